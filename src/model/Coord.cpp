@@ -1,0 +1,40 @@
+#include "model/Coord.hpp"
+
+#include <cctype>
+
+#include <boost/format.hpp>
+
+#include "tools/Contract.hpp"
+
+namespace tarnel::model {
+
+void Coord::CheckRange(short i, short j) {
+  TN_ASSERT((((i)>=0 && (i)<=7) && ((j)>=0 && (j)<=7)));
+}
+
+Coord::Coord() : i(0), j(0) {}
+
+Coord::Coord(short i, short j) : i(i), j(j) { CheckRange(i, j); }
+
+Coord::Coord(std::string XY) : i(-1), j(-1) {
+  TN_ASSERT(XY.size() <= 2);
+  if (XY.size() == 2) {
+    i = static_cast<short>('8' - XY[1]);
+    j = static_cast<short>(std::tolower(static_cast<unsigned char>(XY[0])) - 'a');
+  }
+  CheckRange(i, j);
+}
+
+Coord::Coord(const char* XY) : Coord(std::string(XY)) {}
+
+bool Coord::operator==(const Coord& other) const { return i == other.i && j == other.j; }
+
+bool Coord::operator!=(const Coord& other) const { return !(*this == other); }
+
+char Coord::GetX() const { return static_cast<char>('a' + j); }
+
+char Coord::GetY() const { return static_cast<char>('8' - i); }
+
+std::string Coord::GetXY() const { return (boost::format("%1%%2%") % GetX() % GetY()).str(); }
+
+}  // namespace tarnel::model
