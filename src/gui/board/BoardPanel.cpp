@@ -1,0 +1,245 @@
+#include "gui/board/BoardPanel.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "tools/TarnelInstance.hpp"
+#include "tools/log.hpp"
+
+namespace tarnel::gui {
+
+namespace {
+
+// Longest move time the configuration may set: nine digits of milliseconds.
+constexpr std::size_t kMaxMoveTimeDigits = 9;
+
+void Inform(const wxString& message) {
+  wxMessageBox(message, "Info", wxOK | wxICON_INFORMATION);
+}
+
+void ReportUnloadableSheet(const std::string& kind, const std::string& path,
+                           const std::string& expected) {
+  wxMessageBox("The " + kind + " theme \"" + path + "\" could not be loaded: it is not a " +
+                   expected + " PNG sprite sheet. The board keeps its images.",
+               "Error", wxOK | wxICON_ERROR);
+}
+
+}  // namespace
+
+boost::optional<std::chrono::milliseconds> ParseMoveTime(const std::string& text) {
+  const bool digitsOnly = !text.empty() && text.size() <= kMaxMoveTimeDigits &&
+                          std::all_of(text.begin(), text.end(), [](unsigned char c) {
+                            return std::isdigit(c) != 0;
+                          });
+  if (!digitsOnly || std::stol(text) == 0) {
+    return boost::none;
+  }
+  return std::chrono::milliseconds(std::stol(text));
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(BoardPanel, wxPanel)
+  EVT_PAINT(BoardPanel::paintEvent)
+  EVT_MOUSE_EVENTS(BoardPanel::HandleMouse)
+  EVT_KEY_DOWN(BoardPanel::HandleKey)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+BoardPanel::BoardPanel(wxFrame* parent)
+    : wxPanel(parent, wxID_ANY), Configurable("BoardPanel"), C(this) {
+  TarnelInstance::GetConfigManager().AddModule(this);
+}
+
+void BoardPanel::Configure() {
+  const auto text = GetSettings().get_optional<std::string>("EngineMoveTime");
+  if (!text) {
+    return;
+  }
+  const auto moveTime = ParseMoveTime(*text);
+  if (!moveTime) {
+    BOOST_LOG_TRIVIAL(warning) << "Ignoring \"EngineMoveTime\" of \"BoardPanel\" in the "
+                                  "configuration: \""
+                               << *text << "\" is not a positive number of milliseconds.";
+    return;
+  }
+  C.SetEngineMoveTime(*moveTime);
+}
+
+void BoardPanel::Touch() {
+  Refresh();
+  Update();
+}
+
+void BoardPanel::ShowStatus(const std::string& text) {
+  // Deferred to the event loop: the frame builds its status bar after the panel.
+  CallAfter([this, text] {
+    auto* frame = wxDynamicCast(GetParent(), wxFrame);
+    if (frame != nullptr && frame->GetStatusBar() != nullptr) {
+      frame->SetStatusText(text);
+    }
+  });
+}
+
+void BoardPanel::SetPiecesSkin(std::string path) {
+  if (!C.DTB.ActiveSkin->LoadPiecesSkin(path)) {
+    ReportUnloadableSheet("piece", path, "400 × 1200 pixel");
+    return;
+  }
+  Refresh();
+}
+
+void BoardPanel::SetBoardSkin(std::string path) {
+  if (!C.DTB.ActiveSkin->LoadSquaresSkin(path)) {
+    ReportUnloadableSheet("board", path, "400 × 200 pixel");
+    return;
+  }
+  Refresh();
+}
+
+void BoardPanel::paintEvent(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  render(dc);
+}
+
+void BoardPanel::render(wxDC& dc) {
+  auto& dtb = C.DTB;
+  dtb.RefreshDC(dc);
+  dtb.DrawBorder();
+  for (short j = 0; j < 8; ++j) {
+    for (short i = 0; i < 8; ++i) {
+      dtb.DrawSquare(i, j, (i + j) % 2 == 0 ? 'S' : 's');
+    }
+  }
+  for (const auto& square : C.HLS) {
+    dtb.HighlightSquare(square.i, square.j);
+  }
+  const auto dragged = UA.IsDraggingPiece ? UA.DraggingPieceSquare : boost::none;
+  for (short j = 0; j < 8; ++j) {
+    for (short i = 0; i < 8; ++i) {
+      const model::Coord square(i, j);
+      const auto piece = C.G.GetPiece(square);
+      if (piece && !(dragged && *dragged == square)) {
+        dtb.DrawPiece(i, j, (*piece)->GetName());
+      }
+    }
+  }
+  if (dragged) {
+    if (const auto piece = C.G.GetPiece(*dragged)) {
+      dtb.DrawPieceOnMouse((*piece)->GetName());
+    }
+  }
+  for (const auto& arrow : C.Arrows) {
+    dtb.DrawArrow(arrow.first.i, arrow.first.j, arrow.second.i, arrow.second.j);
+  }
+  if (const auto pawn = C.G.GetNextPromotingPawn()) {
+    dtb.DrawPromote(pawn->i, pawn->j, (*C.G.GetPiece(*pawn))->GetColor());
+  }
+}
+
+void BoardPanel::HandleKey(wxKeyEvent& event) {
+  switch (event.GetKeyCode()) {
+    case WXK_LEFT:
+      C.G.Previous();
+      Refresh();
+      break;
+    case WXK_RIGHT:
+      C.G.Next();
+      Refresh();
+      break;
+    default:
+      event.Skip();  // menu accelerators and the like
+  }
+}
+
+void BoardPanel::HandleMouse(wxMouseEvent& event) {
+  C.DTB.MouseEvent = event;
+  const auto square = C.DTB.GetSquareAt(event.GetX(), event.GetY());
+  if (event.LeftUp()) {
+    EndLeftGesture(square);
+  }
+  if (event.RightUp()) {
+    EndRightGesture(square);
+  }
+  if (event.LeftDown()) {
+    StartLeftGesture(square);
+  }
+  if (event.RightDown()) {
+    SetFocus();
+    UA.ArrowStartingSquare = square;
+  }
+  if (event.Dragging()) {
+    FollowDrag();
+  }
+  UA.WasDragging = event.Dragging();
+}
+
+void BoardPanel::EndLeftGesture(const boost::optional<model::Coord>& square) {
+  const auto from = UA.DraggingPieceSquare;
+  UA.IsDraggingPiece = false;
+  UA.DraggingPieceSquare = boost::none;
+  if (square && from && *square != *from) {
+    C.Move(*from, *square);
+    Touch();  // the position after both moves stands behind any message
+    AnnounceEndOfGame();
+  }
+  Refresh();
+}
+
+void BoardPanel::EndRightGesture(const boost::optional<model::Coord>& square) {
+  if (UA.WasDragging) {
+    const auto from = UA.ArrowStartingSquare;
+    if (square && from && *square != *from) {
+      C.Arrows.emplace_back(*from, *square);
+    }
+    UA.ArrowStartingSquare = boost::none;
+  } else if (square) {
+    C.HLS.push_back(*square);
+  }
+  Refresh();
+}
+
+void BoardPanel::StartLeftGesture(const boost::optional<model::Coord>& square) {
+  SetFocus();
+  const auto pawn = C.G.GetNextPromotingPawn();
+  if (!pawn) {
+    UA.DraggingPieceSquare = square;
+    C.HLS.clear();
+    C.Arrows.clear();
+  } else if (square) {
+    ChoosePromotion(*pawn, *square);
+  }
+}
+
+void BoardPanel::ChoosePromotion(const model::Coord& pawn, const model::Coord& square) {
+  const auto color = (*C.G.GetPiece(pawn))->GetColor();
+  const auto piece = C.DTB.GetPromotedPiece(pawn.i, pawn.j, square.i, square.j, color);
+  if (piece) {
+    C.Promote(*piece);
+    Touch();
+    AnnounceEndOfGame();
+  }
+}
+
+void BoardPanel::FollowDrag() {
+  if (UA.DraggingPieceSquare && !C.G.IsEmpty(*UA.DraggingPieceSquare)) {
+    UA.IsDraggingPiece = true;
+    Refresh();
+  }
+}
+
+void BoardPanel::AnnounceEndOfGame() {
+  if (C.G.GetNextPromotingPawn()) {
+    return;  // the position is complete only once the piece is chosen
+  }
+  if (C.G.IsCheckMate(model::BLACK)) {
+    Inform("Blacks lost");
+  }
+  if (C.G.IsCheckMate(model::WHITE)) {
+    Inform("Whites lost");
+  }
+  if (C.G.IsStaleMate(C.G.GetState().ActiveColor)) {
+    Inform("Draw by StaleMate");
+  }
+}
+
+}  // namespace tarnel::gui

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include <boost/optional.hpp>
+#include <wx/wx.h>
+
+#include "gui/View.hpp"
+#include "gui/board/UserActions.hpp"
+#include "gui/board/controller/BoardController.hpp"
+#include "model/Coord.hpp"
+#include "tools/config/Configurable.hpp"
+
+namespace tarnel::gui {
+
+// The window the board is shown and played in: left drag moves a piece, a left press on
+// the picker completes a promotion, a right click highlights a square, a right drag draws
+// an arrow, and the left and right arrow keys step through the game's history.
+class BoardPanel : public wxPanel, public Configurable, public View {
+ public:
+  explicit BoardPanel(wxFrame* parent);
+
+  void render(wxDC& dc);
+  void paintEvent(wxPaintEvent& event);
+  void HandleMouse(wxMouseEvent& event);
+  void HandleKey(wxKeyEvent& event);
+
+  // Load a sprite sheet into the active skin and repaint. A sheet that cannot be loaded
+  // is reported to the user, and the board keeps its images.
+  void SetPiecesSkin(std::string path);
+  void SetBoardSkin(std::string path);
+
+  // Takes the engine's move time ("EngineMoveTime", in milliseconds) from the settings.
+  void Configure() override;
+  void Touch() override;
+  void ShowStatus(const std::string& text) override;
+
+  BoardController C;
+
+ private:
+  UserActions UA;
+
+  void EndLeftGesture(const boost::optional<model::Coord>& square);
+  void EndRightGesture(const boost::optional<model::Coord>& square);
+  void StartLeftGesture(const boost::optional<model::Coord>& square);
+  void ChoosePromotion(const model::Coord& pawn, const model::Coord& square);
+  void FollowDrag();
+  void AnnounceEndOfGame();
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+// A move time in milliseconds from its configuration text: a positive whole number.
+boost::optional<std::chrono::milliseconds> ParseMoveTime(const std::string& text);
+
+}  // namespace tarnel::gui

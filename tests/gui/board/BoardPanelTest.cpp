@@ -1,0 +1,220 @@
+#include "gui/board/BoardPanel.hpp"
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+
+#include "WorkDirectory.hpp"
+
+namespace tarnel::gui {
+namespace {
+
+using model::Coord;
+
+const char* const kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+// A board panel in a frame that is never shown: the board is laid out once, by a paint
+// into a memory bitmap, and the tests feed the panel the mouse and key events the toolkit
+// would deliver.
+class BoardPanelTest : public ::testing::Test {
+ protected:
+  BoardPanelTest() : Frame(new wxFrame(nullptr, wxID_ANY, "board")), Panel(new BoardPanel(Frame)) {
+    wxBitmap canvas(kCanvas, kCanvas);
+    wxMemoryDC dc(canvas);
+    Panel->render(dc);
+    FindSquareCentres();
+  }
+
+  ~BoardPanelTest() override { delete Frame; }
+
+  void Mouse(wxEventType type, wxPoint at, bool leftHeld = false, bool rightHeld = false) {
+    wxMouseEvent event(type);
+    event.SetPosition(at);
+    event.m_leftDown = leftHeld;
+    event.m_rightDown = rightHeld;
+    event.SetEventObject(Panel);
+    Panel->GetEventHandler()->ProcessEvent(event);
+  }
+
+  void Key(int code) {
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = code;
+    event.SetEventObject(Panel);
+    Panel->GetEventHandler()->ProcessEvent(event);
+  }
+
+  void LeftDrag(wxPoint from, wxPoint to) {
+    Mouse(wxEVT_LEFT_DOWN, from, true);
+    Mouse(wxEVT_MOTION, to, true);
+    Mouse(wxEVT_LEFT_UP, to);
+  }
+
+  void RightDrag(wxPoint from, wxPoint to) {
+    Mouse(wxEVT_RIGHT_DOWN, from, false, true);
+    Mouse(wxEVT_MOTION, to, false, true);
+    Mouse(wxEVT_RIGHT_UP, to);
+  }
+
+  void RightClick(wxPoint at) {
+    Mouse(wxEVT_RIGHT_DOWN, at, false, true);
+    Mouse(wxEVT_RIGHT_UP, at);
+  }
+
+  // The user's moves by dragging, each given as "e2e4".
+  void Play(std::initializer_list<const char*> moves) {
+    for (const std::string move : moves) {
+      LeftDrag(At(move.substr(0, 2)), At(move.substr(2, 2)));
+    }
+  }
+
+  wxPoint At(const std::string& square) const { return Centres.at(square); }
+
+  std::string Fen() { return Panel->C.G.GetFen(); }
+
+  static constexpr int kCanvas = 400;
+  static const wxPoint kOffBoard;
+
+  test::WorkDirectory Work;
+  wxFrame* Frame;
+  BoardPanel* Panel;
+
+ private:
+  // The centre of each square's area as the toolbox maps points to squares.
+  void FindSquareCentres() {
+    std::map<std::string, wxRect> areas;
+    for (int y = 0; y < kCanvas; ++y) {
+      for (int x = 0; x < kCanvas; ++x) {
+        if (const auto square = Panel->C.DTB.GetSquareAt(x, y)) {
+          auto [area, added] = areas.emplace(square->GetXY(), wxRect(x, y, 1, 1));
+          if (!added) {
+            area->second.Union(wxRect(x, y, 1, 1));
+          }
+        }
+      }
+    }
+    for (const auto& [name, area] : areas) {
+      Centres[name] = wxPoint(area.x + area.width / 2, area.y + area.height / 2);
+    }
+    ASSERT_EQ(Centres.size(), 64u);
+  }
+
+  std::map<std::string, wxPoint> Centres;
+};
+
+const wxPoint BoardPanelTest::kOffBoard(2, 2);
+
+TEST_F(BoardPanelTest, PressDragAndReleaseMovesThePiece) {
+  Play({"e2e4"});
+  EXPECT_EQ(Fen(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
+}
+
+TEST_F(BoardPanelTest, ReleaseOnThePressedSquareMovesNothingAndClearsTheMarks) {
+  RightClick(At("d4"));
+  RightDrag(At("a1"), At("h8"));
+  ASSERT_EQ(Panel->C.HLS.size(), 1u);
+  ASSERT_EQ(Panel->C.Arrows.size(), 1u);
+  LeftDrag(At("e2"), At("e2"));
+  EXPECT_EQ(Fen(), kStart);
+  EXPECT_TRUE(Panel->C.HLS.empty());
+  EXPECT_TRUE(Panel->C.Arrows.empty());
+}
+
+TEST_F(BoardPanelTest, DragFromAnEmptySquareOrOffTheBoardMovesNothing) {
+  LeftDrag(At("e4"), At("e5"));
+  LeftDrag(kOffBoard, At("e4"));
+  LeftDrag(At("e2"), kOffBoard);
+  EXPECT_EQ(Fen(), kStart);
+  Play({"e2e4"});  // the aborted gestures left nothing behind
+  EXPECT_EQ(Panel->C.G.GetPiece(Coord("e4")).value()->GetName(), 'P');
+}
+
+TEST_F(BoardPanelTest, RightClickTwiceOnOneSquareHighlightsItTwice) {
+  RightClick(At("c3"));
+  RightClick(At("c3"));
+  RightClick(kOffBoard);
+  EXPECT_EQ(Panel->C.HLS, (std::vector<Coord>{Coord("c3"), Coord("c3")}));
+  EXPECT_TRUE(Panel->C.Arrows.empty());
+}
+
+TEST_F(BoardPanelTest, RightDragDrawsAnArrowOnlyBetweenTwoSquares) {
+  RightDrag(At("g1"), At("f3"));
+  RightDrag(At("b1"), At("b1"));
+  RightDrag(At("b1"), kOffBoard);
+  RightDrag(kOffBoard, At("b1"));
+  ASSERT_EQ(Panel->C.Arrows.size(), 1u);
+  EXPECT_EQ(Panel->C.Arrows[0].first, Coord("g1"));
+  EXPECT_EQ(Panel->C.Arrows[0].second, Coord("f3"));
+  EXPECT_TRUE(Panel->C.HLS.empty());
+  // Any event between the drag and the release, a wheel turn included, makes it a click.
+  Mouse(wxEVT_RIGHT_DOWN, At("a2"), false, true);
+  Mouse(wxEVT_MOTION, At("a3"), false, true);
+  Mouse(wxEVT_MOUSEWHEEL, At("a3"), false, true);
+  Mouse(wxEVT_RIGHT_UP, At("a3"));
+  EXPECT_EQ(Panel->C.HLS, std::vector<Coord>{Coord("a3")});
+  EXPECT_EQ(Panel->C.Arrows.size(), 1u);
+}
+
+TEST_F(BoardPanelTest, ArrowKeysStepThroughTheHistoryAndStopAtBothEnds) {
+  Key(WXK_LEFT);
+  EXPECT_EQ(Fen(), kStart);
+  Play({"e2e4", "e7e5"});
+  const std::string afterE4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1";
+  const std::string afterE5 = Fen();
+  RightClick(At("e5"));
+  Key(WXK_LEFT);
+  EXPECT_EQ(Fen(), afterE4);
+  Key(WXK_LEFT);
+  Key(WXK_LEFT);
+  EXPECT_EQ(Fen(), kStart);
+  Key(WXK_RIGHT);
+  EXPECT_EQ(Fen(), afterE4);
+  Key(WXK_RIGHT);
+  Key(WXK_RIGHT);
+  EXPECT_EQ(Fen(), afterE5);
+  Key(WXK_UP);
+  EXPECT_EQ(Fen(), afterE5);
+  EXPECT_EQ(Panel->C.HLS.size(), 1u);  // highlights survive history steps
+}
+
+// 1. h4 g5 2. hxg5 h6 3. gxh6 a6 4. h7 a5 5. hxg8: the pawn on g8 waits for its piece.
+TEST_F(BoardPanelTest, WhileAPromotionWaitsOnlyThePickerTakesLeftPresses) {
+  Play({"h2h4", "g7g5", "h4g5", "h7h6", "g5h6", "a7a6", "h6h7", "a6a5", "h7g8"});
+  ASSERT_EQ(Panel->C.G.GetNextPromotingPawn(), Coord("g8"));
+  const std::string waiting = Fen();
+
+  RightClick(At("d4"));
+  LeftDrag(At("a5"), At("a4"));  // no move can start
+  LeftDrag(At("g4"), At("g4"));  // below the picker's four squares
+  LeftDrag(At("f7"), At("f7"));  // beside it
+  LeftDrag(kOffBoard, kOffBoard);
+  EXPECT_EQ(Fen(), waiting);
+  EXPECT_EQ(Panel->C.HLS.size(), 1u);
+
+  Key(WXK_LEFT);
+  EXPECT_FALSE(Panel->C.G.GetNextPromotingPawn());
+  Key(WXK_RIGHT);
+  ASSERT_EQ(Panel->C.G.GetNextPromotingPawn(), Coord("g8"));
+
+  LeftDrag(At("g7"), At("g7"));  // the picker's second square: a knight
+  EXPECT_EQ(Panel->C.G.GetPiece(Coord("g8")).value()->GetName(), 'N');
+  EXPECT_FALSE(Panel->C.G.GetNextPromotingPawn());
+  Play({"a5a4"});
+  EXPECT_EQ(Panel->C.G.GetPiece(Coord("a4")).value()->GetName(), 'p');
+}
+
+TEST_F(BoardPanelTest, MoveTimeIsTakenOnlyWhenItIsAPositiveNumber) {
+  const std::vector<std::pair<std::string, long>> cases = {
+      {"1500", 1500}, {"1", 1}, {"0", 0}, {"-5", 0}, {"1.5", 0}, {"", 0}, {"fast", 0},
+      {"12345678901", 0}, {" 100", 0}};
+  for (const auto& [text, milliseconds] : cases) {
+    SCOPED_TRACE(text);
+    const auto moveTime = ParseMoveTime(text);
+    EXPECT_EQ(moveTime.value_or(std::chrono::milliseconds(0)).count(), milliseconds);
+  }
+}
+
+}  // namespace
+}  // namespace tarnel::gui
