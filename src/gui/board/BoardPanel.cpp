@@ -13,7 +13,8 @@ namespace {
 // Longest move time the configuration may set: nine digits of milliseconds.
 constexpr std::size_t kMaxMoveTimeDigits = 9;
 
-void Inform(const wxString& message) {
+void Inform(const std::string& message) {
+  BOOST_LOG_TRIVIAL(info) << "Announced: " << message;
   wxMessageBox(message, "Info", wxOK | wxICON_INFORMATION);
 }
 

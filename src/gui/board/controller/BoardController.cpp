@@ -11,6 +11,7 @@
 #include "engine/Engine.hpp"
 #include "tools/Contract.hpp"
 #include "tools/MoveParser.hpp"
+#include "tools/TarnelInstance.hpp"
 #include "tools/log.hpp"
 
 namespace tarnel::gui {
@@ -45,7 +46,7 @@ char PromotionPiece(const std::string& moveText) {
 }
 
 BoardController::BoardController(View* v, const boost::filesystem::path& enginePath)
-    : G(kStartFen), V(v), EnginePath(enginePath) {
+    : G(kStartFen), DTB(TarnelInstance::GetConfigManager().GetRoots()), V(v), EnginePath(enginePath) {
   TN_ASSERT(V != nullptr);
   StartEngine();
 }

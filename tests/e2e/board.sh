@@ -1,0 +1,127 @@
+# Helpers for the end-to-end tests that play on the board; source after lib.sh.
+# The board is found on a screenshot by its dark squares, whose colour is read from the
+# square sheet the program starts with; squares are then addressed by name ("e2").
+
+BOARD_SHEET=$TARNEL_SOURCE_DIR/assets/boards/mirel_green.png
+
+# A working directory for the program that holds the repository's data files.
+new_workdir() {  # new_workdir NAME -> path
+  local dir
+  dir=$(new_dir "$1")
+  ln -s "$TARNEL_SOURCE_DIR/assets" "$dir/assets"
+  echo "$dir"
+}
+
+rgb_at() {  # rgb_at IMAGE X Y -> "R G B"
+  local p="p{$2,$3}"
+  convert "$1" -format "%[fx:int(255*$p.r+.5)] %[fx:int(255*$p.g+.5)] %[fx:int(255*$p.b+.5)]" info:
+}
+
+DARK_RGB=$(rgb_at "$BOARD_SHEET" 100 100 | tr ' ' ,)
+LIGHT_RGB=$(rgb_at "$BOARD_SHEET" 300 100 | tr ' ' ,)
+
+shot_file() { echo "$E2E_OUTPUT_DIR/$1.png"; }
+
+# Sets BOARD_X and BOARD_Y (the top-left corner of a8 on the screen) and SQUARE (the side of
+# a square) from the bounding box of the dark squares on a screenshot.
+locate_board() {  # locate_board SHOT
+  local box
+  box=$(convert "$(shot_file "$1")" -alpha off -fuzz 4% -fill '#ff00fe' -opaque "rgb($DARK_RGB)" \
+    -fill black +opaque '#ff00fe' -trim -format '%@' info:)
+  [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "no board on screenshot $1"
+  SQUARE=$((BASH_REMATCH[1] / 8))
+  BOARD_X=${BASH_REMATCH[3]}
+  BOARD_Y=${BASH_REMATCH[4]}
+  ((SQUARE > 10)) || fail "the board on screenshot $1 is too small (${box})"
+}
+
+# Waits until the board is painted, then locates it.
+wait_board() {  # wait_board [SECONDS]
+  local seconds=${1:-20}
+  for ((n = 0; n < seconds * 4; n++)); do
+    screenshot board
+    if [ "$(convert "$(shot_file board)" -alpha off -fuzz 4% -fill '#ff00fe' -opaque "rgb($DARK_RGB)" \
+      -fill black +opaque '#ff00fe' -format '%[fx:mean>0.01]' info:)" = 1 ]; then
+      locate_board board
+      return 0
+    fi
+    sleep 0.25
+  done
+  fail "no board painted within $seconds seconds"
+}
+
+square_origin() {  # square_origin SQUARE -> "X Y" of its top-left corner on the screen
+  local file=$(($(printf '%d' "'${1:0:1}") - 97)) rank=${1:1:1}
+  echo "$((BOARD_X + file * SQUARE)) $((BOARD_Y + (8 - rank) * SQUARE))"
+}
+
+square_centre() {  # square_centre SQUARE -> "X Y"
+  local x y
+  read -r x y < <(square_origin "$1")
+  echo "$((x + SQUARE / 2)) $((y + SQUARE / 2))"
+}
+
+# Drags with the left (1) or right (3) button from one square to another, through the
+# middle of the way, as a hand would.
+drag() {  # drag BUTTON FROM TO
+  local x1 y1 x2 y2
+  read -r x1 y1 < <(square_centre "$2")
+  read -r x2 y2 < <(square_centre "$3")
+  xdotool mousemove "$x1" "$y1" sleep 0.05 mousedown "$1" sleep 0.05 \
+    mousemove $(((x1 + x2) / 2)) $(((y1 + y2) / 2)) sleep 0.05 \
+    mousemove "$x2" "$y2" sleep 0.05 mouseup "$1" sleep 0.1
+}
+
+play() {  # play MOVE... (each as e2e4, by dragging)
+  for move in "$@"; do
+    drag 1 "${move:0:2}" "${move:2:2}"
+  done
+}
+
+click_square() {  # click_square BUTTON SQUARE
+  local x y
+  read -r x y < <(square_centre "$2")
+  xdotool mousemove "$x" "$y" sleep 0.05 click "$1" sleep 0.1
+}
+
+# Share of the inner half of a square, in percent, that shows neither square colour.
+square_cover() {  # square_cover SHOT SQUARE
+  local x y
+  read -r x y < <(square_origin "$2")
+  convert "$(shot_file "$1")" -crop "$((SQUARE / 2))x$((SQUARE / 2))+$((x + SQUARE / 4))+$((y + SQUARE / 4))" \
+    +repage -alpha off -fuzz 4% -fill black -opaque "rgb($DARK_RGB)" -opaque "rgb($LIGHT_RGB)" \
+    -fill white +opaque black -format '%[fx:int(100*mean+.5)]' info:
+}
+
+occupied() {  # occupied SHOT SQUARE: a piece stands there
+  (($(square_cover "$1" "$2") > 10))
+}
+
+# Fails unless every named square holds a piece (+e4) or is empty (-e2) on a fresh screenshot,
+# waiting up to SECONDS for the board to show it.
+expect_board() {  # expect_board SECONDS +SQUARE|-SQUARE...
+  local seconds=$1 ok
+  shift
+  for ((n = 0; n < seconds * 4; n++)); do
+    screenshot check
+    ok=1
+    for want in "$@"; do
+      if [ "${want:0:1}" = + ]; then occupied check "${want:1}" || ok=0; else ! occupied check "${want:1}" || ok=0; fi
+    done
+    ((ok)) && return 0
+    sleep 0.25
+  done
+  fail "the board does not show $* (see $(shot_file check))"
+}
+
+# Fails unless the pixel at (X, Y) of a screenshot is within TOLERANCE of R,G,B in every
+# channel.
+expect_colour() {  # expect_colour SHOT X Y R,G,B TOLERANCE WHAT
+  local r g b wr wg wb
+  read -r r g b < <(rgb_at "$(shot_file "$1")" "$2" "$3")
+  IFS=, read -r wr wg wb <<<"$4"
+  local d
+  for d in $((r - wr)) $((g - wg)) $((b - wb)); do
+    ((${d#-} <= $5)) || fail "$6: ($r,$g,$b) at ($2, $3) on $(shot_file "$1") is not near ($4)"
+  done
+}

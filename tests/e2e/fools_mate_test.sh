@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Without an engine the user moves both sides: 1. f3 e5 2. g4 Qh4, played by dragging,
+# mates White, and one message box "Whites lost" with the caption "Info" says so.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/board.sh"
+
+start_xvfb
+new_home
+start_tarnel "$(new_workdir work)"
+frame=$(wait_window Tarnel)
+wait_board
+
+play f2f3 e7e5 g2g4 d8h4
+box=$(wait_window Info 10)
+grep -q "Whites lost" "$HOME/.tarnel/logs/tarnel.txt" || fail "the log does not tell \"Whites lost\""
+expect_board 5 +h4 -d8 +g4 +f3
+screenshot mate
+
+press "$box" Return
+wait_window_gone Info
+sleep 0.5
+! xdotool search --onlyvisible --name '^Info$' >/dev/null 2>&1 || fail "a second message box followed"
+[ "$(grep -c "Announced:" "$HOME/.tarnel/logs/tarnel.txt")" -eq 1 ] || fail "more than one announcement"
+xdotool search --onlyvisible --name '^Tarnel$' >/dev/null || fail "the window is gone"
+echo "fool's mate test passed"

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# With Stockfish as ./engine the engine plays Black: after e2-e4 it is told the position as
+# FEN, its answer appears on the board, and it goes on answering move after move. White's
+# moves come from a second Stockfish, so that they are legal whatever Black played.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/board.sh"
+
+STOCKFISH=/usr/games/stockfish
+[ -x "$STOCKFISH" ] || fail "$STOCKFISH is not installed"
+
+start_xvfb
+new_home
+work=$(new_workdir work)
+cat >"$work/engine" <<SCRIPT
+#!/bin/sh
+# Records what the board sends and what Stockfish answers.
+tee -a "$work/received.txt" | $STOCKFISH | tee -a "$work/answered.txt"
+SCRIPT
+chmod +x "$work/engine"
+start_tarnel "$work"
+wait_window Tarnel >/dev/null
+wait_board
+wait_for 10 grep -qx "position startpos" "$work/received.txt" || fail "the engine was not told the start"
+
+answers() { grep -c '^bestmove' "$work/answered.txt" || true; }
+
+# Plays White's move by dragging and waits for Black's answer on the board; prints it.
+play_and_await_answer() {  # play_and_await_answer MOVE
+  local before
+  before=$(answers)
+  play "$1"
+  wait_for 15 bash -c "[ \$(grep -c '^bestmove' '$work/answered.txt') -gt $before ]" ||
+    fail "no answer from the engine to $1"
+  local answer
+  answer=$(grep '^bestmove' "$work/answered.txt" | tail -n1 | cut -d' ' -f2)
+  expect_board 5 "-${answer:0:2}" "+${answer:2:2}"
+  echo "$answer"
+}
+
+first=$(play_and_await_answer e2e4)
+grep -qx "position fen rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1" \
+  "$work/received.txt" || fail "the engine was not told the position after e2e4"
+grep -qx "go movetime 1000" "$work/received.txt" || fail "the search was not bounded"
+
+moves="e2e4 $first"
+for ((n = 0; n < 4; n++)); do
+  white=$(printf 'position startpos moves %s\ngo depth 8\n' "$moves" | $STOCKFISH |
+    grep -m1 '^bestmove' | cut -d' ' -f2)
+  [ -n "$white" ] || fail "no White move for the position after $moves"
+  black=$(play_and_await_answer "$white")
+  moves="$moves $white $black"
+done
+screenshot after
+[ "$(grep -c '^position fen' "$work/received.txt")" -eq 5 ] || fail "not five positions sent"
+echo "stockfish test passed after $moves"
