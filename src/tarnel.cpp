@@ -47,7 +47,7 @@ bool TarnelApp::OnInit() {
   } catch (const std::exception& error) {
     const std::string text = StartupErrorText(error);
     std::cerr << text << std::endl;
-    wxMessageBox(text, "Tarnel", wxOK | wxICON_ERROR);
+    wxMessageBox(text, "Tarnel cannot start", wxOK | wxICON_ERROR);
     return false;
   }
 }
