@@ -1,0 +1,134 @@
+#include "PieceSheet.hpp"
+
+#include <wx/font.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+
+namespace tarnel::artgen {
+
+namespace {
+
+constexpr int kTile = 200;
+// Pieces are drawn at twice the sheet's size and halved, for smoother edges.
+constexpr int kOversample = 2;
+constexpr int kWork = kTile * kOversample;
+constexpr double kMargin = 3 * kOversample;
+// Glyphs are first drawn at this size to measure them.
+constexpr int kMeasurePixels = 300;
+constexpr int kMeasureCanvas = 800;
+constexpr double kMeasureOrigin = 100;
+
+struct Row {
+  wxUniChar outlined;  // the filled glyph follows six code points later
+  // The board shows queens 10 % and kings 5 % larger than the other pieces; drawing them that
+  // much smaller in their tiles keeps every piece at the font's own proportions.
+  double enlargement;
+};
+
+const std::array<Row, 6> kRows = {{
+    {0x2654, 1.05},  // king
+    {0x2655, 1.10},  // queen
+    {0x2656, 1.0},   // rook
+    {0x2657, 1.0},   // bishop
+    {0x2658, 1.0},   // knight
+    {0x2659, 1.0},   // pawn
+}};
+
+wxUniChar GlyphOf(const Row& row, bool filled) {
+  return filled ? wxUniChar(row.outlined.GetValue() + 6) : row.outlined;
+}
+
+// Draws one glyph in black on a transparent canvas of side `canvas`, scaled by `scale` with
+// its text origin at (x, y), and returns its coverage.
+Mask RenderGlyph(const wxFont& font, wxUniChar glyph, int canvas, double scale, double x,
+                 double y) {
+  wxImage image(canvas, canvas);
+  image.InitAlpha();
+  std::memset(image.GetAlpha(), 0, canvas * canvas);
+  {
+    std::unique_ptr<wxGraphicsContext> gc(
+        wxGraphicsRenderer::GetDefaultRenderer()->CreateContextFromImage(image));
+    gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+    gc->Translate(x, y);
+    gc->Scale(scale, scale);
+    gc->SetFont(font, *wxBLACK);
+    gc->DrawText(wxString(glyph), 0, 0);
+  }  // the context writes back into the image when it goes
+  return AlphaOf(image);
+}
+
+// The glyph's ink box relative to its text origin, at the measuring size.
+Box MeasureGlyph(const wxFont& font, wxUniChar glyph) {
+  Box box =
+      InkBox(RenderGlyph(font, glyph, kMeasureCanvas, 1.0, kMeasureOrigin, kMeasureOrigin));
+  box.left -= kMeasureOrigin;
+  box.right -= kMeasureOrigin;
+  box.top -= kMeasureOrigin;
+  box.bottom -= kMeasureOrigin;
+  return box;
+}
+
+// Where the pieces go. Every piece shares one scale and one baseline in a frame that stands
+// for the tile as the board shows it; each tile then shrinks that frame about its centre by its
+// piece's enlargement.
+struct Layout {
+  double scale;
+  double baseline;
+};
+
+Layout PlanLayout(const wxFont& font, double outline) {
+  const double centre = kWork / 2.0;
+  double scale = 1e9;
+  int tallest = 0;
+  for (const Row& row : kRows) {
+    const Box box = MeasureGlyph(font, row.outlined);
+    tallest = std::max(tallest, box.height());
+    scale = std::min(scale, (kWork - 2 * kMargin - 2 * outline) / box.height());
+    scale = std::min(scale, (row.enlargement * (kWork - 2 * kMargin) - 2 * outline) / box.width());
+  }
+  return Layout{scale, centre + scale * tallest / 2};
+}
+
+Canvas DrawPiece(const wxFont& font, const Layout& layout, const Row& row, const SideLook& side) {
+  const wxUniChar glyph = GlyphOf(row, side.filledGlyphs);
+  const Box box = MeasureGlyph(font, glyph);
+  const double centre = kWork / 2.0;
+  const double shrink = 1.0 / row.enlargement;
+  const double originX = centre - layout.scale * (box.left + box.right + 1) / 2.0;
+  const double originY = layout.baseline - layout.scale * (box.bottom + 1);
+  const Mask ink = RenderGlyph(font, glyph, kWork, layout.scale * shrink,
+                               centre + (originX - centre) * shrink,
+                               centre + (originY - centre) * shrink);
+  const Mask body = FillEnclosed(ink);
+  const Box drawn = InkBox(body);
+
+  Canvas tile(kWork, kWork);
+  tile.Paint(Grow(body, side.outlineWidth * kOversample * shrink), side.outline, side.outline, 0,
+             0);
+  tile.Paint(body, side.silhouette.top, side.silhouette.bottom, drawn.top, drawn.bottom);
+  tile.Paint(ink, side.ink.top, side.ink.bottom, drawn.top, drawn.bottom);
+  return tile.HalfSize();
+}
+
+}  // namespace
+
+bool LoadFont(const PieceLook& look) { return wxFont::AddPrivateFont(look.fontFile); }
+
+wxImage DrawPieceSheet(const PieceLook& look) {
+  const wxFont font(wxFontInfo(wxSize(0, kMeasurePixels)).FaceName(look.fontFace));
+  const double outline = std::max(look.black.outlineWidth, look.white.outlineWidth) * kOversample;
+  const Layout layout = PlanLayout(font, outline);
+  Canvas sheet(2 * kTile, 6 * kTile);
+  for (size_t i = 0; i < kRows.size(); ++i) {
+    sheet.Place(DrawPiece(font, layout, kRows[i], look.black), 0, i * kTile);
+    sheet.Place(DrawPiece(font, layout, kRows[i], look.white), kTile, i * kTile);
+  }
+  return sheet.ToImage();
+}
+
+}  // namespace tarnel::artgen
