@@ -28,16 +28,19 @@ struct Row {
   // The board shows queens 10 % and kings 5 % larger than the other pieces; drawing them that
   // much smaller in their tiles keeps every piece at the font's own proportions.
   double enlargement;
+  bool pawn;
 };
 
 const std::array<Row, 6> kRows = {{
-    {0x2654, 1.05},  // king
-    {0x2655, 1.10},  // queen
-    {0x2656, 1.0},   // rook
-    {0x2657, 1.0},   // bishop
-    {0x2658, 1.0},   // knight
-    {0x2659, 1.0},   // pawn
+    {0x2654, 1.05, false},  // king
+    {0x2655, 1.10, false},  // queen
+    {0x2656, 1.0, false},   // rook
+    {0x2657, 1.0, false},   // bishop
+    {0x2658, 1.0, false},   // knight
+    {0x2659, 1.0, true},    // pawn
 }};
+
+double SizeOf(const Row& row, const PieceLook& look) { return row.pawn ? look.pawnSize : 1.0; }
 
 wxUniChar GlyphOf(const Row& row, bool filled) {
   return filled ? wxUniChar(row.outlined.GetValue() + 6) : row.outlined;
@@ -64,8 +67,7 @@ Mask RenderGlyph(const wxFont& font, wxUniChar glyph, int canvas, double scale, 
 
 // The glyph's ink box relative to its text origin, at the measuring size.
 Box MeasureGlyph(const wxFont& font, wxUniChar glyph) {
-  Box box =
-      InkBox(RenderGlyph(font, glyph, kMeasureCanvas, 1.0, kMeasureOrigin, kMeasureOrigin));
+  Box box = InkBox(RenderGlyph(font, glyph, kMeasureCanvas, 1.0, kMeasureOrigin, kMeasureOrigin));
   box.left -= kMeasureOrigin;
   box.right -= kMeasureOrigin;
   box.top -= kMeasureOrigin;
@@ -81,29 +83,33 @@ struct Layout {
   double baseline;
 };
 
-Layout PlanLayout(const wxFont& font, double outline) {
+Layout PlanLayout(const wxFont& font, const PieceLook& look, double outline) {
   const double centre = kWork / 2.0;
   double scale = 1e9;
-  int tallest = 0;
+  double tallest = 0;
   for (const Row& row : kRows) {
     const Box box = MeasureGlyph(font, row.outlined);
-    tallest = std::max(tallest, box.height());
-    scale = std::min(scale, (kWork - 2 * kMargin - 2 * outline) / box.height());
-    scale = std::min(scale, (row.enlargement * (kWork - 2 * kMargin) - 2 * outline) / box.width());
+    tallest = std::max(tallest, SizeOf(row, look) * box.height());
+    const double height = SizeOf(row, look) * box.height();
+    const double width = SizeOf(row, look) * box.width();
+    scale = std::min(scale, (kWork - 2 * kMargin - 2 * outline) / height);
+    scale = std::min(scale, (row.enlargement * (kWork - 2 * kMargin) - 2 * outline) / width);
   }
   return Layout{scale, centre + scale * tallest / 2};
 }
 
-Canvas DrawPiece(const wxFont& font, const Layout& layout, const Row& row, const SideLook& side) {
+Canvas DrawPiece(const wxFont& font, const Layout& layout, const Row& row, double size,
+                 const SideLook& side) {
   const wxUniChar glyph = GlyphOf(row, side.filledGlyphs);
   const Box box = MeasureGlyph(font, glyph);
   const double centre = kWork / 2.0;
   const double shrink = 1.0 / row.enlargement;
-  const double originX = centre - layout.scale * (box.left + box.right + 1) / 2.0;
-  const double originY = layout.baseline - layout.scale * (box.bottom + 1);
-  const Mask ink = RenderGlyph(font, glyph, kWork, layout.scale * shrink,
-                               centre + (originX - centre) * shrink,
-                               centre + (originY - centre) * shrink);
+  const double scale = layout.scale * size;
+  const double originX = centre - scale * (box.left + box.right + 1) / 2.0;
+  const double originY = layout.baseline - scale * (box.bottom + 1);
+  const Mask ink =
+      RenderGlyph(font, glyph, kWork, scale * shrink, centre + (originX - centre) * shrink,
+                  centre + (originY - centre) * shrink);
   const Mask body = FillEnclosed(ink);
   const Box drawn = InkBox(body);
 
@@ -117,16 +123,26 @@ Canvas DrawPiece(const wxFont& font, const Layout& layout, const Row& row, const
 
 }  // namespace
 
+SideLook FilledSide(const Colour& edge, double edgeWidth, const Colour& details,
+                    const Gradient& body) {
+  return SideLook{true, edge, edgeWidth, Gradient{details, details}, body};
+}
+
+SideLook OutlinedSide(const Colour& line, double outlineWidth, const Gradient& body) {
+  return SideLook{false, line, outlineWidth, body, Gradient{line, line}};
+}
+
 bool LoadFont(const PieceLook& look) { return wxFont::AddPrivateFont(look.fontFile); }
 
 wxImage DrawPieceSheet(const PieceLook& look) {
   const wxFont font(wxFontInfo(wxSize(0, kMeasurePixels)).FaceName(look.fontFace));
   const double outline = std::max(look.black.outlineWidth, look.white.outlineWidth) * kOversample;
-  const Layout layout = PlanLayout(font, outline);
+  const Layout layout = PlanLayout(font, look, outline);
   Canvas sheet(2 * kTile, 6 * kTile);
   for (size_t i = 0; i < kRows.size(); ++i) {
-    sheet.Place(DrawPiece(font, layout, kRows[i], look.black), 0, i * kTile);
-    sheet.Place(DrawPiece(font, layout, kRows[i], look.white), kTile, i * kTile);
+    const double size = SizeOf(kRows[i], look);
+    sheet.Place(DrawPiece(font, layout, kRows[i], size, look.black), 0, i * kTile);
+    sheet.Place(DrawPiece(font, layout, kRows[i], size, look.white), kTile, i * kTile);
   }
   return sheet.ToImage();
 }

@@ -24,9 +24,18 @@ struct SideLook {
   Gradient ink;
 };
 
+// A side drawn from the filled glyphs: a body with the font's detail lines cut into it, which
+// show `details`, and an edge around it.
+SideLook FilledSide(const Colour& edge, double edgeWidth, const Colour& details,
+                    const Gradient& body);
+// A side drawn from the outlined glyphs: a filled body, the font's lines and an outline that
+// thickens them, both in `line`.
+SideLook OutlinedSide(const Colour& line, double outlineWidth, const Gradient& body);
+
 struct PieceLook {
   std::string fontFile;
   std::string fontFace;
+  double pawnSize;  // the pawn's scale against the other pieces' (some fonts' pawns are large)
   SideLook black;
   SideLook white;
 };

@@ -18,8 +18,8 @@ constexpr double kQueenEnlargement = 1.1;
 constexpr double kKingEnlargement = 1.05;
 
 wxBitmap Scaled(const wxImage& sheet, int x, int y, int edge) {
-  return wxBitmap(sheet.GetSubImage(wxRect(x, y, kTile, kTile)).Scale(edge, edge,
-                                                                      wxIMAGE_QUALITY_HIGH));
+  return wxBitmap(
+      sheet.GetSubImage(wxRect(x, y, kTile, kTile)).Scale(edge, edge, wxIMAGE_QUALITY_HIGH));
 }
 
 }  // namespace
@@ -36,12 +36,10 @@ wxImage DrawPreview(const wxImage& pieces, const std::vector<wxImage>& squares, 
     for (int column = 0; column < columns; ++column) {
       const int x = column * squareSize, y = row * squareSize;
       const bool light = (row + column) % 2 == 0;
-      gc->DrawBitmap(Scaled(sheet, light ? kTile : 0, 0, squareSize), x, y, squareSize,
-                     squareSize);
+      gc->DrawBitmap(Scaled(sheet, light ? kTile : 0, 0, squareSize), x, y, squareSize, squareSize);
       // Columns run king to pawn, black then white.
       const int kind = column % 6;
-      const double enlargement =
-          kind == 0 ? kKingEnlargement : kind == 1 ? kQueenEnlargement : 1.0;
+      const double enlargement = kind == 0 ? kKingEnlargement : kind == 1 ? kQueenEnlargement : 1.0;
       const int edge = static_cast<int>(nominal * enlargement);
       const wxBitmap piece = Scaled(pieces, column < 6 ? 0 : kTile, kind * kTile, edge);
       gc->DrawBitmap(piece, x + squareSize / 2 - edge / 2, y + squareSize / 2 - edge / 2, edge,

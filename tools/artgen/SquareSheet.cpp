@@ -31,26 +31,31 @@ class Dice {
   std::mt19937 engine_;
 };
 
+void StrokeGrainLine(wxGraphicsContext& gc, const Colour& colour, double width, double y, int left,
+                     Dice& dice) {
+  gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(ToWx(colour)).Width(width)));
+  const double wave = dice.Between(0.4, 2.2);
+  const double length = dice.Between(160, 420);
+  const double phase = dice.Between(0, 6.283);
+  const double tilt = dice.Between(-0.02, 0.02);
+  wxGraphicsPath path = gc.CreatePath();
+  path.MoveToPoint(left, y + wave * std::sin(phase));
+  for (int x = 4; x <= kTile; x += 4) {
+    path.AddLineToPoint(left + x, y + tilt * x + wave * std::sin(6.283 * x / length + phase));
+  }
+  gc.StrokePath(path);
+}
+
+// Broad soft bands under many fine lines, all running along the square.
 void DrawGrain(wxGraphicsContext& gc, const Colour& base, int left, Dice& dice) {
-  const Colour darker = Mix(base, Hex(0x2a1606), 0.45f);
-  for (double y = -10; y < kTile + 10; y += dice.Between(3, 9)) {
-    Colour line = darker;
-    line.a = dice.Between(0.08, 0.28);
-    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(ToWx(line)).Width(dice.Between(0.6, 2.4))));
-    const double wave = dice.Between(2, 6);
-    const double length = dice.Between(120, 260);
-    const double phase = dice.Between(0, 6.283);
-    const double tilt = dice.Between(-0.05, 0.05);
-    wxGraphicsPath path = gc.CreatePath();
-    for (int x = 0; x <= kTile; x += 4) {
-      const double curve = y + tilt * x + wave * std::sin(6.283 * x / length + phase);
-      if (x == 0) {
-        path.MoveToPoint(left + x, curve);
-      } else {
-        path.AddLineToPoint(left + x, curve);
-      }
-    }
-    gc.StrokePath(path);
+  Colour darker = Mix(base, Hex(0x2a1606), 0.45f);
+  for (double y = dice.Between(0, 30); y < kTile; y += dice.Between(30, 60)) {
+    darker.a = dice.Between(0.04, 0.08);
+    StrokeGrainLine(gc, darker, dice.Between(8, 18), y, left, dice);
+  }
+  for (double y = -4; y < kTile + 4; y += dice.Between(2, 7)) {
+    darker.a = dice.Between(0.05, 0.2);
+    StrokeGrainLine(gc, darker, dice.Between(0.5, 1.6), y, left, dice);
   }
 }
 
@@ -58,13 +63,12 @@ void DrawSheen(wxGraphicsContext& gc, const Colour& base, int left) {
   Colour bright = Mix(base, Hex(0xffffff), 0.12f);
   Colour shade = Mix(base, Hex(0x000000), 0.06f);
   gc.SetPen(wxNullPen);
-  gc.SetBrush(gc.CreateLinearGradientBrush(left, 0, left + kTile, kTile, ToWx(bright),
-                                           ToWx(shade)));
+  gc.SetBrush(
+      gc.CreateLinearGradientBrush(left, 0, left + kTile, kTile, ToWx(bright), ToWx(shade)));
   gc.DrawRectangle(left, 0, kTile, kTile);
 }
 
-void DrawSquare(wxGraphicsContext& gc, const Colour& base, Surface surface, int left,
-                Dice& dice) {
+void DrawSquare(wxGraphicsContext& gc, const Colour& base, Surface surface, int left, Dice& dice) {
   gc.ResetClip();
   gc.Clip(left, 0, kTile, kTile);
   gc.SetPen(wxNullPen);
