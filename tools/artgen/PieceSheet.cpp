@@ -9,11 +9,12 @@
 #include <cstring>
 #include <memory>
 
+#include "Sheet.hpp"
+
 namespace tarnel::artgen {
 
 namespace {
 
-constexpr int kTile = 200;
 // Pieces are drawn at twice the sheet's size and halved, for smoother edges.
 constexpr int kOversample = 2;
 constexpr int kWork = kTile * kOversample;
@@ -25,19 +26,19 @@ constexpr double kMeasureOrigin = 100;
 
 struct Row {
   wxUniChar outlined;  // the filled glyph follows six code points later
-  // The board shows queens 10 % and kings 5 % larger than the other pieces; drawing them that
-  // much smaller in their tiles keeps every piece at the font's own proportions.
+  // The board shows queens and kings enlarged; drawing them that much smaller in their tiles
+  // keeps every piece at the font's own proportions.
   double enlargement;
   bool pawn;
 };
 
 const std::array<Row, 6> kRows = {{
-    {0x2654, 1.05, false},  // king
-    {0x2655, 1.10, false},  // queen
-    {0x2656, 1.0, false},   // rook
-    {0x2657, 1.0, false},   // bishop
-    {0x2658, 1.0, false},   // knight
-    {0x2659, 1.0, true},    // pawn
+    {0x2654, kKingEnlargement, false},   // king
+    {0x2655, kQueenEnlargement, false},  // queen
+    {0x2656, 1.0, false},                // rook
+    {0x2657, 1.0, false},                // bishop
+    {0x2658, 1.0, false},                // knight
+    {0x2659, 1.0, true},                 // pawn
 }};
 
 double SizeOf(const Row& row, const PieceLook& look) { return row.pawn ? look.pawnSize : 1.0; }
@@ -89,9 +90,9 @@ Layout PlanLayout(const wxFont& font, const PieceLook& look, double outline) {
   double tallest = 0;
   for (const Row& row : kRows) {
     const Box box = MeasureGlyph(font, row.outlined);
-    tallest = std::max(tallest, SizeOf(row, look) * box.height());
     const double height = SizeOf(row, look) * box.height();
     const double width = SizeOf(row, look) * box.width();
+    tallest = std::max(tallest, height);
     scale = std::min(scale, (kWork - 2 * kMargin - 2 * outline) / height);
     scale = std::min(scale, (row.enlargement * (kWork - 2 * kMargin) - 2 * outline) / width);
   }

@@ -6,16 +6,11 @@
 
 #include <memory>
 
+#include "Sheet.hpp"
+
 namespace tarnel::artgen {
 
 namespace {
-
-constexpr int kTile = 200;
-// The board's nominal piece size as a share of the square, and the enlargements of the
-// queens and kings.
-constexpr double kPiecesRatio = 0.78;
-constexpr double kQueenEnlargement = 1.1;
-constexpr double kKingEnlargement = 1.05;
 
 wxBitmap Scaled(const wxImage& sheet, int x, int y, int edge) {
   return wxBitmap(

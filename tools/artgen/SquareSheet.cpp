@@ -8,11 +8,11 @@
 #include <memory>
 #include <random>
 
+#include "Sheet.hpp"
+
 namespace tarnel::artgen {
 
 namespace {
-
-constexpr int kTile = 200;
 
 wxColour ToWx(const Colour& c) {
   auto byte = [](float v) { return static_cast<unsigned char>(std::lround(v * 255)); };
