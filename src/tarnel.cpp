@@ -11,6 +11,7 @@
 #include <string>
 
 #include "gui/MainFrame.hpp"
+#include "tools/TarnelInstance.hpp"
 #include "tools/log.hpp"
 
 namespace {
@@ -42,6 +43,8 @@ bool TarnelApp::OnInit() {
   try {
     tarnel::TN_INIT_LOG();
     auto* frame = new tarnel::gui::MainFrame("Tarnel", wxPoint(50, 50), wxSize(450, 340));
+    // Every configurable module has registered by now.
+    tarnel::TarnelInstance::GetConfigManager().Configure();
     frame->Show(true);
     return true;
   } catch (const std::exception& error) {

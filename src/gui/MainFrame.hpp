@@ -1,10 +1,26 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include <wx/frame.h>
+#include <wx/menu.h>
+
+#include "tools/config/ConfigManager.hpp"
 
 namespace tarnel::gui {
 
-enum { ID_Hello = 1 };
+class BoardPanel;
+
+enum {
+  ID_Hello = 1,
+  // One id per theme of the Pieces and Board menus.
+  ID_FirstPiecesTheme = 200,
+  ID_LastPiecesTheme = 299,
+  ID_FirstBoardTheme = 300,
+  ID_LastBoardTheme = 399,
+};
 
 // The one top-level window: the menu bar, the board and a one-field status bar.
 class MainFrame : public wxFrame {
@@ -15,6 +31,20 @@ class MainFrame : public wxFrame {
   void OnHello(wxCommandEvent& event);
   void OnExit(wxCommandEvent& event);
   void OnAbout(wxCommandEvent& event);
+
+  // The Pieces and Board menus: one item per theme the data roots hold, as many as their
+  // id ranges have room for.
+  wxMenu* getPiecesMenu();
+  wxMenu* getSquaresMenu();
+  wxMenu* ThemeMenu(const std::vector<std::string>& themes, int firstId, int lastId,
+                    const std::string& kind);
+  void ChangePieces(wxCommandEvent& event);
+  void ChangeSquares(wxCommandEvent& event);
+
+  BoardPanel* p = nullptr;
+  ConfigManager CM;
+  // The path each theme item stands for, by item id, as the menus show them.
+  std::map<int, std::string> ThemePaths;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -14,7 +14,7 @@ new_workdir() {  # new_workdir NAME -> path
 
 rgb_at() {  # rgb_at IMAGE X Y -> "R G B"
   local p="p{$2,$3}"
-  convert "$1" -format "%[fx:int(255*$p.r+.5)] %[fx:int(255*$p.g+.5)] %[fx:int(255*$p.b+.5)]" info:
+  convert "$1" -format "%[fx:int(255*$p.r+.5)] %[fx:int(255*$p.g+.5)] %[fx:int(255*$p.b+.5)]\n" info:
 }
 
 DARK_RGB=$(rgb_at "$BOARD_SHEET" 100 100 | tr ' ' ,)
@@ -27,7 +27,7 @@ shot_file() { echo "$E2E_OUTPUT_DIR/$1.png"; }
 locate_board() {  # locate_board SHOT
   local box
   box=$(convert "$(shot_file "$1")" -alpha off -fuzz 4% -fill '#ff00fe' -opaque "rgb($DARK_RGB)" \
-    -fill black +opaque '#ff00fe' -trim -format '%@' info:)
+    -fill black +opaque '#ff00fe' -format '%@' info:)
   [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "no board on screenshot $1"
   SQUARE=$((BASH_REMATCH[1] / 8))
   BOARD_X=${BASH_REMATCH[3]}

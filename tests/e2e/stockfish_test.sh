@@ -44,8 +44,8 @@ grep -qx "go movetime 1000" "$work/received.txt" || fail "the search was not bou
 
 moves="e2e4 $first"
 for ((n = 0; n < 4; n++)); do
-  white=$(printf 'position startpos moves %s\ngo depth 8\n' "$moves" | $STOCKFISH |
-    grep -m1 '^bestmove' | cut -d' ' -f2)
+  white=$({ printf 'position startpos moves %s\ngo depth 6\n' "$moves"; sleep 0.5; } |
+    $STOCKFISH | grep -m1 '^bestmove' | cut -d' ' -f2)
   [ -n "$white" ] || fail "no White move for the position after $moves"
   black=$(play_and_await_answer "$white")
   moves="$moves $white $black"

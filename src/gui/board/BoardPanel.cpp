@@ -18,11 +18,16 @@ void Inform(const std::string& message) {
   wxMessageBox(message, "Info", wxOK | wxICON_INFORMATION);
 }
 
-void ReportUnloadableSheet(const std::string& kind, const std::string& path,
-                           const std::string& expected) {
-  wxMessageBox("The " + kind + " theme \"" + path + "\" could not be loaded: it is not a " +
-                   expected + " PNG sprite sheet. The board keeps its images.",
-               "Error", wxOK | wxICON_ERROR);
+// The skin has logged the exact fault; the message names the file and what it must be.
+void ReportUnloadableSheet(const std::string& kind, const std::string& path, int width,
+                           int height) {
+  const auto log = TarnelInstance::GetConfigManager().GetLogPath() / "tarnel.txt";
+  wxMessageBox(wxString::FromUTF8("The " + kind + " theme \"" + path +
+                                  "\" cannot be loaded: it is not a PNG sprite sheet of " +
+                                  std::to_string(width) + " × " + std::to_string(height) +
+                                  " pixels (" + log.string() + " tells what is wrong with it)." +
+                                  " The board keeps its images."),
+               "Theme not loaded", wxOK | wxICON_ERROR);
 }
 
 }  // namespace
@@ -83,7 +88,7 @@ void BoardPanel::ShowStatus(const std::string& text) {
 
 void BoardPanel::SetPiecesSkin(std::string path) {
   if (!C.DTB.ActiveSkin->LoadPiecesSkin(path)) {
-    ReportUnloadableSheet("piece", path, "400 × 1200 pixel");
+    ReportUnloadableSheet("piece", path, SKIN_PIECES_WIDTH, SKIN_PIECES_HEIGHT);
     return;
   }
   Refresh();
@@ -91,7 +96,7 @@ void BoardPanel::SetPiecesSkin(std::string path) {
 
 void BoardPanel::SetBoardSkin(std::string path) {
   if (!C.DTB.ActiveSkin->LoadSquaresSkin(path)) {
-    ReportUnloadableSheet("board", path, "400 × 200 pixel");
+    ReportUnloadableSheet("board", path, SKIN_SQUARES_WIDTH, SKIN_SQUARES_HEIGHT);
     return;
   }
   Refresh();

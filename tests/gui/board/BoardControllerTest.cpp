@@ -120,10 +120,12 @@ TEST_F(BoardControllerTest, EngineAnswersWithABoundedSearchAfterTheMoveIsShown) 
 
 TEST_F(BoardControllerTest, RefusedUserMoveDoesNotReachTheEngine) {
   InstallEngine({"e7e5"});
-  BoardController controller(&View);
-  Play(controller, {"e2e5", "e7e5"});
-  EXPECT_EQ(controller.G.GetState().ActiveColor, model::WHITE);
-  EXPECT_EQ(Received(), (std::vector<std::string>{"uci", "position startpos"}));
+  {
+    BoardController controller(&View);
+    Play(controller, {"e2e5", "e7e5"});
+    EXPECT_EQ(controller.G.GetState().ActiveColor, model::WHITE);
+  }
+  EXPECT_EQ(Received(), (std::vector<std::string>{"uci", "position startpos", "quit"}));
 }
 
 TEST_F(BoardControllerTest, AnswersThatAreNoMovesAreNotPlayed) {

@@ -1,6 +1,7 @@
 #include "gui/board/BoardPanel.hpp"
 
 #include <map>
+#include <ostream>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,10 @@
 #include <wx/dcmemory.h>
 
 #include "WorkDirectory.hpp"
+
+namespace tarnel::model {
+std::ostream& operator<<(std::ostream& out, const Coord& square) { return out << square.GetXY(); }
+}  // namespace tarnel::model
 
 namespace tarnel::gui {
 namespace {
@@ -82,23 +87,33 @@ class BoardPanelTest : public ::testing::Test {
   BoardPanel* Panel;
 
  private:
-  // The centre of each square's area as the toolbox maps points to squares.
+  // The centre of each square's area as the toolbox maps points to squares, from the
+  // extent of each file along the middle row of the canvas and of each rank along its
+  // middle column.
   void FindSquareCentres() {
-    std::map<std::string, wxRect> areas;
-    for (int y = 0; y < kCanvas; ++y) {
-      for (int x = 0; x < kCanvas; ++x) {
-        if (const auto square = Panel->C.DTB.GetSquareAt(x, y)) {
-          auto [area, added] = areas.emplace(square->GetXY(), wxRect(x, y, 1, 1));
-          if (!added) {
-            area->second.Union(wxRect(x, y, 1, 1));
-          }
-        }
+    std::map<int, std::pair<int, int>> files, ranks;  // first and last pixel
+    for (int n = 0; n < kCanvas; ++n) {
+      if (const auto square = Panel->C.DTB.GetSquareAt(n, kCanvas / 2)) {
+        Extend(files, square->j, n);
+      }
+      if (const auto square = Panel->C.DTB.GetSquareAt(kCanvas / 2, n)) {
+        Extend(ranks, square->i, n);
       }
     }
-    for (const auto& [name, area] : areas) {
-      Centres[name] = wxPoint(area.x + area.width / 2, area.y + area.height / 2);
+    ASSERT_EQ(files.size(), 8u);
+    ASSERT_EQ(ranks.size(), 8u);
+    for (const auto& [j, xs] : files) {
+      for (const auto& [i, ys] : ranks) {
+        Centres[Coord(i, j).GetXY()] = wxPoint((xs.first + xs.second) / 2, (ys.first + ys.second) / 2);
+      }
     }
-    ASSERT_EQ(Centres.size(), 64u);
+  }
+
+  static void Extend(std::map<int, std::pair<int, int>>& extents, int index, int pixel) {
+    auto [extent, added] = extents.emplace(index, std::make_pair(pixel, pixel));
+    if (!added) {
+      extent->second.second = pixel;
+    }
   }
 
   std::map<std::string, wxPoint> Centres;
