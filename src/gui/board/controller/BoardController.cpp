@@ -22,7 +22,7 @@ const char* const kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQk
 
 // Pause between two polls for the best move: each poll is an "isready" exchange, and
 // polling without a pause would take a core from the engine.
-constexpr std::chrono::milliseconds kPollPause{5};
+constexpr std::chrono::milliseconds kPollPause{10};
 // Grace beyond the move time before the search is stopped, and after "stop" before the
 // engine counts as dead.
 constexpr std::chrono::seconds kStopDelay{5};

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The Pieces menu lists the piece sheets of the data roots, the user's own first. A file
+# there that is no sheet is refused with a message and the board keeps its pieces; another
+# theme chosen from the menu redraws the pieces and leaves the squares as they were.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/board.sh"
+
+PIECES_MENU_X=113   # the title "Pieces" on the menu bar, from the window's left edge
+item_y() { echo $((12 + 25 * ($1 - 1))); }  # the n-th item of a menu that dropped down
+
+start_xvfb
+new_home
+mkdir -p "$HOME/.tarnel/pieces"
+echo "not a picture" >"$HOME/.tarnel/pieces/broken.png"
+start_tarnel "$(new_workdir work)"
+frame=$(wait_window Tarnel)
+wait_board
+sleep 0.3
+screenshot before
+board_area="$((8 * SQUARE))x$((8 * SQUARE))+$BOARD_X+$BOARD_Y"
+read -r kx ky < <(square_origin e1)
+king_area="${SQUARE}x$SQUARE+$kx+$ky"
+
+choose_menu_item "$frame" "$PIECES_MENU_X" "$(item_y 1)"
+box=$(wait_window "Theme not loaded" 5)
+sleep 0.3
+screenshot refusal
+grep -q "$HOME/.tarnel/pieces/broken.png\": it is not a PNG image" "$HOME/.tarnel/logs/tarnel.txt" ||
+  fail "the log does not tell why broken.png was refused"
+press "$box" Return
+wait_window_gone "Theme not loaded"
+sleep 0.3
+screenshot refused
+[ "$(pixels_differing before refused "$board_area")" -eq 0 ] || fail "the refused theme changed the board"
+
+# The assets hold four piece sheets, one of them the sheet the board starts with.
+for item in 2 3; do
+  choose_menu_item "$frame" "$PIECES_MENU_X" "$(item_y "$item")"
+  sleep 0.5
+  screenshot "theme$item"
+  if [ "$(pixels_differing before "theme$item" "$king_area")" -gt $((SQUARE * SQUARE / 20)) ]; then
+    locate_board "theme$item"
+    expect_colour "theme$item" $((kx + 2)) $((ky + 2)) "$DARK_RGB" 4 "the square under the king"
+    echo "themes test passed"
+    exit 0
+  fi
+done
+fail "no other piece theme showed on the board"
