@@ -238,6 +238,9 @@ void DrawingToolBox::DrawArrow(int src_i, int src_j, int dst_i, int dst_j) {
     return;
   }
   const double thickness = SquareSize / ArrowThickness;
+  if (thickness < 1) {
+    return;  // too thin for a pixel
+  }
   const double length = std::hypot(dst.x - src.x, dst.y - src.y);
   const wxImage arrow = UprightArrow(thickness, length, ArrowColor);
   const wxPoint tail(static_cast<int>(thickness / 2), static_cast<int>(length));

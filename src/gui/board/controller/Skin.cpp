@@ -166,7 +166,9 @@ wxImage LetterTile(char letter) {
 }  // namespace
 
 Skin::Skin() {
-  wxInitAllImageHandlers();
+  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+    wxInitAllImageHandlers();
+  }
   for (const Tile& tile : PIECE_SHEET.tiles) {
     skin[tile.letter] = LetterTile(tile.letter);
   }
