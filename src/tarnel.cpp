@@ -1,0 +1,62 @@
+// The entry of the board: sets up logging and the configuration, then opens the main window.
+
+#include <wx/app.h>
+#include <wx/msgdlg.h>
+
+#include <boost/property_tree/detail/file_parser_error.hpp>
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "gui/MainFrame.hpp"
+#include "tools/log.hpp"
+
+namespace {
+
+// A sentence for the person who started the program. File-system errors name their file
+// already; a parser error is told with its file, its message and its line.
+std::string StartupErrorText(const std::exception& error) {
+  const std::string intro = "Tarnel cannot start: ";
+  const auto* parser = dynamic_cast<const boost::property_tree::file_parser_error*>(&error);
+  if (parser == nullptr) {
+    return intro + error.what();
+  }
+  std::string text = intro + "the configuration file \"" + parser->filename() +
+                     "\" cannot be read: " + parser->message();
+  if (parser->line() > 0) {
+    text += " (line " + std::to_string(parser->line()) + ")";
+  }
+  return text + ".";
+}
+
+}  // namespace
+
+class TarnelApp : public wxApp {
+ public:
+  bool OnInit() override;
+};
+
+bool TarnelApp::OnInit() {
+  try {
+    tarnel::TN_INIT_LOG();
+    auto* frame = new tarnel::gui::MainFrame("Tarnel", wxPoint(50, 50), wxSize(450, 340));
+    frame->Show(true);
+    return true;
+  } catch (const std::exception& error) {
+    const std::string text = StartupErrorText(error);
+    std::cerr << text << std::endl;
+    wxMessageBox(text, "Tarnel cannot start", wxOK | wxICON_ERROR);
+    return false;
+  }
+}
+
+wxIMPLEMENT_APP_NO_MAIN(TarnelApp);
+
+int main(int argc, char** argv) {
+  // Engines are written to through pipes: a broken pipe must never end the program.
+  std::signal(SIGPIPE, SIG_IGN);
+  // wxEntry gives -1 when the start failed.
+  return wxEntry(argc, argv) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}

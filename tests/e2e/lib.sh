@@ -1,0 +1,153 @@
+# Helpers for the end-to-end tests. A test script sources this file, which
+#   - starts a private X server (Xvfb picks a free display itself) and exports DISPLAY,
+#   - sets HOME to a fresh temporary directory,
+#   - removes all of it, and ends a program still running, when the script exits.
+# Inputs, from the environment (the ctest command sets them):
+#   TARNEL_BIN          the program under test (build/tarnel)
+#   TARNEL_SOURCE_DIR   the source tree
+#   E2E_OUTPUT_DIR      where screenshots and the program's output are kept (optional)
+
+set -euo pipefail
+
+: "${TARNEL_BIN:?TARNEL_BIN must name the tarnel program}"
+: "${TARNEL_SOURCE_DIR:?TARNEL_SOURCE_DIR must name the source tree}"
+
+E2E_TMP=$(mktemp -d /tmp/tarnel-e2e.XXXXXX)
+E2E_OUTPUT_DIR=${E2E_OUTPUT_DIR:-$E2E_TMP/output}
+mkdir -p "$E2E_OUTPUT_DIR"
+TARNEL_PID=""
+XVFB_PID=""
+
+e2e_cleanup() {
+  if [ -n "$TARNEL_PID" ] && kill -0 "$TARNEL_PID" 2>/dev/null; then
+    kill "$TARNEL_PID" 2>/dev/null || true
+    wait "$TARNEL_PID" 2>/dev/null || true
+  fi
+  if [ -n "$XVFB_PID" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+  fi
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Polls a command until it succeeds, for at most SECONDS (tenths of a second apart).
+wait_for() {  # wait_for SECONDS COMMAND...
+  local tries=$(($1 * 10))
+  shift
+  for ((n = 0; n < tries; n++)); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+start_xvfb() {
+  local displayfile=$E2E_TMP/display
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" \
+    >"$E2E_TMP/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  wait_for 20 test -s "$displayfile" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$displayfile")"
+  wait_for 20 xdpyinfo || fail "the X server on $DISPLAY does not answer"
+}
+
+new_home() {
+  export HOME=$E2E_TMP/home
+  rm -rf "$HOME"
+  mkdir -p "$HOME"
+}
+
+# A fresh empty directory under the temporary area; prints its path.
+new_dir() {  # new_dir NAME
+  mkdir -p "$E2E_TMP/$1"
+  echo "$E2E_TMP/$1"
+}
+
+# Starts the program in the background from WORKDIR, with SIGPIPE at its default so that
+# the program's own handling shows. Its output goes to E2E_OUTPUT_DIR/stdout.txt and
+# stderr.txt; TARNEL_PID holds its process id.
+start_tarnel() {  # start_tarnel WORKDIR
+  (cd "$1" && exec env --default-signal=PIPE "$TARNEL_BIN") \
+    >"$E2E_OUTPUT_DIR/stdout.txt" 2>"$E2E_OUTPUT_DIR/stderr.txt" &
+  TARNEL_PID=$!
+}
+
+# Waits for a visible window whose whole name is NAME and prints its id.
+wait_window() {  # wait_window NAME [SECONDS]
+  local seconds=${2:-20} id=""
+  for ((n = 0; n < seconds * 10; n++)); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    kill -0 "$TARNEL_PID" 2>/dev/null || fail "tarnel ended before a window \"$1\" appeared"
+    sleep 0.1
+  done
+  fail "no window \"$1\" within $seconds seconds"
+}
+
+# Waits until no visible window is named NAME.
+wait_window_gone() {  # wait_window_gone NAME [SECONDS]
+  wait_for "${2:-10}" bash -c "! xdotool search --onlyvisible --name '^$1\$'" ||
+    fail "the window \"$1\" is still open"
+}
+
+# Waits for the program to end and prints its exit status.
+wait_exit() {  # wait_exit [SECONDS]
+  wait_for "${1:-10}" bash -c "! kill -0 $TARNEL_PID" || fail "tarnel did not end"
+  local status=0
+  wait "$TARNEL_PID" || status=$?
+  TARNEL_PID=""
+  echo "$status"
+}
+
+# Gives WINDOW the keyboard focus (there is no window manager) and types KEYS.
+press() {  # press WINDOW KEYS...
+  local window=$1
+  shift
+  xdotool windowfocus --sync "$window"
+  xdotool key --delay 50 "$@"
+}
+
+click() {  # click WINDOW X Y (relative to the window)
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+hover() {  # hover WINDOW X Y
+  xdotool mousemove --window "$1" "$2" "$3"
+}
+
+# Opens the menu whose title is at X of the window's menu bar, then picks the item at
+# ITEM_Y of the menu that drops down: the new visible window named after the program
+# (xdotool matches names without regard to case, so the frame itself is left out).
+choose_menu_item() {  # choose_menu_item WINDOW X ITEM_Y
+  click "$1" "$2" 12
+  local menu=""
+  for ((n = 0; n < 50; n++)); do
+    menu=$(xdotool search --onlyvisible --name '^tarnel$' 2>/dev/null | grep -vx "$1" | head -n1 || true)
+    [ -n "$menu" ] && break
+    sleep 0.1
+  done
+  [ -n "$menu" ] || fail "the menu at x=$2 did not open"
+  sleep 0.2
+  click "$menu" 40 "$3"
+}
+
+screenshot() {  # screenshot NAME -> E2E_OUTPUT_DIR/NAME.png
+  import -window root "$E2E_OUTPUT_DIR/$1.png"
+}
+
+# Number of pixels that differ between two regions (WxH+X+Y) of two screenshots.
+pixels_differing() {  # pixels_differing SHOT1 SHOT2 REGION
+  local a=$E2E_TMP/crop1.png b=$E2E_TMP/crop2.png
+  convert "$E2E_OUTPUT_DIR/$1.png" -crop "$3" +repage "$a"
+  convert "$E2E_OUTPUT_DIR/$2.png" -crop "$3" +repage "$b"
+  compare -metric AE "$a" "$b" null: 2>&1 || true
+}

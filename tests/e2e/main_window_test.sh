@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The main window: its place and size, the status text and the File menu's help text,
+# Ctrl-H, Help > About, and the log of a plain start.
+source "$(dirname "$0")/lib.sh"
+
+start_xvfb
+new_home
+start_tarnel "$(new_dir work)"
+frame=$(wait_window Tarnel)
+
+eval "$(xdotool getwindowgeometry --shell "$frame")"
+[ "$X,$Y,$WIDTH,$HEIGHT" = "50,50,450,340" ] ||
+  fail "the window is at $X,$Y with size ${WIDTH}x$HEIGHT, not at 50,50 with 450x340"
+
+status_bar="440x20+55+367"  # the status field, in screen coordinates
+sleep 0.5
+screenshot welcome
+click "$frame" 18 12  # File
+sleep 0.3
+xdotool mousemove 90 87  # over Hello...
+sleep 0.5
+screenshot hello_help
+[ "$(pixels_differing welcome hello_help "$status_bar")" -gt 100 ] ||
+  fail "hovering over Hello... left the status text unchanged"
+xdotool key Escape
+sleep 0.5
+screenshot menu_closed
+[ "$(pixels_differing welcome menu_closed "$status_bar")" -eq 0 ] ||
+  fail "the status text is not the welcome text again once the menu is closed"
+
+press "$frame" ctrl+h
+hello=$(wait_window "Tarnel Information" 5)
+screenshot hello
+press "$hello" Return
+wait_window_gone "Tarnel Information"
+
+choose_menu_item "$frame" 60 12  # Help > About
+about=$(wait_window "About Hello World" 5)
+screenshot about
+press "$about" Return
+wait_window_gone "About Hello World"
+
+press "$frame" ctrl+q
+status=$(wait_exit)
+[ "$status" -eq 0 ] || fail "tarnel ended with status $status"
+echo "main window test passed"

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The first start: the window opens, the user directory and the log files exist, SIGPIPE
+# is ignored, and File > Quit ends the program with status 0.
+source "$(dirname "$0")/lib.sh"
+
+start_xvfb
+new_home
+start_tarnel "$(new_dir work)"
+frame=$(wait_window Tarnel)
+
+for directory in pieces boards logs; do
+  [ -d "$HOME/.tarnel/$directory" ] || fail "no directory ~/.tarnel/$directory"
+done
+for log in tarnel.txt engines_traces.txt; do
+  [ -f "$HOME/.tarnel/logs/$log" ] || fail "no log file ~/.tarnel/logs/$log"
+done
+[ ! -e "$HOME/.tarnel/config.json" ] || fail "the first start wrote config.json"
+
+# The toolkit's D-Bus thread ignores SIGPIPE as well; tarnel does so itself before it.
+ignored=$(awk '/^SigIgn:/ { print $2 }' "/proc/$TARNEL_PID/status")
+(((0x$ignored >> 12) & 1)) || fail "SIGPIPE is not ignored (SigIgn $ignored)"
+
+sleep 0.5
+screenshot started
+
+choose_menu_item "$frame" 18 38  # File > Quit, below Hello... and the separator
+status=$(wait_exit)
+[ "$status" -eq 0 ] || fail "tarnel ended with status $status"
+echo "smoke test passed"

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# A start that cannot set up the user directory or read a configuration file ends with a
+# clear error on standard error and in a message box, status 1, and the file untouched.
+source "$(dirname "$0")/lib.sh"
+
+start_xvfb
+
+# expect_start_error NAME WORKDIR FILE TEXT: start from WORKDIR, see the error naming FILE
+# and TEXT, dismiss the box, and find FILE as it was.
+expect_start_error() {
+  local name=$1 workdir=$2 file=$3 text=$4
+  cp -a "$file" "$E2E_TMP/before"
+  start_tarnel "$workdir"
+  box=$(wait_window "Tarnel cannot start")
+  screenshot "$name"
+  xdotool search --onlyvisible --name '^Tarnel$' >/dev/null 2>&1 &&
+    fail "$name: the main window opened"
+  press "$box" Return
+  status=$(wait_exit)
+  [ "$status" -eq 1 ] || fail "$name: tarnel ended with status $status, not 1"
+  grep -qF "$file" "$E2E_OUTPUT_DIR/stderr.txt" || fail "$name: the error does not name $file"
+  grep -qF "$text" "$E2E_OUTPUT_DIR/stderr.txt" || fail "$name: the error does not say \"$text\""
+  cp "$E2E_OUTPUT_DIR/stderr.txt" "$E2E_OUTPUT_DIR/$name.stderr.txt"
+  diff -r "$E2E_TMP/before" "$file" >/dev/null || fail "$name: $file was changed"
+  rm -rf "$E2E_TMP/before"
+}
+
+new_home
+echo "a plain file" >"$HOME/.tarnel"
+expect_start_error plain_file_as_user_directory "$(new_dir work1)" "$HOME/.tarnel" "File exists"
+
+new_home
+mkdir -p "$HOME/.tarnel"
+printf '{"BoardPanel": {"EngineMoveTime": "1000",\n' >"$HOME/.tarnel/config.json"
+expect_start_error broken_config_json "$(new_dir work2)" "$HOME/.tarnel/config.json" \
+  "cannot be read"
+
+new_home
+work=$(new_dir work3)
+mkdir -p "$work/assets"
+echo '{"BoardPanel": [' >"$work/assets/config"
+cd "$work"  # the data root "assets" is relative, and so is the file the error names
+expect_start_error broken_default_config "$work" "assets/config" "cannot be read"
+
+echo "start-up errors test passed"

@@ -1,0 +1,117 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <boost/log/attributes/constant.hpp>
+#include <boost/log/sources/logger.hpp>
+#include <boost/log/sources/record_ostream.hpp>
+#include <functional>
+#include <iostream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TempHome.hpp"
+#include "tools/log.hpp"
+
+namespace fs = boost::filesystem;
+
+namespace tarnel {
+namespace {
+
+// Logging is set up once per process, so every run of the program is a child process:
+// the body runs there with standard output and standard error sent to files. The child
+// ends with _exit, which flushes nothing, so only what the sinks flushed themselves (and
+// standard output, flushed as the program does at its end) reaches the files.
+class LogTest : public test::TempHome {
+ protected:
+  void RunProgram(const std::function<void()>& body) {
+    std::cout.flush();
+    const pid_t pid = fork();
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+      Redirect(STDOUT_FILENO, Home / "stdout.txt");
+      Redirect(STDERR_FILENO, Home / "stderr.txt");
+      body();
+      std::cout.flush();
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(Home / "stderr.txt");
+  }
+
+  std::vector<std::string> Lines(const fs::path& file) {
+    std::istringstream in(ReadFile(file));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+      lines.push_back(line);
+    }
+    return lines;
+  }
+
+  std::vector<std::string> ProgramLog() { return Lines(UserRoot() / "logs" / "tarnel.txt"); }
+  std::vector<std::string> EngineLog() { return Lines(UserRoot() / "logs" / "engines_traces.txt"); }
+  std::vector<std::string> Console() { return Lines(Home / "stdout.txt"); }
+
+ private:
+  static void Redirect(int fd, const fs::path& file) {
+    const int target = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(target, fd);
+    close(target);
+  }
+};
+
+void WriteEngineLine(const std::string& enginePath, const std::string& line) {
+  boost::log::sources::logger engine;
+  engine.add_attribute("EnginePath", boost::log::attributes::constant<std::string>(enginePath));
+  BOOST_LOG(engine) << line;
+}
+
+// The date-time library's stream form of a local time: 2019-Feb-03 14:05:09.250000
+const std::string timeStamp = R"(\[\d{4}-[A-Z][a-z]{2}-\d{2} \d{2}:\d{2}:\d{2}(\.\d{6})?\])";
+
+void ExpectLines(const std::vector<std::string>& lines, const std::vector<std::string>& patterns) {
+  ASSERT_EQ(lines.size(), patterns.size()) << ::testing::PrintToString(lines);
+  for (size_t n = 0; n < lines.size(); ++n) {
+    EXPECT_TRUE(std::regex_match(lines[n], std::regex(patterns[n])))
+        << lines[n] << " does not match " << patterns[n];
+  }
+}
+
+TEST_F(LogTest, ProgramAndEngineRecordsReachOnlyTheirOwnSinks) {
+  RunProgram([] {
+    TN_INIT_LOG();
+    BOOST_LOG_TRIVIAL(info) << "Engine is thinking...";
+    WriteEngineLine("/usr/games/stockfish", "uciok");
+    BOOST_LOG_TRIVIAL(error) << "Failed to init engine: " << fs::path("./engine");
+    WriteEngineLine("./engine", "bestmove e7e5");
+  });
+
+  ExpectLines(ProgramLog(), {timeStamp + R"(> Engine is thinking\.\.\.)",
+                             timeStamp + R"(> Failed to init engine: "\./engine")"});
+  ExpectLines(EngineLog(), {timeStamp + R"(\[/usr/games/stockfish\]> uciok)",
+                            timeStamp + R"(\[\./engine\]> bestmove e7e5)"});
+  ExpectLines(Console(), {R"(\[[^\]]+\]> Engine is thinking\.\.\.)",
+                          R"(\[[^\]]+\]> Failed to init engine: "\./engine")"});
+}
+
+TEST_F(LogTest, EachStartEmptiesBothFiles) {
+  RunProgram([] {
+    TN_INIT_LOG();
+    BOOST_LOG_TRIVIAL(info) << "first run";
+    WriteEngineLine("./engine", "first engine line");
+  });
+  RunProgram([] {
+    TN_INIT_LOG();
+    BOOST_LOG_TRIVIAL(warning) << "second run";
+  });
+
+  ExpectLines(ProgramLog(), {timeStamp + "> second run"});
+  ExpectLines(EngineLog(), {});
+}
+
+}  // namespace
+}  // namespace tarnel
