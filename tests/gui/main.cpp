@@ -2,20 +2,19 @@
 // Toolkit assertions fail the running test instead of opening a dialog, and toolkit log
 // messages go to standard error.
 
-#include <cstdio>
-
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include <cstdio>
+
 namespace {
 
-void FailOnToolkitAssert(const wxString& file, int line, const wxString& func,
-                         const wxString& cond, const wxString& msg) {
-  ADD_FAILURE_AT(file.utf8_str(), line)
-      << "wxWidgets assertion in " << func.utf8_str() << ": " << cond.utf8_str() << " "
-      << msg.utf8_str();
+void FailOnToolkitAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                         const wxString& msg) {
+  ADD_FAILURE_AT(file.utf8_str(), line) << "wxWidgets assertion in " << func.utf8_str() << ": "
+                                        << cond.utf8_str() << " " << msg.utf8_str();
 }
 
 }  // namespace
@@ -29,6 +28,7 @@ int main(int argc, char** argv) {
   }
   wxSetAssertHandler(FailOnToolkitAssert);
   delete wxLog::SetActiveTarget(new wxLogStderr());
+  wxLog::SetLogLevel(wxLOG_Info);
   const int result = RUN_ALL_TESTS();
   wxEntryCleanup();
   return result;

@@ -1,20 +1,21 @@
 #include "gui/board/controller/DrawingToolBox.hpp"
 
-#include <algorithm>
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
-#include <functional>
-
-#include <boost/algorithm/string/join.hpp>
-#include <boost/filesystem/operations.hpp>
-#include <boost/math/special_functions/relative_difference.hpp>
 #include <wx/brush.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/pen.h>
 
+#include <algorithm>
+#include <boost/algorithm/string/join.hpp>
+#include <boost/filesystem/operations.hpp>
+#include <boost/math/special_functions/relative_difference.hpp>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
 #include "tools/Contract.hpp"
+#include "tools/TarnelInstance.hpp"
 #include "tools/log.hpp"
 
 namespace tarnel::gui {
@@ -117,7 +118,7 @@ std::vector<std::string> DefaultSheetPaths(const std::string& sheet,
   const fs::path installed("/usr/share/tarnel/");
   boost::system::error_code error;
   std::vector<std::string> paths{fs::exists(installed, error) ? (installed / sheet).string()
-                                                               : sheet};
+                                                              : sheet};
   for (const fs::path& root : roots) {
     const std::string path = (root / sheet).string();
     if (std::find(paths.begin(), paths.end(), path) == paths.end()) {
@@ -126,6 +127,8 @@ std::vector<std::string> DefaultSheetPaths(const std::string& sheet,
   }
   return paths;
 }
+
+DrawingToolBox::DrawingToolBox() : DrawingToolBox(TarnelInstance::GetConfigManager().GetRoots()) {}
 
 DrawingToolBox::DrawingToolBox(const std::vector<fs::path>& roots)
     : ActiveSkin(std::make_unique<Skin>()) {
@@ -147,8 +150,8 @@ void DrawingToolBox::RefreshDC(wxDC& dc) {
 // The tolerance on the pieces absorbs the larger king and the truncation to whole pixels.
 bool DrawingToolBox::SkinMatchesLayout() {
   return SquareSize == ActiveSkin->GetSquaresSizes() &&
-         boost::math::relative_difference(PiecesRatio * SquareSize,
-                                          ActiveSkin->GetPiecesSizes()) <= 0.1;
+         boost::math::relative_difference(PiecesRatio * SquareSize, ActiveSkin->GetPiecesSizes()) <=
+             0.1;
 }
 
 void DrawingToolBox::Layout(wxSize size) {
@@ -311,9 +314,8 @@ boost::optional<model::Coord> DrawingToolBox::GetSquareAt(int x, int y) {
   return boost::none;
 }
 
-boost::optional<char> DrawingToolBox::GetPromotedPiece(int promoteI, int promotedJ,
-                                                       int selectedI, int selectedJ,
-                                                       model::COLOR c) {
+boost::optional<char> DrawingToolBox::GetPromotedPiece(int promoteI, int promotedJ, int selectedI,
+                                                       int selectedJ, model::COLOR c) {
   const int pieceID = std::abs(promoteI - selectedI);
   if (selectedJ != promotedJ || pieceID > 3) {
     return boost::none;

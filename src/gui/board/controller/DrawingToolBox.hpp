@@ -1,15 +1,15 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <boost/filesystem/path.hpp>
-#include <boost/optional.hpp>
 #include <wx/colour.h>
 #include <wx/dc.h>
 #include <wx/event.h>
 #include <wx/gdicmn.h>
+
+#include <boost/filesystem/path.hpp>
+#include <boost/optional.hpp>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "gui/board/controller/Skin.hpp"
 #include "model/Coord.hpp"
@@ -40,7 +40,9 @@ std::vector<std::string> DefaultSheetPaths(const std::string& sheet,
 // device context handed to the last RefreshDC, which must belong to the paint in progress.
 class DrawingToolBox {
  public:
-  // Loads the default sheets, looked for under the given data roots as well.
+  // Loads the default sheets, looked for under the configuration manager's data roots too.
+  DrawingToolBox();
+  // Loads the default sheets, looked for under the given data roots too.
   explicit DrawingToolBox(const std::vector<boost::filesystem::path>& roots);
 
   // Takes the context of the paint in progress and fits the board into it, rescaling the
@@ -63,8 +65,8 @@ class DrawingToolBox {
   boost::optional<model::Coord> GetSquareAt(int x, int y);
   // The letter a click on (selectedI, selectedJ) picks from the picker of the pawn on
   // (promoteI, promotedJ); none off the picker.
-  boost::optional<char> GetPromotedPiece(int promoteI, int promotedJ, int selectedI,
-                                         int selectedJ, model::COLOR c);
+  boost::optional<char> GetPromotedPiece(int promoteI, int promotedJ, int selectedI, int selectedJ,
+                                         model::COLOR c);
 
  private:
   wxPoint GetSquarePosition(int i, int j);

@@ -1,20 +1,20 @@
 #include "gui/board/controller/Skin.hpp"
 
+#include <wx/brush.h>
+#include <wx/graphics.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/pen.h>
+
 #include <algorithm>
+#include <boost/filesystem.hpp>
+#include <boost/format.hpp>
+#include <boost/optional.hpp>
 #include <cctype>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
-
-#include <boost/filesystem.hpp>
-#include <boost/format.hpp>
-#include <boost/optional.hpp>
-#include <wx/brush.h>
-#include <wx/graphics.h>
-#include <wx/log.h>
-#include <wx/pen.h>
-#include <wx/mstream.h>
 
 #include "tools/log.hpp"
 
@@ -38,28 +38,32 @@ struct SheetLayout {
 
 namespace {
 
-const SheetLayout PIECE_SHEET{
-    "piece sheet",
-    "the current pieces are kept",
-    SKIN_PIECES_WIDTH,
-    SKIN_PIECES_HEIGHT,
-    "iskin.GetWidth() == SKIN_PIECES_WIDTH",
-    "iskin.GetHeight() == SKIN_PIECES_HEIGHT",
-    {{'k', 0, 0}, {'K', 200, 0},
-     {'q', 0, 200}, {'Q', 200, 200},
-     {'r', 0, 400}, {'R', 200, 400},
-     {'b', 0, 600}, {'B', 200, 600},
-     {'n', 0, 800}, {'N', 200, 800},
-     {'p', 0, 1000}, {'P', 200, 1000}}};
+const SheetLayout PIECE_SHEET{"piece sheet",
+                              "the current pieces are kept",
+                              SKIN_PIECES_WIDTH,
+                              SKIN_PIECES_HEIGHT,
+                              "iskin.GetWidth() == SKIN_PIECES_WIDTH",
+                              "iskin.GetHeight() == SKIN_PIECES_HEIGHT",
+                              {{'k', 0, 0},
+                               {'K', 200, 0},
+                               {'q', 0, 200},
+                               {'Q', 200, 200},
+                               {'r', 0, 400},
+                               {'R', 200, 400},
+                               {'b', 0, 600},
+                               {'B', 200, 600},
+                               {'n', 0, 800},
+                               {'N', 200, 800},
+                               {'p', 0, 1000},
+                               {'P', 200, 1000}}};
 
-const SheetLayout SQUARE_SHEET{
-    "square sheet",
-    "the current squares are kept",
-    SKIN_SQUARES_WIDTH,
-    SKIN_SQUARES_HEIGHT,
-    "iskin.GetWidth() == SKIN_SQUARES_WIDTH",
-    "iskin.GetHeight() == SKIN_SQUARES_HEIGHT",
-    {{'s', 0, 0}, {'S', 200, 0}}};
+const SheetLayout SQUARE_SHEET{"square sheet",
+                               "the current squares are kept",
+                               SKIN_SQUARES_WIDTH,
+                               SKIN_SQUARES_HEIGHT,
+                               "iskin.GetWidth() == SKIN_SQUARES_WIDTH",
+                               "iskin.GetHeight() == SKIN_SQUARES_HEIGHT",
+                               {{'s', 0, 0}, {'S', 200, 0}}};
 
 const char PNG_SIGNATURE[] = "\x89PNG\r\n\x1a\n";
 const size_t PNG_SIGNATURE_SIZE = sizeof(PNG_SIGNATURE) - 1;

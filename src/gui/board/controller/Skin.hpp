@@ -1,11 +1,11 @@
 #pragma once
 
+#include <wx/bitmap.h>
+#include <wx/image.h>
+
 #include <map>
 #include <memory>
 #include <string>
-
-#include <wx/bitmap.h>
-#include <wx/image.h>
 
 namespace tarnel::gui {
 

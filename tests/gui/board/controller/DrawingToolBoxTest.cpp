@@ -1,16 +1,16 @@
-#include "gui/board/controller/DrawingToolBox.hpp"
-
-#include <cmath>
-#include <functional>
-#include <string>
-#include <vector>
-
-#include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
+#include <boost/filesystem/operations.hpp>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "board/controller/TestSheets.hpp"
+#include "gui/board/controller/DrawingToolBox.hpp"
 
 namespace tarnel::gui {
 namespace {
@@ -24,9 +24,7 @@ using model::WHITE;
 const wxColour BACKGROUND(1, 2, 3);
 
 // Answers as text, so that a failure shows them.
-std::string Text(const boost::optional<Coord>& square) {
-  return square ? square->GetXY() : "none";
-}
+std::string Text(const boost::optional<Coord>& square) { return square ? square->GetXY() : "none"; }
 std::string Text(const boost::optional<char>& letter) {
   return letter ? std::string(1, *letter) : "none";
 }
@@ -213,8 +211,7 @@ TEST_F(DrawingToolBoxTest, AHighlightTintsItsSquareAndNoOther) {
   });
   const wxColour under = SquareColour(3, 4);
   auto blend = [](int over, int below) { return (over * 200 + below * 55) / 255; };
-  const wxColour tinted(blend(255, under.Red()), blend(0, under.Green()),
-                        blend(0, under.Blue()));
+  const wxColour tinted(blend(255, under.Red()), blend(0, under.Green()), blend(0, under.Blue()));
   const wxPoint corner = Corner800(3, 4);
   for (const wxPoint& inside : {corner, corner + wxPoint(70, 70), Centre800(3, 4)}) {
     EXPECT_PRED3(Near, PixelAt(image, inside.x, inside.y), tinted, 2);
@@ -222,10 +219,9 @@ TEST_F(DrawingToolBoxTest, AHighlightTintsItsSquareAndNoOther) {
   struct Beside {
     int x, y, i, j;
   };
-  for (const Beside& b : {Beside{corner.x - 1, corner.y + 30, 3, 3},
-                          Beside{corner.x + 71, corner.y + 30, 3, 5},
-                          Beside{corner.x + 30, corner.y - 1, 2, 4},
-                          Beside{corner.x + 30, corner.y + 71, 4, 4}}) {
+  for (const Beside& b :
+       {Beside{corner.x - 1, corner.y + 30, 3, 3}, Beside{corner.x + 71, corner.y + 30, 3, 5},
+        Beside{corner.x + 30, corner.y - 1, 2, 4}, Beside{corner.x + 30, corner.y + 71, 4, 4}}) {
     EXPECT_PRED3(Near, PixelAt(image, b.x, b.y), SquareColour(b.i, b.j), 0) << b.i << b.j;
   }
 }
@@ -267,8 +263,7 @@ TEST_F(DrawingToolBoxTest, AnArrowCoversItsSquaresCentresAndNothingBesideIt) {
     for (const char* name : c.beside) {
       const Coord square(name);
       const wxPoint p = Centre800(square.i, square.j);
-      EXPECT_PRED3(Near, PixelAt(image, p.x, p.y), SquareColour(square.i, square.j), 0)
-          << name;
+      EXPECT_PRED3(Near, PixelAt(image, p.x, p.y), SquareColour(square.i, square.j), 0) << name;
     }
   }
 }
@@ -292,9 +287,8 @@ TEST(ArrowAngle, TurnsTheUprightArrowTowardsItsTarget) {
     double angle;
   };
   const Case cases[] = {
-      {{200, 100}, -PI / 2}, {{100, 0}, 0},         {{0, 100}, PI / 2},
-      {{100, 200}, -PI},     {{200, 0}, -PI / 4},   {{0, 0}, PI / 4},
-      {{0, 200}, -5 * PI / 4},
+      {{200, 100}, -PI / 2}, {{100, 0}, 0},    {{0, 100}, PI / 2},      {{100, 200}, -PI},
+      {{200, 0}, -PI / 4},   {{0, 0}, PI / 4}, {{0, 200}, -5 * PI / 4},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(ArrowAngle(wxPoint(100, 100), c.to), c.angle, 1e-12) << c.to.x << ", " << c.to.y;
@@ -307,8 +301,7 @@ TEST(CellOf, MapsSquaresByOrientation) {
     int r, c;
   };
   // square (1, 5), that is f7
-  for (const Case& c : {Case{NORTH, 1, 5}, Case{SOUTH, 6, 5}, Case{EAST, 5, 1},
-                        Case{WEST, 5, 6}}) {
+  for (const Case& c : {Case{NORTH, 1, 5}, Case{SOUTH, 6, 5}, Case{EAST, 5, 1}, Case{WEST, 5, 6}}) {
     const DisplayCell cell = CellOf(c.orientation, 1, 5);
     EXPECT_EQ(cell.r, c.r) << c.orientation;
     EXPECT_EQ(cell.c, c.c) << c.orientation;
@@ -346,8 +339,7 @@ TEST_F(DrawingToolBoxTest, ThePickerPaintsFourSquaresTowardsTheCentre) {
     }
     const Coord next(c.next);
     const wxPoint corner = Corner800(next.i, next.j);
-    EXPECT_PRED3(Near, PixelAt(image, corner.x + 2, corner.y + 2), SquareColour(next.i, next.j),
-                 0);
+    EXPECT_PRED3(Near, PixelAt(image, corner.x + 2, corner.y + 2), SquareColour(next.i, next.j), 0);
     EXPECT_EQ(Text(box->GetPromotedPiece(pawn.i, pawn.j, next.i, next.j, c.colour)), "none");
     EXPECT_EQ(Text(box->GetPromotedPiece(pawn.i, pawn.j, pawn.i, pawn.j + 1, c.colour)), "none");
   }
@@ -456,11 +448,11 @@ TEST_F(DefaultSheetsTest, PrefersTheInstalledSheetToTheRoots) {
 TEST_F(DefaultSheetsTest, WithoutAnySheetTheBoardIsStillDrawn) {
   LogCapture log;
   DrawingToolBox box({Root("empty")});
-  EXPECT_NE(log.Text().find("No default sheet could be loaded from \"assets/pieces/"
-                            "mirel_bases.png\", \"" +
-                            PieceSheet(Root("empty")).string() +
-                            "\"; the pieces are drawn as letters."),
-            std::string::npos)
+  EXPECT_NE(
+      log.Text().find("No default sheet could be loaded from \"assets/pieces/"
+                      "mirel_bases.png\", \"" +
+                      PieceSheet(Root("empty")).string() + "\"; the pieces are drawn as letters."),
+      std::string::npos)
       << log.Text();
   EXPECT_NE(log.Text().find("the board is drawn with plain light and dark squares"),
             std::string::npos);
@@ -478,6 +470,15 @@ TEST_F(DefaultSheetsTest, WithoutAnySheetTheBoardIsStillDrawn) {
   const wxColour dark = PixelAt(image, 118 + 71, 18);
   EXPECT_GT(light.GetLuminance(), dark.GetLuminance() + 0.2);
   EXPECT_FALSE(Near(PixelAt(image, 116 + 35, 16 + 15), light, 10));  // the king's disc
+}
+
+TEST_F(DefaultSheetsTest, FindsTheProjectsOwnSheetsUnderItsSourceDirectory) {
+  const char* source = std::getenv("TARNEL_SOURCE_DIR");
+  ASSERT_NE(source, nullptr) << "run by ctest, which names the source directory";
+  LogCapture log;
+  DrawingToolBox box({Root("empty"), fs::path(source)});
+  EXPECT_EQ(log.Text(), "");
+  EXPECT_EQ(box.ActiveSkin->GetPiecesSizes(), 210);
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
-#include "gui/board/controller/Skin.hpp"
+#include <gtest/gtest.h>
 
+#include <boost/filesystem/fstream.hpp>
+#include <boost/filesystem/operations.hpp>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include <boost/filesystem/fstream.hpp>
-#include <boost/filesystem/operations.hpp>
-#include <gtest/gtest.h>
-
 #include "board/controller/TestSheets.hpp"
+#include "gui/board/controller/Skin.hpp"
 
 namespace tarnel::gui {
 namespace {
@@ -119,8 +118,7 @@ TEST_F(SkinTest, RefusesABadSheetKeepsItsTilesAndSaysWhy) {
       {"missing piece sheet", true, [](const fs::path&) {}, "the file does not exist"},
       {"missing square sheet", false, [](const fs::path&) {}, "the file does not exist"},
       {"directory", true, [](const fs::path& f) { fs::create_directory(f); }, "it is not a file"},
-      {"text file", false,
-       [](const fs::path& f) { fs::ofstream(f) << "a board, honest\n"; },
+      {"text file", false, [](const fs::path& f) { fs::ofstream(f) << "a board, honest\n"; },
        "it is not a PNG image"},
       {"cut-off PNG", true,
        [](const fs::path& f) { fs::ofstream(f, std::ios::binary) << "\x89PNG\r\n\x1a\nIHDR"; },

@@ -1,10 +1,9 @@
 #include "board/controller/TestSheets.hpp"
 
-#include <string>
-
 #include <boost/filesystem/operations.hpp>
 #include <boost/log/core.hpp>
 #include <boost/make_shared.hpp>
+#include <string>
 
 #include "gui/board/controller/Skin.hpp"
 
@@ -82,8 +81,7 @@ LogCapture::~LogCapture() { boost::log::core::get()->remove_sink(sink); }
 std::string LogCapture::Text() const { return stream->str(); }
 
 bool Near(const wxColour& a, const wxColour& b, int tolerance) {
-  return std::abs(a.Red() - b.Red()) <= tolerance &&
-         std::abs(a.Green() - b.Green()) <= tolerance &&
+  return std::abs(a.Red() - b.Red()) <= tolerance && std::abs(a.Green() - b.Green()) <= tolerance &&
          std::abs(a.Blue() - b.Blue()) <= tolerance;
 }
 

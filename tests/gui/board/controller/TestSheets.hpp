@@ -1,15 +1,15 @@
 #pragma once
 
-#include <memory>
-#include <ostream>
-#include <sstream>
-#include <string>
+#include <wx/colour.h>
+#include <wx/image.h>
 
 #include <boost/filesystem/path.hpp>
 #include <boost/log/sinks/sync_frontend.hpp>
 #include <boost/log/sinks/text_ostream_backend.hpp>
-#include <wx/colour.h>
-#include <wx/image.h>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
 
 // Sprite sheets made for the tests: every tile is filled with a colour of its own, so a
 // pixel tells which tile landed where.
