@@ -2,6 +2,7 @@
 
 #include <boost/filesystem/fstream.hpp>
 #include <boost/filesystem/operations.hpp>
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,18 +22,17 @@ wxColour CentreColour(const wxBitmap& bitmap) {
   return PixelAt(bitmap.ConvertToImage(), bitmap.GetWidth() / 2, bitmap.GetHeight() / 2);
 }
 
-int ExpectedEdge(char letter, int width) {
-  switch (letter) {
-    case 'K':
-    case 'k':
-      return static_cast<int>(width * 1.05);
-    case 'Q':
-    case 'q':
-      return static_cast<int>(width * 1.1);
-    default:
-      return width;
-  }
+// The edges of the scaled pieces: queens and kings are larger than the others.
+struct Edges {
+  int other, queen, king;
+};
+
+int EdgeOf(char letter, const Edges& edges) {
+  const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return kind == 'q' ? edges.queen : kind == 'k' ? edges.king : edges.other;
 }
+
+const Edges FULL_SIZE{200, 220, 210};
 
 class SkinTest : public ::testing::Test {
  protected:
@@ -52,8 +52,8 @@ TEST_F(SkinTest, CutsEveryTileUnderItsLetterAtFullSize) {
     SCOPED_TRACE(std::string("letter ") + letter);
     const wxBitmap* bitmap = skin.Get(letter);
     ASSERT_NE(bitmap, nullptr);
-    EXPECT_EQ(bitmap->GetWidth(), ExpectedEdge(letter, 200));
-    EXPECT_EQ(bitmap->GetHeight(), ExpectedEdge(letter, 200));
+    EXPECT_EQ(bitmap->GetWidth(), EdgeOf(letter, FULL_SIZE));
+    EXPECT_EQ(bitmap->GetHeight(), EdgeOf(letter, FULL_SIZE));
     EXPECT_PRED3(Near, CentreColour(*bitmap), TileColour(letter), 0);
   }
   EXPECT_EQ(skin.GetPiecesSizes(), 210);
@@ -64,12 +64,12 @@ TEST_F(SkinTest, CutsEveryTileUnderItsLetterAtFullSize) {
 
 TEST_F(SkinTest, ScalesQueensAndKingsLargerThanOtherPieces) {
   Skin skin(pieces.string(), squares.string());
-  for (int width : {23, 55}) {
-    skin.ResizePieces(width);
+  for (const Edges& edges : {Edges{23, 25, 24}, Edges{55, 60, 57}}) {
+    skin.ResizePieces(edges.other);
     for (char letter : ALL_LETTERS) {
-      SCOPED_TRACE(std::string("letter ") + letter + " at " + std::to_string(width));
+      SCOPED_TRACE(std::string("letter ") + letter + " at " + std::to_string(edges.other));
       const bool square = letter == 's' || letter == 'S';
-      EXPECT_EQ(skin.Get(letter)->GetWidth(), square ? 200 : ExpectedEdge(letter, width));
+      EXPECT_EQ(skin.Get(letter)->GetWidth(), square ? 200 : EdgeOf(letter, edges));
       EXPECT_PRED3(Near, CentreColour(*skin.Get(letter)), TileColour(letter), 0);
     }
   }
