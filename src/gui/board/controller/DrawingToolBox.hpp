@@ -38,6 +38,8 @@ std::vector<std::string> DefaultSheetPaths(const std::string& sheet,
 
 // The board's screen geometry and all of its drawing. Every drawing operation draws into the
 // device context handed to the last RefreshDC, which must belong to the paint in progress.
+// A canvas too small for squares of one pixel holds no board: nothing is drawn on it, the
+// skin is not rescaled and no point lies on a square.
 class DrawingToolBox {
  public:
   // Loads the default sheets, looked for under the configuration manager's data roots too.
