@@ -28,7 +28,8 @@ using TextSink = sinks::synchronous_sink<sinks::text_ostream_backend>;
 // A sink that writes to a file emptied now and flushes after every record.
 boost::shared_ptr<TextSink> MakeFileSink(const boost::filesystem::path& file) {
   auto backend = boost::make_shared<sinks::text_ostream_backend>();
-  backend->add_stream(boost::make_shared<std::ofstream>(file.string(), std::ios::trunc));
+  backend->add_stream(
+      boost::make_shared<std::ofstream>(file.string(), std::ios::out | std::ios::trunc));
   backend->auto_flush(true);
   return boost::make_shared<TextSink>(backend);
 }

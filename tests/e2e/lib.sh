@@ -99,13 +99,13 @@ wait_window_gone() {  # wait_window_gone NAME [SECONDS]
     fail "the window \"$1\" is still open"
 }
 
-# Waits for the program to end and prints its exit status.
+# Waits for the program to end and sets TARNEL_STATUS to its exit status. Call it in the
+# script's own shell (not in $(...)): only that shell can collect the status.
 wait_exit() {  # wait_exit [SECONDS]
   wait_for "${1:-10}" bash -c "! kill -0 $TARNEL_PID" || fail "tarnel did not end"
-  local status=0
-  wait "$TARNEL_PID" || status=$?
+  TARNEL_STATUS=0
+  wait "$TARNEL_PID" || TARNEL_STATUS=$?
   TARNEL_PID=""
-  echo "$status"
 }
 
 # Gives WINDOW the keyboard focus (there is no window manager) and types KEYS.
@@ -150,4 +150,18 @@ pixels_differing() {  # pixels_differing SHOT1 SHOT2 REGION
   convert "$E2E_OUTPUT_DIR/$1.png" -crop "$3" +repage "$a"
   convert "$E2E_OUTPUT_DIR/$2.png" -crop "$3" +repage "$b"
   compare -metric AE "$a" "$b" null: 2>&1 || true
+}
+
+# Takes screenshots NAME until REGION looks different from (or, with "same", like) the one
+# in the screenshot REF, for at most SECONDS; fails when it never does.
+wait_region() {  # wait_region REF NAME REGION differs|same [SECONDS]
+  local tries=$((${5:-5} * 4)) pixels
+  for ((n = 0; n < tries; n++)); do
+    screenshot "$2"
+    pixels=$(pixels_differing "$1" "$2" "$3")
+    if [ "$4" = differs ] && [ "$pixels" -gt 0 ]; then return 0; fi
+    if [ "$4" = same ] && [ "$pixels" -eq 0 ]; then return 0; fi
+    sleep 0.25
+  done
+  return 1
 }

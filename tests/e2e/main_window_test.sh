@@ -18,14 +18,10 @@ screenshot welcome
 click "$frame" 18 12  # File
 sleep 0.3
 xdotool mousemove 90 87  # over Hello...
-sleep 0.5
-screenshot hello_help
-[ "$(pixels_differing welcome hello_help "$status_bar")" -gt 100 ] ||
+wait_region welcome hello_help "$status_bar" differs ||
   fail "hovering over Hello... left the status text unchanged"
 xdotool key Escape
-sleep 0.5
-screenshot menu_closed
-[ "$(pixels_differing welcome menu_closed "$status_bar")" -eq 0 ] ||
+wait_region welcome menu_closed "$status_bar" same ||
   fail "the status text is not the welcome text again once the menu is closed"
 
 press "$frame" ctrl+h
@@ -41,6 +37,6 @@ press "$about" Return
 wait_window_gone "About Hello World"
 
 press "$frame" ctrl+q
-status=$(wait_exit)
-[ "$status" -eq 0 ] || fail "tarnel ended with status $status"
+wait_exit
+[ "$TARNEL_STATUS" -eq 0 ] || fail "tarnel ended with status $TARNEL_STATUS"
 echo "main window test passed"

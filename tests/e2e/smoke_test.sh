@@ -24,6 +24,6 @@ sleep 0.5
 screenshot started
 
 choose_menu_item "$frame" 18 38  # File > Quit, below Hello... and the separator
-status=$(wait_exit)
-[ "$status" -eq 0 ] || fail "tarnel ended with status $status"
+wait_exit
+[ "$TARNEL_STATUS" -eq 0 ] || fail "tarnel ended with status $TARNEL_STATUS"
 echo "smoke test passed"

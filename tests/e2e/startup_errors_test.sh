@@ -16,8 +16,8 @@ expect_start_error() {
   xdotool search --onlyvisible --name '^Tarnel$' >/dev/null 2>&1 &&
     fail "$name: the main window opened"
   press "$box" Return
-  status=$(wait_exit)
-  [ "$status" -eq 1 ] || fail "$name: tarnel ended with status $status, not 1"
+  wait_exit
+  [ "$TARNEL_STATUS" -eq 1 ] || fail "$name: tarnel ended with status $TARNEL_STATUS, not 1"
   grep -qF "$file" "$E2E_OUTPUT_DIR/stderr.txt" || fail "$name: the error does not name $file"
   grep -qF "$text" "$E2E_OUTPUT_DIR/stderr.txt" || fail "$name: the error does not say \"$text\""
   cp "$E2E_OUTPUT_DIR/stderr.txt" "$E2E_OUTPUT_DIR/$name.stderr.txt"

@@ -108,6 +108,9 @@ TEST_F(ConfigManagerTest, DirectoriesThatCannotBeCreatedRaiseTheFileSystemError)
     WriteFile(blocker, "a plain file");
     EXPECT_THROW(ConfigManager(), fs::filesystem_error);
   }
+  setenv("HOME", (Home / "absent").c_str(), 1);
+  EXPECT_THROW(ConfigManager(), fs::filesystem_error);
+  EXPECT_FALSE(fs::exists(Home / "absent"));
 }
 
 TEST_F(ConfigManagerTest, InvalidJsonRaisesTheParserErrorNamingTheFileAndLeavesItAlone) {

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <wx/colour.h>
+#include <wx/dc.h>
+#include <wx/event.h>
+#include <wx/gdicmn.h>
+
+#include <boost/filesystem/path.hpp>
+#include <boost/optional.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/board/controller/Skin.hpp"
+#include "model/Coord.hpp"
+#include "model/pieces/Piece.hpp"
+
+namespace tarnel::gui {
+
+enum ORIENTATION { NORTH = 0, SOUTH = 1, EAST = 2, WEST = 3 };
+
+// Where square (i, j) is shown: display row r from the top, display column c from the left.
+struct DisplayCell {
+  int r;
+  int c;
+};
+DisplayCell CellOf(ORIENTATION orientation, int i, int j);
+
+// The rotation, in radians and counter-clockwise on the screen, that turns an arrow pointing
+// straight up into one pointing from src to dst. src and dst must differ.
+double ArrowAngle(wxPoint src, wxPoint dst);
+
+// The files tried in order for a default sheet given relative to an installation, such as
+// "assets/pieces/mirel_bases.png": the installed one ("/usr/share/tarnel/" when that
+// directory exists, else the working directory), then the same file under each data root.
+std::vector<std::string> DefaultSheetPaths(const std::string& sheet,
+                                           const std::vector<boost::filesystem::path>& roots);
+
+// The board's screen geometry and all of its drawing. Every drawing operation draws into the
+// device context handed to the last RefreshDC, which must belong to the paint in progress.
+// A canvas too small for squares of one pixel holds no board: nothing is drawn on it, the
+// skin is not rescaled and no point lies on a square.
+class DrawingToolBox {
+ public:
+  // Loads the default sheets, looked for under the configuration manager's data roots too.
+  DrawingToolBox();
+  // Loads the default sheets, looked for under the given data roots too.
+  explicit DrawingToolBox(const std::vector<boost::filesystem::path>& roots);
+
+  // Takes the context of the paint in progress and fits the board into it, rescaling the
+  // skin when the size of the canvas or of the skin's images changed.
+  void RefreshDC(wxDC& dc);
+
+  void DrawSquare(int i, int j, char c);
+  void DrawPiece(int i, int j, char c);  // centred on the square
+  void DrawPieceOnMouse(char c);         // centred on the position of MouseEvent
+  void HighlightSquare(int i, int j);
+  void DrawArrow(int src_i, int src_j, int dst_i, int dst_j);  // centre to centre
+  // The picker for the pawn of colour c on its last rank (i, j): queen, knight, rook and
+  // bishop on the pawn's square and the three squares behind it.
+  void DrawPromote(int i, int j, model::COLOR c);
+  void DrawBorder();      // the bands around and between the squares
+  void DrawFakeBorder();  // one black square behind the whole board
+
+  // The square under a point; a point on the line between two squares belongs to the one
+  // to the left or above. None outside the board.
+  boost::optional<model::Coord> GetSquareAt(int x, int y);
+  // The letter a click on (selectedI, selectedJ) picks from the picker of the pawn on
+  // (promoteI, promotedJ); none off the picker.
+  boost::optional<char> GetPromotedPiece(int promoteI, int promotedJ, int selectedI, int selectedJ,
+                                         model::COLOR c);
+
+ private:
+  wxPoint GetSquarePosition(int i, int j);
+  wxPoint GetSquareCentre(int i, int j);
+  bool HasBoard() const;  // false when the canvas is too small for squares of one pixel
+  bool CanDraw() const;
+  bool SkinMatchesLayout();
+  void Layout(wxSize size);
+  void FillSquare(int i, int j);
+  void DrawBitmapAt(char c, int x, int y);
+
+  wxDC* DC = nullptr;
+  int SquareSize = 100;
+  int CanvasWidth = 100;
+  int CanvasHeight = 100;
+  double ArrowThickness = 1.9;
+  int BorderSize = 10;
+  int BoardSize = 0;
+  ORIENTATION Orientation = NORTH;
+
+ public:
+  std::unique_ptr<Skin> ActiveSkin;
+  double PiecesRatio = 0.78;
+  double BorderRatio = 0.0;
+  int BoardPadding = 30;
+  wxMouseEvent MouseEvent{wxEVT_NULL};
+  boost::optional<model::Coord> LeftClickSquare;
+  boost::optional<model::Coord> RightClickSquare;
+  wxColour ArrowColor{255, 168, 0, 255};
+  wxColour HighlightColor{255, 0, 0, 200};
+};
+
+}  // namespace tarnel::gui

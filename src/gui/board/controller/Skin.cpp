@@ -1,0 +1,255 @@
+#include "gui/board/controller/Skin.hpp"
+
+#include <wx/brush.h>
+#include <wx/graphics.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/pen.h>
+
+#include <algorithm>
+#include <boost/filesystem.hpp>
+#include <boost/format.hpp>
+#include <boost/optional.hpp>
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "tools/log.hpp"
+
+namespace tarnel::gui {
+
+struct Tile {
+  char letter;
+  int x;
+  int y;
+};
+
+struct SheetLayout {
+  const char* name;  // "piece sheet"
+  const char* kept;  // what stays in use when the sheet is refused
+  int width;
+  int height;
+  const char* widthCheck;
+  const char* heightCheck;
+  std::vector<Tile> tiles;  // in the order they are cut
+};
+
+namespace {
+
+const SheetLayout PIECE_SHEET{"piece sheet",
+                              "the current pieces are kept",
+                              SKIN_PIECES_WIDTH,
+                              SKIN_PIECES_HEIGHT,
+                              "iskin.GetWidth() == SKIN_PIECES_WIDTH",
+                              "iskin.GetHeight() == SKIN_PIECES_HEIGHT",
+                              {{'k', 0, 0},
+                               {'K', 200, 0},
+                               {'q', 0, 200},
+                               {'Q', 200, 200},
+                               {'r', 0, 400},
+                               {'R', 200, 400},
+                               {'b', 0, 600},
+                               {'B', 200, 600},
+                               {'n', 0, 800},
+                               {'N', 200, 800},
+                               {'p', 0, 1000},
+                               {'P', 200, 1000}}};
+
+const SheetLayout SQUARE_SHEET{"square sheet",
+                               "the current squares are kept",
+                               SKIN_SQUARES_WIDTH,
+                               SKIN_SQUARES_HEIGHT,
+                               "iskin.GetWidth() == SKIN_SQUARES_WIDTH",
+                               "iskin.GetHeight() == SKIN_SQUARES_HEIGHT",
+                               {{'s', 0, 0}, {'S', 200, 0}}};
+
+const char PNG_SIGNATURE[] = "\x89PNG\r\n\x1a\n";
+const size_t PNG_SIGNATURE_SIZE = sizeof(PNG_SIGNATURE) - 1;
+
+bool IsSquareLetter(char c) { return c == 's' || c == 'S'; }
+
+int PieceEdge(char letter, int width) {
+  switch (letter) {
+    case 'Q':
+    case 'q':
+      return static_cast<int>(width * 1.1);
+    case 'K':
+    case 'k':
+      return static_cast<int>(width * 1.05);
+    default:
+      return width;
+  }
+}
+
+// The sheet's image, or the reason why there is none.
+struct SheetImage {
+  boost::optional<wxImage> image;
+  std::string problem;
+};
+
+SheetImage ReadPng(const std::string& path) {
+  namespace fs = boost::filesystem;
+  boost::system::error_code error;
+  if (!fs::exists(path, error)) {
+    return {boost::none, "the file does not exist"};
+  }
+  if (!fs::is_regular_file(path, error)) {
+    return {boost::none, "it is not a file"};
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return {boost::none, "the file cannot be read"};
+  }
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.size() < PNG_SIGNATURE_SIZE ||
+      std::memcmp(bytes.data(), PNG_SIGNATURE, PNG_SIGNATURE_SIZE) != 0) {
+    return {boost::none, "it is not a PNG image"};
+  }
+  wxMemoryInputStream stream(bytes.data(), bytes.size());
+  wxImage image;
+  {
+    wxLogNull quiet;  // the toolkit would show its own message box
+    if (!image.LoadFile(stream, wxBITMAP_TYPE_PNG)) {
+      return {boost::none, "the PNG image is damaged and cannot be decoded"};
+    }
+  }
+  return {image, ""};
+}
+
+// The failed size check, or none when the sheet has the layout's size.
+boost::optional<std::string> SizeProblem(const wxImage& iskin, const SheetLayout& layout) {
+  const char* failedCheck = iskin.GetWidth() != layout.width     ? layout.widthCheck
+                            : iskin.GetHeight() != layout.height ? layout.heightCheck
+                                                                 : nullptr;
+  if (failedCheck == nullptr) {
+    return boost::none;
+  }
+  return (boost::format("it is %1% × %2% pixels where a %3% must be %4% × %5% (%6% fails)") %
+          iskin.GetWidth() % iskin.GetHeight() % layout.name % layout.width % layout.height %
+          failedCheck)
+      .str();
+}
+
+const wxColour LIGHT_SQUARE(240, 217, 181);
+const wxColour DARK_SQUARE(181, 136, 99);
+const wxColour LIGHT_MAN(250, 250, 246);
+const wxColour DARK_MAN(40, 40, 44);
+
+wxImage PlainSquare(const wxColour& colour) {
+  wxImage tile(SKIN_TILE_SIZE, SKIN_TILE_SIZE);
+  tile.SetRGB(wxRect(0, 0, SKIN_TILE_SIZE, SKIN_TILE_SIZE), colour.Red(), colour.Green(),
+              colour.Blue());
+  return tile;
+}
+
+// A disc in the piece's colour with its letter, on a transparent tile.
+wxImage LetterTile(char letter) {
+  const bool white = std::isupper(static_cast<unsigned char>(letter));
+  const wxColour& body = white ? LIGHT_MAN : DARK_MAN;
+  const wxColour& ink = white ? DARK_MAN : LIGHT_MAN;
+  wxImage tile(SKIN_TILE_SIZE, SKIN_TILE_SIZE);
+  tile.InitAlpha();
+  std::memset(tile.GetAlpha(), 0, SKIN_TILE_SIZE * SKIN_TILE_SIZE);
+  {
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(tile));
+    gc->SetPen(wxPen(ink, 8));
+    gc->SetBrush(wxBrush(body));
+    gc->DrawEllipse(10, 10, SKIN_TILE_SIZE - 20, SKIN_TILE_SIZE - 20);
+    gc->SetFont(wxFont(wxFontInfo(80).Family(wxFONTFAMILY_SWISS).Bold()), ink);
+    const wxString text(letter);
+    double width = 0;
+    double height = 0;
+    gc->GetTextExtent(text, &width, &height);
+    gc->DrawText(text, (SKIN_TILE_SIZE - width) / 2, (SKIN_TILE_SIZE - height) / 2);
+  }  // the context writes its drawing back into the tile when it ends
+  return tile;
+}
+
+}  // namespace
+
+Skin::Skin() {
+  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+    wxInitAllImageHandlers();
+  }
+  for (const Tile& tile : PIECE_SHEET.tiles) {
+    skin[tile.letter] = LetterTile(tile.letter);
+  }
+  skin['s'] = PlainSquare(DARK_SQUARE);
+  skin['S'] = PlainSquare(LIGHT_SQUARE);
+  ResizePieces(SKIN_TILE_SIZE);
+  ResizeSquares(SKIN_TILE_SIZE);
+}
+
+Skin::Skin(std::string piecesSkinName, std::string squaresSkinName) : Skin() {
+  LoadPiecesSkin(piecesSkinName);
+  LoadSquaresSkin(squaresSkinName);
+}
+
+bool Skin::LoadSheet(const std::string& path, const SheetLayout& layout) {
+  SheetImage sheet = ReadPng(path);
+  boost::optional<std::string> problem =
+      sheet.image ? SizeProblem(*sheet.image, layout) : sheet.problem;
+  if (problem) {
+    BOOST_LOG_TRIVIAL(error) << "Cannot load the " << layout.name << " \"" << path
+                             << "\": " << *problem << "; " << layout.kept << ".";
+    return false;
+  }
+  for (const Tile& tile : layout.tiles) {
+    skin[tile.letter] =
+        sheet.image->GetSubImage(wxRect(tile.x, tile.y, SKIN_TILE_SIZE, SKIN_TILE_SIZE));
+  }
+  return true;
+}
+
+bool Skin::LoadPiecesSkin(std::string skin_path) {
+  if (!LoadSheet(skin_path, PIECE_SHEET)) {
+    return false;
+  }
+  ResizePieces(SKIN_TILE_SIZE);
+  return true;
+}
+
+bool Skin::LoadSquaresSkin(std::string skin_path) {
+  if (!LoadSheet(skin_path, SQUARE_SHEET)) {
+    return false;
+  }
+  ResizeSquares(SKIN_TILE_SIZE);
+  return true;
+}
+
+wxBitmap* Skin::Get(char c) {
+  auto found = skin_scaled.find(c);
+  return found == skin_scaled.end() ? nullptr : found->second.get();
+}
+
+void Skin::ResizePieces(int width) {
+  for (const auto& [letter, tile] : skin) {
+    if (!IsSquareLetter(letter)) {
+      Rescale(letter, PieceEdge(letter, width));
+    }
+  }
+}
+
+void Skin::ResizeSquares(int width) {
+  for (const auto& [letter, tile] : skin) {
+    if (IsSquareLetter(letter)) {
+      Rescale(letter, width);
+    }
+  }
+}
+
+// Scaling always starts from the full-size tile, so repeated rescaling loses nothing.
+// A bitmap has at least one pixel.
+void Skin::Rescale(char letter, int edge) {
+  edge = std::max(edge, 1);
+  skin_scaled[letter] =
+      std::make_unique<wxBitmap>(skin.at(letter).Scale(edge, edge, wxIMAGE_QUALITY_HIGH));
+}
+
+double Skin::GetPiecesSizes() { return Get('k')->GetWidth(); }
+
+double Skin::GetSquaresSizes() { return Get('s')->GetWidth(); }
+
+}  // namespace tarnel::gui

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/image.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace tarnel::gui {
+
+// A piece sheet holds two columns (black, white) of six rows (k, q, r, b, n, p) of tiles;
+// a square sheet one row with the dark square "s" and the light square "S".
+constexpr int SKIN_PIECES_WIDTH = 400;
+constexpr int SKIN_PIECES_HEIGHT = 1200;
+constexpr int SKIN_SQUARES_WIDTH = 400;
+constexpr int SKIN_SQUARES_HEIGHT = 200;
+constexpr int SKIN_TILE_SIZE = 200;
+
+struct SheetLayout;
+
+// The images the board is drawn with, keyed by the twelve FEN piece letters and by "S" and
+// "s". Full-size tiles are kept; the bitmaps served by Get are scaled copies of them.
+class Skin {
+ public:
+  // Plain tiles: light and dark squares, and a disc with its letter for every piece. They
+  // stand in for every sheet that cannot be loaded.
+  Skin();
+  Skin(std::string piecesSkinName, std::string squaresSkinName);
+  Skin(const Skin&) = delete;
+  Skin& operator=(const Skin&) = delete;
+
+  // A sheet that cannot be used is reported in the log and leaves the tiles as they were;
+  // the result says whether the sheet was loaded.
+  bool LoadPiecesSkin(std::string skin_path);
+  bool LoadSquaresSkin(std::string skin_path);
+
+  // Null for a letter that has no image. Valid until the next rescale of that letter.
+  wxBitmap* Get(char c);
+
+  // Queens are scaled to width × 1.1 and kings to width × 1.05, so that they stand out.
+  void ResizePieces(int width);
+  void ResizeSquares(int width);
+
+  double GetPiecesSizes();   // width of the black king's bitmap
+  double GetSquaresSizes();  // width of the dark square's bitmap
+
+ private:
+  bool LoadSheet(const std::string& path, const SheetLayout& layout);
+  void Rescale(char letter, int edge);
+
+  std::map<char, wxImage> skin;
+  std::map<char, std::unique_ptr<wxBitmap>> skin_scaled;
+};
+
+}  // namespace tarnel::gui

@@ -1,0 +1,485 @@
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+#include <boost/filesystem/operations.hpp>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/controller/TestSheets.hpp"
+#include "gui/board/controller/DrawingToolBox.hpp"
+
+namespace tarnel::gui {
+namespace {
+
+using namespace testing;
+namespace fs = boost::filesystem;
+using model::BLACK;
+using model::Coord;
+using model::WHITE;
+
+const wxColour BACKGROUND(1, 2, 3);
+
+// Answers as text, so that a failure shows them.
+std::string Text(const boost::optional<Coord>& square) { return square ? square->GetXY() : "none"; }
+std::string Text(const boost::optional<char>& letter) {
+  return letter ? std::string(1, *letter) : "none";
+}
+const double PI = 3.14159265358979323846;
+
+// A toolbox with the test sheets loaded, and a canvas to paint into and read back.
+class DrawingToolBoxTest : public ::testing::Test {
+ protected:
+  DrawingToolBoxTest() {
+    WritePieceSheet(dir.Path() / "pieces.png");
+    WriteSquareSheet(dir.Path() / "squares.png");
+    LogCapture quiet;  // no default sheets here
+    box = std::make_unique<DrawingToolBox>(std::vector<fs::path>{});
+    box->ActiveSkin->LoadPiecesSkin((dir.Path() / "pieces.png").string());
+    box->ActiveSkin->LoadSquaresSkin((dir.Path() / "squares.png").string());
+  }
+
+  // Lays the board out on a canvas of the given size, runs draw and returns the pixels.
+  wxImage Paint(int width, int height, const std::function<void()>& draw) {
+    wxBitmap canvas(width, height, 24);
+    {
+      wxMemoryDC dc(canvas);
+      dc.SetBackground(wxBrush(BACKGROUND));
+      dc.Clear();
+      box->RefreshDC(dc);
+      draw();
+    }
+    return canvas.ConvertToImage();
+  }
+
+  void DrawSquares() {
+    for (int i = 0; i < 8; ++i) {
+      for (int j = 0; j < 8; ++j) {
+        box->DrawSquare(i, j, (i + j) % 2 == 0 ? 'S' : 's');
+      }
+    }
+  }
+
+  static wxColour SquareColour(int i, int j) { return TileColour((i + j) % 2 == 0 ? 'S' : 's'); }
+
+  // On the 800 × 600 canvas: squares of 71 pixels, the board's corner at (116, 16).
+  static wxPoint Corner800(int i, int j) { return wxPoint(116 + 71 * j, 16 + 71 * i); }
+  static wxPoint Centre800(int i, int j) { return Corner800(i, j) + wxPoint(35, 35); }
+
+  TempDir dir;
+  std::unique_ptr<DrawingToolBox> box;
+};
+
+struct LayoutCase {
+  int width, height;
+  int squareSize, boardSize;
+  wxPoint corner;
+  int pawn, queen, king;
+};
+
+TEST_F(DrawingToolBoxTest, FitsTheBoardIntoTheCanvasAndScalesTheSkin) {
+  const LayoutCase cases[] = {
+      {800, 600, 71, 568, {116, 16}, 55, 60, 57},
+      {430, 270, 30, 240, {95, 15}, 23, 25, 24},
+      {270, 430, 30, 240, {15, 95}, 23, 25, 24},
+  };
+  for (const LayoutCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    Paint(c.width, c.height, [] {});
+    Skin& skin = *box->ActiveSkin;
+    EXPECT_EQ(skin.GetSquaresSizes(), c.squareSize);
+    EXPECT_EQ(skin.Get('S')->GetWidth(), c.squareSize);
+    EXPECT_EQ(skin.Get('p')->GetWidth(), c.pawn);
+    EXPECT_EQ(skin.Get('N')->GetWidth(), c.pawn);
+    EXPECT_EQ(skin.Get('Q')->GetWidth(), c.queen);
+    EXPECT_EQ(skin.GetPiecesSizes(), c.king);
+
+    const wxPoint far = c.corner + wxPoint(c.boardSize, c.boardSize);
+    EXPECT_EQ(Text(box->GetSquareAt(c.corner.x, c.corner.y)), "a8");
+    EXPECT_EQ(Text(box->GetSquareAt(far.x, far.y)), "h1");
+    EXPECT_EQ(Text(box->GetSquareAt(c.corner.x - 1, c.corner.y)), "none");
+    EXPECT_EQ(Text(box->GetSquareAt(c.corner.x, c.corner.y - 1)), "none");
+    EXPECT_EQ(Text(box->GetSquareAt(far.x + 1, far.y)), "none");
+    EXPECT_EQ(Text(box->GetSquareAt(far.x, far.y + 1)), "none");
+  }
+}
+
+TEST_F(DrawingToolBoxTest, RescalesOnlyWhenTheCanvasOrTheSkinChanged) {
+  Paint(430, 270, [] {});
+  const wxBitmap* square = box->ActiveSkin->Get('s');
+  const wxBitmap* king = box->ActiveSkin->Get('k');
+  Paint(430, 270, [] {});
+  EXPECT_EQ(box->ActiveSkin->Get('s'), square);
+  EXPECT_EQ(box->ActiveSkin->Get('k'), king);
+
+  ASSERT_TRUE(box->ActiveSkin->LoadPiecesSkin((dir.Path() / "pieces.png").string()));
+  Paint(430, 270, [] {});
+  EXPECT_EQ(box->ActiveSkin->GetPiecesSizes(), 24);
+
+  Paint(431, 270, [] {});
+  EXPECT_NE(box->ActiveSkin->Get('s'), square);
+  EXPECT_EQ(box->ActiveSkin->GetSquaresSizes(), 30);
+}
+
+TEST_F(DrawingToolBoxTest, APointOnTheLineBetweenSquaresGoesLeftAndUp) {
+  Paint(800, 600, [] {});
+  EXPECT_EQ(Text(box->GetSquareAt(187, 50)), "a8");  // a8 ends and b8 begins at x = 187
+  EXPECT_EQ(Text(box->GetSquareAt(188, 50)), "b8");
+  EXPECT_EQ(Text(box->GetSquareAt(150, 87)), "a8");
+  EXPECT_EQ(Text(box->GetSquareAt(150, 88)), "a7");
+  EXPECT_EQ(Text(box->GetSquareAt(400, 300)), "d5");  // the corner of d5, e5, d4 and e4
+  EXPECT_EQ(Text(box->GetSquareAt(401, 301)), "e4");
+}
+
+TEST_F(DrawingToolBoxTest, ACanvasTooSmallForOnePixelSquaresGetsNoBoard) {
+  for (int side : {37, 38}) {
+    SCOPED_TRACE(side);
+    const bool board = side == 38;  // (38 - 30) / 8 gives squares of one pixel
+    wxImage image = Paint(side, side, [this] {
+      DrawSquares();
+      box->DrawPiece(0, 0, 'K');
+      box->HighlightSquare(3, 3);
+      box->DrawArrow(6, 4, 4, 4);
+      box->DrawPromote(0, 4, WHITE);
+      box->DrawPieceOnMouse('q');
+    });
+    EXPECT_EQ(Text(box->GetSquareAt(side / 2, side / 2)) != "none", board);
+    EXPECT_EQ(box->ActiveSkin->GetSquaresSizes(), board ? 1 : 200);
+    bool untouched = true;
+    for (int x = 0; x < side; ++x) {
+      for (int y = 0; y < side; ++y) {
+        untouched = untouched && Near(PixelAt(image, x, y), BACKGROUND, 0);
+      }
+    }
+    EXPECT_EQ(untouched, !board);
+  }
+}
+
+TEST_F(DrawingToolBoxTest, EveryTileLandsOnItsSquareAndPiecesAreCentred) {
+  const std::string pieces = "kKqQrRbBnNpP";
+  auto squareOf = [](size_t n) {
+    return Coord(static_cast<short>(n / 8 * 3), static_cast<short>(n % 8));
+  };
+  const wxImage image = Paint(800, 600, [&] {
+    DrawSquares();
+    for (size_t n = 0; n < pieces.size(); ++n) {
+      box->DrawPiece(squareOf(n).i, squareOf(n).j, pieces[n]);
+    }
+  });
+  for (int i = 0; i < 8; ++i) {
+    for (int j = 0; j < 8; ++j) {
+      const wxPoint corner = Corner800(i, j);
+      EXPECT_PRED3(Near, PixelAt(image, corner.x + 1, corner.y + 1), SquareColour(i, j), 0)
+          << i << ", " << j;
+    }
+  }
+  for (size_t n = 0; n < pieces.size(); ++n) {
+    const char letter = pieces[n];
+    SCOPED_TRACE(std::string("piece ") + letter);
+    const Coord at = squareOf(n);
+    const wxPoint centre = Centre800(at.i, at.j);
+    const int size = box->ActiveSkin->Get(letter)->GetWidth();
+    const int left = centre.x - size / 2;
+    const wxColour piece = TileColour(letter);
+    const wxColour square = SquareColour(at.i, at.j);
+    EXPECT_PRED3(Near, PixelAt(image, centre.x, centre.y), piece, 0);
+    EXPECT_PRED3(Near, PixelAt(image, left, centre.y), piece, 0);
+    EXPECT_PRED3(Near, PixelAt(image, left + size - 1, centre.y), piece, 0);
+    EXPECT_PRED3(Near, PixelAt(image, left - 1, centre.y), square, 0);
+    EXPECT_PRED3(Near, PixelAt(image, left + size, centre.y), square, 0);
+    EXPECT_PRED3(Near, PixelAt(image, centre.x, centre.y - size / 2 - 1), square, 0);
+  }
+}
+
+TEST_F(DrawingToolBoxTest, TheDraggedPieceIsCentredOnTheMouseByTheNominalSize) {
+  box->MouseEvent.SetPosition(wxPoint(300, 200));
+  const wxImage image = Paint(800, 600, [this] { box->DrawPieceOnMouse('k'); });
+  // 0.78 × 71 / 2 = 27.69: the king of 57 pixels starts at (272, 172)
+  EXPECT_PRED3(Near, PixelAt(image, 272, 172), TileColour('k'), 0);
+  EXPECT_PRED3(Near, PixelAt(image, 272 + 56, 172 + 56), TileColour('k'), 0);
+  EXPECT_PRED3(Near, PixelAt(image, 271, 200), BACKGROUND, 0);
+  EXPECT_PRED3(Near, PixelAt(image, 300, 171), BACKGROUND, 0);
+}
+
+TEST_F(DrawingToolBoxTest, AHighlightTintsItsSquareAndNoOther) {
+  const wxImage image = Paint(800, 600, [this] {
+    DrawSquares();
+    box->HighlightSquare(3, 4);
+  });
+  const wxColour under = SquareColour(3, 4);
+  auto blend = [](int over, int below) { return (over * 200 + below * 55) / 255; };
+  const wxColour tinted(blend(255, under.Red()), blend(0, under.Green()), blend(0, under.Blue()));
+  const wxPoint corner = Corner800(3, 4);
+  for (const wxPoint& inside : {corner, corner + wxPoint(70, 70), Centre800(3, 4)}) {
+    EXPECT_PRED3(Near, PixelAt(image, inside.x, inside.y), tinted, 2);
+  }
+  struct Beside {
+    int x, y, i, j;
+  };
+  for (const Beside& b :
+       {Beside{corner.x - 1, corner.y + 30, 3, 3}, Beside{corner.x + 71, corner.y + 30, 3, 5},
+        Beside{corner.x + 30, corner.y - 1, 2, 4}, Beside{corner.x + 30, corner.y + 71, 4, 4}}) {
+    EXPECT_PRED3(Near, PixelAt(image, b.x, b.y), SquareColour(b.i, b.j), 0) << b.i << b.j;
+  }
+}
+
+struct ArrowCase {
+  const char* from;
+  const char* to;
+  std::vector<const char*> beside;  // squares near the shaft that must stay as they are
+};
+
+TEST_F(DrawingToolBoxTest, AnArrowCoversItsSquaresCentresAndNothingBesideIt) {
+  const ArrowCase cases[] = {
+      {"e2", "e4", {"d3", "f3", "d2", "f4", "e5", "e1"}},
+      {"a1", "h1", {"b2", "d2", "g2"}},
+      {"g7", "c7", {"d8", "d6", "b7"}},
+      {"a1", "c3", {"a2", "b1", "c2", "b3", "a3", "c1"}},
+      {"f3", "g1", {"f2", "g2", "f1"}},
+  };
+  const wxColour arrow = box->ArrowColor;
+  for (const ArrowCase& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + "-" + c.to);
+    const Coord from(c.from);
+    const Coord to(c.to);
+    const wxImage image = Paint(800, 600, [&] {
+      DrawSquares();
+      box->DrawArrow(from.i, from.j, to.i, to.j);
+    });
+    const wxPoint src = Centre800(from.i, from.j);
+    const wxPoint dst = Centre800(to.i, to.j);
+    const double length = std::hypot(dst.x - src.x, dst.y - src.y);
+    auto along = [&](double distance) {  // a point on the line from src towards dst
+      return wxPoint(static_cast<int>(std::lround(src.x + (dst.x - src.x) * distance / length)),
+                     static_cast<int>(std::lround(src.y + (dst.y - src.y) * distance / length)));
+    };
+    for (double distance : {3.0, length / 2, length - 8}) {
+      const wxPoint p = along(distance);
+      EXPECT_PRED3(Near, PixelAt(image, p.x, p.y), arrow, 3) << "at " << distance;
+    }
+    for (const char* name : c.beside) {
+      const Coord square(name);
+      const wxPoint p = Centre800(square.i, square.j);
+      EXPECT_PRED3(Near, PixelAt(image, p.x, p.y), SquareColour(square.i, square.j), 0) << name;
+    }
+  }
+}
+
+TEST_F(DrawingToolBoxTest, TheArrowBitmapIsTransparentBesideTheShaft) {
+  // e2-e4 points up: its bitmap is 37 pixels wide and the shaft 17, both centred on file e.
+  const wxImage image = Paint(800, 600, [this] {
+    DrawSquares();
+    box->DrawArrow(6, 4, 4, 4);
+  });
+  const wxPoint e3 = Centre800(5, 4);
+  EXPECT_PRED3(Near, PixelAt(image, e3.x, e3.y), box->ArrowColor, 3);
+  for (int dx : {-17, -12, 12, 17}) {
+    EXPECT_PRED3(Near, PixelAt(image, e3.x + dx, e3.y), SquareColour(5, 4), 0) << dx;
+  }
+}
+
+TEST(ArrowAngle, TurnsTheUprightArrowTowardsItsTarget) {
+  struct Case {
+    wxPoint to;  // from (100, 100)
+    double angle;
+  };
+  const Case cases[] = {
+      {{200, 100}, -PI / 2}, {{100, 0}, 0},    {{0, 100}, PI / 2},      {{100, 200}, -PI},
+      {{200, 0}, -PI / 4},   {{0, 0}, PI / 4}, {{0, 200}, -5 * PI / 4},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(ArrowAngle(wxPoint(100, 100), c.to), c.angle, 1e-12) << c.to.x << ", " << c.to.y;
+  }
+}
+
+TEST(CellOf, MapsSquaresByOrientation) {
+  struct Case {
+    ORIENTATION orientation;
+    int r, c;
+  };
+  // square (1, 5), that is f7
+  for (const Case& c : {Case{NORTH, 1, 5}, Case{SOUTH, 6, 5}, Case{EAST, 5, 1}, Case{WEST, 5, 6}}) {
+    const DisplayCell cell = CellOf(c.orientation, 1, 5);
+    EXPECT_EQ(cell.r, c.r) << c.orientation;
+    EXPECT_EQ(cell.c, c.c) << c.orientation;
+  }
+}
+
+TEST_F(DrawingToolBoxTest, ThePickerPaintsFourSquaresTowardsTheCentre) {
+  struct Case {
+    const char* pawn;
+    model::COLOR colour;
+    std::vector<const char*> squares;
+    std::string letters;
+    const char* next;  // the first square past the picker
+  };
+  const Case cases[] = {
+      {"e8", WHITE, {"e8", "e7", "e6", "e5"}, "QNRB", "e4"},
+      {"e1", BLACK, {"e1", "e2", "e3", "e4"}, "qnrb", "e5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pawn);
+    const Coord pawn(c.pawn);
+    const wxImage image = Paint(800, 600, [&] {
+      DrawSquares();
+      box->DrawPromote(pawn.i, pawn.j, c.colour);
+    });
+    for (size_t n = 0; n < c.squares.size(); ++n) {
+      const Coord square(c.squares[n]);
+      const wxPoint corner = Corner800(square.i, square.j);
+      const wxPoint centre = Centre800(square.i, square.j);
+      EXPECT_PRED3(Near, PixelAt(image, corner.x + 2, corner.y + 2), *wxWHITE, 0) << c.squares[n];
+      EXPECT_PRED3(Near, PixelAt(image, centre.x, centre.y), TileColour(c.letters[n]), 0)
+          << c.squares[n];
+      EXPECT_EQ(Text(box->GetPromotedPiece(pawn.i, pawn.j, square.i, square.j, c.colour)),
+                std::string(1, c.letters[n]));
+    }
+    const Coord next(c.next);
+    const wxPoint corner = Corner800(next.i, next.j);
+    EXPECT_PRED3(Near, PixelAt(image, corner.x + 2, corner.y + 2), SquareColour(next.i, next.j), 0);
+    EXPECT_EQ(Text(box->GetPromotedPiece(pawn.i, pawn.j, next.i, next.j, c.colour)), "none");
+    EXPECT_EQ(Text(box->GetPromotedPiece(pawn.i, pawn.j, pawn.i, pawn.j + 1, c.colour)), "none");
+  }
+}
+
+struct BorderCase {
+  int side;
+  int border, squareSize;
+  int a8;    // first pixel of a8 on both axes
+  int last;  // last pixel of the bands on both axes
+};
+
+// The board's position is centred on its squares' top-left corner: the bands lie around it,
+// starting one border width up and left of a8.
+TEST_F(DrawingToolBoxTest, BordersFollowTheCanvasWidth) {
+  const BorderCase cases[] = {{650, 2, 75, 16, 631}, {599, 1, 70, 15, 582}};
+  box->BorderRatio = 1.0;
+  for (const BorderCase& c : cases) {
+    SCOPED_TRACE(c.side);
+    const wxImage image = Paint(c.side, c.side, [this] {
+      DrawSquares();
+      box->DrawBorder();
+    });
+    EXPECT_EQ(box->ActiveSkin->GetSquaresSizes(), c.squareSize);
+    const int first = c.a8 - c.border;
+    const int b8 = c.a8 + c.squareSize + c.border;
+    const int mid = c.a8 + c.squareSize / 2;
+    for (int band : {first, c.a8 - 1, b8 - c.border, b8 - 1, c.last}) {
+      EXPECT_PRED3(Near, PixelAt(image, band, mid), *wxBLACK, 0) << "column " << band;
+      EXPECT_PRED3(Near, PixelAt(image, mid, band), *wxBLACK, 0) << "row " << band;
+    }
+    EXPECT_PRED3(Near, PixelAt(image, c.a8, mid), SquareColour(0, 0), 0);
+    EXPECT_PRED3(Near, PixelAt(image, b8 - c.border - 1, mid), SquareColour(0, 0), 0);
+    EXPECT_PRED3(Near, PixelAt(image, b8, mid), SquareColour(0, 1), 0);
+    EXPECT_PRED3(Near, PixelAt(image, first - 1, mid), BACKGROUND, 0);
+    EXPECT_PRED3(Near, PixelAt(image, c.last + 1, mid), BACKGROUND, 0);
+    EXPECT_EQ(Text(box->GetSquareAt(c.a8, c.a8)), "a8");
+    EXPECT_EQ(Text(box->GetSquareAt(c.a8 - 1, c.a8)), "none");
+
+    const wxImage fake = Paint(c.side, c.side, [this] { box->DrawFakeBorder(); });
+    EXPECT_PRED3(Near, PixelAt(fake, first, first), *wxBLACK, 0);
+    EXPECT_PRED3(Near, PixelAt(fake, c.last, c.last), *wxBLACK, 0);
+    EXPECT_PRED3(Near, PixelAt(fake, first - 1, first), BACKGROUND, 0);
+    EXPECT_PRED3(Near, PixelAt(fake, c.last + 1, c.last), BACKGROUND, 0);
+  }
+}
+
+TEST_F(DrawingToolBoxTest, WithoutBorderRatioNoBorderIsDrawnAndSquaresTouch) {
+  const wxImage image = Paint(800, 600, [this] {
+    box->DrawBorder();
+    box->DrawFakeBorder();
+  });
+  for (const wxPoint& p : {wxPoint(115, 15), wxPoint(116, 16), wxPoint(400, 300)}) {
+    EXPECT_PRED3(Near, PixelAt(image, p.x, p.y), BACKGROUND, 0);
+  }
+}
+
+// The default sheets are looked for in the working directory (or the system's data
+// directory) and then under each data root.
+class DefaultSheetsTest : public ::testing::Test {
+ protected:
+  DefaultSheetsTest() : previous(fs::current_path()) { fs::current_path(dir.Path()); }
+  ~DefaultSheetsTest() override { fs::current_path(previous); }
+
+  fs::path Root(const char* name) { return dir.Path() / name; }
+  static fs::path PieceSheet(const fs::path& root) {
+    return root / "assets/pieces/mirel_bases.png";
+  }
+  static fs::path SquareSheet(const fs::path& root) {
+    return root / "assets/boards/mirel_green.png";
+  }
+
+  TempDir dir;
+  fs::path previous;
+};
+
+wxColour Centre(const wxBitmap* bitmap) {
+  return PixelAt(bitmap->ConvertToImage(), bitmap->GetWidth() / 2, bitmap->GetHeight() / 2);
+}
+
+TEST_F(DefaultSheetsTest, TakesTheFirstRootWhoseSheetLoads) {
+  WritePlainPng(PieceSheet(Root("first")), 512, 512);
+  WriteSquareSheet(SquareSheet(Root("first")));
+  WritePieceSheet(PieceSheet(Root("second")), 1);
+  WriteSquareSheet(SquareSheet(Root("second")), 1);
+  LogCapture log;
+  DrawingToolBox box({Root("missing"), Root("first"), Root("second")});
+  EXPECT_PRED3(Near, Centre(box.ActiveSkin->Get('R')), TileColour('R', 1), 0);
+  EXPECT_PRED3(Near, Centre(box.ActiveSkin->Get('s')), TileColour('s', 0), 0);
+  EXPECT_NE(log.Text().find(PieceSheet(Root("first")).string() + "\": it is 512 × 512"),
+            std::string::npos)
+      << log.Text();
+  EXPECT_EQ(log.Text().find("No default sheet"), std::string::npos) << log.Text();
+}
+
+TEST_F(DefaultSheetsTest, PrefersTheInstalledSheetToTheRoots) {
+  if (fs::exists("/usr/share/tarnel/")) {
+    GTEST_SKIP() << "the installed sheets come from /usr/share/tarnel here";
+  }
+  WritePieceSheet(PieceSheet("."), 0);
+  WritePieceSheet(PieceSheet(Root("root")), 1);
+  DrawingToolBox box({Root("root")});
+  EXPECT_PRED3(Near, Centre(box.ActiveSkin->Get('b')), TileColour('b', 0), 0);
+}
+
+TEST_F(DefaultSheetsTest, WithoutAnySheetTheBoardIsStillDrawn) {
+  LogCapture log;
+  DrawingToolBox box({Root("empty")});
+  EXPECT_NE(
+      log.Text().find("No default sheet could be loaded from \"assets/pieces/"
+                      "mirel_bases.png\", \"" +
+                      PieceSheet(Root("empty")).string() + "\"; the pieces are drawn as letters."),
+      std::string::npos)
+      << log.Text();
+  EXPECT_NE(log.Text().find("the board is drawn with plain light and dark squares"),
+            std::string::npos);
+
+  wxBitmap canvas(800, 600, 24);
+  {
+    wxMemoryDC dc(canvas);
+    box.RefreshDC(dc);
+    box.DrawSquare(0, 0, 'S');
+    box.DrawSquare(0, 1, 's');
+    box.DrawPiece(0, 0, 'K');
+  }
+  const wxImage image = canvas.ConvertToImage();
+  const wxColour light = PixelAt(image, 118, 18);
+  const wxColour dark = PixelAt(image, 118 + 71, 18);
+  EXPECT_GT(light.GetLuminance(), dark.GetLuminance() + 0.2);
+  EXPECT_FALSE(Near(PixelAt(image, 116 + 35, 16 + 15), light, 10));  // the king's disc
+}
+
+TEST_F(DefaultSheetsTest, FindsTheProjectsOwnSheetsUnderItsSourceDirectory) {
+  const char* source = std::getenv("TARNEL_SOURCE_DIR");
+  ASSERT_NE(source, nullptr) << "run by ctest, which names the source directory";
+  LogCapture log;
+  DrawingToolBox box({Root("empty"), fs::path(source)});
+  EXPECT_EQ(log.Text(), "");
+  EXPECT_EQ(box.ActiveSkin->GetPiecesSizes(), 210);
+}
+
+}  // namespace
+}  // namespace tarnel::gui
