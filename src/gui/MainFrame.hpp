@@ -1,11 +1,11 @@
 #pragma once
 
+#include <wx/frame.h>
+#include <wx/menu.h>
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include <wx/frame.h>
-#include <wx/menu.h>
 
 #include "tools/config/ConfigManager.hpp"
 

@@ -33,10 +33,9 @@ void ReportUnloadableSheet(const std::string& kind, const std::string& path, int
 }  // namespace
 
 boost::optional<std::chrono::milliseconds> ParseMoveTime(const std::string& text) {
-  const bool digitsOnly = !text.empty() && text.size() <= kMaxMoveTimeDigits &&
-                          std::all_of(text.begin(), text.end(), [](unsigned char c) {
-                            return std::isdigit(c) != 0;
-                          });
+  const bool digitsOnly =
+      !text.empty() && text.size() <= kMaxMoveTimeDigits &&
+      std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
   if (!digitsOnly || std::stol(text) == 0) {
     return boost::none;
   }
@@ -49,9 +48,9 @@ wxBEGIN_EVENT_TABLE(BoardPanel, wxPanel)
   EVT_MOUSE_EVENTS(BoardPanel::HandleMouse)
   EVT_KEY_DOWN(BoardPanel::HandleKey)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-BoardPanel::BoardPanel(wxFrame* parent)
+    BoardPanel::BoardPanel(wxFrame* parent)
     : wxPanel(parent, wxID_ANY), Configurable("BoardPanel"), C(this) {
   TarnelInstance::GetConfigManager().AddModule(this);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <chrono>
-#include <string>
+#include <wx/wx.h>
 
 #include <boost/optional.hpp>
-#include <wx/wx.h>
+#include <chrono>
+#include <string>
 
 #include "gui/View.hpp"
 #include "gui/board/UserActions.hpp"

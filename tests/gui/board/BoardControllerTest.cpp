@@ -1,16 +1,15 @@
-#include "gui/board/controller/BoardController.hpp"
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <boost/algorithm/string/predicate.hpp>
+#include <boost/algorithm/string/split.hpp>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <boost/algorithm/string/predicate.hpp>
-#include <boost/algorithm/string/split.hpp>
-#include <gtest/gtest.h>
-
 #include "WorkDirectory.hpp"
+#include "gui/board/controller/BoardController.hpp"
 
 namespace tarnel::gui {
 namespace {
@@ -112,9 +111,9 @@ TEST_F(BoardControllerTest, EngineAnswersWithABoundedSearchAfterTheMoveIsShown) 
     EXPECT_EQ(controller.G.GetState().ActiveColor, model::WHITE);
     EXPECT_EQ(View.Touches, 1);
   }
-  const std::vector<std::string> expected = {
-      "uci", "position startpos", std::string("position fen ") + kAfterE4, "go movetime 250",
-      "quit"};
+  const std::vector<std::string> expected = {"uci", "position startpos",
+                                             std::string("position fen ") + kAfterE4,
+                                             "go movetime 250", "quit"};
   EXPECT_EQ(Received(), expected);
 }
 
@@ -129,8 +128,8 @@ TEST_F(BoardControllerTest, RefusedUserMoveDoesNotReachTheEngine) {
 }
 
 TEST_F(BoardControllerTest, AnswersThatAreNoMovesAreNotPlayed) {
-  for (const std::string answer : {"(none)", "0000", "e7e7", "e7", "i7e5", "e7e5qq", "e9e5",
-                                   "e7e4"}) {
+  for (const std::string answer :
+       {"(none)", "0000", "e7e7", "e7", "i7e5", "e7e5qq", "e9e5", "e7e4"}) {
     SCOPED_TRACE(answer);
     InstallEngine({answer});
     BoardController controller(&View);
@@ -169,8 +168,8 @@ TEST_F(BoardControllerTest, EngineAnswersAPromotionOnceThePieceIsChosen) {
   EXPECT_EQ(PieceAt(controller.G, "b2"), "p");
   const auto commands = Received();
   ASSERT_GE(commands.size(), 2u);
-  EXPECT_TRUE(boost::algorithm::starts_with(commands[commands.size() - 2],
-                                            "position fen rnbqkbnQ/"));
+  EXPECT_TRUE(
+      boost::algorithm::starts_with(commands[commands.size() - 2], "position fen rnbqkbnQ/"));
   controller.Promote('r');  // nothing waits any more
   EXPECT_EQ(PieceAt(controller.G, "h8"), "Q");
 }
@@ -216,8 +215,7 @@ TEST_F(BoardControllerTest, SilentEngineIsStoppedThenEnded) {
 TEST_F(BoardControllerTest, EngineThatCannotStartLeavesNoEngine) {
   const std::vector<std::pair<std::string, std::function<void()>>> entries = {
       {"a directory", [this] { boost::filesystem::create_directory(Work.Path("engine")); }},
-      {"a file without execute permission",
-       [this] { Work.WriteFile("engine", kScriptedEngine); }},
+      {"a file without execute permission", [this] { Work.WriteFile("engine", kScriptedEngine); }},
       {"an executable file that is no program",
        [this] { Work.WriteScript("engine", "no program\n"); }},
       {"a program that ends at once", [this] { Work.WriteScript("engine", "#!/bin/sh\n"); }}};

@@ -1,14 +1,13 @@
-#include "gui/board/BoardPanel.hpp"
-
-#include <map>
-#include <ostream>
-#include <memory>
-#include <string>
-
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+
 #include "WorkDirectory.hpp"
+#include "gui/board/BoardPanel.hpp"
 
 namespace tarnel::model {
 std::ostream& operator<<(std::ostream& out, const Coord& square) { return out << square.GetXY(); }
@@ -104,7 +103,8 @@ class BoardPanelTest : public ::testing::Test {
     ASSERT_EQ(ranks.size(), 8u);
     for (const auto& [j, xs] : files) {
       for (const auto& [i, ys] : ranks) {
-        Centres[Coord(i, j).GetXY()] = wxPoint((xs.first + xs.second) / 2, (ys.first + ys.second) / 2);
+        Centres[Coord(i, j).GetXY()] =
+            wxPoint((xs.first + xs.second) / 2, (ys.first + ys.second) / 2);
       }
     }
   }
@@ -222,8 +222,8 @@ TEST_F(BoardPanelTest, WhileAPromotionWaitsOnlyThePickerTakesLeftPresses) {
 
 TEST_F(BoardPanelTest, MoveTimeIsTakenOnlyWhenItIsAPositiveNumber) {
   const std::vector<std::pair<std::string, long>> cases = {
-      {"1500", 1500}, {"1", 1}, {"0", 0}, {"-5", 0}, {"1.5", 0}, {"", 0}, {"fast", 0},
-      {"12345678901", 0}, {" 100", 0}};
+      {"1500", 1500}, {"1", 1},    {"0", 0},           {"-5", 0},  {"1.5", 0},
+      {"", 0},        {"fast", 0}, {"12345678901", 0}, {" 100", 0}};
   for (const auto& [text, milliseconds] : cases) {
     SCOPED_TRACE(text);
     const auto moveTime = ParseMoveTime(text);

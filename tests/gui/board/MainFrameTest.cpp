@@ -1,16 +1,15 @@
-#include "gui/MainFrame.hpp"
+#include <gtest/gtest.h>
+#include <wx/menu.h>
 
 #include <algorithm>
+#include <boost/filesystem.hpp>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <boost/filesystem.hpp>
-#include <gtest/gtest.h>
-#include <wx/menu.h>
-
 #include "WorkDirectory.hpp"
+#include "gui/MainFrame.hpp"
 #include "tools/TarnelInstance.hpp"
 
 namespace tarnel::gui {
@@ -41,9 +40,7 @@ class ThemeMenusTest : public ::testing::Test {
     }
   }
 
-  static void Touch(const boost::filesystem::path& file) {
-    std::ofstream(file.string()) << "";
-  }
+  static void Touch(const boost::filesystem::path& file) { std::ofstream(file.string()) << ""; }
 
   wxMenu* Menu(const char* title) {
     const int index = Frame->GetMenuBar()->FindMenu(title);

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <boost/filesystem.hpp>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
-
-#include <boost/filesystem.hpp>
 
 namespace tarnel::test {
 
@@ -16,8 +15,7 @@ namespace tarnel::test {
 // process, so that the process-wide configuration manager keeps out of the real home.
 class WorkDirectory {
  public:
-  WorkDirectory()
-      : Root(NewTempDirectory()), Previous(boost::filesystem::current_path()) {
+  WorkDirectory() : Root(NewTempDirectory()), Previous(boost::filesystem::current_path()) {
     static const boost::filesystem::path home = NewTempDirectory();
     setenv("HOME", home.c_str(), 1);
     const char* source = std::getenv("TARNEL_SOURCE_DIR");

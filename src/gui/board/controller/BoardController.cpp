@@ -1,12 +1,11 @@
 #include "gui/board/controller/BoardController.hpp"
 
+#include <boost/algorithm/string/trim.hpp>
+#include <boost/filesystem/operations.hpp>
 #include <cctype>
 #include <exception>
 #include <regex>
 #include <thread>
-
-#include <boost/algorithm/string/trim.hpp>
-#include <boost/filesystem/operations.hpp>
 
 #include "engine/Engine.hpp"
 #include "tools/Contract.hpp"
@@ -46,7 +45,10 @@ char PromotionPiece(const std::string& moveText) {
 }
 
 BoardController::BoardController(View* v, const boost::filesystem::path& enginePath)
-    : G(kStartFen), DTB(TarnelInstance::GetConfigManager().GetRoots()), V(v), EnginePath(enginePath) {
+    : G(kStartFen),
+      DTB(TarnelInstance::GetConfigManager().GetRoots()),
+      V(v),
+      EnginePath(enginePath) {
   TN_ASSERT(V != nullptr);
   StartEngine();
 }
@@ -75,7 +77,7 @@ void BoardController::SetEngineMoveTime(std::chrono::milliseconds moveTime) {
 
 bool BoardController::HasLiveEngine() const { return BlackEngine && BlackEngine->IsAlive(); }
 
-std::string BoardController::EngineName() const { return "The engine \"" + EnginePath.string() + "\""; }
+std::string BoardController::EngineName() const { return "Engine \"" + EnginePath.string() + "\""; }
 
 void BoardController::StartEngine() {
   boost::system::error_code error;
@@ -85,11 +87,11 @@ void BoardController::StartEngine() {
   try {
     BlackEngine = std::make_unique<engine::Engine>(EnginePath);
   } catch (const std::exception& e) {
-    EndEngine(" could not be started (" + std::string(e.what()) + "); you move both sides.");
+    EndEngine("could not be started", "you move both sides", e.what());
     return;
   }
   if (!BlackEngine->IsAlive()) {
-    EndEngine(" did not complete its UCI start-up; you move both sides.");
+    EndEngine("did not start up as a UCI engine", "you move both sides");
     return;
   }
   BlackEngine->position("startpos");
@@ -112,9 +114,9 @@ void BoardController::LetEngineAnswer() {
   BOOST_LOG_TRIVIAL(info) << "Engine is thinking...";
   const auto answer = AwaitBestMove();
   if (!answer) {
-    EndEngine(BlackEngine->IsAlive()
-                  ? " gave no move in time and was ended; you move Black from now on."
-                  : " stopped while searching; you move Black from now on.");
+    EndEngine(
+        BlackEngine->IsAlive() ? "gave no move in time and was ended" : "stopped while searching",
+        "you move Black");
     return;
   }
   PlayEngineMove(*answer);
@@ -168,10 +170,12 @@ void BoardController::PlayEngineMove(const std::string& answer) {
   }
 }
 
-void BoardController::EndEngine(const std::string& reason) {
-  const std::string message = EngineName() + reason;
-  BOOST_LOG_TRIVIAL(error) << message;
-  V->ShowStatus(message);
+void BoardController::EndEngine(const std::string& what, const std::string& consequence,
+                                const std::string& detail) {
+  const std::string name = EngineName() + " " + what;
+  BOOST_LOG_TRIVIAL(error) << name << (detail.empty() ? "" : " (" + detail + ")") << "; "
+                           << consequence << ".";
+  V->ShowStatus(name + "; " + consequence + ".");
   if (BlackEngine && BlackEngine->IsAlive()) {
     BlackEngine->Kill();
   }

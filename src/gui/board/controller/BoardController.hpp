@@ -1,13 +1,12 @@
 #pragma once
 
+#include <boost/filesystem/path.hpp>
+#include <boost/optional.hpp>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <boost/filesystem/path.hpp>
-#include <boost/optional.hpp>
 
 #include "gui/View.hpp"
 #include "gui/board/controller/DrawingToolBox.hpp"
@@ -57,7 +56,10 @@ class BoardController {
   boost::optional<std::string> AwaitBestMove();
   bool PollBestMove(std::chrono::steady_clock::time_point deadline);
   void PlayEngineMove(const std::string& moveText);
-  void EndEngine(const std::string& reason);
+  // Reports what happened to the engine and what follows for the user, with details for
+  // the log only, and ends the engine.
+  void EndEngine(const std::string& what, const std::string& consequence,
+                 const std::string& detail = "");
   std::string EngineName() const;
 };
 
