@@ -13,11 +13,6 @@ namespace {
 // Longest move time the configuration may set: nine digits of milliseconds.
 constexpr std::size_t kMaxMoveTimeDigits = 9;
 
-void Inform(const std::string& message) {
-  BOOST_LOG_TRIVIAL(info) << "Announced: " << message;
-  wxMessageBox(message, "Info", wxOK | wxICON_INFORMATION);
-}
-
 // The skin has logged the exact fault; the message names the file and what it must be.
 void ReportUnloadableSheet(const std::string& kind, const std::string& path, int width,
                            int height) {
@@ -233,18 +228,28 @@ void BoardPanel::FollowDrag() {
 }
 
 void BoardPanel::AnnounceEndOfGame() {
-  if (C.G.GetNextPromotingPawn()) {
-    return;  // the position is complete only once the piece is chosen
+  for (const auto& message : EndOfGameMessages(C.G)) {
+    BOOST_LOG_TRIVIAL(info) << "Announced: " << message;
+    wxMessageBox(message, "Info", wxOK | wxICON_INFORMATION);
   }
-  if (C.G.IsCheckMate(model::BLACK)) {
-    Inform("Blacks lost");
+}
+
+std::vector<std::string> EndOfGameMessages(model::Game& game) {
+  if (game.GetNextPromotingPawn()) {
+    return {};  // the position is complete only once the piece is chosen
   }
-  if (C.G.IsCheckMate(model::WHITE)) {
-    Inform("Whites lost");
+  std::vector<std::string> messages;
+  if (game.IsCheckMate(model::BLACK)) {
+    messages.emplace_back("Blacks lost");
   }
-  if (C.G.IsStaleMate(C.G.GetState().ActiveColor)) {
-    Inform("Draw by StaleMate");
+  if (game.IsCheckMate(model::WHITE)) {
+    messages.emplace_back("Whites lost");
   }
+  // Only the side to move can be stale-mated: the other may merely lack a move this instant.
+  if (game.IsStaleMate(game.GetState().ActiveColor)) {
+    messages.emplace_back("Draw by StaleMate");
+  }
+  return messages;
 }
 
 }  // namespace tarnel::gui

@@ -5,6 +5,7 @@
 #include <boost/optional.hpp>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "gui/View.hpp"
 #include "gui/board/UserActions.hpp"
@@ -50,6 +51,10 @@ class BoardPanel : public wxPanel, public Configurable, public View {
 
   wxDECLARE_EVENT_TABLE();
 };
+
+// What to tell the players about the position: "Blacks lost", "Whites lost", "Draw by
+// StaleMate", or nothing while the game goes on or a promotion waits for its piece.
+std::vector<std::string> EndOfGameMessages(model::Game& game);
 
 // A move time in milliseconds from its configuration text: a positive whole number.
 boost::optional<std::chrono::milliseconds> ParseMoveTime(const std::string& text);
