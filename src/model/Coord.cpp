@@ -1,16 +1,18 @@
 #include "model/Coord.hpp"
 
-#include <cctype>
-
 #include <boost/format.hpp>
+#include <cctype>
 
 #include "tools/Contract.hpp"
 
 namespace tarnel::model {
 
+// The condition is the text a broken contract reports; keep its spelling.
+// clang-format off
 void Coord::CheckRange(short i, short j) {
   TN_ASSERT((((i)>=0 && (i)<=7) && ((j)>=0 && (j)<=7)));
 }
+// clang-format on
 
 Coord::Coord() : i(0), j(0) {}
 
