@@ -126,10 +126,12 @@ MoveType Algorithm::GetMoveType(Coord src, Coord dst) const {
   if (IsLegalCastling(src, dst)) {
     return dst.j < src.j ? CASTLING_QUEEN : CASTLING_KING;
   }
-  if (piece->IsA('p') && piece->IsLegalMove(src, dst)) {
-    return GetPawnMoveType(src, dst, capturing);
+  if (piece->IsA('p')) {
+    return piece->IsLegalMove(src, dst) ? GetPawnMoveType(src, dst, capturing) : UNKNOWN;
   }
-  if (piece->IsLegalMove(src, dst)) {
+  // Every other kind has a path to exactly the squares of its rays, so the path already
+  // tells whether the move is in its geometry.
+  if (path) {
     return capturing ? CAPTURE : MOVE;
   }
   return UNKNOWN;

@@ -3,20 +3,9 @@
 #include <boost/format.hpp>
 #include <cctype>
 
-#include "tools/Contract.hpp"
-
 namespace tarnel::model {
 
-// The condition is the text a broken contract reports; keep its spelling.
-// clang-format off
-void Coord::CheckRange(short i, short j) {
-  TN_ASSERT((((i)>=0 && (i)<=7) && ((j)>=0 && (j)<=7)));
-}
-// clang-format on
-
 Coord::Coord() : i(0), j(0) {}
-
-Coord::Coord(short i, short j) : i(i), j(j) { CheckRange(i, j); }
 
 Coord::Coord(std::string XY) : i(-1), j(-1) {
   TN_ASSERT(XY.size() <= 2);
@@ -28,10 +17,6 @@ Coord::Coord(std::string XY) : i(-1), j(-1) {
 }
 
 Coord::Coord(const char* XY) : Coord(std::string(XY)) {}
-
-bool Coord::operator==(const Coord& other) const { return i == other.i && j == other.j; }
-
-bool Coord::operator!=(const Coord& other) const { return !(*this == other); }
 
 char Coord::GetX() const { return static_cast<char>('a' + j); }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <string_view>
 #include <utility>
 
 #include "model/pieces/Bishop.hpp"
@@ -27,7 +28,7 @@ constexpr short kCounterLimit = 32767;
 // Splits at every separator; two separators in a row give an empty piece.
 std::vector<std::string> SplitAt(const std::string& text, char separator) {
   std::vector<std::string> pieces;
-  pieces.reserve(8);
+  pieces.reserve(6);
   std::string::size_type start = 0;
   for (;;) {
     const std::string::size_type end = text.find(separator, start);
@@ -111,7 +112,12 @@ Fen::Fen(Board<PPiece>* board, FenState state) : State(std::move(state)) {
     FEN += '-';
   }
   FEN += ' ';
-  FEN += State.EnPassant ? State.EnPassant->GetXY() : std::string("-");
+  if (State.EnPassant) {
+    FEN += State.EnPassant->GetX();
+    FEN += State.EnPassant->GetY();
+  } else {
+    FEN += '-';
+  }
   FEN += ' ';
   FEN += std::to_string(State.HalfMove);
   FEN += ' ';
@@ -144,25 +150,32 @@ void Fen::Validate() {
 }
 
 void Fen::ValidateBoard() {
-  const std::vector<std::string> rows = SplitAt(Fields[0], '/');
-  if (rows.size() != 8) {
+  const std::string& board = Fields[0];
+  if (CountChar(board, '/') != 7) {
     Fail(WRONG_ROW_NUMBER);
   }
-  for (const std::string& row : rows) {
-    const short squares = CountSquares(row);
-    if (squares > 8) {
-      Fail(TOO_MUCH_SQUARE);
+  std::string_view rest(board);
+  for (;;) {
+    const std::string_view::size_type end = rest.find('/');
+    if (!ValidateRow(rest.substr(0, end)) || end == std::string_view::npos) {
       return;
     }
-    if (squares < 8) {
-      Fail(NOT_ENOUGH_SQUARE);
-      return;
-    }
-    if (!ContainsOnly(row, "rnbkqpRNBKQP0123456789")) {
-      Fail(INVALID_PIECE);
-      return;
-    }
+    rest.remove_prefix(end + 1);
   }
+}
+
+bool Fen::ValidateRow(std::string_view row) {
+  const short squares = CountSquares(row);
+  if (squares > 8) {
+    Fail(TOO_MUCH_SQUARE);
+  } else if (squares < 8) {
+    Fail(NOT_ENOUGH_SQUARE);
+  } else if (!ContainsOnly(row, "rnbkqpRNBKQP0123456789")) {
+    Fail(INVALID_PIECE);
+  } else {
+    return true;
+  }
+  return false;
 }
 
 void Fen::ValidateCastling() {
@@ -291,13 +304,13 @@ PPiece Fen::CreatePiece(char name) {
   }
 }
 
-bool Fen::ContainsOnly(const std::string& s, const std::string& tokens) {
-  return s.find_first_not_of(tokens) == std::string::npos;
+bool Fen::ContainsOnly(std::string_view s, std::string_view tokens) {
+  return s.find_first_not_of(tokens) == std::string_view::npos;
 }
 
-bool Fen::IsInt(const std::string& s) { return ContainsOnly(s, "0123456789"); }
+bool Fen::IsInt(std::string_view s) { return ContainsOnly(s, "0123456789"); }
 
-short Fen::CountSquares(const std::string& row) {
+short Fen::CountSquares(std::string_view row) {
   int squares = 0;
   for (char c : row) {
     squares += (c >= '0' && c <= '9') ? c - '0' : 1;
@@ -308,13 +321,13 @@ short Fen::CountSquares(const std::string& row) {
   return static_cast<short>(squares);
 }
 
-short Fen::CountChar(const std::string& s, char c) {
+short Fen::CountChar(std::string_view s, char c) {
   const auto count = std::count(s.begin(), s.end(), c);
   return static_cast<short>(std::min<decltype(count)>(count, kCounterLimit));
 }
 
 // A decimal number of digits only; the empty field reads 0, larger numbers stop at 32767.
-short Fen::ReadCounter(const std::string& s) {
+short Fen::ReadCounter(std::string_view s) {
   int value = 0;
   for (char c : s) {
     value = std::min(value * 10 + (c - '0'), int{kCounterLimit});

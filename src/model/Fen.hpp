@@ -2,6 +2,7 @@
 
 #include <boost/optional.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Board.hpp"
@@ -63,16 +64,18 @@ class Fen {
  private:
   void Validate();
   void ValidateBoard();
+  // False, with the row's error, for a row that does not hold eight squares of pieces.
+  bool ValidateRow(std::string_view row);
   void ValidateCastling();
   void ValidateEnPassant();
   void Fail(FEN_ERROR error);
   void InitFenState();
 
-  static bool ContainsOnly(const std::string& s, const std::string& tokens);
-  static bool IsInt(const std::string& s);
-  static short CountSquares(const std::string& row);
-  static short CountChar(const std::string& s, char c);
-  static short ReadCounter(const std::string& s);
+  static bool ContainsOnly(std::string_view s, std::string_view tokens);
+  static bool IsInt(std::string_view s);
+  static short CountSquares(std::string_view row);
+  static short CountChar(std::string_view s, char c);
+  static short ReadCounter(std::string_view s);
 
   FEN_ERROR Error = INVALID_FIELD_NUMBER;
   std::string FEN;

@@ -9,7 +9,9 @@ constexpr Piece::Offsets<8> kNeighbours = {
 
 King::King(COLOR c) : Piece(c, 0) {}
 
-boost::optional<vCoord> King::GetPath(Coord src, Coord dst) const { return StepPath(src, dst); }
+boost::optional<vCoord> King::GetPath(Coord src, Coord dst) const {
+  return StepPath(src, dst, kNeighbours);
+}
 
 vvCoord King::GetLegalMoves(Coord src) const { return StepRays(src, kNeighbours); }
 

@@ -9,7 +9,9 @@ constexpr Piece::Offsets<8> kJumps = {
 
 Knight::Knight(COLOR c) : Piece(c, 3) {}
 
-boost::optional<vCoord> Knight::GetPath(Coord src, Coord dst) const { return StepPath(src, dst); }
+boost::optional<vCoord> Knight::GetPath(Coord src, Coord dst) const {
+  return StepPath(src, dst, kJumps);
+}
 
 vvCoord Knight::GetLegalMoves(Coord src) const { return StepRays(src, kJumps); }
 

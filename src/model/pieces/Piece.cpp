@@ -1,8 +1,14 @@
 #include "model/pieces/Piece.hpp"
 
-#include <cctype>
-
 namespace tarnel::model {
+
+namespace {
+
+// The standard tolower of the "C" locale, without a library call: this runs on every
+// square of every board scan.
+constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
 
 Piece::Piece(COLOR c, short value) : C(c), Value(value) {}
 
@@ -10,10 +16,7 @@ COLOR Piece::GetColor() const { return C; }
 
 short Piece::GetValue() const { return Value; }
 
-bool Piece::IsA(char c) const {
-  return std::tolower(static_cast<unsigned char>(c)) ==
-         std::tolower(static_cast<unsigned char>(GetName()));
-}
+bool Piece::IsA(char c) const { return Lower(c) == Lower(GetName()); }
 
 bool Piece::IsLegalMove(Coord src, Coord dst) const {
   for (const vCoord& ray : GetLegalMoves(src)) {
@@ -26,17 +29,6 @@ bool Piece::IsLegalMove(Coord src, Coord dst) const {
   return false;
 }
 
-char Piece::Letter(char upper) const {
-  return C == WHITE ? upper : static_cast<char>(std::tolower(static_cast<unsigned char>(upper)));
-}
-
-boost::optional<vCoord> Piece::StepPath(Coord src, Coord dst) const {
-  for (const vCoord& ray : GetLegalMoves(src)) {
-    if (ray.front() == dst) {
-      return vCoord{src, dst};
-    }
-  }
-  return boost::none;
-}
+char Piece::Letter(char upper) const { return C == WHITE ? upper : Lower(upper); }
 
 }  // namespace tarnel::model

@@ -104,8 +104,17 @@ class Piece {
     return boost::none;
   }
 
-  // The two-square path src, dst when one of the piece's single-square rays leads to dst.
-  boost::optional<vCoord> StepPath(Coord src, Coord dst) const;
+  // The two-square path src, dst when one of the single-square rays of StepRays leads to
+  // dst (king, knight).
+  template <std::size_t N>
+  static boost::optional<vCoord> StepPath(Coord src, Coord dst, const Offsets<N>& offsets) {
+    for (const Offset& o : offsets) {
+      if (src.i + o.di == dst.i && src.j + o.dj == dst.j) {
+        return vCoord{src, dst};
+      }
+    }
+    return boost::none;
+  }
 
   COLOR C;
   short Value;
