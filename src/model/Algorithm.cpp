@@ -89,12 +89,10 @@ bool Algorithm::IsLegalCastling(Coord src, Coord dst) const {
   const bool kingSide = dst.j > src.j;
   const short rookColumn = kingSide ? 7 : 0;
   const COLOR c = (*BRD)[src]->GetColor();
-  if (!HoldsPiece(Coord(src.i, rookColumn), 'r', c) || IsCheck(c)) {
-    return false;
-  }
   const bool right = c == WHITE ? (kingSide ? State->WhiteKingCastling : State->WhiteQueenCastling)
                                 : (kingSide ? State->BlackKingCastling : State->BlackQueenCastling);
-  if (!right) {
+  // The right is the cheapest test, the check the dearest.
+  if (!right || !HoldsPiece(Coord(src.i, rookColumn), 'r', c) || IsCheck(c)) {
     return false;
   }
   // The king crosses the first square and lands on the second: both must be empty and safe.

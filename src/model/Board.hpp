@@ -59,6 +59,7 @@ class Board {
 
   // The content whatever the flag says.
   T& operator[](Coord c) { return get(c)->content; }
+  const T& operator[](Coord c) const { return get(c)->content; }
 
   // Equal when the same squares are occupied by pieces of the same letters.
   bool operator==(const Board& other) const {

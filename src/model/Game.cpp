@@ -98,7 +98,7 @@ void Game::UpdateCastling(Coord src, Coord dst, const PPiece& piece) {
   }
 }
 
-boost::optional<PPiece> Game::GetPiece(Coord c) {
+boost::optional<PPiece> Game::GetPiece(Coord c) const {
   if (BRD.isEmpty(c)) {
     return boost::none;
   }

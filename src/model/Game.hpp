@@ -24,7 +24,7 @@ class Game {
   // True when the move was legal and has been applied and recorded; otherwise nothing
   // changes. src and dst must differ.
   bool Move(Coord src, Coord dst);
-  boost::optional<PPiece> GetPiece(Coord c);
+  boost::optional<PPiece> GetPiece(Coord c) const;
   bool IsEmpty(Coord c) const;
   bool IsCheckMate(COLOR c);
   bool IsStaleMate(COLOR c);

@@ -110,6 +110,18 @@ TEST(FenTest, ReadsEachFieldIntoTheState) {
   }
 }
 
+// The castling pattern runs on a backtracking matcher; long fields must not exhaust it.
+TEST(FenTest, LongFieldsAreReadLikeShortOnes) {
+  const std::string many(200000, 'K');
+  const Fen repeated(WithField(2, many + std::string(200000, 'q')));
+  ASSERT_TRUE(repeated.GetIsValid());
+  EXPECT_TRUE(repeated.GetState().WhiteKingCastling && repeated.GetState().BlackQueenCastling);
+  EXPECT_FALSE(repeated.GetState().WhiteQueenCastling);
+  EXPECT_EQ(Fen(WithField(2, many + "-")).GetError(), WRONG_CASTLING);
+  EXPECT_EQ(Fen(WithField(2, std::string(200000, '-'))).GetError(), WRONG_CASTLING);
+  EXPECT_EQ(Fen(WithField(4, std::string(200000, '9'))).GetState().HalfMove, 32767);
+}
+
 TEST(FenTest, StartPositionReadsAndWritesBack) {
   const Fen fen(kStart);
   ASSERT_TRUE(fen.GetIsValid());
