@@ -6,8 +6,6 @@ namespace tarnel::model {
 
 namespace {
 
-COLOR Opposite(COLOR c) { return c == WHITE ? BLACK : WHITE; }
-
 // How many occupied squares a path from src to dst holds when nothing stands between them.
 std::int8_t UnblockedCount(bool dstOccupied) { return dstOccupied ? 2 : 1; }
 

@@ -8,12 +8,6 @@
 
 namespace tarnel::model {
 
-namespace {
-
-COLOR Opposite(COLOR c) { return c == WHITE ? BLACK : WHITE; }
-
-}  // namespace
-
 Game::Game(std::string fen) : H(fen), A(&BRD, &State) {
   const Fen start(std::move(fen));
   start.BuildBoard(&BRD);

@@ -13,6 +13,8 @@ namespace tarnel::model {
 
 enum COLOR { BLACK = 0, WHITE = 1 };
 
+inline COLOR Opposite(COLOR c) { return c == WHITE ? BLACK : WHITE; }
+
 using vCoord = std::vector<Coord>;    // one ray, or one path
 using vvCoord = std::vector<vCoord>;  // all rays of a piece from one square
 
@@ -47,7 +49,7 @@ class Piece {
 
  protected:
   static bool OnBoard(int i, int j) { return i >= 0 && i <= 7 && j >= 0 && j <= 7; }
-  // The letter in the case of colour c.
+  // The letter in the case of the piece's colour.
   char Letter(char upper) const;
 
   // One ray of one square for each offset that stays on the board (king, knight).
