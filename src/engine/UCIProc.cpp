@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/predicate.hpp>
+#include <boost/algorithm/string/split.hpp>
 #include <boost/log/attributes/constant.hpp>
 #include <boost/process/exe.hpp>
 #include <boost/process/io.hpp>
@@ -15,6 +17,7 @@
 #include <thread>
 
 #include "tools/Chrono.hpp"
+#include "tools/Contract.hpp"
 #include "tools/log.hpp"
 
 namespace tarnel::engine {
@@ -32,14 +35,7 @@ constexpr milliseconds kPollSlice{100};
 // The words of a line split at every blank; adjacent blanks give empty words.
 std::vector<std::string> SplitAtBlanks(const std::string& line) {
   std::vector<std::string> words;
-  std::istringstream stream(line);
-  std::string word;
-  while (std::getline(stream, word, ' ')) {
-    words.push_back(word);
-  }
-  if (!line.empty() && line.back() == ' ') {
-    words.emplace_back();
-  }
+  boost::split(words, line, boost::is_any_of(" "));
   return words;
 }
 
@@ -131,10 +127,11 @@ void UCIProc::PipeLines::ReadAvailable() {
 }
 
 UCIProc::UCIProc(const boost::filesystem::path& enginePath) : EnginePath(enginePath) {
+  TN_ASSERT_MSG(!EnginePath.empty(), "An engine needs the path of its executable");
   EngineLogger.add_attribute(tag::engine_path.get_name(),
                              boost::log::attributes::constant<std::string>(EnginePath.string()));
-  EngineProc =
-      bp::child(bp::exe = EnginePath, bp::std_in<StdIn, bp::std_out> StdOut, bp::std_err > StdErr);
+  EngineProc = bp::child(bp::exe = EnginePath, (bp::std_in < StdIn), (bp::std_out > StdOut),
+                         (bp::std_err > StdErr));
   KeepPipesFromOtherChildren();
   InitSuccess = Send("uci") && StartUp();
   if (!InitSuccess) {

@@ -53,8 +53,10 @@ class UCIProc {
 
   // Synchronises, then sends the command.
   void Execute(const std::string& command);
-  // Sends "isready" and reads the engine's lines until "readyok".
+  // Sends "isready" and reads the engine's lines until "readyok", for at most the
+  // ready-ok limit; an engine that ends or stays silent meanwhile is given up.
   void Sync();
+  // Whether the start-up exchange succeeded, the engine was not given up, and it runs.
   bool IsAlive();
   void Kill();
 
