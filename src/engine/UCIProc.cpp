@@ -132,7 +132,7 @@ UCIProc::UCIProc(const boost::filesystem::path& enginePath) : EnginePath(engineP
                              boost::log::attributes::constant<std::string>(EnginePath.string()));
   EngineProc = bp::child(bp::exe = EnginePath, (bp::std_in < StdIn), (bp::std_out > StdOut),
                          (bp::std_err > StdErr));
-  KeepPipesFromOtherChildren();
+  SetUpPipes();
   InitSuccess = Send("uci") && StartUp();
   if (!InitSuccess) {
     BOOST_LOG_TRIVIAL(error) << "Failed to init engine: " << EnginePath;
@@ -312,13 +312,17 @@ bool UCIProc::ProcessRunning() {
   return EngineProc.running(error);
 }
 
-// Engines started later must not inherit this engine's pipes, or this engine's output
-// would not end when it does.
-void UCIProc::KeepPipesFromOtherChildren() {
+void UCIProc::SetUpPipes() {
+  // Engines started later must not inherit this engine's pipes, or this engine's output
+  // would not end when it does.
   for (const int fd :
        {StdIn.pipe().native_sink(), StdOut.pipe().native_source(), StdErr.pipe().native_source()}) {
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
   }
+  // A write to an engine that has stopped reading and let its input fill up fails at once
+  // instead of waiting for it.
+  const int input = StdIn.pipe().native_sink();
+  ::fcntl(input, F_SETFL, ::fcntl(input, F_GETFL) | O_NONBLOCK);
 }
 
 UCIProc::ReadResult UCIProc::getline_(std::string& line, milliseconds wait) {

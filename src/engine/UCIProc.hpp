@@ -106,7 +106,7 @@ class UCIProc {
   void End();
   bool Send(const std::string& command);
   bool ProcessRunning();
-  void KeepPipesFromOtherChildren();
+  void SetUpPipes();
   // Waits at most `wait` for a line from the engine's standard output, tracing every line
   // that arrives on its standard output or standard error meanwhile.
   ReadResult getline_(std::string& line, std::chrono::milliseconds wait);

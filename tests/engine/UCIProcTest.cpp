@@ -211,6 +211,21 @@ TEST(UCIProcSync, SurvivesWritingToAnEngineThatNoLongerReads) {
                                               "\" no longer reads its input and is ended."));
 }
 
+TEST(UCIProcSync, GivesUpAnEngineWhoseInputIsFull) {
+  // The engine answers, then stops reading for a while: a command larger than a pipe holds
+  // cannot be written.
+  SetEngineScript(kNormalScript + "isready: !sleep 2000\n");
+  LogCapture log;
+  UCIProc engine(kScriptedEngine);
+  const auto start = std::chrono::steady_clock::now();
+  engine.Execute("position startpos moves " + std::string(1 << 18, 'x'));
+  engine.Sync();
+  EXPECT_LT(SecondsSince(start), 1.0);
+  EXPECT_FALSE(engine.IsAlive());
+  EXPECT_THAT(log.Program(error), ElementsAre("Engine \"" + kScriptedEngine +
+                                              "\" no longer reads its input and is ended."));
+}
+
 TEST(UCIProcShutdown, QuitsAnEngineThatObeys) {
   SetEngineScript(kNormalScript);
   LogCapture log;
