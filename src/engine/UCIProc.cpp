@@ -31,6 +31,8 @@ namespace {
 // The longest single wait on the pipes, so that an engine that has ended is noticed soon
 // even when something else still holds its output open.
 constexpr milliseconds kPollSlice{100};
+// How often shutdown looks for the end of an engine that has closed its output.
+constexpr milliseconds kExitCheckInterval{10};
 
 // The words of a line split at every blank; adjacent blanks give empty words.
 std::vector<std::string> SplitAtBlanks(const std::string& line) {
@@ -141,9 +143,15 @@ UCIProc::UCIProc(const boost::filesystem::path& enginePath) : EnginePath(engineP
 }
 
 UCIProc::~UCIProc() {
-  if (!IsAlive() || !Send("quit")) {
-    return;
+  if (IsAlive() && Send("quit")) {
+    WaitForQuit();
   }
+  // Whatever the engine did not take is dropped here; the stream would otherwise try to
+  // write it when it is destroyed.
+  StdIn.pipe().close();
+}
+
+void UCIProc::WaitForQuit() {
   Chrono delay;
   std::string line;
   while (IsAlive()) {
@@ -154,7 +162,7 @@ UCIProc::~UCIProc() {
     }
     // Sleeps on the pipes, tracing what the engine still says while it quits.
     if (getline_(line, kPollSlice) == ReadResult::END) {
-      std::this_thread::sleep_for(kPollSlice);
+      std::this_thread::sleep_for(kExitCheckInterval);
     }
   }
 }

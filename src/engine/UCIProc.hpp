@@ -100,6 +100,7 @@ class UCIProc {
   enum class ReadResult { LINE, TIMEOUT, END };
 
   bool StartUp();
+  void WaitForQuit();
   void TakeStartUpLine(const std::string& line);
   void TakeSyncLine(const std::string& line);
   void GiveUp(const std::string& failure);
