@@ -30,7 +30,7 @@ TEST(EngineBestMove, IsFoundOnceTheEngineAnswersAndStaysUntilTheNextSearch) {
   EXPECT_EQ(engine.GetBestMove(), "e2e4");
 }
 
-TEST(EngineBestMove, TakesTheLastOfSeveralAnswerLines) {
+TEST(EngineBestMove, NamesTheMoveOfTheLastAnswerLine) {
   const std::pair<std::string, std::string> cases[] = {
       {"go: bestmove a2a3\ngo: bestmove b2b3 ponder b7b6\n", "b2b3"},
       {"go: bestmove e7e5 \n", "e7e5"},
