@@ -1,20 +1,11 @@
 #include "model/Coord.hpp"
 
-#include <cctype>
-
 #include <boost/format.hpp>
-
-#include "tools/Contract.hpp"
+#include <cctype>
 
 namespace tarnel::model {
 
-void Coord::CheckRange(short i, short j) {
-  TN_ASSERT((((i)>=0 && (i)<=7) && ((j)>=0 && (j)<=7)));
-}
-
 Coord::Coord() : i(0), j(0) {}
-
-Coord::Coord(short i, short j) : i(i), j(j) { CheckRange(i, j); }
 
 Coord::Coord(std::string XY) : i(-1), j(-1) {
   TN_ASSERT(XY.size() <= 2);
@@ -26,10 +17,6 @@ Coord::Coord(std::string XY) : i(-1), j(-1) {
 }
 
 Coord::Coord(const char* XY) : Coord(std::string(XY)) {}
-
-bool Coord::operator==(const Coord& other) const { return i == other.i && j == other.j; }
-
-bool Coord::operator!=(const Coord& other) const { return !(*this == other); }
 
 char Coord::GetX() const { return static_cast<char>('a' + j); }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "tools/Contract.hpp"
+
 namespace tarnel::model {
 
 // The address of one square: row i counts from rank 8 (0) down to rank 1 (7),
@@ -12,21 +14,26 @@ class Coord {
   short j;
 
   Coord();  // a8
-  Coord(short i, short j);
+  Coord(short i, short j) : i(i), j(j) { CheckRange(i, j); }
   Coord(std::string XY);  // "e4", file letter in either case
   Coord(const char* XY);
   Coord(const Coord&) = default;
   Coord& operator=(const Coord&) = default;
 
-  bool operator==(const Coord& other) const;
-  bool operator!=(const Coord& other) const;
+  bool operator==(const Coord& other) const { return i == other.i && j == other.j; }
+  bool operator!=(const Coord& other) const { return !(*this == other); }
 
   char GetX() const;  // file letter
   char GetY() const;  // rank digit
   std::string GetXY() const;
 
  private:
-  static void CheckRange(short i, short j);
+  // The condition is the text a broken contract reports; keep its spelling.
+  // clang-format off
+  static void CheckRange(short i, short j) {
+    TN_ASSERT((((i)>=0 && (i)<=7) && ((j)>=0 && (j)<=7)));
+  }
+  // clang-format on
 };
 
 }  // namespace tarnel::model

@@ -1,0 +1,121 @@
+// What the rules core costs: one user move with the end-of-game tests the board panel runs
+// after it, the FEN reading and writing every move goes through, and perft leaves a second
+// through the game's public operations.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/Board.hpp"
+#include "model/Fen.hpp"
+#include "model/Game.hpp"
+#include "model/Perft.hpp"
+
+namespace {
+
+using tarnel::model::BLACK;
+using tarnel::model::Board;
+using tarnel::model::COLOR;
+using tarnel::model::Fen;
+using tarnel::model::Game;
+using tarnel::model::Perft;
+using tarnel::model::PPiece;
+using tarnel::model::WHITE;
+
+const char* const kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+const char* const kMiddleGame =
+    "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+const char* const kEndGame = "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1";
+// Black mates with Qh4; White stale-mates with Qb6.
+const char* const kBeforeMate = "rnbqkbnr/pppp1ppp/8/4p3/6P1/5P2/PPPPP2P/RNBQKBNR b KQkq - 0 2";
+const char* const kBeforeStaleMate = "k7/8/8/1Q6/8/8/8/7K w - - 0 1";
+
+// A move as the board panel plays it: Move, then check-mate of Black and of White and
+// stale-mate of the side to move. The game is set up outside the timed part.
+void UserMove(benchmark::State& state, const char* fen, const char* src, const char* dst) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = std::make_unique<Game>(fen);
+    state.ResumeTiming();
+    const bool moved = game->Move(src, dst);
+    const bool blackMated = game->IsCheckMate(BLACK);
+    const bool whiteMated = game->IsCheckMate(WHITE);
+    const bool staleMate = game->IsStaleMate(game->GetState().ActiveColor);
+    benchmark::DoNotOptimize(moved && blackMated && whiteMated && staleMate);
+    if (!moved) {
+      state.SkipWithError("the move was refused");
+    }
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK_CAPTURE(UserMove, start_e2e4, kStart, "e2", "e4")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(UserMove, middle_game_e2a6, kMiddleGame, "e2", "a6")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(UserMove, check_mate_d8h4, kBeforeMate, "d8", "h4")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(UserMove, stale_mate_b5b6, kBeforeStaleMate, "b5", "b6")
+    ->Unit(benchmark::kMicrosecond);
+
+void FenRead(benchmark::State& state) {
+  for (auto _ : state) {
+    Fen fen(kMiddleGame);
+    benchmark::DoNotOptimize(fen);
+  }
+}
+BENCHMARK(FenRead);
+
+void FenReadAndBuildBoard(benchmark::State& state) {
+  Board<PPiece> board;
+  for (auto _ : state) {
+    Fen(kMiddleGame).BuildBoard(&board);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(FenReadAndBuildBoard);
+
+void FenWrite(benchmark::State& state) {
+  const Fen read(kMiddleGame);
+  Board<PPiece> board;
+  read.BuildBoard(&board);
+  for (auto _ : state) {
+    std::string text = Fen(&board, read.GetState()).GetFen();
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(FenWrite);
+
+// Leaves a second; the count is checked against the published one.
+void PerftLeaves(benchmark::State& state, const char* fen, int depth, std::uint64_t expected) {
+  std::uint64_t leaves = 0;
+  for (auto _ : state) {
+    leaves = Perft(fen, depth);
+    if (leaves != expected) {
+      state.SkipWithError("wrong leaf count");
+    }
+  }
+  state.counters["leaves"] = static_cast<double>(leaves);
+  state.counters["leaves/s"] = benchmark::Counter(static_cast<double>(leaves) * state.iterations(),
+                                                  benchmark::Counter::kIsRate);
+}
+BENCHMARK_CAPTURE(PerftLeaves, start_3, kStart, 3, 8902)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerftLeaves, start_4, kStart, 4, 197281)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerftLeaves, middle_game_3, kMiddleGame, 3, 97862)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerftLeaves, end_game_4, kEndGame, 4, 43238)->Unit(benchmark::kMillisecond);
+// The deep counts: tens of seconds each, one run.
+BENCHMARK_CAPTURE(PerftLeaves, start_5, kStart, 5, 4865609)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(PerftLeaves, middle_game_4, kMiddleGame, 4, 4085603)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(PerftLeaves, end_game_5, kEndGame, 5, 674624)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

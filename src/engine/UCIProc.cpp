@@ -1,0 +1,381 @@
+#include "engine/UCIProc.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <boost/algorithm/string/classification.hpp>
+#include <boost/algorithm/string/predicate.hpp>
+#include <boost/algorithm/string/split.hpp>
+#include <boost/log/attributes/constant.hpp>
+#include <boost/process/exe.hpp>
+#include <boost/process/io.hpp>
+#include <sstream>
+#include <system_error>
+#include <thread>
+
+#include "tools/Chrono.hpp"
+#include "tools/Contract.hpp"
+#include "tools/log.hpp"
+
+namespace tarnel::engine {
+
+namespace bp = boost::process;
+using std::chrono::milliseconds;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// The longest single wait on the pipes, so that an engine that has ended is noticed soon
+// even when something else still holds its output open.
+constexpr milliseconds kPollSlice{100};
+// How often shutdown looks for the end of an engine that has closed its output.
+constexpr milliseconds kExitCheckInterval{10};
+
+// The words of a line split at every blank; adjacent blanks give empty words.
+std::vector<std::string> SplitAtBlanks(const std::string& line) {
+  std::vector<std::string> words;
+  boost::split(words, line, boost::is_any_of(" "));
+  return words;
+}
+
+void AppendWord(std::string& field, const std::string& word) {
+  if (!field.empty()) {
+    field += ' ';
+  }
+  field += word;
+}
+
+milliseconds TimeLeft(Clock::time_point deadline) {
+  return std::max(milliseconds{0}, std::chrono::ceil<milliseconds>(deadline - Clock::now()));
+}
+
+}  // namespace
+
+std::optional<UCI_OPT> ParseOption(const std::string& line) {
+  const std::vector<std::string> words = SplitAtBlanks(line);
+  if (words.empty() || words.front() != "option") {
+    return std::nullopt;
+  }
+  UCI_OPT option;
+  std::string* toFill = &option.name;
+  for (const std::string& word : words) {
+    if (word == "type") {
+      toFill = &option.type;
+    } else if (word == "default") {
+      toFill = &option.value;
+    } else if (word == "min") {
+      toFill = &option.min;
+    } else if (word == "max") {
+      toFill = &option.max;
+    } else if (word == "var") {
+      toFill = &option.var;
+    } else if (word != "option" && word != "name") {
+      AppendWord(*toFill, word);
+    }
+  }
+  return option;
+}
+
+std::optional<std::pair<std::string, std::string>> ParseId(const std::string& line) {
+  const std::vector<std::string> words = SplitAtBlanks(line);
+  if (words.size() < 3 || words.front() != "id") {
+    return std::nullopt;
+  }
+  std::string value = words[2];
+  for (std::size_t i = 3; i < words.size(); ++i) {
+    value += ' ' + words[i];
+  }
+  return std::make_pair(words[1], value);
+}
+
+int UCIProc::PipeLines::Fd() const { return IsEnded ? -1 : Stream.pipe().native_source(); }
+
+bool UCIProc::PipeLines::TakeLine(std::string& line) {
+  if (!NextLine() && !(IsEnded && !Pending.empty())) {
+    return false;
+  }
+  // UCI lines may end in CR LF.
+  if (!Pending.empty() && Pending.back() == '\r') {
+    Pending.pop_back();
+  }
+  line.swap(Pending);
+  Pending.clear();
+  return true;
+}
+
+// Moves what has arrived into Pending up to the first line feed, which it drops.
+bool UCIProc::PipeLines::NextLine() {
+  std::streambuf* buffer = Stream.rdbuf();
+  while (buffer->in_avail() > 0) {
+    const char c = std::streambuf::traits_type::to_char_type(buffer->sbumpc());
+    if (c == '\n') {
+      return true;
+    }
+    Pending.push_back(c);
+  }
+  return false;
+}
+
+void UCIProc::PipeLines::ReadAvailable() {
+  try {
+    // With nothing left in the buffer, this is one read() of what the pipe holds.
+    IsEnded = Stream.rdbuf()->sgetc() == std::streambuf::traits_type::eof();
+  } catch (const std::system_error&) {
+    IsEnded = true;
+  }
+}
+
+UCIProc::UCIProc(const boost::filesystem::path& enginePath) : EnginePath(enginePath) {
+  TN_ASSERT_MSG(!EnginePath.empty(), "An engine needs the path of its executable");
+  EngineLogger.add_attribute(tag::engine_path.get_name(),
+                             boost::log::attributes::constant<std::string>(EnginePath.string()));
+  EngineProc = bp::child(bp::exe = EnginePath, (bp::std_in < StdIn), (bp::std_out > StdOut),
+                         (bp::std_err > StdErr));
+  SetUpPipes();
+  InitSuccess = Send("uci") && StartUp();
+  if (!InitSuccess) {
+    BOOST_LOG_TRIVIAL(error) << "Failed to init engine: " << EnginePath;
+    End();
+  }
+}
+
+UCIProc::~UCIProc() {
+  if (IsAlive() && Send("quit")) {
+    WaitForQuit();
+  }
+  // Whatever the engine did not take is dropped here; the stream would otherwise try to
+  // write it when it is destroyed.
+  StdIn.pipe().close();
+}
+
+void UCIProc::WaitForQuit() {
+  Chrono delay;
+  std::string line;
+  while (IsAlive()) {
+    if (delay.Milliseconds() > kQuitMilliseconds) {
+      BOOST_LOG_TRIVIAL(warning) << "Killing engine!";
+      Kill();
+      return;
+    }
+    // Sleeps on the pipes, tracing what the engine still says while it quits.
+    if (getline_(line, kPollSlice) == ReadResult::END) {
+      std::this_thread::sleep_for(kExitCheckInterval);
+    }
+  }
+}
+
+void UCIProc::Execute(const std::string& command) {
+  Sync();
+  if (IsAlive()) {
+    Send(command);
+  }
+}
+
+void UCIProc::Sync() {
+  if (!InitSuccess) {
+    return;
+  }
+  if (!ProcessRunning()) {
+    GiveUp("has ended");
+    return;
+  }
+  if (!Send("isready")) {
+    return;
+  }
+  const Clock::time_point deadline = Clock::now() + ReadyOkLimit;
+  std::string line;
+  for (;;) {
+    const milliseconds left = TimeLeft(deadline);
+    if (left == milliseconds{0}) {
+      std::ostringstream failure;
+      failure << "did not answer \"readyok\" within " << ReadyOkLimit.count() / 1000.0
+              << " s and is ended";
+      GiveUp(failure.str());
+      return;
+    }
+    const ReadResult result = getline_(line, std::min(left, kPollSlice));
+    if (result == ReadResult::END || (result == ReadResult::TIMEOUT && !ProcessRunning())) {
+      break;
+    }
+    if (result == ReadResult::LINE) {
+      if (line == "readyok") {
+        return;
+      }
+      TakeSyncLine(line);
+    }
+  }
+  GiveUp("has ended");
+}
+
+bool UCIProc::IsAlive() { return InitSuccess && ProcessRunning(); }
+
+void UCIProc::Kill() {
+  const bool wasRunning = ProcessRunning();
+  std::error_code error;
+  EngineProc.terminate(error);
+  if (wasRunning && !error) {
+    // terminate() does not wait for the end it forces; collect the process here.
+    int status = 0;
+    ::waitpid(EngineProc.id(), &status, 0);
+  }
+}
+
+void UCIProc::DumpStatus() const {
+  BOOST_LOG_TRIVIAL(info) << "----- Engine Informations -----";
+  for (const auto& [key, value] : Ids) {
+    BOOST_LOG_TRIVIAL(info) << key << ": " << value;
+  }
+  BOOST_LOG_TRIVIAL(info) << "----- Engine Options -----";
+  for (const UCI_OPT& option : Options) {
+    BOOST_LOG_TRIVIAL(info) << option.name << ": value=" << option.value << " (type=" << option.type
+                            << ", min=" << option.min << ", max=" << option.max
+                            << ", var=" << option.var << ")";
+  }
+}
+
+void UCIProc::DumpInfos() const {
+  for (const std::string& info : Infos) {
+    BOOST_LOG_TRIVIAL(info) << info;
+  }
+}
+
+std::string UCIProc::GetEngineId() const {
+  const auto name = Ids.find("name");
+  return name == Ids.end() ? "Unknown" : name->second;
+}
+
+bool UCIProc::StartUp() {
+  Chrono delay;
+  std::string line;
+  for (;;) {
+    const ReadResult result = getline_(line, kPollSlice);
+    if (result == ReadResult::END || (result == ReadResult::TIMEOUT && !ProcessRunning())) {
+      return false;
+    }
+    if (result == ReadResult::LINE && line == "uciok") {
+      return ProcessRunning();
+    }
+    if (delay.Seconds() > kStartUpSeconds) {
+      return false;
+    }
+    if (result == ReadResult::LINE) {
+      TakeStartUpLine(line);
+    }
+  }
+}
+
+void UCIProc::TakeStartUpLine(const std::string& line) {
+  if (std::optional<UCI_OPT> option = ParseOption(line)) {
+    Options.push_back(std::move(*option));
+  } else if (auto id = ParseId(line)) {
+    Ids[id->first] = id->second;
+  }
+}
+
+void UCIProc::TakeSyncLine(const std::string& line) {
+  if (boost::starts_with(line, "info")) {
+    Infos.push_back(line);
+  } else if (boost::starts_with(line, "bestmove")) {
+    BestMoveBuffer = line;
+  }
+}
+
+// The engine counts as dead from here on: it is ended and no longer written to.
+void UCIProc::GiveUp(const std::string& failure) {
+  BOOST_LOG_TRIVIAL(error) << "Engine " << EnginePath << ' ' << failure << '.';
+  End();
+  InitSuccess = false;
+}
+
+// Ends the engine and traces what it wrote before it ended.
+void UCIProc::End() {
+  Kill();
+  std::string line;
+  while (getline_(line, milliseconds{0}) == ReadResult::LINE) {
+  }
+  while (WaitForOutput(milliseconds{0})) {
+    TraceStdErr();
+  }
+}
+
+bool UCIProc::Send(const std::string& command) {
+  if (StdIn.pipe().is_open()) {
+    StdIn << command << '\n';
+    StdIn.flush();
+    if (StdIn) {
+      return true;
+    }
+    // Drop what could not be written, or the stream would try again when it is destroyed.
+    StdIn.pipe().close();
+  }
+  GiveUp("no longer reads its input and is ended");
+  return false;
+}
+
+bool UCIProc::ProcessRunning() {
+  std::error_code error;
+  return EngineProc.running(error);
+}
+
+void UCIProc::SetUpPipes() {
+  // Engines started later must not inherit this engine's pipes, or this engine's output
+  // would not end when it does.
+  for (const int fd :
+       {StdIn.pipe().native_sink(), StdOut.pipe().native_source(), StdErr.pipe().native_source()}) {
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  }
+  // A write to an engine that has stopped reading and let its input fill up fails at once
+  // instead of waiting for it.
+  const int input = StdIn.pipe().native_sink();
+  ::fcntl(input, F_SETFL, ::fcntl(input, F_GETFL) | O_NONBLOCK);
+}
+
+UCIProc::ReadResult UCIProc::getline_(std::string& line, milliseconds wait) {
+  const Clock::time_point deadline = Clock::now() + wait;
+  for (;;) {
+    TraceStdErr();
+    if (StdOutLines.TakeLine(line)) {
+      Trace(line);
+      return ReadResult::LINE;
+    }
+    if (StdOutLines.Ended()) {
+      return ReadResult::END;
+    }
+    const milliseconds left = TimeLeft(deadline);
+    if (!WaitForOutput(left) && left == milliseconds{0}) {
+      return ReadResult::TIMEOUT;
+    }
+  }
+}
+
+bool UCIProc::WaitForOutput(milliseconds wait) {
+  std::array<pollfd, 2> fds{{{StdOutLines.Fd(), POLLIN, 0}, {StdErrLines.Fd(), POLLIN, 0}}};
+  if (::poll(fds.data(), fds.size(), static_cast<int>(wait.count())) <= 0) {
+    return false;
+  }
+  if (fds[0].revents != 0) {
+    StdOutLines.ReadAvailable();
+  }
+  if (fds[1].revents != 0) {
+    StdErrLines.ReadAvailable();
+  }
+  return true;
+}
+
+void UCIProc::TraceStdErr() {
+  std::string line;
+  while (StdErrLines.TakeLine(line)) {
+    Trace(line);
+  }
+}
+
+void UCIProc::Trace(const std::string& line) {
+  if (!line.empty()) {
+    BOOST_LOG(EngineLogger) << line;
+  }
+}
+
+}  // namespace tarnel::engine

@@ -1,0 +1,338 @@
+// GCC 12 under the sanitizers warns of a maybe-uninitialized std::function deep inside
+// <regex>; the warning is about the library's code, not ours.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+#include "model/Fen.hpp"
+
+#include <algorithm>
+#include <regex>
+#include <string_view>
+#include <utility>
+
+#include "model/pieces/Bishop.hpp"
+#include "model/pieces/King.hpp"
+#include "model/pieces/Knight.hpp"
+#include "model/pieces/Pawn.hpp"
+#include "model/pieces/Queen.hpp"
+#include "model/pieces/Rook.hpp"
+#include "tools/log.hpp"
+
+namespace tarnel::model {
+
+namespace {
+
+constexpr short kCounterLimit = 32767;
+
+// Splits at every separator; two separators in a row give an empty piece.
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+  std::vector<std::string> pieces;
+  pieces.reserve(6);
+  std::string::size_type start = 0;
+  for (;;) {
+    const std::string::size_type end = text.find(separator, start);
+    if (end == std::string::npos) {
+      pieces.emplace_back(text, start);
+      return pieces;
+    }
+    pieces.emplace_back(text, start, end - start);
+    start = end + 1;
+  }
+}
+
+// Runs of one castling letter match the pattern exactly when a single letter does;
+// squeezing them keeps the backtracking matcher shallow on long fields.
+std::string SqueezeCastlingLetters(const std::string& field) {
+  std::string squeezed;
+  squeezed.reserve(std::min<std::size_t>(field.size(), 8));
+  for (char c : field) {
+    const bool letter = c == 'K' || c == 'Q' || c == 'k' || c == 'q';
+    if (!(letter && !squeezed.empty() && squeezed.back() == c)) {
+      squeezed += c;
+    }
+  }
+  return squeezed;
+}
+
+bool IsCastlingField(const std::string& field) {
+  static const std::regex pattern("([K]*[Q]*[k]*[q]*)|[\\-]", std::regex::ECMAScript);
+  return std::regex_match(SqueezeCastlingLetters(field), pattern);
+}
+
+}  // namespace
+
+bool FenState::operator==(const FenState& other) const {
+  return WhiteKingCastling == other.WhiteKingCastling &&
+         WhiteQueenCastling == other.WhiteQueenCastling &&
+         BlackKingCastling == other.BlackKingCastling &&
+         BlackQueenCastling == other.BlackQueenCastling && EnPassant == other.EnPassant &&
+         HalfMove == other.HalfMove && FullMove == other.FullMove &&
+         ActiveColor == other.ActiveColor;
+}
+
+Fen::Fen(std::string fen) : FEN(std::move(fen)), Fields(SplitAt(FEN, ' ')), IsValid(true) {
+  Validate();
+  if (IsValid) {
+    InitFenState();
+  } else {
+    BOOST_LOG_TRIVIAL(warning) << "Invalid FEN used in Fen class constructor: " << FEN;
+  }
+}
+
+Fen::Fen(Board<PPiece>* board, FenState state) : State(std::move(state)) {
+  FEN.reserve(96);
+  for (short i = 0; i < 8; ++i) {
+    int empty = 0;
+    for (short j = 0; j < 8; ++j) {
+      const Coord square(i, j);
+      const bool occupied = !board->isEmpty(square);
+      if (!occupied) {
+        ++empty;
+      }
+      if (empty > 0 && (occupied || j == 7)) {
+        FEN += static_cast<char>('0' + empty);
+        empty = 0;
+      }
+      if (occupied) {
+        FEN += (*board)[square]->GetName();
+      }
+    }
+    if (i != 7) {
+      FEN += '/';
+    }
+  }
+  FEN += State.ActiveColor == WHITE ? " w " : " b ";
+  if (State.WhiteKingCastling) FEN += 'K';
+  if (State.WhiteQueenCastling) FEN += 'Q';
+  if (State.BlackKingCastling) FEN += 'k';
+  if (State.BlackQueenCastling) FEN += 'q';
+  if (!(State.WhiteKingCastling || State.WhiteQueenCastling || State.BlackKingCastling ||
+        State.BlackQueenCastling)) {
+    FEN += '-';
+  }
+  FEN += ' ';
+  if (State.EnPassant) {
+    FEN += State.EnPassant->GetX();
+    FEN += State.EnPassant->GetY();
+  } else {
+    FEN += '-';
+  }
+  FEN += ' ';
+  FEN += std::to_string(State.HalfMove);
+  FEN += ' ';
+  FEN += std::to_string(State.FullMove);
+}
+
+void Fen::Fail(FEN_ERROR error) {
+  Error = error;
+  IsValid = false;
+}
+
+// Every check after the field count runs, so Error ends with the last one that failed.
+void Fen::Validate() {
+  if (Fields.size() != 6) {
+    Fail(INVALID_FIELD_NUMBER);
+    return;
+  }
+  ValidateBoard();
+  if (!ContainsOnly(Fields[1], "wb")) {
+    Fail(WRONG_ACTIVE_COLOR);
+  }
+  ValidateCastling();
+  ValidateEnPassant();
+  if (!IsInt(Fields[4])) {
+    Fail(WRONG_HALF_MOVE);
+  }
+  if (!IsInt(Fields[5])) {
+    Fail(WRONG_FULL_MOVE);
+  }
+}
+
+void Fen::ValidateBoard() {
+  const std::string& board = Fields[0];
+  if (CountChar(board, '/') != 7) {
+    Fail(WRONG_ROW_NUMBER);
+  }
+  std::string_view rest(board);
+  for (;;) {
+    const std::string_view::size_type end = rest.find('/');
+    if (!ValidateRow(rest.substr(0, end)) || end == std::string_view::npos) {
+      return;
+    }
+    rest.remove_prefix(end + 1);
+  }
+}
+
+bool Fen::ValidateRow(std::string_view row) {
+  const short squares = CountSquares(row);
+  if (squares > 8) {
+    Fail(TOO_MUCH_SQUARE);
+  } else if (squares < 8) {
+    Fail(NOT_ENOUGH_SQUARE);
+  } else if (!ContainsOnly(row, "rnbkqpRNBKQP0123456789")) {
+    Fail(INVALID_PIECE);
+  } else {
+    return true;
+  }
+  return false;
+}
+
+void Fen::ValidateCastling() {
+  if (!IsCastlingField(Fields[2])) {
+    Fail(WRONG_CASTLING);
+  }
+}
+
+// Only a square name of exactly two characters is accepted besides "-".
+void Fen::ValidateEnPassant() {
+  const std::string& field = Fields[3];
+  if (field == "-") {
+    return;
+  }
+  if (field.size() != 2 || field[0] < 'a' || field[0] > 'h' || field[1] < '1' || field[1] > '8') {
+    Fail(WRONG_EN_PASSANT);
+  }
+}
+
+void Fen::InitFenState() {
+  if (!IsValid) {
+    return;
+  }
+  FenState state;
+  state.ActiveColor = ContainsOnly(Fields[1], "w") ? WHITE : BLACK;
+  state.WhiteKingCastling = CountChar(Fields[2], 'K') > 0;
+  state.WhiteQueenCastling = CountChar(Fields[2], 'Q') > 0;
+  state.BlackKingCastling = CountChar(Fields[2], 'k') > 0;
+  state.BlackQueenCastling = CountChar(Fields[2], 'q') > 0;
+  if (!ContainsOnly(Fields[3], "-")) {
+    state.EnPassant = Coord(Fields[3]);
+  }
+  state.HalfMove = ReadCounter(Fields[4]);
+  state.FullMove = ReadCounter(Fields[5]);
+  State = state;
+}
+
+void Fen::BuildBoard(Board<PPiece>* board) const {
+  if (!IsValid) {
+    BOOST_LOG_TRIVIAL(error) << "Can't build board: " << GetErrorMsg();
+    return;
+  }
+  short row = 0;
+  short column = 0;
+  for (char c : Fields[0]) {
+    if (c == '/') {
+      ++row;
+      column = 0;
+    } else if (c >= '0' && c <= '9') {
+      for (int n = c - '0'; n > 0; --n) {
+        board->clear(Coord(row, column++));
+      }
+    } else {
+      board->set(Coord(row, column++), CreatePiece(c));
+    }
+  }
+}
+
+std::string Fen::GetFen() const { return FEN; }
+
+FenState Fen::GetState() const { return State; }
+
+bool Fen::GetIsValid() const { return IsValid; }
+
+FEN_ERROR Fen::GetError() const { return Error; }
+
+std::string Fen::GetErrorMsg() const {
+  switch (Error) {
+    case INVALID_FIELD_NUMBER:
+      return "Number of field in the FEN is invalid.";
+    case WRONG_ROW_NUMBER:
+      return "Wrong number of row in the board field";
+    case TOO_MUCH_SQUARE:
+      return "Too much squares in a row, in the board field";
+    case NOT_ENOUGH_SQUARE:
+      return "Not enough squares in a row, in the board field";
+    case INVALID_PIECE:
+      return "Wrong piece use in the board field";
+    case WRONG_ACTIVE_COLOR:
+      return "Bad active color field";
+    case WRONG_CASTLING:
+      return "Bad castling field used";
+    case WRONG_EN_PASSANT:
+      return "Bad en passant field";
+    case WRONG_HALF_MOVE:
+      return "Bad half move field";
+    case WRONG_FULL_MOVE:
+      return "Bad full move field";
+  }
+  return "Unknown";
+}
+
+bool Fen::ThreefoldCompare(Fen f) const {
+  if (Fields.size() < 4 || f.Fields.size() < 4) {
+    return false;
+  }
+  return std::equal(Fields.begin(), Fields.begin() + 4, f.Fields.begin());
+}
+
+PPiece Fen::CreatePiece(char name) {
+  switch (name) {
+    case 'K':
+      return std::make_shared<King>(WHITE);
+    case 'Q':
+      return std::make_shared<Queen>(WHITE);
+    case 'R':
+      return std::make_shared<Rook>(WHITE);
+    case 'B':
+      return std::make_shared<Bishop>(WHITE);
+    case 'N':
+      return std::make_shared<Knight>(WHITE);
+    case 'P':
+      return std::make_shared<Pawn>(WHITE);
+    case 'k':
+      return std::make_shared<King>(BLACK);
+    case 'r':
+      return std::make_shared<Rook>(BLACK);
+    case 'b':
+      return std::make_shared<Bishop>(BLACK);
+    case 'n':
+      return std::make_shared<Knight>(BLACK);
+    case 'p':
+      return std::make_shared<Pawn>(BLACK);
+    default:
+      return std::make_shared<Queen>(BLACK);
+  }
+}
+
+bool Fen::ContainsOnly(std::string_view s, std::string_view tokens) {
+  return s.find_first_not_of(tokens) == std::string_view::npos;
+}
+
+bool Fen::IsInt(std::string_view s) { return ContainsOnly(s, "0123456789"); }
+
+short Fen::CountSquares(std::string_view row) {
+  int squares = 0;
+  for (char c : row) {
+    squares += (c >= '0' && c <= '9') ? c - '0' : 1;
+    if (squares > kCounterLimit) {
+      return kCounterLimit;
+    }
+  }
+  return static_cast<short>(squares);
+}
+
+short Fen::CountChar(std::string_view s, char c) {
+  const auto count = std::count(s.begin(), s.end(), c);
+  return static_cast<short>(std::min<decltype(count)>(count, kCounterLimit));
+}
+
+// A decimal number of digits only; the empty field reads 0, larger numbers stop at 32767.
+short Fen::ReadCounter(std::string_view s) {
+  int value = 0;
+  for (char c : s) {
+    value = std::min(value * 10 + (c - '0'), int{kCounterLimit});
+  }
+  return static_cast<short>(value);
+}
+
+}  // namespace tarnel::model

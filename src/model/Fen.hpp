@@ -1,0 +1,87 @@
+#pragma once
+
+#include <boost/optional.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Board.hpp"
+#include "model/Coord.hpp"
+#include "model/pieces/Piece.hpp"
+
+namespace tarnel::model {
+
+// The fields of a position besides its board.
+struct FenState {
+  bool WhiteKingCastling = false;
+  bool WhiteQueenCastling = false;
+  bool BlackKingCastling = false;
+  bool BlackQueenCastling = false;
+  boost::optional<Coord> EnPassant;  // the square a pawn skipped with its double step
+  short HalfMove = 0;
+  short FullMove = 0;
+  COLOR ActiveColor = WHITE;
+
+  bool operator==(const FenState& other) const;
+  bool operator!=(const FenState& other) const { return !(*this == other); }
+};
+
+enum FEN_ERROR {
+  INVALID_FIELD_NUMBER,
+  WRONG_ROW_NUMBER,
+  TOO_MUCH_SQUARE,
+  NOT_ENOUGH_SQUARE,
+  INVALID_PIECE,
+  WRONG_ACTIVE_COLOR,
+  WRONG_CASTLING,
+  WRONG_EN_PASSANT,
+  WRONG_HALF_MOVE,
+  WRONG_FULL_MOVE
+};
+
+// One FEN text: either read and validated from text, or written from a board and a state.
+class Fen {
+ public:
+  // Never throws: a bad text gives IsValid false and the code of the last failing check.
+  explicit Fen(std::string fen);
+  Fen(Board<PPiece>* board, FenState state);
+
+  // Replaces the whole content of the board by the pieces of a valid text.
+  void BuildBoard(Board<PPiece>* board) const;
+
+  std::string GetFen() const;
+  FenState GetState() const;
+  bool GetIsValid() const;
+  FEN_ERROR GetError() const;
+  std::string GetErrorMsg() const;
+
+  // Same position for the repetition rule: board, side to move, castling and en passant
+  // fields equal; the two counters are ignored. A text of fewer fields is no position.
+  bool ThreefoldCompare(Fen f) const;
+
+  static PPiece CreatePiece(char name);
+
+ private:
+  void Validate();
+  void ValidateBoard();
+  // False, with the row's error, for a row that does not hold eight squares of pieces.
+  bool ValidateRow(std::string_view row);
+  void ValidateCastling();
+  void ValidateEnPassant();
+  void Fail(FEN_ERROR error);
+  void InitFenState();
+
+  static bool ContainsOnly(std::string_view s, std::string_view tokens);
+  static bool IsInt(std::string_view s);
+  static short CountSquares(std::string_view row);
+  static short CountChar(std::string_view s, char c);
+  static short ReadCounter(std::string_view s);
+
+  FEN_ERROR Error = INVALID_FIELD_NUMBER;
+  std::string FEN;
+  std::vector<std::string> Fields;
+  bool IsValid = false;
+  FenState State;
+};
+
+}  // namespace tarnel::model

@@ -1,0 +1,99 @@
+#include "model/History.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace tarnel::model {
+
+History::History(std::string FEN) : CurrentState(&InitialState), SavedState(nullptr) {
+  InitialState.FEN = std::move(FEN);
+}
+
+History::~History() {
+  for (GameState* child : InitialState.NextStates) {
+    Delete(child);
+  }
+}
+
+void History::New(Board<PPiece>* board, FenState* state) {
+  auto* node = new GameState;
+  node->FEN = Fen(board, *state).GetFen();
+  node->ParentState = CurrentState;
+  CurrentState->NextStates.push_back(node);
+  CurrentState = node;
+}
+
+bool History::Next(Board<PPiece>* board, FenState* state) {
+  if (!Next()) {
+    return false;
+  }
+  Rebuild(board, state);
+  return true;
+}
+
+bool History::Previous(Board<PPiece>* board, FenState* state) {
+  if (!Previous()) {
+    return false;
+  }
+  Rebuild(board, state);
+  return true;
+}
+
+bool History::Next() {
+  if (CurrentState->NextStates.empty()) {
+    return false;
+  }
+  CurrentState = CurrentState->NextStates.front();
+  return true;
+}
+
+bool History::Previous() {
+  if (CurrentState->ParentState == nullptr) {
+    return false;
+  }
+  CurrentState = CurrentState->ParentState;
+  return true;
+}
+
+void History::SaveState() { SavedState = CurrentState; }
+
+void History::RestoreState() {
+  if (SavedState != nullptr) {
+    CurrentState = SavedState;
+  }
+}
+
+void History::Erase(Board<PPiece>* board, FenState* state) {
+  if (CurrentState == &InitialState) {
+    return;
+  }
+  GameState* erased = CurrentState;
+  Previous(board, state);
+  std::vector<GameState*>& siblings = CurrentState->NextStates;
+  siblings.erase(std::find(siblings.begin(), siblings.end(), erased));
+  Delete(erased);
+}
+
+std::string History::GetFen() const { return CurrentState->FEN; }
+
+void History::Rebuild(Board<PPiece>* board, FenState* state) const {
+  const Fen fen(CurrentState->FEN);
+  fen.BuildBoard(board);
+  *state = fen.GetState();
+}
+
+// With a stack of its own rather than recursion: a line may be arbitrarily long.
+void History::Delete(GameState* state) {
+  std::vector<GameState*> pending{state};
+  while (!pending.empty()) {
+    GameState* node = pending.back();
+    pending.pop_back();
+    if (node == SavedState) {
+      SavedState = nullptr;
+    }
+    pending.insert(pending.end(), node->NextStates.begin(), node->NextStates.end());
+    delete node;
+  }
+}
+
+}  // namespace tarnel::model

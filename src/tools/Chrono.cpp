@@ -1,0 +1,21 @@
+#include "tools/Chrono.hpp"
+
+namespace tarnel {
+
+namespace {
+
+boost::posix_time::ptime Now() { return boost::posix_time::second_clock::local_time(); }
+
+}  // namespace
+
+Chrono::Chrono() : StartTime(Now()) {}
+
+void Chrono::Restart() { StartTime = Now(); }
+
+double Chrono::Milliseconds() const { return static_cast<double>(Elapsed().total_milliseconds()); }
+
+double Chrono::Seconds() const { return static_cast<double>(Elapsed().total_seconds()); }
+
+boost::posix_time::time_duration Chrono::Elapsed() const { return Now() - StartTime; }
+
+}  // namespace tarnel

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.hpp"
+#include "engine/UCI.hpp"
+#include "engine/UCIProc.hpp"
+
+namespace tarnel::engine {
+namespace {
+
+struct OptionCase {
+  std::string line;
+  UCI_OPT option;
+};
+
+TEST(ParseOption, FillsTheFieldNamedByTheLastKeyword) {
+  const OptionCase cases[] = {
+      {"option name Hash type spin default 16 min 1 max 1024",
+       {"Hash", "spin", "16", "1", "1024", ""}},
+      {"option name Clear Hash type button", {"Clear Hash", "button", "", "", "", ""}},
+      {"option name Style type combo default Normal var Solid var Normal var Risky",
+       {"Style", "combo", "Normal", "", "", "Solid Normal Risky"}},
+      {"option name SyzygyPath type string default <empty>",
+       {"SyzygyPath", "string", "<empty>", "", "", ""}},
+      // Words before any keyword other than "name" still belong to the name.
+      {"option Ponder type check default false", {"Ponder", "check", "false", "", "", ""}},
+  };
+  for (const OptionCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::optional<UCI_OPT> option = ParseOption(c.line);
+    ASSERT_TRUE(option);
+    EXPECT_EQ(option->name, c.option.name);
+    EXPECT_EQ(option->type, c.option.type);
+    EXPECT_EQ(option->value, c.option.value);
+    EXPECT_EQ(option->min, c.option.min);
+    EXPECT_EQ(option->max, c.option.max);
+    EXPECT_EQ(option->var, c.option.var);
+  }
+}
+
+TEST(ParseOption, RefusesOtherLines) {
+  for (const char* line : {"", "options name Hash", "id name option", " option name Hash"}) {
+    EXPECT_FALSE(ParseOption(line)) << line;
+  }
+}
+
+TEST(ParseId, TakesTheKeyAndTheRestOfTheLine) {
+  using Id = std::pair<std::string, std::string>;
+  const std::pair<std::string, std::optional<Id>> cases[] = {
+      {"id name Alpha Beta", Id{"name", "Alpha Beta"}},
+      {"id author A B", Id{"author", "A B"}},
+      {"id name Stockfish 15.1", Id{"name", "Stockfish 15.1"}},
+      {"id name", std::nullopt},
+      {"id", std::nullopt},
+      {"identity name X", std::nullopt},
+      {"info id name X", std::nullopt},
+  };
+  for (const auto& [line, id] : cases) {
+    EXPECT_EQ(ParseId(line), id) << line;
+  }
+}
+
+TEST(ParseBestMove, TakesTheSecondAndFourthWordIgnoringEmptyWords) {
+  const std::pair<std::string, std::optional<std::pair<std::string, std::string>>> cases[] = {
+      {"bestmove e2e4 ponder e7e5", {{"e2e4", "e7e5"}}},
+      {"bestmove e7e8q", {{"e7e8q", ""}}},
+      {"bestmove e7e5 ", {{"e7e5", ""}}},
+      {"bestmove  g8f6", {{"g8f6", ""}}},
+      {"bestmove g1f3  ponder  g8f6 ", {{"g1f3", "g8f6"}}},
+      {"bestmove e2e4 ponder", {{"e2e4", ""}}},
+      // Not moves, but passed on as they are: the caller checks them.
+      {"bestmove (none)", {{"(none)", ""}}},
+      {"bestmove 0000", {{"0000", ""}}},
+      {"bestmove", std::nullopt},
+      {"bestmove  ", std::nullopt},
+  };
+  for (const auto& [line, moves] : cases) {
+    SCOPED_TRACE(line);
+    const std::optional<BEST_MOVE> parsed = ParseBestMove(line);
+    ASSERT_EQ(parsed.has_value(), moves.has_value());
+    if (parsed) {
+      EXPECT_EQ(parsed->best, moves->first);
+      EXPECT_EQ(parsed->ponder, moves->second);
+    }
+  }
+}
+
+TEST(GoCommand, SendsTheGivenLimitsInTheProtocolOrder) {
+  GO_ARGS clock;
+  clock.movestogo = "20";
+  clock.btime = "55000";
+  clock.wtime = "60000";
+  GO_ARGS movetime;
+  movetime.movetime = "1000";
+  GO_ARGS all{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  const std::tuple<bool, bool, GO_ARGS, std::string> cases[] = {
+      {false, false, GO_ARGS{}, "go"},
+      {true, false, GO_ARGS{}, "go ponder"},
+      {false, true, GO_ARGS{}, "go infinite"},
+      {true, true, clock, "go ponder infinite wtime 60000 btime 55000 movestogo 20"},
+      {false, false, movetime, "go movetime 1000"},
+      {false, false, all,
+       "go wtime 1 btime 2 winc 3 binc 4 movestogo 5 depth 6 nodes 7 mate 8 movetime 9"},
+  };
+  for (const auto& [ponder, infinite, args, text] : cases) {
+    EXPECT_EQ(GoCommand(ponder, infinite, args), text);
+  }
+}
+
+}  // namespace
+}  // namespace tarnel::engine

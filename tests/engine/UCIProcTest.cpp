@@ -1,0 +1,256 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <boost/process/exception.hpp>
+#include <thread>
+
+#include "EngineTestSupport.hpp"
+#include "engine/UCIProc.hpp"
+
+namespace tarnel::engine {
+namespace {
+
+using boost::log::trivial::error;
+using boost::log::trivial::info;
+using boost::log::trivial::warning;
+using namespace test;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+const std::string kFailedToInit = "Failed to init engine: \"" + kScriptedEngine + "\"";
+
+TEST(UCIProcStartUp, RecordsIdentityAndOptions) {
+  SetEngineScript(kNormalScript);
+  LogCapture log;
+  UCIProc engine(kScriptedEngine);
+
+  EXPECT_TRUE(engine.IsAlive());
+  EXPECT_EQ(engine.GetEngineId(), "Alpha Beta");
+  EXPECT_EQ(engine.GetIds(),
+            (std::map<std::string, std::string>{{"author", "A B"}, {"name", "Alpha Beta"}}));
+  ASSERT_EQ(engine.GetOptions().size(), 3u);
+  EXPECT_EQ(engine.GetOptions()[1].name, "Clear Hash");
+  EXPECT_EQ(engine.GetOptions()[2].var, "Solid Normal Risky");
+
+  engine.DumpStatus();
+  EXPECT_THAT(
+      log.Program(info),
+      ElementsAre("----- Engine Informations -----", "author: A B", "name: Alpha Beta",
+                  "----- Engine Options -----", "Hash: value=16 (type=spin, min=1, max=1024, var=)",
+                  "Clear Hash: value= (type=button, min=, max=, var=)",
+                  "Style: value=Normal (type=combo, min=, max=, var=Solid Normal Risky)"));
+  // Every line read from the engine is traced with the engine's path, and nothing else is.
+  const std::vector<CapturedRecord> records = log.Records();
+  EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                          [](const CapturedRecord& r) { return r.enginePath == kScriptedEngine; }),
+            6);
+  EXPECT_THAT(log.Trace(), Contains("uciok"));
+  EXPECT_THAT(log.Trace(), Not(Contains("uci")));
+}
+
+TEST(UCIProcStartUp, NamesAnEngineWithoutANameUnknown) {
+  SetEngineScript("uci: id name\nuci: id author Someone\nuci: uciok\n");
+  UCIProc engine(kScriptedEngine);
+  EXPECT_TRUE(engine.IsAlive());
+  EXPECT_EQ(engine.GetEngineId(), "Unknown");
+}
+
+TEST(UCIProcStartUp, UnderstandsLinesEndingInCarriageReturn) {
+  SetEngineScript("uci: !crlf\n" + kNormalScript + "go: info depth 1\ngo: bestmove e2e4\n");
+  LogCapture log;
+  UCIProc engine(kScriptedEngine);
+  ASSERT_TRUE(engine.IsAlive());
+  EXPECT_EQ(engine.GetEngineId(), "Alpha Beta");
+  EXPECT_EQ(engine.GetOptions()[0].max, "1024");
+
+  engine.Execute("go");
+  engine.Sync();
+  EXPECT_TRUE(engine.IsAlive());
+  EXPECT_THAT(engine.GetInfos(), ElementsAre("info depth 1"));
+  for (const std::string& line : log.Trace()) {
+    EXPECT_EQ(line.find('\r'), std::string::npos) << line;
+  }
+}
+
+TEST(UCIProcStartUp, DrainsAFloodOnStandardErrorIntoTheTrace) {
+  // Far more than a pipe holds: an engine whose standard error is not read would stall.
+  constexpr int kFloodBytes = 1 << 20;
+  constexpr int kPipeBytes = 1 << 16;
+  SetEngineScript("uci: !stderr " + std::to_string(kFloodBytes) + "\n" + kNormalScript);
+  LogCapture log;
+  UCIProc engine(kScriptedEngine);
+  EXPECT_TRUE(engine.IsAlive());
+  // All of it is traced in lines of 100 bytes, but for what may still wait in the pipe.
+  const std::vector<std::string> trace = log.Trace();
+  EXPECT_GE(std::count(trace.begin(), trace.end(), std::string(99, 'x')),
+            (kFloodBytes - kPipeBytes) / 100);
+}
+
+TEST(UCIProcStartUp, ThrowsWhenTheExecutableCannotBeStarted) {
+  EXPECT_THROW(UCIProc("/nonexistent/engine"), boost::process::process_error);
+}
+
+struct FailingStartUp {
+  const char* name;
+  std::string script;
+};
+
+void PrintTo(const FailingStartUp& startUp, std::ostream* out) { *out << startUp.name; }
+
+class UCIProcFailingStartUp : public testing::TestWithParam<FailingStartUp> {};
+
+// The exchange ends within the limit of three seconds on the whole-second clock, that is
+// between three and four seconds of real time, whatever the engine does.
+TEST_P(UCIProcFailingStartUp, GivesADeadEngineWithinTheLimit) {
+  SetEngineScript(GetParam().script);
+  LogCapture log;
+  const auto start = std::chrono::steady_clock::now();
+  UCIProc engine(kScriptedEngine);
+  EXPECT_LT(SecondsSince(start), 4.5);
+
+  EXPECT_FALSE(engine.IsAlive());
+  EXPECT_THAT(log.Program(error), Contains(kFailedToInit));
+  EXPECT_THAT(ChildPids(), IsEmpty()) << "a failed engine is ended at once";
+  // A dead engine is neither waited for nor written to.
+  const auto syncStart = std::chrono::steady_clock::now();
+  engine.Execute("go");
+  EXPECT_LT(SecondsSince(syncStart), 0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engines, UCIProcFailingStartUp,
+    testing::Values(FailingStartUp{"Silent", ""},
+                    FailingStartUp{"SlowToSendUciOk",
+                                   "uci: id name Slow\nuci: !sleep 4500\nuci: uciok\n"},
+                    FailingStartUp{"TalkingWithoutUciOk",
+                                   "uci: info 1\nuci: !sleep 1000\nuci: info 2\nuci: !sleep 1000\n"
+                                   "uci: info 3\nuci: !sleep 1000\nuci: info 4\nuci: !sleep 1000\n"
+                                   "uci: info 5\nuci: !sleep 1000\nuci: info 6\nuci: !sleep 1000\n"
+                                   "uci: uciok\n"},
+                    FailingStartUp{"ExitingBeforeUciOk", "uci: id name Quitter\nuci: !exit 0\n"},
+                    FailingStartUp{"CrashingBeforeUciOk", "uci: id name Crasher\nuci: !crash\n"}),
+    [](const testing::TestParamInfo<FailingStartUp>& param) { return param.param.name; });
+
+TEST(UCIProcSync, CollectsInfoLines) {
+  SetEngineScript(kNormalScript +
+                  "go: info depth 1\ngo: information\ngo: bestmove a2a3\n"
+                  "go: id name Late\n");
+  UCIProc engine(kScriptedEngine);
+  engine.Execute("go");
+  engine.Sync();
+  engine.Execute("go");
+  engine.Sync();
+  EXPECT_TRUE(engine.IsAlive());
+  EXPECT_THAT(engine.GetInfos(),
+              ElementsAre("info depth 1", "information", "info depth 1", "information"));
+  EXPECT_EQ(engine.GetEngineId(), "Alpha Beta") << "identity is final after start-up";
+
+  LogCapture log;
+  engine.DumpInfos();
+  EXPECT_EQ(log.Program(info), engine.GetInfos());
+}
+
+TEST(UCIProcSync, GivesUpAnEngineThatNeverAnswersReadyOk) {
+  SetEngineScript("uci: uciok\n");
+  LogCapture log;
+  UCIProc engine(kScriptedEngine);
+  ASSERT_TRUE(engine.IsAlive());
+  engine.SetReadyOkLimit(std::chrono::milliseconds(300));
+
+  const auto start = std::chrono::steady_clock::now();
+  engine.Sync();
+  EXPECT_GE(SecondsSince(start), 0.3);
+  EXPECT_LT(SecondsSince(start), 1.0);
+  EXPECT_FALSE(engine.IsAlive());
+  EXPECT_THAT(ChildPids(), IsEmpty());
+  EXPECT_THAT(log.Program(error),
+              ElementsAre("Engine \"" + kScriptedEngine +
+                          "\" did not answer \"readyok\" within 0.3 s and is ended."));
+  engine.Sync();
+  EXPECT_FALSE(engine.IsAlive());
+  EXPECT_EQ(log.Program(error).size(), 1u) << "a dead engine is not given up twice";
+}
+
+TEST(UCIProcSync, ReturnsAtOnceFromAnEngineThatHasEnded) {
+  for (const char* ending : {"!exit 3", "!crash"}) {
+    SCOPED_TRACE(ending);
+    SetEngineScript(kNormalScript + "go: info last words\ngo: " + ending + "\n");
+    LogCapture log;
+    UCIProc engine(kScriptedEngine);
+    engine.Execute("go");
+    const auto start = std::chrono::steady_clock::now();
+    engine.Sync();
+    EXPECT_LT(SecondsSince(start), 0.5);
+    EXPECT_FALSE(engine.IsAlive());
+    EXPECT_THAT(log.Trace(), Contains("info last words"));
+    EXPECT_THAT(log.Program(error), ElementsAre("Engine \"" + kScriptedEngine + "\" has ended."));
+  }
+}
+
+TEST(UCIProcSync, SurvivesWritingToAnEngineThatNoLongerReads) {
+  SetEngineScript(kNormalScript + "go: !closein\n");
+  LogCapture log;
+  UCIProc engine(kScriptedEngine);
+  engine.Execute("go");
+  const std::set<int> children = ChildPids();
+  ASSERT_EQ(children.size(), 1u);
+  const std::string input = "/proc/" + std::to_string(*children.begin()) + "/fd/0";
+  struct stat status;
+  for (int i = 0; i < 100 && ::stat(input.c_str(), &status) == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+
+  engine.Execute("position startpos");
+  EXPECT_FALSE(engine.IsAlive());
+  EXPECT_THAT(ChildPids(), IsEmpty());
+  EXPECT_THAT(log.Program(error), ElementsAre("Engine \"" + kScriptedEngine +
+                                              "\" no longer reads its input and is ended."));
+}
+
+TEST(UCIProcSync, GivesUpAnEngineWhoseInputIsFull) {
+  // The engine answers, then stops reading for a while: a command larger than a pipe holds
+  // cannot be written.
+  SetEngineScript(kNormalScript + "isready: !sleep 2000\n");
+  LogCapture log;
+  UCIProc engine(kScriptedEngine);
+  const auto start = std::chrono::steady_clock::now();
+  engine.Execute("position startpos moves " + std::string(1 << 18, 'x'));
+  engine.Sync();
+  EXPECT_LT(SecondsSince(start), 1.0);
+  EXPECT_FALSE(engine.IsAlive());
+  EXPECT_THAT(log.Program(error), ElementsAre("Engine \"" + kScriptedEngine +
+                                              "\" no longer reads its input and is ended."));
+}
+
+TEST(UCIProcShutdown, QuitsAnEngineThatObeys) {
+  SetEngineScript(kNormalScript);
+  LogCapture log;
+  const auto start = std::chrono::steady_clock::now();
+  { UCIProc engine(kScriptedEngine); }
+  EXPECT_LT(SecondsSince(start), 0.5);
+  EXPECT_THAT(ChildPids(), IsEmpty());
+  EXPECT_THAT(log.Program(warning), IsEmpty());
+}
+
+TEST(UCIProcShutdown, EndsAnEngineThatIgnoresQuitAfterOneToTwoSeconds) {
+  SetEngineScript(kNormalScript + "quit: !ignore\n");
+  LogCapture log;
+  auto engine = std::make_unique<UCIProc>(kScriptedEngine);
+  ASSERT_TRUE(engine->IsAlive());
+  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t cpuStart = std::clock();
+  engine.reset();
+  EXPECT_GE(SecondsSince(start), 1.0);
+  EXPECT_LT(SecondsSince(start), 2.5);
+  EXPECT_LT(static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC, 0.2)
+      << "the wait must not spin";
+  EXPECT_THAT(ChildPids(), IsEmpty());
+  EXPECT_THAT(log.Program(warning), ElementsAre("Killing engine!"));
+}
+
+}  // namespace
+}  // namespace tarnel::engine

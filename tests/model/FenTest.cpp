@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestSupport.hpp"
+#include "model/Board.hpp"
+#include "model/Fen.hpp"
+
+namespace tarnel::model {
+namespace {
+
+const std::string kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+const std::string kEmptyRows = "8/8/8/8/8/8/8/8";
+
+// A text made of the standard start position with one field replaced.
+std::string WithField(int index, const std::string& value) {
+  const std::string fields[6] = {
+      "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR", "w", "KQkq", "-", "0", "1"};
+  std::string text;
+  for (int k = 0; k < 6; ++k) {
+    text += (k == 0 ? "" : " ") + (k == index ? value : fields[k]);
+  }
+  return text;
+}
+
+struct InvalidCase {
+  std::string text;
+  FEN_ERROR error;
+};
+
+TEST(FenTest, ReportsTheLastFailingCheck) {
+  const InvalidCase cases[] = {
+      {"8/8/8/8/8/8/8/8 w - - 0", INVALID_FIELD_NUMBER},
+      {kStart + " ", INVALID_FIELD_NUMBER},
+      {"", INVALID_FIELD_NUMBER},
+      {WithField(0, "8/8/8/8/8/8/8"), WRONG_ROW_NUMBER},
+      {WithField(0, kEmptyRows + "/"), NOT_ENOUGH_SQUARE},
+      {WithField(0, "9/8/8/8/8/8/8/8"), TOO_MUCH_SQUARE},
+      {WithField(0, "8/8/8/7/8/8/8/8"), NOT_ENOUGH_SQUARE},
+      {WithField(0, "8/8/8/8/7x/8/8/8"), INVALID_PIECE},
+      {WithField(0, "8/8/8/8/8/8/8/x7x"), TOO_MUCH_SQUARE},
+      {WithField(1, "x"), WRONG_ACTIVE_COLOR},
+      {WithField(2, "QK"), WRONG_CASTLING},
+      {WithField(2, "K-"), WRONG_CASTLING},
+      {WithField(2, "--"), WRONG_CASTLING},
+      {WithField(2, "KQkqK"), WRONG_CASTLING},
+      {WithField(3, "e"), WRONG_EN_PASSANT},
+      {WithField(3, "i3"), WRONG_EN_PASSANT},
+      {WithField(3, "e9"), WRONG_EN_PASSANT},
+      {WithField(3, "e0"), WRONG_EN_PASSANT},
+      {WithField(3, "33"), WRONG_EN_PASSANT},
+      {WithField(3, "E3"), WRONG_EN_PASSANT},
+      {WithField(3, "e3x"), WRONG_EN_PASSANT},
+      {WithField(3, ""), WRONG_EN_PASSANT},
+      {WithField(4, "-1"), WRONG_HALF_MOVE},
+      {WithField(4, "1.5"), WRONG_HALF_MOVE},
+      {WithField(4, "x"), WRONG_HALF_MOVE},
+      {WithField(5, "x"), WRONG_FULL_MOVE},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 y", WRONG_FULL_MOVE},
+      {"9/8/8/8/8/8/8 w QK - 0 1", WRONG_CASTLING},
+  };
+  for (const InvalidCase& c : cases) {
+    test::LogCapture log;
+    const Fen fen(c.text);
+    EXPECT_FALSE(fen.GetIsValid()) << c.text;
+    EXPECT_EQ(fen.GetError(), c.error) << c.text;
+    EXPECT_EQ(fen.GetState(), FenState()) << c.text;
+    EXPECT_EQ(log.Text(), "Invalid FEN used in Fen class constructor: " + c.text + "\n");
+  }
+}
+
+struct StateCase {
+  int field;
+  std::string value;
+  FenState state;
+};
+
+FenState StateWith(void (*change)(FenState&)) {
+  FenState state;
+  change(state);
+  return state;
+}
+
+TEST(FenTest, ReadsEachFieldIntoTheState) {
+  const StateCase cases[] = {
+      {1, "", StateWith([](FenState&) {})},
+      {1, "w", StateWith([](FenState&) {})},
+      {1, "b", StateWith([](FenState& s) { s.ActiveColor = BLACK; })},
+      {1, "wb", StateWith([](FenState& s) { s.ActiveColor = BLACK; })},
+      {2, "KK", StateWith([](FenState& s) { s.WhiteKingCastling = true; })},
+      {2, "Kq", StateWith([](FenState& s) { s.WhiteKingCastling = s.BlackQueenCastling = true; })},
+      {2, "Qk", StateWith([](FenState& s) { s.WhiteQueenCastling = s.BlackKingCastling = true; })},
+      {3, "e3", StateWith([](FenState& s) { s.EnPassant = Coord("e3"); })},
+      {4, "007", StateWith([](FenState& s) { s.HalfMove = 7; })},
+      {4, "", StateWith([](FenState&) {})},
+      {4, "32767", StateWith([](FenState& s) { s.HalfMove = 32767; })},
+      {4, "32768", StateWith([](FenState& s) { s.HalfMove = 32767; })},
+      {5, "99999999999999999999", StateWith([](FenState& s) { s.FullMove = 32767; })},
+      {5, "42", StateWith([](FenState& s) { s.FullMove = 42; })},
+  };
+  for (const StateCase& c : cases) {
+    // All other fields neutral: white to move, no castling, no square, counters 0.
+    std::string fields[6] = {kEmptyRows, "w", "-", "-", "0", "0"};
+    fields[c.field] = c.value;
+    const std::string text = fields[0] + " " + fields[1] + " " + fields[2] + " " + fields[3] + " " +
+                             fields[4] + " " + fields[5];
+    const Fen fen(text);
+    EXPECT_TRUE(fen.GetIsValid()) << text;
+    EXPECT_EQ(fen.GetState(), c.state) << text;
+  }
+}
+
+// The castling pattern runs on a backtracking matcher; long fields must not exhaust it.
+TEST(FenTest, LongFieldsAreReadLikeShortOnes) {
+  const std::string many(200000, 'K');
+  const Fen repeated(WithField(2, many + std::string(200000, 'q')));
+  ASSERT_TRUE(repeated.GetIsValid());
+  EXPECT_TRUE(repeated.GetState().WhiteKingCastling && repeated.GetState().BlackQueenCastling);
+  EXPECT_FALSE(repeated.GetState().WhiteQueenCastling);
+  EXPECT_EQ(Fen(WithField(2, many + "-")).GetError(), WRONG_CASTLING);
+  EXPECT_EQ(Fen(WithField(2, std::string(200000, '-'))).GetError(), WRONG_CASTLING);
+  EXPECT_EQ(Fen(WithField(4, std::string(200000, '9'))).GetState().HalfMove, 32767);
+}
+
+TEST(FenTest, StartPositionReadsAndWritesBack) {
+  const Fen fen(kStart);
+  ASSERT_TRUE(fen.GetIsValid());
+  const FenState state = fen.GetState();
+  EXPECT_EQ(state.ActiveColor, WHITE);
+  EXPECT_TRUE(state.WhiteKingCastling && state.WhiteQueenCastling && state.BlackKingCastling &&
+              state.BlackQueenCastling);
+  EXPECT_FALSE(state.EnPassant);
+  EXPECT_EQ(state.HalfMove, 0);
+  EXPECT_EQ(state.FullMove, 1);
+
+  Board<PPiece> board;
+  fen.BuildBoard(&board);
+  EXPECT_EQ(board.dump(),
+            "rnbqkbnr\npppppppp\n........\n........\n"
+            "........\n........\nPPPPPPPP\nRNBQKBNR\n");
+  EXPECT_EQ(Fen(&board, state).GetFen(), kStart);
+}
+
+TEST(FenTest, WritesRunsOfEmptySquaresAndEveryStateField) {
+  Board<PPiece> board;
+  EXPECT_EQ(Fen(&board, FenState()).GetFen(), "8/8/8/8/8/8/8/8 w - - 0 0");
+
+  board.set("a8", Fen::CreatePiece('r'));
+  board.set("h8", Fen::CreatePiece('k'));
+  board.set("d4", Fen::CreatePiece('P'));
+  board.set("h1", Fen::CreatePiece('K'));
+  FenState state;
+  state.ActiveColor = BLACK;
+  state.WhiteQueenCastling = true;
+  state.BlackKingCastling = true;
+  state.EnPassant = Coord("d3");
+  state.HalfMove = 32767;
+  state.FullMove = 12;
+  const Fen written(&board, state);
+  EXPECT_EQ(written.GetFen(), "r6k/8/8/8/3P4/8/8/7K b Qk d3 32767 12");
+  EXPECT_EQ(written.GetState(), state);
+  EXPECT_EQ(Fen(written.GetFen()).GetState(), state);
+}
+
+TEST(FenTest, BuildBoardReplacesTheWholeBoard) {
+  Board<PPiece> board;
+  Fen(kStart).BuildBoard(&board);
+  const Fen sparse("4k3/8/8/44/08/8/8/4K3 b - - 0 1");
+  ASSERT_TRUE(sparse.GetIsValid());
+  sparse.BuildBoard(&board);
+  EXPECT_EQ(board.dump(),
+            "....k...\n........\n........\n........\n"
+            "........\n........\n........\n....K...\n");
+}
+
+TEST(FenTest, BuildBoardOfAnInvalidTextOnlyLogs) {
+  Board<PPiece> board;
+  Fen(kStart).BuildBoard(&board);
+  const Board<PPiece> before = board;
+  const Fen bad(WithField(3, "e9"));
+  test::LogCapture log;
+  bad.BuildBoard(&board);
+  EXPECT_EQ(board, before);
+  EXPECT_EQ(log.Text(), "Can't build board: Bad en passant field\n");
+}
+
+TEST(FenTest, ErrorMessages) {
+  const struct {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"x", "Number of field in the FEN is invalid."},
+      {WithField(0, "8/8"), "Wrong number of row in the board field"},
+      {WithField(0, "9/8/8/8/8/8/8/8"), "Too much squares in a row, in the board field"},
+      {WithField(0, "7/8/8/8/8/8/8/8"), "Not enough squares in a row, in the board field"},
+      {WithField(0, "7y/8/8/8/8/8/8/8"), "Wrong piece use in the board field"},
+      {WithField(1, "W"), "Bad active color field"},
+      {WithField(2, "x"), "Bad castling field used"},
+      {WithField(3, "x"), "Bad en passant field"},
+      {WithField(4, "x"), "Bad half move field"},
+      {WithField(5, "x"), "Bad full move field"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Fen(c.text).GetErrorMsg(), c.message) << c.text;
+  }
+}
+
+TEST(FenTest, SamePositionIgnoresTheCounters) {
+  const Fen start(kStart);
+  EXPECT_TRUE(start.ThreefoldCompare(Fen(WithField(4, "12"))));
+  EXPECT_TRUE(start.ThreefoldCompare(Fen(WithField(5, "30"))));
+  EXPECT_FALSE(start.ThreefoldCompare(Fen(WithField(2, "Kkq"))));
+  EXPECT_FALSE(start.ThreefoldCompare(Fen(WithField(3, "e3"))));
+  EXPECT_FALSE(start.ThreefoldCompare(Fen(WithField(1, "b"))));
+  EXPECT_FALSE(start.ThreefoldCompare(Fen("x")));
+}
+
+TEST(FenTest, CreatePieceMapsEveryLetter) {
+  for (char letter : std::string("KQRBNPkqrbnp")) {
+    EXPECT_EQ(Fen::CreatePiece(letter)->GetName(), letter);
+  }
+  EXPECT_EQ(Fen::CreatePiece('x')->GetName(), 'q');
+  EXPECT_NE(Fen::CreatePiece('P'), Fen::CreatePiece('P'));
+}
+
+}  // namespace
+}  // namespace tarnel::model

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "TestSupport.hpp"
+#include "model/Game.hpp"
+
+namespace tarnel::model {
+namespace {
+
+const std::string kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+// Plays moves written as "e2e4 e7e5 ..."; false from the first one refused.
+bool Play(Game& game, const std::string& moves) {
+  std::istringstream in(moves);
+  std::string move;
+  while (in >> move) {
+    if (!game.Move(move.substr(0, 2), move.substr(2, 2))) {
+      ADD_FAILURE() << "refused: " << move;
+      return false;
+    }
+  }
+  return true;
+}
+
+// The board field of the current position.
+std::string BoardField(const Game& game) {
+  const std::string fen = game.GetFen();
+  return fen.substr(0, fen.find(' '));
+}
+
+std::string CastlingField(const Game& game) {
+  std::istringstream in(game.GetFen());
+  std::string field;
+  for (int k = 0; k < 3; ++k) {
+    in >> field;
+  }
+  return field;
+}
+
+TEST(GameTest, DoubleStepPassesTheTurnAndSetsTheSkippedSquare) {
+  Game game(kStart);
+  ASSERT_TRUE(game.Move("e2", "e4"));
+  EXPECT_EQ(game.GetFen(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
+  const FenState state = game.GetState();
+  EXPECT_EQ(state.ActiveColor, BLACK);
+  EXPECT_EQ(state.EnPassant, Coord("e3"));
+  EXPECT_TRUE(state.WhiteKingCastling && state.WhiteQueenCastling && state.BlackKingCastling &&
+              state.BlackQueenCastling);
+  EXPECT_EQ(game.GetPiece("e4").value()->GetName(), 'P');
+  EXPECT_TRUE(game.IsEmpty("e2"));
+  EXPECT_FALSE(game.GetPiece("e2"));
+  ASSERT_TRUE(game.Move("g8", "f6"));
+  EXPECT_FALSE(game.GetState().EnPassant);
+}
+
+TEST(GameTest, RefusedMovesLeaveNoTrace) {
+  const struct {
+    const char* fen;
+    const char* src;
+    const char* dst;
+  } cases[] = {
+      {kStart.c_str(), "e7", "e5"},  // not Black's turn
+      {kStart.c_str(), "e4", "e5"},  // empty square
+      {kStart.c_str(), "e2", "e5"},  // not in the geometry
+      // The knight on d2 is pinned by the bishop on b4; the last move left a square on c6.
+      {"r1bqk1nr/pppp1ppp/8/4p3/1b1P4/8/PPPN1PPP/R1BQKBNR w KQkq c6 0 1", "d2", "f3"},
+      {"8/8/8/3k4/8/3K4/8/8 w - - 0 1", "d3", "d4"},    // next to the other king
+      {"4k3/8/8/8/8/8/r7/4K3 w - - 0 1", "e1", "e2"},   // into the rook's rank
+      {"4k3/8/8/8/8/8/8/r3K2R w K - 0 1", "e1", "g1"},  // castling out of check
+  };
+  for (const auto& c : cases) {
+    Game game(c.fen);
+    const std::string before = game.GetFen();
+    const FenState state = game.GetState();
+    EXPECT_FALSE(game.Move(c.src, c.dst)) << c.fen << " " << c.src << c.dst;
+    EXPECT_EQ(game.GetFen(), before);
+    EXPECT_EQ(game.GetState(), state);
+    game.Previous();
+    EXPECT_EQ(game.GetFen(), before) << "a node was left behind";
+  }
+}
+
+TEST(GameDeathTest, MovingOntoTheSameSquareBreaksTheContract) {
+  Game game(kStart);
+  EXPECT_DEATH(game.Move("e2", "e2"), "src != dst \\(Cannot move a piece where src==dst\\)");
+}
+
+TEST(GameTest, CastlesBothWaysAndClearsTheRights) {
+  Game game("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
+  ASSERT_TRUE(game.Move("e1", "g1"));
+  EXPECT_EQ(BoardField(game), "r3k2r/8/8/8/8/8/8/R4RK1");
+  EXPECT_EQ(CastlingField(game), "kq");
+  ASSERT_TRUE(game.Move("e8", "c8"));
+  EXPECT_EQ(BoardField(game), "2kr3r/8/8/8/8/8/8/R4RK1");
+  EXPECT_EQ(CastlingField(game), "-");
+}
+
+TEST(GameTest, CornerMovesAndCapturesEndThatCornersRight) {
+  Game rookMove("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
+  ASSERT_TRUE(rookMove.Move("h1", "h2"));
+  EXPECT_EQ(CastlingField(rookMove), "Qkq");
+
+  Game capture(kStart);
+  ASSERT_TRUE(Play(capture, "g2g3 b7b5 f1g2 h7h6 g2a8"));
+  EXPECT_EQ(CastlingField(capture), "KQk");
+
+  Game rookTrade("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
+  ASSERT_TRUE(rookTrade.Move("h1", "h8"));
+  EXPECT_EQ(CastlingField(rookTrade), "Qq");
+}
+
+TEST(GameTest, EnPassantRemovesThePawnThatDoubleStepped) {
+  Game game("4k3/8/8/8/3p4/8/4P3/4K3 w - - 0 1");
+  ASSERT_TRUE(game.Move("e2", "e4"));
+  ASSERT_TRUE(game.Move("d4", "e3"));
+  EXPECT_EQ(BoardField(game), "4k3/8/8/8/8/4p3/8/4K3");
+
+  Game white("4k3/3p4/8/4P3/8/8/8/4K3 b - - 0 1");
+  ASSERT_TRUE(white.Move("d7", "d5"));
+  ASSERT_TRUE(white.Move("e5", "d6"));
+  EXPECT_EQ(BoardField(white), "4k3/8/3P4/8/8/8/8/4K3");
+}
+
+TEST(GameTest, CountersStayAsTheyWereRead) {
+  Game game(kStart);
+  ASSERT_TRUE(Play(game, "e2e4 e7e5 g1f3 b8c6 f1b5 a7a6"));
+  EXPECT_EQ(game.GetFen().substr(game.GetFen().size() - 4), " 0 1");
+}
+
+TEST(GameTest, FoolsMateIsFoundAndLeavesEverythingAsItWas) {
+  Game game(kStart);
+  ASSERT_TRUE(Play(game, "f2f3 e7e5 g2g4 d8h4"));
+  const std::string mated = game.GetFen();
+  EXPECT_TRUE(game.IsCheckMate(WHITE));
+  EXPECT_FALSE(game.IsCheckMate(BLACK));
+  EXPECT_FALSE(game.IsStaleMate(WHITE));  // in check
+  EXPECT_FALSE(game.IsStaleMate(BLACK));
+  EXPECT_EQ(game.GetFen(), mated);
+  EXPECT_EQ(game.GetState().ActiveColor, WHITE);
+  game.Next();
+  EXPECT_EQ(game.GetFen(), mated);  // no trial node left behind
+  game.Previous();
+  EXPECT_EQ(BoardField(game), "rnbqkbnr/pppp1ppp/8/4p3/6P1/5P2/PPPPP2P/RNBQKBNR");
+}
+
+TEST(GameTest, MateTestsOfTheSideNotToMove) {
+  Game game(kStart);
+  ASSERT_TRUE(game.Move("e2", "e4"));
+  const FenState state = game.GetState();
+  EXPECT_FALSE(game.IsStaleMate(WHITE));
+  EXPECT_EQ(game.GetState(), state);
+  EXPECT_EQ(BoardField(game), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR");
+}
+
+TEST(GameTest, StaleMates) {
+  const struct {
+    const char* fen;
+    COLOR side;
+    bool stalemate;
+  } cases[] = {
+      {"k7/8/1Q6/8/8/8/8/7K b - - 0 1", BLACK, true},
+      {"k7/8/1Q6/8/8/8/8/7K b - - 0 1", WHITE, false},
+      {"k7/P7/K7/8/8/8/8/8 b - - 0 1", BLACK, true},
+      {"8/8/8/8/8/8/8/4K3 b - - 0 1", BLACK, true},  // no piece at all
+      {kStart.c_str(), WHITE, false},
+  };
+  for (const auto& c : cases) {
+    Game game(c.fen);
+    EXPECT_EQ(game.IsStaleMate(c.side), c.stalemate) << c.fen << " " << c.side;
+    EXPECT_EQ(game.GetFen(), c.fen);
+  }
+  Game kingless("8/8/8/8/8/8/8/q3K3 b - - 0 1");
+  EXPECT_FALSE(kingless.IsCheckMate(BLACK));
+}
+
+TEST(GameTest, ThreefoldRepetitionAlongTheLine) {
+  Game game(kStart);
+  ASSERT_TRUE(Play(game, "g1f3 g8f6 f3g1 f6g8"));
+  EXPECT_FALSE(game.IsDrawByThreefold());
+  ASSERT_TRUE(Play(game, "g1f3 g8f6 f3g1"));
+  EXPECT_FALSE(game.IsDrawByThreefold());
+  ASSERT_TRUE(Play(game, "f6g8"));
+  const std::string third = game.GetFen();
+  EXPECT_TRUE(game.IsDrawByThreefold());
+  EXPECT_EQ(game.GetFen(), third);
+  game.Previous();
+  EXPECT_EQ(BoardField(game), "rnbqkb1r/pppppppp/5n2/8/8/8/PPPPPPPP/RNBQKBNR");
+}
+
+TEST(GameTest, ThreefoldCountsOnlyTheCurrentLine) {
+  Game game(kStart);
+  ASSERT_TRUE(Play(game, "g1f3 g8f6 f3g1 f6g8"));
+  for (int k = 0; k < 4; ++k) {
+    game.Previous();
+  }
+  ASSERT_TRUE(Play(game, "b1c3 g8f6 c3b1 f6g8"));  // the start again, on a second branch
+  EXPECT_FALSE(game.IsDrawByThreefold());
+}
+
+TEST(GameTest, PromotionRecordsASecondPosition) {
+  Game game("8/4P3/8/8/8/8/k7/4K3 w - - 0 1");
+  ASSERT_TRUE(game.Move("e7", "e8"));
+  EXPECT_EQ(game.GetNextPromotingPawn(), Coord("e8"));
+  game.Promote('n');
+  EXPECT_EQ(game.GetPiece("e8").value()->GetName(), 'N');
+  EXPECT_FALSE(game.GetNextPromotingPawn());
+  EXPECT_EQ(game.GetState().ActiveColor, BLACK);
+  game.Previous();
+  EXPECT_EQ(game.GetPiece("e8").value()->GetName(), 'P');
+  game.Next();
+  EXPECT_EQ(game.GetPiece("e8").value()->GetName(), 'N');
+
+  Game black("4k3/8/8/8/8/8/1p6/4K3 b - - 0 1");
+  ASSERT_TRUE(black.Move("b2", "b1"));
+  black.Promote('Q');
+  EXPECT_EQ(black.GetPiece("b1").value()->GetName(), 'q');
+  black.Promote('r');  // nothing waits any more
+  EXPECT_EQ(black.GetPiece("b1").value()->GetName(), 'q');
+}
+
+TEST(GameTest, StartsEmptyFromAnInvalidText) {
+  test::LogCapture log;
+  Game game("8/8/8 w - - 0 1");
+  EXPECT_EQ(game.GetState(), FenState());
+  for (short i = 0; i < 8; ++i) {
+    for (short j = 0; j < 8; ++j) {
+      EXPECT_TRUE(game.IsEmpty(Coord(i, j)));
+    }
+  }
+  EXPECT_EQ(game.GetFen(), "8/8/8 w - - 0 1");
+  EXPECT_EQ(log.Text(),
+            "Invalid FEN used in Fen class constructor: 8/8/8 w - - 0 1\n"
+            "Can't build board: Wrong number of row in the board field\n");
+}
+
+}  // namespace
+}  // namespace tarnel::model

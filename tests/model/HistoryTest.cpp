@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestSupport.hpp"
+#include "model/Board.hpp"
+#include "model/Fen.hpp"
+#include "model/History.hpp"
+
+namespace tarnel::model {
+namespace {
+
+const std::string kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+const std::string kAfterE4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1";
+const std::string kAfterD4 = "rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq d3 0 1";
+const std::string kAfterE4E5 = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2";
+
+// A history with the board and state it records from and rebuilds into.
+class HistoryTest : public ::testing::Test {
+ protected:
+  HistoryTest() { Load(kStart); }
+
+  void Load(const std::string& text) {
+    const Fen fen(text);
+    fen.BuildBoard(&board);
+    state = fen.GetState();
+  }
+  void Record(const std::string& text) {
+    Load(text);
+    history.New(&board, &state);
+  }
+  // The board and state, written back.
+  std::string OnBoard() { return Fen(&board, state).GetFen(); }
+
+  Board<PPiece> board;
+  FenState state;
+  History history{kStart};
+};
+
+TEST_F(HistoryTest, NewHistoryHasOnlyItsStart) {
+  EXPECT_EQ(history.GetFen(), kStart);
+  EXPECT_FALSE(history.Previous());
+  EXPECT_FALSE(history.Next());
+  EXPECT_FALSE(history.Previous(&board, &state));
+  history.Erase(&board, &state);
+  EXPECT_EQ(history.GetFen(), kStart);
+}
+
+TEST_F(HistoryTest, StepsBackAndForthAlongOneLine) {
+  Record(kAfterE4);
+  Record(kAfterE4E5);
+  EXPECT_EQ(history.GetFen(), kAfterE4E5);
+  EXPECT_TRUE(history.Previous(&board, &state));
+  EXPECT_EQ(OnBoard(), kAfterE4);
+  EXPECT_TRUE(history.Previous(&board, &state));
+  EXPECT_EQ(OnBoard(), kStart);
+  EXPECT_FALSE(history.Previous(&board, &state));
+  EXPECT_TRUE(history.Next(&board, &state));
+  EXPECT_TRUE(history.Next(&board, &state));
+  EXPECT_EQ(OnBoard(), kAfterE4E5);
+  EXPECT_FALSE(history.Next(&board, &state));
+  EXPECT_EQ(OnBoard(), kAfterE4E5);
+}
+
+TEST_F(HistoryTest, CursorMovesLeaveTheBoardAlone) {
+  Record(kAfterE4);
+  Record(kAfterE4E5);
+  history.SaveState();
+  EXPECT_TRUE(history.Previous());
+  EXPECT_TRUE(history.Previous());
+  EXPECT_EQ(history.GetFen(), kStart);
+  EXPECT_EQ(OnBoard(), kAfterE4E5);
+  history.RestoreState();
+  EXPECT_EQ(history.GetFen(), kAfterE4E5);
+}
+
+TEST_F(HistoryTest, PlayingAfterSteppingBackKeepsTheOldLine) {
+  Record(kAfterE4);
+  history.Previous(&board, &state);
+  Record(kAfterD4);
+  EXPECT_EQ(history.GetFen(), kAfterD4);
+  history.Previous(&board, &state);
+  history.Next(&board, &state);
+  EXPECT_EQ(history.GetFen(), kAfterE4);  // the first line recorded
+}
+
+TEST_F(HistoryTest, EraseUndoesNewAndRebuildsTheParent) {
+  Record(kAfterE4);
+  Record(kAfterE4E5);
+  history.Erase(&board, &state);
+  EXPECT_EQ(history.GetFen(), kAfterE4);
+  EXPECT_EQ(OnBoard(), kAfterE4);
+  EXPECT_FALSE(history.Next());
+  history.Previous();
+  EXPECT_TRUE(history.Next());
+  EXPECT_EQ(history.GetFen(), kAfterE4);
+}
+
+TEST_F(HistoryTest, ErasingASubtreeDropsTheBookmarkInIt) {
+  Record(kAfterE4);
+  Record(kAfterE4E5);
+  history.SaveState();
+  history.Previous(&board, &state);
+  history.Previous(&board, &state);
+  Record(kAfterD4);  // a second branch from the start
+  history.Previous(&board, &state);
+  history.Next(&board, &state);  // onto the first branch, e4
+  history.Erase(&board, &state);
+  EXPECT_EQ(history.GetFen(), kStart);
+  history.RestoreState();
+  EXPECT_EQ(history.GetFen(), kStart);
+  EXPECT_TRUE(history.Next());
+  EXPECT_EQ(history.GetFen(), kAfterD4);  // the branch left is now the first
+}
+
+TEST_F(HistoryTest, RebuildsEveryFieldOfTheState) {
+  FenState recorded;
+  recorded.ActiveColor = BLACK;
+  recorded.WhiteQueenCastling = true;
+  recorded.BlackKingCastling = true;
+  recorded.EnPassant = Coord("c6");
+  for (short counter : {short{0}, short{1}, short{32767}}) {
+    recorded.HalfMove = counter;
+    recorded.FullMove = static_cast<short>(32767 - counter);
+    state = recorded;
+    history.New(&board, &state);
+    history.New(&board, &state);
+    history.Previous(&board, &state);
+    EXPECT_EQ(state, recorded);
+  }
+}
+
+TEST_F(HistoryTest, SteppingBackToAnInvalidStartKeepsTheBoard) {
+  History broken("not a position");
+  broken.New(&board, &state);
+  test::LogCapture log;
+  EXPECT_TRUE(broken.Previous(&board, &state));
+  EXPECT_EQ(Fen(&board, FenState()).GetFen(),
+            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 0");
+  EXPECT_EQ(state, FenState());
+  EXPECT_EQ(log.Text(),
+            "Invalid FEN used in Fen class constructor: not a position\n"
+            "Can't build board: Number of field in the FEN is invalid.\n");
+}
+
+}  // namespace
+}  // namespace tarnel::model
