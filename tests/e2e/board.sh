@@ -50,6 +50,13 @@ wait_board() {  # wait_board [SECONDS]
   fail "no board painted within $seconds seconds"
 }
 
+# Starts the program from WORKDIR and waits for its board; FRAME holds the window's id.
+open_board() {  # open_board WORKDIR
+  start_tarnel "$1"
+  FRAME=$(wait_window Tarnel)
+  wait_board
+}
+
 square_origin() {  # square_origin SQUARE -> "X Y" of its top-left corner on the screen
   local file=$(($(printf '%d' "'${1:0:1}") - 97)) rank=${1:1:1}
   echo "$((BOARD_X + file * SQUARE)) $((BOARD_Y + (8 - rank) * SQUARE))"

@@ -20,9 +20,7 @@ start_with_move_time() {  # start_with_move_time NAME MOVE_TIME
   work=$(new_workdir "$1")
   printf '#!/bin/sh\ntee -a "%s/received.txt" | %s\n' "$work" "$STOCKFISH" >"$work/engine"
   chmod +x "$work/engine"
-  start_tarnel "$work"
-  wait_window Tarnel >/dev/null
-  wait_board
+  open_board "$work"
   play e2e4
   wait_for 10 grep -q '^go' "$work/received.txt" || fail "$1: the engine was not asked"
 }
@@ -44,9 +42,7 @@ wait_exit >/dev/null
 new_home
 work=$(new_workdir directory)
 mkdir "$work/engine"
-start_tarnel "$work"
-wait_window Tarnel >/dev/null
-wait_board
+open_board "$work"
 grep -q 'Engine "./engine" could not be started (' "$HOME/.tarnel/logs/tarnel.txt" ||
   fail "the engine that cannot start was not logged"
 play e2e4 e7e5

@@ -6,9 +6,7 @@ source "$(dirname "$0")/board.sh"
 
 start_xvfb
 new_home
-start_tarnel "$(new_workdir work)"
-frame=$(wait_window Tarnel)
-wait_board
+open_board "$(new_workdir work)"
 
 play f2f3 e7e5 g2g4 d8h4
 box=$(wait_window Info 10)

@@ -6,25 +6,23 @@ source "$(dirname "$0")/board.sh"
 
 start_xvfb
 new_home
-start_tarnel "$(new_workdir work)"
-frame=$(wait_window Tarnel)
-wait_board
+open_board "$(new_workdir work)"
 
-press "$frame" Left
+press "$FRAME" Left
 expect_board 2 +e2 +e7
 play e2e4
 xdotool mousemove 5 5  # keep the mouse off the board from here on
-press "$frame" Right
+press "$FRAME" Right
 play e7e5
 expect_board 5 +e4 +e5 -e2 -e7
 
-press "$frame" Left
+press "$FRAME" Left
 expect_board 5 +e4 -e5 +e7
-press "$frame" Left Left Left
+press "$FRAME" Left Left Left
 expect_board 5 +e2 -e4 +e7
-press "$frame" Right
+press "$FRAME" Right
 expect_board 5 +e4 -e5 +e7
-press "$frame" Right Right Right
+press "$FRAME" Right Right Right
 expect_board 5 +e4 +e5 -e2 -e7
 screenshot end
 echo "history test passed"

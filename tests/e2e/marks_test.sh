@@ -6,9 +6,7 @@ source "$(dirname "$0")/board.sh"
 
 start_xvfb
 new_home
-start_tarnel "$(new_workdir work)"
-wait_window Tarnel >/dev/null
-wait_board
+open_board "$(new_workdir work)"
 
 click_square 3 d4
 drag 3 c2 c5

@@ -7,9 +7,7 @@ source "$(dirname "$0")/board.sh"
 
 start_xvfb
 new_home
-start_tarnel "$(new_workdir work)"
-wait_window Tarnel >/dev/null
-wait_board
+open_board "$(new_workdir work)"
 
 # 1. h4 g5 2. hxg5 h6 3. gxh6 a6 4. h7 a5 5. hxg8
 play h2h4 g7g5 h4g5 h7h6 g5h6 a7a6 h6h7 a6a5 h7g8

@@ -17,9 +17,7 @@ cat >"$work/engine" <<SCRIPT
 tee -a "$work/received.txt" | $STOCKFISH | tee -a "$work/answered.txt"
 SCRIPT
 chmod +x "$work/engine"
-start_tarnel "$work"
-wait_window Tarnel >/dev/null
-wait_board
+open_board "$work"
 wait_for 10 grep -qx "position startpos" "$work/received.txt" || fail "the engine was not told the start"
 
 answers() { grep -c '^bestmove' "$work/answered.txt" || true; }

@@ -12,16 +12,14 @@ start_xvfb
 new_home
 mkdir -p "$HOME/.tarnel/pieces"
 echo "not a picture" >"$HOME/.tarnel/pieces/broken.png"
-start_tarnel "$(new_workdir work)"
-frame=$(wait_window Tarnel)
-wait_board
+open_board "$(new_workdir work)"
 sleep 0.3
 screenshot before
 board_area="$((8 * SQUARE))x$((8 * SQUARE))+$BOARD_X+$BOARD_Y"
 read -r kx ky < <(square_origin e1)
 king_area="${SQUARE}x$SQUARE+$kx+$ky"
 
-choose_menu_item "$frame" "$PIECES_MENU_X" "$(item_y 1)"
+choose_menu_item "$FRAME" "$PIECES_MENU_X" "$(item_y 1)"
 box=$(wait_window "Theme not loaded" 5)
 sleep 0.3
 screenshot refusal
@@ -35,7 +33,7 @@ screenshot refused
 
 # The assets hold four piece sheets, one of them the sheet the board starts with.
 for item in 2 3; do
-  choose_menu_item "$frame" "$PIECES_MENU_X" "$(item_y "$item")"
+  choose_menu_item "$FRAME" "$PIECES_MENU_X" "$(item_y "$item")"
   sleep 0.5
   screenshot "theme$item"
   if [ "$(pixels_differing before "theme$item" "$king_area")" -gt $((SQUARE * SQUARE / 20)) ]; then
