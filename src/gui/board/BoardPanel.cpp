@@ -37,15 +37,7 @@ boost::optional<std::chrono::milliseconds> ParseMoveTime(const std::string& text
   return std::chrono::milliseconds(std::stol(text));
 }
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(BoardPanel, wxPanel)
-  EVT_PAINT(BoardPanel::paintEvent)
-  EVT_MOUSE_EVENTS(BoardPanel::HandleMouse)
-  EVT_KEY_DOWN(BoardPanel::HandleKey)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    BoardPanel::BoardPanel(wxFrame* parent)
+BoardPanel::BoardPanel(wxFrame* parent)
     : wxPanel(parent, wxID_ANY), Configurable("BoardPanel"), C(this) {
   TarnelInstance::GetConfigManager().AddModule(this);
 }
@@ -251,5 +243,13 @@ std::vector<std::string> EndOfGameMessages(model::Game& game) {
   }
   return messages;
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(BoardPanel, wxPanel)
+  EVT_PAINT(BoardPanel::paintEvent)
+  EVT_MOUSE_EVENTS(BoardPanel::HandleMouse)
+  EVT_KEY_DOWN(BoardPanel::HandleKey)
+wxEND_EVENT_TABLE()
+// clang-format on
 
 }  // namespace tarnel::gui

@@ -19,22 +19,27 @@ namespace {
 // and more board themes than the Board menu has room for.
 class ThemeMenusTest : public ::testing::Test {
  protected:
-  ThemeMenusTest() {
-    const auto userRoot = TarnelInstance::GetConfigManager().GetRoots().front();
+  void SetUp() override {
+    UserRoot = TarnelInstance::GetConfigManager().GetRoots().front();
+    const auto temp = boost::filesystem::temp_directory_path().string();
+    ASSERT_EQ(UserRoot.string().rfind(temp, 0), 0u)
+        << "the test writes themes only into a user directory of its own";
     for (const char* name : {"wood.png", "glass & steel.png", "plain"}) {
-      Touch(userRoot / "pieces" / name);
+      Touch(UserRoot / "pieces" / name);
     }
     for (int n = 0; n < 105; ++n) {
-      Touch(userRoot / "boards" / ("board" + std::to_string(n) + ".png"));
+      Touch(UserRoot / "boards" / ("board" + std::to_string(n) + ".png"));
     }
     Frame = new MainFrame("Tarnel", wxPoint(50, 50), wxSize(450, 340));
   }
 
-  ~ThemeMenusTest() override {
+  void TearDown() override {
+    if (Frame == nullptr) {
+      return;
+    }
     delete Frame;
-    const auto userRoot = TarnelInstance::GetConfigManager().GetRoots().front();
     for (const char* kind : {"pieces", "boards"}) {
-      for (const auto& entry : boost::filesystem::directory_iterator(userRoot / kind)) {
+      for (const auto& entry : boost::filesystem::directory_iterator(UserRoot / kind)) {
         boost::filesystem::remove_all(entry.path());
       }
     }
@@ -67,7 +72,8 @@ class ThemeMenusTest : public ::testing::Test {
   }
 
   test::WorkDirectory Work;
-  MainFrame* Frame;
+  boost::filesystem::path UserRoot;
+  MainFrame* Frame = nullptr;
 };
 
 TEST_F(ThemeMenusTest, MenuBarReadsFileHelpPiecesBoard) {
