@@ -121,14 +121,23 @@ expect_board() {  # expect_board SECONDS +SQUARE|-SQUARE...
   fail "the board does not show $* (see $(shot_file check))"
 }
 
-# Fails unless the pixel at (X, Y) of a screenshot is within TOLERANCE of R,G,B in every
-# channel.
-expect_colour() {  # expect_colour SHOT X Y R,G,B TOLERANCE WHAT
-  local r g b wr wg wb
+# Whether the pixel at (X, Y) of a screenshot is within TOLERANCE of R,G,B in every channel.
+colour_near() {  # colour_near SHOT X Y R,G,B TOLERANCE
+  local r g b wr wg wb d
   read -r r g b < <(rgb_at "$(shot_file "$1")" "$2" "$3")
   IFS=, read -r wr wg wb <<<"$4"
-  local d
   for d in $((r - wr)) $((g - wg)) $((b - wb)); do
-    ((${d#-} <= $5)) || fail "$6: ($r,$g,$b) at ($2, $3) on $(shot_file "$1") is not near ($4)"
+    ((${d#-} <= $5)) || return 1
   done
+}
+
+# Fails unless the screen shows, within 5 seconds, the pixel at (X, Y) within TOLERANCE
+# of R,G,B.
+expect_colour() {  # expect_colour X Y R,G,B TOLERANCE WHAT
+  for ((n = 0; n < 20; n++)); do
+    screenshot colour
+    colour_near colour "$1" "$2" "$3" "$4" && return 0
+    sleep 0.25
+  done
+  fail "$5: ($(rgb_at "$(shot_file colour)" "$1" "$2")) at ($1, $2) is not near ($3)"
 }

@@ -10,18 +10,16 @@ open_board "$(new_workdir work)"
 
 click_square 3 d4
 drag 3 c2 c5
-screenshot marks
 # The highlight is red at alpha 200 over the dark square d4.
 IFS=, read -r dr dg db <<<"$DARK_RGB"
 red="$(((200 * 255 + 55 * dr) / 255)),$((55 * dg / 255)),$((55 * db / 255))"
 read -r hx hy < <(square_origin d4)
-expect_colour marks $((hx + 3)) $((hy + 3)) "$red" 12 "highlight on d4"
+expect_colour $((hx + 3)) $((hy + 3)) "$red" 12 "highlight on d4"
 read -r ax ay < <(square_centre c4)
-expect_colour marks "$ax" "$ay" 255,168,0 12 "arrow over c4"
+expect_colour "$ax" "$ay" 255,168,0 12 "arrow over c4"
+screenshot marks
 
 click_square 1 a3
-sleep 0.3
-screenshot cleared
-expect_colour cleared $((hx + 3)) $((hy + 3)) "$DARK_RGB" 6 "d4 after the left click"
-expect_colour cleared "$ax" "$ay" "$LIGHT_RGB" 6 "c4 after the left click"
+expect_colour $((hx + 3)) $((hy + 3)) "$DARK_RGB" 6 "d4 after the left click"
+expect_colour "$ax" "$ay" "$LIGHT_RGB" 6 "c4 after the left click"
 echo "marks test passed"

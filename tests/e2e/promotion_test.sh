@@ -21,6 +21,7 @@ read -r r g b < <(rgb_at "$(shot_file picker)" $((x + 2)) $((y + 2)))
 ((r > 240 && g > 240 && b > 240)) || fail "the picker's squares are not white ($r $g $b)"
 
 play a5a4  # refused while the promotion waits
+sleep 0.5
 expect_board 2 +a5 -a4
 click_square 1 g7
 expect_board 5 -g7 -g6 -g5 +g8

@@ -32,15 +32,20 @@ screenshot refused
 [ "$(pixels_differing before refused "$board_area")" -eq 0 ] || fail "the refused theme changed the board"
 
 # The assets hold four piece sheets, one of them the sheet the board starts with.
+king_changed() {  # king_changed SHOT
+  [ "$(pixels_differing before "$1" "$king_area")" -gt $((SQUARE * SQUARE / 20)) ]
+}
 for item in 2 3; do
   choose_menu_item "$FRAME" "$PIECES_MENU_X" "$(item_y "$item")"
-  sleep 0.5
-  screenshot "theme$item"
-  if [ "$(pixels_differing before "theme$item" "$king_area")" -gt $((SQUARE * SQUARE / 20)) ]; then
-    locate_board "theme$item"
-    expect_colour "theme$item" $((kx + 2)) $((ky + 2)) "$DARK_RGB" 4 "the square under the king"
-    echo "themes test passed"
-    exit 0
-  fi
+  for ((n = 0; n < 12; n++)); do
+    screenshot "theme$item"
+    if king_changed "theme$item"; then
+      colour_near "theme$item" $((kx + 2)) $((ky + 2)) "$DARK_RGB" 4 ||
+        fail "the square under the king changed with the piece theme"
+      echo "themes test passed"
+      exit 0
+    fi
+    sleep 0.25
+  done
 done
 fail "no other piece theme showed on the board"
