@@ -13,16 +13,9 @@ namespace {
 // Longest move time the configuration may set: nine digits of milliseconds.
 constexpr std::size_t kMaxMoveTimeDigits = 9;
 
-// The skin has logged the exact fault; the message names the file and what it must be.
-void ReportUnloadableSheet(const std::string& kind, const std::string& path, int width,
-                           int height) {
-  const auto log = TarnelInstance::GetConfigManager().GetLogPath() / "tarnel.txt";
-  wxMessageBox(wxString::FromUTF8("The " + kind + " theme \"" + path +
-                                  "\" cannot be loaded: it is not a PNG sprite sheet of " +
-                                  std::to_string(width) + " × " + std::to_string(height) +
-                                  " pixels (" + log.string() + " tells what is wrong with it)." +
-                                  " The board keeps its images."),
-               "Theme not loaded", wxOK | wxICON_ERROR);
+// The skin's sentence names the file and what is wrong with it.
+void ReportUnloadableSheet(const Skin& skin) {
+  wxMessageBox(wxString::FromUTF8(skin.GetLoadError()), "Theme not loaded", wxOK | wxICON_ERROR);
 }
 
 }  // namespace
@@ -74,7 +67,7 @@ void BoardPanel::ShowStatus(const std::string& text) {
 
 void BoardPanel::SetPiecesSkin(std::string path) {
   if (!C.DTB.ActiveSkin->LoadPiecesSkin(path)) {
-    ReportUnloadableSheet("piece", path, SKIN_PIECES_WIDTH, SKIN_PIECES_HEIGHT);
+    ReportUnloadableSheet(*C.DTB.ActiveSkin);
     return;
   }
   Refresh();
@@ -82,7 +75,7 @@ void BoardPanel::SetPiecesSkin(std::string path) {
 
 void BoardPanel::SetBoardSkin(std::string path) {
   if (!C.DTB.ActiveSkin->LoadSquaresSkin(path)) {
-    ReportUnloadableSheet("board", path, SKIN_SQUARES_WIDTH, SKIN_SQUARES_HEIGHT);
+    ReportUnloadableSheet(*C.DTB.ActiveSkin);
     return;
   }
   Refresh();

@@ -192,8 +192,9 @@ bool Skin::LoadSheet(const std::string& path, const SheetLayout& layout) {
   boost::optional<std::string> problem =
       sheet.image ? SizeProblem(*sheet.image, layout) : sheet.problem;
   if (problem) {
-    BOOST_LOG_TRIVIAL(error) << "Cannot load the " << layout.name << " \"" << path
-                             << "\": " << *problem << "; " << layout.kept << ".";
+    LoadError = "Cannot load the " + std::string(layout.name) + " \"" + path + "\": " +
+                *problem + "; " + layout.kept + ".";
+    BOOST_LOG_TRIVIAL(error) << LoadError;
     return false;
   }
   for (const Tile& tile : layout.tiles) {
@@ -218,6 +219,8 @@ bool Skin::LoadSquaresSkin(std::string skin_path) {
   ResizeSquares(SKIN_TILE_SIZE);
   return true;
 }
+
+const std::string& Skin::GetLoadError() const { return LoadError; }
 
 wxBitmap* Skin::Get(char c) {
   auto found = skin_scaled.find(c);

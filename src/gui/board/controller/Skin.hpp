@@ -34,6 +34,8 @@ class Skin {
   // the result says whether the sheet was loaded.
   bool LoadPiecesSkin(std::string skin_path);
   bool LoadSquaresSkin(std::string skin_path);
+  // The sentence that says why the last refused sheet could not be used.
+  const std::string& GetLoadError() const;
 
   // Null for a letter that has no image. Valid until the next rescale of that letter.
   wxBitmap* Get(char c);
@@ -51,6 +53,7 @@ class Skin {
 
   std::map<char, wxImage> skin;
   std::map<char, std::unique_ptr<wxBitmap>> skin_scaled;
+  std::string LoadError;
 };
 
 }  // namespace tarnel::gui

@@ -153,6 +153,8 @@ TEST_F(SkinTest, RefusesABadSheetKeepsItsTilesAndSaysWhy) {
     EXPECT_FALSE(loaded);
     EXPECT_NE(log.Text().find("\"" + file.string() + "\": " + sheet.expected), std::string::npos)
         << log.Text();
+    EXPECT_NE(log.Text().find(skin.GetLoadError()), std::string::npos) << skin.GetLoadError();
+    EXPECT_NE(skin.GetLoadError().find(sheet.expected), std::string::npos);
     EXPECT_EQ(skin.Get('N'), knight);
     EXPECT_EQ(skin.Get('S'), light);
     EXPECT_EQ(skin.GetPiecesSizes(), 42);
