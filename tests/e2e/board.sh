@@ -51,16 +51,8 @@ wait_board() {  # wait_board [SECONDS]
 }
 
 # Starts the program from WORKDIR and waits for its board; FRAME holds the window's id.
-# With many X servers starting side by side, GTK now and then fails to open a display that
-# answers xdpyinfo; such a start is tried once more.
 open_board() {  # open_board WORKDIR
   start_tarnel "$1"
-  wait_for 5 bash -c "xdotool search --onlyvisible --name '^Tarnel\$' || ! kill -0 $TARNEL_PID" || true
-  if ! kill -0 "$TARNEL_PID" 2>/dev/null && grep -q "Unable to initialize GTK" "$E2E_OUTPUT_DIR/stderr.txt"; then
-    echo "GTK could not open $DISPLAY; starting again" >&2
-    wait "$TARNEL_PID" 2>/dev/null || true
-    start_tarnel "$1"
-  fi
   FRAME=$(wait_window Tarnel)
   wait_board
 }

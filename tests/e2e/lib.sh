@@ -74,10 +74,19 @@ new_dir() {  # new_dir NAME
 # Starts the program in the background from WORKDIR, with SIGPIPE at its default so that
 # the program's own handling shows. Its output goes to E2E_OUTPUT_DIR/stdout.txt and
 # stderr.txt; TARNEL_PID holds its process id.
+# With many X servers starting side by side, GTK now and then fails to open a display that
+# answers xdpyinfo; such a start is tried again, twice at most.
 start_tarnel() {  # start_tarnel WORKDIR
-  (cd "$1" && exec env --default-signal=PIPE "$TARNEL_BIN") \
-    >"$E2E_OUTPUT_DIR/stdout.txt" 2>"$E2E_OUTPUT_DIR/stderr.txt" &
-  TARNEL_PID=$!
+  for attempt in 1 2 3; do
+    (cd "$1" && exec env --default-signal=PIPE "$TARNEL_BIN") \
+      >"$E2E_OUTPUT_DIR/stdout.txt" 2>"$E2E_OUTPUT_DIR/stderr.txt" &
+    TARNEL_PID=$!
+    wait_for 5 bash -c "xdotool search --onlyvisible --pid $TARNEL_PID || ! kill -0 $TARNEL_PID" || true
+    kill -0 "$TARNEL_PID" 2>/dev/null && return 0
+    grep -q "Unable to initialize GTK" "$E2E_OUTPUT_DIR/stderr.txt" || return 0
+    echo "GTK could not open $DISPLAY (attempt $attempt)" >&2
+    wait "$TARNEL_PID" 2>/dev/null || true
+  done
 }
 
 # Waits for a visible window whose whole name is NAME and prints its id.
