@@ -24,10 +24,10 @@ bool Engine::IsBestMoveFound() {
   if (BestMoveBuffer.empty()) {
     return false;
   }
-  if (std::optional<BEST_MOVE> moves = ParseBestMove(BestMoveBuffer)) {
-    BestMove = moves->best;
-    PonderMove = moves->ponder;
-  }
+  // A line that names no move leaves no move: an earlier search's move must not be replayed.
+  const std::optional<BEST_MOVE> moves = ParseBestMove(BestMoveBuffer);
+  BestMove = moves ? moves->best : "";
+  PonderMove = moves ? moves->ponder : "";
   return true;
 }
 

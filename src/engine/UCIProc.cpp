@@ -290,15 +290,19 @@ void UCIProc::GiveUp(const std::string& failure) {
   InitSuccess = false;
 }
 
-// Ends the engine and traces what it wrote before it ended.
+// Ends the engine and traces what it wrote before it ended. The pipes of a killed engine
+// end at once, unless a process of its own still holds them: the tracing is bounded.
 void UCIProc::End() {
   Kill();
+  const Clock::time_point deadline = Clock::now() + kPollSlice;
   std::string line;
-  while (getline_(line, milliseconds{0}) == ReadResult::LINE) {
+  while (getline_(line, TimeLeft(deadline)) == ReadResult::LINE) {
   }
-  while (WaitForOutput(milliseconds{0})) {
+  while (StdOutLines.Ended() && !StdErrLines.Ended() && TimeLeft(deadline) > milliseconds{0} &&
+         WaitForOutput(TimeLeft(deadline))) {
     TraceStdErr();
   }
+  TraceStdErr();
 }
 
 bool UCIProc::Send(const std::string& command) {
@@ -335,7 +339,9 @@ void UCIProc::SetUpPipes() {
 
 UCIProc::ReadResult UCIProc::getline_(std::string& line, milliseconds wait) {
   const Clock::time_point deadline = Clock::now() + wait;
-  for (;;) {
+  // The pipes are polled at least once; after that the deadline holds even while the
+  // engine keeps writing, on standard error or without a line end.
+  for (bool polled = false;; polled = true) {
     TraceStdErr();
     if (StdOutLines.TakeLine(line)) {
       Trace(line);
@@ -345,6 +351,9 @@ UCIProc::ReadResult UCIProc::getline_(std::string& line, milliseconds wait) {
       return ReadResult::END;
     }
     const milliseconds left = TimeLeft(deadline);
+    if (polled && left == milliseconds{0}) {
+      return ReadResult::TIMEOUT;
+    }
     if (!WaitForOutput(left) && left == milliseconds{0}) {
       return ReadResult::TIMEOUT;
     }

@@ -47,6 +47,23 @@ TEST(EngineBestMove, NamesTheMoveOfTheLastAnswerLine) {
   }
 }
 
+TEST(EngineBestMove, AnAnswerNamingNoMoveLeavesNoMove) {
+  SetEngineScript(kNormalScript +
+                  "go depth 1: bestmove e2e4 ponder e7e5\ngo depth 2: bestmove\n");
+  Engine engine(kScriptedEngine);
+  GO_ARGS search;
+  search.depth = "1";
+  engine.go(false, false, search);
+  ASSERT_TRUE(engine.IsBestMoveFound());
+  ASSERT_EQ(engine.GetBestMove(), "e2e4");
+
+  search.depth = "2";
+  engine.go(false, false, search);
+  EXPECT_TRUE(engine.IsBestMoveFound());
+  EXPECT_EQ(engine.GetBestMove(), "");
+  EXPECT_EQ(engine.GetPonderMove(), "");
+}
+
 TEST(EngineBestMove, IsNeverFoundWhenTheEngineDiesInTheSearch) {
   SetEngineScript(kNormalScript + "go: !crash\n");
   Engine engine(kScriptedEngine);

@@ -175,6 +175,20 @@ TEST(UCIProcSync, GivesUpAnEngineThatNeverAnswersReadyOk) {
   EXPECT_EQ(log.Program(error).size(), 1u) << "a dead engine is not given up twice";
 }
 
+TEST(UCIProcSync, GivesUpWithinTheLimitAnEngineThatFloodsStandardErrorInstead) {
+  SetEngineScript("uci: uciok\nisready: !stderr 300000000\n");
+  LogCapture log;
+  UCIProc engine(kScriptedEngine);
+  ASSERT_TRUE(engine.IsAlive());
+  engine.SetReadyOkLimit(std::chrono::milliseconds(300));
+
+  const auto start = std::chrono::steady_clock::now();
+  engine.Sync();
+  EXPECT_LT(SecondsSince(start), 1.5);
+  EXPECT_FALSE(engine.IsAlive());
+  EXPECT_THAT(ChildPids(), IsEmpty());
+}
+
 TEST(UCIProcSync, ReturnsAtOnceFromAnEngineThatHasEnded) {
   for (const char* ending : {"!exit 3", "!crash"}) {
     SCOPED_TRACE(ending);
