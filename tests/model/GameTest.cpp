@@ -77,7 +77,7 @@ TEST(GameTest, RefusedMovesLeaveNoTrace) {
     EXPECT_FALSE(game.Move(c.src, c.dst)) << c.fen << " " << c.src << c.dst;
     EXPECT_EQ(game.GetFen(), before);
     EXPECT_EQ(game.GetState(), state);
-    game.Previous();
+    game.Next();
     EXPECT_EQ(game.GetFen(), before) << "a node was left behind";
   }
 }
