@@ -160,12 +160,19 @@ TEST_F(BoardControllerTest, EngineAnswersAPromotionOnceThePieceIsChosen) {
   BoardController controller(&View);
   Play(controller, {"h2h4", "h4h5", "h5h6", "h6g7", "g7h8"});
   ASSERT_TRUE(controller.G.GetNextPromotingPawn());
-  EXPECT_EQ(Received().back(), "go movetime 1000");
+  const auto positionsSent = [this] {
+    const auto commands = Received();
+    return std::count_if(commands.begin(), commands.end(), [](const std::string& command) {
+      return boost::algorithm::starts_with(command, "position fen ");
+    });
+  };
+  EXPECT_EQ(positionsSent(), 4) << "the engine was asked before the piece was chosen";
   EXPECT_EQ(View.Touches, 4);
 
   controller.Promote('q');
   EXPECT_EQ(PieceAt(controller.G, "h8"), "Q");
   EXPECT_EQ(PieceAt(controller.G, "b2"), "p");
+  EXPECT_EQ(positionsSent(), 5);
   const auto commands = Received();
   ASSERT_GE(commands.size(), 2u);
   EXPECT_TRUE(
