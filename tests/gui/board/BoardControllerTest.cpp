@@ -41,6 +41,7 @@ while IFS= read -r line; do
     go*) n=$((n + 1)); answer=$(sed -n "${n}p" answers)
          case "$answer" in
            silent) ;;
+           mute) while IFS= read -r line; do echo "$line" >> received; done ;;
            exit) exit 1 ;;
            *) echo "bestmove $answer" ;;
          esac ;;
@@ -201,6 +202,21 @@ TEST_F(BoardControllerTest, EngineThatStopsDuringItsSearchIsEndedAndTheUserMoves
   EXPECT_NE(View.Statuses[0].find("\"./engine\""), std::string::npos);
   Play(controller, {"e7e5"});
   EXPECT_EQ(PieceAt(controller.G, "e5"), "p");
+}
+
+// The engine answers nothing at all once it searches: it is given up by the search's
+// deadline, five seconds after the move time.
+TEST_F(BoardControllerTest, EngineThatFallsSilentInItsSearchIsEndedByTheSearchDeadline) {
+  InstallEngine({"mute"});
+  BoardController controller(&View);
+  controller.SetEngineMoveTime(std::chrono::milliseconds(1));
+  const auto start = std::chrono::steady_clock::now();
+  Play(controller, {"e2e4"});
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(7));
+  EXPECT_FALSE(controller.HasLiveEngine());
+  ASSERT_EQ(View.Statuses.size(), 1u);
+  EXPECT_NE(View.Statuses[0].find("stopped answering"), std::string::npos) << View.Statuses[0];
+  EXPECT_EQ(controller.G.GetFen(), kAfterE4);
 }
 
 // Takes the move time plus seven seconds: the grace before "stop" and after it.

@@ -2,7 +2,9 @@
 
 #include <boost/algorithm/string/trim.hpp>
 #include <boost/filesystem/operations.hpp>
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <exception>
 #include <regex>
 #include <thread>
@@ -26,6 +28,8 @@ constexpr std::chrono::milliseconds kPollPause{10};
 // engine counts as dead.
 constexpr std::chrono::seconds kStopDelay{5};
 constexpr std::chrono::seconds kStopGrace{2};
+// The least time a poll during the search grants the engine to answer "isready".
+constexpr std::chrono::milliseconds kShortestReadyOkLimit{1000};
 
 }  // namespace
 
@@ -115,7 +119,7 @@ void BoardController::LetEngineAnswer() {
   const auto answer = AwaitBestMove();
   if (!answer) {
     EndEngine(
-        BlackEngine->IsAlive() ? "gave no move in time and was ended" : "stopped while searching",
+        BlackEngine->IsAlive() ? "gave no move in time and was ended" : "stopped answering while searching",
         "you move Black");
     return;
   }
@@ -141,7 +145,15 @@ boost::optional<std::string> BoardController::AwaitBestMove() {
 
 bool BoardController::PollBestMove(std::chrono::steady_clock::time_point deadline) {
   while (BlackEngine->IsAlive()) {
-    if (BlackEngine->IsBestMoveFound()) {
+    // Each poll is an "isready" exchange; an engine that stops answering it is given up
+    // by the search's deadline, not after the driver's longer limit.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    BlackEngine->SetReadyOkLimit(
+        std::min(engine::UCIProc::kReadyOkLimit, std::max(left, kShortestReadyOkLimit)));
+    const bool found = BlackEngine->IsBestMoveFound();
+    BlackEngine->SetReadyOkLimit(engine::UCIProc::kReadyOkLimit);
+    if (found) {
       return true;
     }
     if (std::chrono::steady_clock::now() >= deadline) {
