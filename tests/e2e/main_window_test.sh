@@ -13,8 +13,13 @@ eval "$(xdotool getwindowgeometry --shell "$frame")"
   fail "the window is at $X,$Y with size ${WIDTH}x$HEIGHT, not at 50,50 with 450x340"
 
 status_bar="440x20+55+367"  # the status field, in screen coordinates
-sleep 0.5
-screenshot welcome
+# The reference is taken once the status field shows its text (it is not one flat colour).
+for ((n = 0; n < 50; n++)); do
+  screenshot welcome
+  [ "$(convert "$E2E_OUTPUT_DIR/welcome.png" -crop "$status_bar" +repage \
+    -format '%[fx:standard_deviation>0.01]' info:)" = 1 ] && break
+  sleep 0.1
+done
 click "$frame" 18 12  # File
 sleep 0.3
 xdotool mousemove 90 87  # over Hello...
