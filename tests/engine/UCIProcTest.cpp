@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <utility>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -155,38 +157,31 @@ TEST(UCIProcSync, CollectsInfoLines) {
 }
 
 TEST(UCIProcSync, GivesUpAnEngineThatNeverAnswersReadyOk) {
-  SetEngineScript("uci: uciok\n");
-  LogCapture log;
-  UCIProc engine(kScriptedEngine);
-  ASSERT_TRUE(engine.IsAlive());
-  engine.SetReadyOkLimit(std::chrono::milliseconds(300));
+  const std::pair<const char*, const char*> engines[] = {
+      {"silent", "uci: uciok\n"},
+      {"flooding standard error instead", "uci: uciok\nisready: !stderr 300000000\n"},
+  };
+  for (const auto& [what, script] : engines) {
+    SCOPED_TRACE(what);
+    SetEngineScript(script);
+    LogCapture log;
+    UCIProc engine(kScriptedEngine);
+    ASSERT_TRUE(engine.IsAlive());
+    engine.SetReadyOkLimit(std::chrono::milliseconds(300));
 
-  const auto start = std::chrono::steady_clock::now();
-  engine.Sync();
-  EXPECT_GE(SecondsSince(start), 0.3);
-  EXPECT_LT(SecondsSince(start), 1.0);
-  EXPECT_FALSE(engine.IsAlive());
-  EXPECT_THAT(ChildPids(), IsEmpty());
-  EXPECT_THAT(log.Program(error),
-              ElementsAre("Engine \"" + kScriptedEngine +
-                          "\" did not answer \"readyok\" within 0.3 s and is ended."));
-  engine.Sync();
-  EXPECT_FALSE(engine.IsAlive());
-  EXPECT_EQ(log.Program(error).size(), 1u) << "a dead engine is not given up twice";
-}
-
-TEST(UCIProcSync, GivesUpWithinTheLimitAnEngineThatFloodsStandardErrorInstead) {
-  SetEngineScript("uci: uciok\nisready: !stderr 300000000\n");
-  LogCapture log;
-  UCIProc engine(kScriptedEngine);
-  ASSERT_TRUE(engine.IsAlive());
-  engine.SetReadyOkLimit(std::chrono::milliseconds(300));
-
-  const auto start = std::chrono::steady_clock::now();
-  engine.Sync();
-  EXPECT_LT(SecondsSince(start), 1.5);
-  EXPECT_FALSE(engine.IsAlive());
-  EXPECT_THAT(ChildPids(), IsEmpty());
+    const auto start = std::chrono::steady_clock::now();
+    engine.Sync();
+    EXPECT_GE(SecondsSince(start), 0.3);
+    EXPECT_LT(SecondsSince(start), 1.0);
+    EXPECT_FALSE(engine.IsAlive());
+    EXPECT_THAT(ChildPids(), IsEmpty());
+    EXPECT_THAT(log.Program(error),
+                ElementsAre("Engine \"" + kScriptedEngine +
+                            "\" did not answer \"readyok\" within 0.3 s and is ended."));
+    engine.Sync();
+    EXPECT_FALSE(engine.IsAlive());
+    EXPECT_EQ(log.Program(error).size(), 1u) << "a dead engine is not given up twice";
+  }
 }
 
 TEST(UCIProcSync, ReturnsAtOnceFromAnEngineThatHasEnded) {
