@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <utility>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <boost/process/exception.hpp>
 #include <thread>
+#include <utility>
 
 #include "EngineTestSupport.hpp"
 #include "engine/UCIProc.hpp"
