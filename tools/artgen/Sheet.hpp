@@ -1,12 +1,14 @@
 #pragma once
 
+#include "gui/board/controller/DrawingToolBox.hpp"
+#include "gui/board/controller/Skin.hpp"
+
 namespace tarnel::artgen {
 
-// Side of one tile of a sprite sheet, in pixels.
-constexpr int kTile = 200;
-// The board draws pieces at this share of the square, and queens and kings that much larger.
-constexpr double kPiecesRatio = 0.78;
-constexpr double kQueenEnlargement = 1.1;
-constexpr double kKingEnlargement = 1.05;
+// The layout the board's skin reads, and the sizes it draws the pieces at.
+constexpr int kTile = gui::SKIN_TILE_SIZE;
+constexpr double kPiecesRatio = gui::DEFAULT_PIECES_RATIO;
+constexpr double kQueenEnlargement = gui::SKIN_QUEEN_ENLARGEMENT;
+constexpr double kKingEnlargement = gui::SKIN_KING_ENLARGEMENT;
 
 }  // namespace tarnel::artgen

@@ -24,10 +24,14 @@ boost::optional<std::chrono::milliseconds> ParseMoveTime(const std::string& text
   const bool digitsOnly =
       !text.empty() && text.size() <= kMaxMoveTimeDigits &&
       std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-  if (!digitsOnly || std::stol(text) == 0) {
+  if (!digitsOnly) {
     return boost::none;
   }
-  return std::chrono::milliseconds(std::stol(text));
+  const long milliseconds = std::stol(text);
+  if (milliseconds == 0) {
+    return boost::none;
+  }
+  return std::chrono::milliseconds(milliseconds);
 }
 
 BoardPanel::BoardPanel(wxFrame* parent)
@@ -166,6 +170,7 @@ void BoardPanel::EndLeftGesture(const boost::optional<model::Coord>& square) {
     C.Move(*from, *square);
     Touch();  // the position after both moves stands behind any message
     AnnounceEndOfGame();
+    return;
   }
   Refresh();
 }

@@ -19,6 +19,9 @@ namespace tarnel::gui {
 
 enum ORIENTATION { NORTH = 0, SOUTH = 1, EAST = 2, WEST = 3 };
 
+// Nominal size of a piece image as a share of the square it stands on.
+constexpr double DEFAULT_PIECES_RATIO = 0.78;
+
 // Where square (i, j) is shown: display row r from the top, display column c from the left.
 struct DisplayCell {
   int r;
@@ -91,7 +94,7 @@ class DrawingToolBox {
 
  public:
   std::unique_ptr<Skin> ActiveSkin;
-  double PiecesRatio = 0.78;
+  double PiecesRatio = DEFAULT_PIECES_RATIO;
   double BorderRatio = 0.0;
   int BoardPadding = 30;
   wxMouseEvent MouseEvent{wxEVT_NULL};

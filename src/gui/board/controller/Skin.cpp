@@ -74,10 +74,10 @@ int PieceEdge(char letter, int width) {
   switch (letter) {
     case 'Q':
     case 'q':
-      return static_cast<int>(width * 1.1);
+      return static_cast<int>(width * SKIN_QUEEN_ENLARGEMENT);
     case 'K':
     case 'k':
-      return static_cast<int>(width * 1.05);
+      return static_cast<int>(width * SKIN_KING_ENLARGEMENT);
     default:
       return width;
   }

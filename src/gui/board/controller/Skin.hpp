@@ -16,6 +16,9 @@ constexpr int SKIN_PIECES_HEIGHT = 1200;
 constexpr int SKIN_SQUARES_WIDTH = 400;
 constexpr int SKIN_SQUARES_HEIGHT = 200;
 constexpr int SKIN_TILE_SIZE = 200;
+// Queens and kings are drawn that much larger than the other pieces, so that they stand out.
+constexpr double SKIN_QUEEN_ENLARGEMENT = 1.1;
+constexpr double SKIN_KING_ENLARGEMENT = 1.05;
 
 struct SheetLayout;
 
@@ -40,7 +43,7 @@ class Skin {
   // Null for a letter that has no image. Valid until the next rescale of that letter.
   wxBitmap* Get(char c);
 
-  // Queens are scaled to width × 1.1 and kings to width × 1.05, so that they stand out.
+  // Queens and kings are scaled to width times their enlargement, truncated.
   void ResizePieces(int width);
   void ResizeSquares(int width);
 
