@@ -10,7 +10,10 @@
 #include <iostream>
 #include <string>
 
+#include "gui/CommandLine.hpp"
 #include "gui/MainFrame.hpp"
+#include "gui/ProgramIcon.hpp"
+#include "gui/StartOptions.hpp"
 #include "tools/TarnelInstance.hpp"
 #include "tools/log.hpp"
 
@@ -32,6 +35,13 @@ std::string StartupErrorText(const std::exception& error) {
   return text + ".";
 }
 
+// Squares of 72 pixels on a 1280 x 1024 screen, with room for the menu and status bars.
+const wxSize kWindowSize(640, 700);
+
+// The options main read from the command line: wxWidgets creates the application object
+// itself, so OnInit finds them here.
+tarnel::gui::StartOptions TheStartOptions;
+
 }  // namespace
 
 class TarnelApp : public wxApp {
@@ -42,7 +52,10 @@ class TarnelApp : public wxApp {
 bool TarnelApp::OnInit() {
   try {
     tarnel::TN_INIT_LOG();
-    auto* frame = new tarnel::gui::MainFrame("Tarnel", wxPoint(50, 50), wxSize(450, 340));
+    auto* frame =
+        new tarnel::gui::MainFrame("Tarnel", wxPoint(50, 50), kWindowSize, TheStartOptions);
+    frame->SetIcons(
+        tarnel::gui::ProgramIcons(tarnel::TarnelInstance::GetConfigManager().GetRoots()));
     // Every configurable module has registered by now.
     tarnel::TarnelInstance::GetConfigManager().Configure();
     frame->Show(true);
@@ -60,6 +73,14 @@ wxIMPLEMENT_APP_NO_MAIN(TarnelApp);
 int main(int argc, char** argv) {
   // Engines are written to through pipes: a broken pipe must never end the program.
   std::signal(SIGPIPE, SIG_IGN);
+  // Read before the toolkit starts, so that --help and --version need no display.
+  const tarnel::gui::CommandLine commandLine = tarnel::gui::ParseCommandLine(argc, argv);
+  std::cout << commandLine.Output;
+  std::cerr << commandLine.Error;
+  if (!commandLine.Start) {
+    return commandLine.ExitStatus;
+  }
+  TheStartOptions = *commandLine.Start;
   // wxEntry gives -1 when the start failed.
   return wxEntry(argc, argv) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,5 +1,6 @@
 #include "gui/MainFrame.hpp"
 
+#include <wx/aboutdlg.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -10,8 +11,11 @@
 
 namespace tarnel::gui {
 
-MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
-    : wxFrame(nullptr, wxID_ANY, title, pos, size), CM(TarnelInstance::GetConfigManager()) {
+MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size,
+                     const StartOptions& options)
+    : wxFrame(nullptr, wxID_ANY, title, pos, size),
+      CM(TarnelInstance::GetConfigManager()),
+      EnginePath(options.EnginePath) {
   auto* menuFile = new wxMenu;
   menuFile->Append(ID_Hello, "&Hello...\tCtrl-H",
                    "Help string shown in status bar for this menu item");
@@ -25,7 +29,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuBar->Append(menuFile, "&File");
   menuBar->Append(menuHelp, "&Help");
   menuBar->Append(getPiecesMenu(), "Pieces");
-  p = new BoardPanel(this);
+  p = new BoardPanel(this, options);
   menuBar->Append(getSquaresMenu(), "Board");
 
   SetMenuBar(menuBar);
@@ -73,8 +77,26 @@ void MainFrame::ChangeSquares(wxCommandEvent& event) {
 void MainFrame::OnExit(wxCommandEvent&) { Close(true); }
 
 void MainFrame::OnAbout(wxCommandEvent&) {
-  wxMessageBox("This is a wxWidgets' Hello world sample", "About Hello World",
-               wxOK | wxICON_INFORMATION);
+  const std::string engine = p->C.HasLiveEngine()
+                                 ? "Engine in use: " + EnginePath.string() + "."
+                                 : std::string("No engine plays: you move both sides.");
+  wxAboutDialogInfo info;
+  info.SetName("Tarnel");
+  info.SetVersion(TARNEL_VERSION);
+  info.SetDescription("A chess board for the Linux desktop that plays against a UCI engine.\n\n" +
+                      wxString::FromUTF8(engine));
+  info.SetLicence(
+      "Tarnel is free software: you can redistribute it and/or modify it under the terms of the "
+      "GNU General Public License as published by the Free Software Foundation, either version 3 "
+      "of the License, or (at your option) any later version (GPL-3.0-or-later).\n\n"
+      "Tarnel is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; "
+      "without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. "
+      "See the GNU General Public License for more details.");
+  const wxIcon logo = GetIcons().GetIcon(wxSize(128, 128), wxIconBundle::FALLBACK_NEAREST_LARGER);
+  if (logo.IsOk()) {
+    info.SetIcon(logo);
+  }
+  wxAboutBox(info, this);
 }
 
 void MainFrame::OnHello(wxCommandEvent&) { wxLogMessage("Hello world from wxWidgets!"); }

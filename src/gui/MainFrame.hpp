@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/StartOptions.hpp"
 #include "tools/config/ConfigManager.hpp"
 
 namespace tarnel::gui {
@@ -25,7 +26,8 @@ enum {
 // The one top-level window: the menu bar, the board and a one-field status bar.
 class MainFrame : public wxFrame {
  public:
-  MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size);
+  MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size,
+            const StartOptions& options = StartOptions());
 
  private:
   void OnHello(wxCommandEvent& event);
@@ -43,6 +45,7 @@ class MainFrame : public wxFrame {
 
   BoardPanel* p = nullptr;
   ConfigManager CM;
+  boost::filesystem::path EnginePath;  // the engine this run was started with
   // The path each theme item stands for, by item id, as the menus show them.
   std::map<int, std::string> ThemePaths;
 

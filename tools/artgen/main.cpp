@@ -7,9 +7,11 @@
 //   xvfb-run -a build/tools/artgen/tarnel_artgen assets
 //
 // With "--preview assets DIR" it writes test boards of every piece sheet instead, at 30 and
-// 120 pixels a square, to look at the pieces as the board shows them.
+// 120 pixels a square, to look at the pieces as the board shows them. With "--icon DIR" it
+// writes the program's icon (packaging/icons).
 
 #include <wx/app.h>
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "Icon.hpp"
 #include "Preview.hpp"
 #include "Themes.hpp"
 
@@ -74,6 +77,25 @@ int WritePreviews(const std::string& assets, const std::string& out) {
   return 0;
 }
 
+// The program's icon, as an SVG and as PNG pictures of 48, 128 and 256 pixels.
+int WriteIcon(const std::string& out) {
+  if (!wxFileName::Mkdir(out, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) {
+    std::cerr << "Cannot create the directory " << out << "\n";
+    return 1;
+  }
+  const std::vector<IconShape> shapes = IconShapes();
+  const std::string svgPath = out + "/tarnel.svg";
+  wxFile svg;
+  if (!svg.Create(svgPath, true) || !svg.Write(IconSvg(shapes))) {
+    std::cerr << "Cannot write " << svgPath << "\n";
+    return 1;
+  }
+  for (int side : {48, 128, 256}) {
+    if (!Save(IconImage(shapes, side), out + "/tarnel-" + std::to_string(side) + ".png")) return 1;
+  }
+  return 0;
+}
+
 class ArtApp : public wxApp {
  public:
   bool OnInit() override {
@@ -85,8 +107,10 @@ class ArtApp : public wxApp {
     std::vector<std::string> args(argv.GetArguments().begin(), argv.GetArguments().end());
     if (args.size() == 2) return WriteSheets(args[1]);
     if (args.size() == 4 && args[1] == "--preview") return WritePreviews(args[2], args[3]);
+    if (args.size() == 3 && args[1] == "--icon") return WriteIcon(args[2]);
     std::cerr << "Usage: tarnel_artgen ASSETS_DIR\n"
-                 "       tarnel_artgen --preview ASSETS_DIR OUT_DIR\n";
+                 "       tarnel_artgen --preview ASSETS_DIR OUT_DIR\n"
+                 "       tarnel_artgen --icon OUT_DIR\n";
     return 2;
   }
 };

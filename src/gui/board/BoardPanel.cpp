@@ -34,8 +34,10 @@ boost::optional<std::chrono::milliseconds> ParseMoveTime(const std::string& text
   return std::chrono::milliseconds(milliseconds);
 }
 
-BoardPanel::BoardPanel(wxFrame* parent)
-    : wxPanel(parent, wxID_ANY), Configurable("BoardPanel"), C(this) {
+BoardPanel::BoardPanel(wxFrame* parent, const StartOptions& options)
+    : wxPanel(parent, wxID_ANY),
+      Configurable("BoardPanel"),
+      C(this, options.EnginePath, options.Fen) {
   TarnelInstance::GetConfigManager().AddModule(this);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/StartOptions.hpp"
 #include "gui/View.hpp"
 #include "gui/board/UserActions.hpp"
 #include "gui/board/controller/BoardController.hpp"
@@ -20,7 +21,7 @@ namespace tarnel::gui {
 // an arrow, and the left and right arrow keys step through the game's history.
 class BoardPanel : public wxPanel, public Configurable, public View {
  public:
-  explicit BoardPanel(wxFrame* parent);
+  explicit BoardPanel(wxFrame* parent, const StartOptions& options = StartOptions());
 
   void render(wxDC& dc);
   void paintEvent(wxPaintEvent& event);

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <boost/filesystem/operations.hpp>
 #include <boost/property_tree/json_parser.hpp>
 #include <cstdlib>
@@ -28,10 +29,35 @@ fs::path HomeDirectory(const char* homeVariable, const passwd* account) {
       "home directory for this user.");
 }
 
+std::vector<fs::path> DataRoots(const fs::path& userRoot, const fs::path& executable) {
+  const std::vector<fs::path> fixed{"/usr/share/tarnel", "/usr/local/share/tarnel", "assets"};
+  std::vector<fs::path> roots{userRoot};
+  if (executable.is_absolute()) {
+    const fs::path installed =
+        (executable.parent_path().parent_path() / "share" / "tarnel").lexically_normal();
+    if (std::find(fixed.begin(), fixed.end(), installed) == fixed.end()) {
+      roots.push_back(installed);
+    }
+  }
+  roots.insert(roots.end(), fixed.begin(), fixed.end());
+  return roots;
+}
+
+namespace {
+
+// The running program's own file; empty when the system does not tell.
+fs::path RunningExecutable() {
+  boost::system::error_code error;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+  return error ? fs::path() : executable;
+}
+
+}  // namespace
+
 ConfigManager::ConfigManager()
     : UserRoot(HomeDirectory(std::getenv("HOME"), getpwuid(getuid())) / ".tarnel"),
       ConfigFile(UserRoot / "config.json"),
-      Roots{UserRoot, "/usr/share/tarnel", "/usr/local/share/tarnel", "assets"} {
+      Roots(DataRoots(UserRoot, RunningExecutable())) {
   CreateUserDirectories();
   ReadConfiguration();
 }

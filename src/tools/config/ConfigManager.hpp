@@ -49,6 +49,13 @@ class ConfigManager {
   boost::property_tree::ptree Configuration;
 };
 
+// The data roots, in the order themes and default files are looked for: the user
+// directory, the installation the executable belongs to (<bin>/../share/tarnel, left out
+// when it is one of the fixed roots), the two system directories and "assets" in the
+// working directory.
+std::vector<boost::filesystem::path> DataRoots(const boost::filesystem::path& userRoot,
+                                               const boost::filesystem::path& executable);
+
 // The home directory: the value of HOME, or when HOME is unset or empty the account's
 // directory from the password database. Throws std::runtime_error when neither gives one.
 boost::filesystem::path HomeDirectory(const char* homeVariable, const passwd* account);

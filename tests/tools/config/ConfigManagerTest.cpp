@@ -40,13 +40,40 @@ TEST_F(ConfigManagerTest, FirstStartCreatesTheUserDirectoriesAndSecondStartKeeps
   }
   EXPECT_FALSE(fs::exists(UserRoot() / "config.json"));
   EXPECT_EQ(first.GetLogPath(), UserRoot() / "logs");
-  const std::vector<fs::path> roots{UserRoot(), "/usr/share/tarnel", "/usr/local/share/tarnel",
-                                    "assets"};
+  const fs::path testBinary = fs::read_symlink("/proc/self/exe");
+  const std::vector<fs::path> roots{UserRoot(),
+                                    testBinary.parent_path().parent_path() / "share/tarnel",
+                                    "/usr/share/tarnel", "/usr/local/share/tarnel", "assets"};
   EXPECT_EQ(first.GetRoots(), roots);
 
   WriteFile(UserRoot() / "pieces" / "mine.png", "kept");
   ConfigManager second;
   EXPECT_EQ(ReadFile(UserRoot() / "pieces" / "mine.png"), "kept");
+}
+
+TEST(DataRootsTest, PutTheExecutablesInstallationAfterTheUserDirectory) {
+  const fs::path user = "/home/u/.tarnel";
+  const std::vector<fs::path> fixed{"/usr/share/tarnel", "/usr/local/share/tarnel", "assets"};
+  struct Case {
+    const char* executable;
+    const char* installed;  // the root between the user's and the fixed ones, if any
+  };
+  const std::vector<Case> cases = {
+      {"/opt/x/bin/tarnel", "/opt/x/share/tarnel"},
+      {"/tmp/prefix/bin/../bin/tarnel", "/tmp/prefix/share/tarnel"},
+      {"/usr/bin/tarnel", nullptr},
+      {"/usr/local/bin/tarnel", nullptr},
+      {"", nullptr},
+      {"bin/tarnel", nullptr},
+  };
+  for (const Case& c : cases) {
+    std::vector<fs::path> expected{user};
+    if (c.installed != nullptr) {
+      expected.emplace_back(c.installed);
+    }
+    expected.insert(expected.end(), fixed.begin(), fixed.end());
+    EXPECT_EQ(DataRoots(user, c.executable), expected) << c.executable;
+  }
 }
 
 TEST_F(ConfigManagerTest, ReadsConfigJsonOrElseTheFirstRootDefault) {

@@ -1,8 +1,8 @@
 #include "gui/board/controller/BoardController.hpp"
 
+#include <algorithm>
 #include <boost/algorithm/string/trim.hpp>
 #include <boost/filesystem/operations.hpp>
-#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <exception>
@@ -18,8 +18,6 @@
 namespace tarnel::gui {
 
 namespace {
-
-const char* const kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 // Pause between two polls for the best move: each poll is an "isready" exchange, and
 // polling without a pause would take a core from the engine.
@@ -48,8 +46,9 @@ char PromotionPiece(const std::string& moveText) {
   return 'q';
 }
 
-BoardController::BoardController(View* v, const boost::filesystem::path& enginePath)
-    : G(kStartFen),
+BoardController::BoardController(View* v, const boost::filesystem::path& enginePath,
+                                 const std::string& startFen)
+    : G(startFen),
       DTB(TarnelInstance::GetConfigManager().GetRoots()),
       V(v),
       EnginePath(enginePath) {
@@ -118,9 +117,9 @@ void BoardController::LetEngineAnswer() {
   BOOST_LOG_TRIVIAL(info) << "Engine is thinking...";
   const auto answer = AwaitBestMove();
   if (!answer) {
-    EndEngine(
-        BlackEngine->IsAlive() ? "gave no move in time and was ended" : "stopped answering while searching",
-        "you move Black");
+    EndEngine(BlackEngine->IsAlive() ? "gave no move in time and was ended"
+                                     : "stopped answering while searching",
+              "you move Black");
     return;
   }
   PlayEngineMove(*answer);
@@ -147,8 +146,8 @@ bool BoardController::PollBestMove(std::chrono::steady_clock::time_point deadlin
   while (BlackEngine->IsAlive()) {
     // Each poll is an "isready" exchange; an engine that stops answering it is given up
     // by the search's deadline, not after the driver's longer limit.
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     BlackEngine->SetReadyOkLimit(
         std::min(engine::UCIProc::kReadyOkLimit, std::max(left, kShortestReadyOkLimit)));
     const bool found = BlackEngine->IsBestMoveFound();

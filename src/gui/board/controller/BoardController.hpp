@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "gui/StartOptions.hpp"
 #include "gui/View.hpp"
 #include "gui/board/controller/DrawingToolBox.hpp"
 #include "model/Coord.hpp"
@@ -23,8 +24,9 @@ namespace tarnel::gui {
 // game, and after each one that leaves Black to move the engine's answer is played too.
 class BoardController {
  public:
-  // Without an entry at enginePath the user moves both sides.
-  explicit BoardController(View* v, const boost::filesystem::path& enginePath = "./engine");
+  // Without an entry at enginePath the user moves both sides. startFen must be valid.
+  explicit BoardController(View* v, const boost::filesystem::path& enginePath = "./engine",
+                           const std::string& startFen = kStartFen);
   ~BoardController();
   BoardController(const BoardController&) = delete;
   BoardController& operator=(const BoardController&) = delete;

@@ -119,10 +119,13 @@ std::vector<std::string> DefaultSheetPaths(const std::string& sheet,
   boost::system::error_code error;
   std::vector<std::string> paths{fs::exists(installed, error) ? (installed / sheet).string()
                                                               : sheet};
+  // A data root holds the sheets in its own "pieces" and "boards" directories.
+  const fs::path inRoot = fs::path(sheet).lexically_relative("assets");
   for (const fs::path& root : roots) {
-    const std::string path = (root / sheet).string();
-    if (std::find(paths.begin(), paths.end(), path) == paths.end()) {
-      paths.push_back(path);
+    for (const fs::path& path : {root / inRoot, root / sheet}) {
+      if (std::find(paths.begin(), paths.end(), path.string()) == paths.end()) {
+        paths.push_back(path.string());
+      }
     }
   }
   return paths;

@@ -35,7 +35,8 @@ double ArrowAngle(wxPoint src, wxPoint dst);
 
 // The files tried in order for a default sheet given relative to an installation, such as
 // "assets/pieces/mirel_bases.png": the installed one ("/usr/share/tarnel/" when that
-// directory exists, else the working directory), then the same file under each data root.
+// directory exists, else the working directory), then under each data root the sheet in the
+// root's own directory ("pieces/mirel_bases.png") and the same relative path.
 std::vector<std::string> DefaultSheetPaths(const std::string& sheet,
                                            const std::vector<boost::filesystem::path>& roots);
 

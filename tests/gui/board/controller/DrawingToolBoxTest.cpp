@@ -435,6 +435,15 @@ TEST_F(DefaultSheetsTest, TakesTheFirstRootWhoseSheetLoads) {
   EXPECT_EQ(log.Text().find("No default sheet"), std::string::npos) << log.Text();
 }
 
+// An installation's data root holds the sheets as the theme menus list them.
+TEST_F(DefaultSheetsTest, FindsTheSheetsInARootsThemeDirectories) {
+  WritePieceSheet(Root("installed") / "pieces/mirel_bases.png", 1);
+  WriteSquareSheet(Root("installed") / "boards/mirel_green.png", 1);
+  DrawingToolBox box({Root("user"), Root("installed")});
+  EXPECT_PRED3(Near, Centre(box.ActiveSkin->Get('R')), TileColour('R', 1), 0);
+  EXPECT_PRED3(Near, Centre(box.ActiveSkin->Get('s')), TileColour('s', 1), 0);
+}
+
 TEST_F(DefaultSheetsTest, PrefersTheInstalledSheetToTheRoots) {
   if (fs::exists("/usr/share/tarnel/")) {
     GTEST_SKIP() << "the installed sheets come from /usr/share/tarnel here";
@@ -451,6 +460,7 @@ TEST_F(DefaultSheetsTest, WithoutAnySheetTheBoardIsStillDrawn) {
   EXPECT_NE(
       log.Text().find("No default sheet could be loaded from \"assets/pieces/"
                       "mirel_bases.png\", \"" +
+                      (Root("empty") / "pieces/mirel_bases.png").string() + "\", \"" +
                       PieceSheet(Root("empty")).string() + "\"; the pieces are drawn as letters."),
       std::string::npos)
       << log.Text();

@@ -1,0 +1,114 @@
+#include "gui/CommandLine.hpp"
+
+#include <unistd.h>
+#include <wx/cmdline.h>
+#include <wx/msgout.h>
+
+#include <boost/filesystem/operations.hpp>
+
+#include "model/Fen.hpp"
+
+namespace fs = boost::filesystem;
+
+namespace tarnel::gui {
+
+namespace {
+
+const wxCmdLineEntryDesc kOptions[] = {
+    {wxCMD_LINE_SWITCH, "h", "help", "show this help and exit", wxCMD_LINE_VAL_NONE,
+     wxCMD_LINE_OPTION_HELP},
+    {wxCMD_LINE_SWITCH, nullptr, "version", "show the version and exit", wxCMD_LINE_VAL_NONE, 0},
+    {wxCMD_LINE_OPTION, nullptr, "engine",
+     "the path of the UCI engine that plays Black in this run", wxCMD_LINE_VAL_STRING, 0},
+    {wxCMD_LINE_OPTION, nullptr, "fen", "start from this position, a FEN text",
+     wxCMD_LINE_VAL_STRING, 0},
+    wxCMD_LINE_DESC_END,
+};
+
+// Keeps what the parser reports instead of printing it.
+class CollectedOutput : public wxMessageOutput {
+ public:
+  void Output(const wxString& text) override { Text += text; }
+  wxString Text;
+};
+
+std::string FromCommandLine(const wxString& text) { return std::string(text.fn_str()); }
+
+// Why the engine at path cannot be run, or nothing when it can.
+std::string EngineProblem(const fs::path& path) {
+  boost::system::error_code error;
+  if (!fs::exists(path, error)) {
+    return "The engine \"" + path.string() + "\" does not exist.";
+  }
+  if (!fs::is_regular_file(path, error) || access(path.c_str(), X_OK) != 0) {
+    return "The engine \"" + path.string() + "\" is not an executable file.";
+  }
+  return "";
+}
+
+std::string FenProblem(const std::string& text) {
+  const model::Fen fen(text);
+  if (fen.GetIsValid()) {
+    return "";
+  }
+  std::string reason = fen.GetErrorMsg();
+  if (!reason.empty() && reason.back() != '.') {
+    reason += '.';
+  }
+  return "The position \"" + text + "\" is not a valid FEN: " + reason;
+}
+
+CommandLine Refusal(const std::string& sentence, const wxCmdLineParser& parser) {
+  CommandLine refused;
+  refused.ExitStatus = 2;
+  refused.Error = sentence + "\n" + FromCommandLine(parser.GetUsageString());
+  return refused;
+}
+
+}  // namespace
+
+std::string VersionText() { return std::string("tarnel ") + TARNEL_VERSION; }
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+  wxCmdLineParser parser(kOptions, argc, argv);
+
+  CollectedOutput collected;
+  wxMessageOutput* previous = wxMessageOutput::Set(&collected);
+  const int parsed = parser.Parse(false);
+  wxMessageOutput::Set(previous);
+
+  if (parsed > 0) {
+    wxString reason = collected.Text;
+    reason.Trim();
+    return Refusal("The command line is not valid: " + FromCommandLine(reason), parser);
+  }
+  CommandLine answer;
+  if (parsed < 0) {
+    answer.Output = FromCommandLine(parser.GetUsageString());
+    return answer;
+  }
+  if (parser.Found("version")) {
+    answer.Output = VersionText() + "\n";
+    return answer;
+  }
+  StartOptions options;
+  wxString value;
+  if (parser.Found("engine", &value)) {
+    options.EnginePath = FromCommandLine(value);
+    const std::string problem = EngineProblem(options.EnginePath);
+    if (!problem.empty()) {
+      return Refusal(problem, parser);
+    }
+  }
+  if (parser.Found("fen", &value)) {
+    options.Fen = FromCommandLine(value);
+    const std::string problem = FenProblem(options.Fen);
+    if (!problem.empty()) {
+      return Refusal(problem, parser);
+    }
+  }
+  answer.Start = options;
+  return answer;
+}
+
+}  // namespace tarnel::gui

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/CommandLine.hpp"
+
+namespace tarnel::gui {
+namespace {
+
+CommandLine Parse(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "tarnel");
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) {
+    argv.push_back(argument.data());
+  }
+  argv.push_back(nullptr);
+  return ParseCommandLine(static_cast<int>(arguments.size()), argv.data());
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(CommandLineTest, WithoutOptionsTheBoardStartsAsBefore) {
+  const CommandLine line = Parse({});
+  ASSERT_TRUE(line.Start);
+  EXPECT_EQ(line.Start->EnginePath, "./engine");
+  EXPECT_EQ(line.Start->Fen, kStartFen);
+  EXPECT_EQ(line.Output + line.Error, "");
+}
+
+TEST(CommandLineTest, TakesTheEngineAndThePosition) {
+  const std::string fen = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {"--engine", "/bin/sh", "--fen", fen}, {"--fen=" + fen, "--engine=/bin/sh"}}) {
+    const CommandLine line = Parse(arguments);
+    ASSERT_TRUE(line.Start) << line.Error;
+    EXPECT_EQ(line.Start->EnginePath, "/bin/sh");
+    EXPECT_EQ(line.Start->Fen, fen);
+  }
+}
+
+TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
+  for (const char* help : {"--help", "-h"}) {
+    const CommandLine line = Parse({help});
+    EXPECT_FALSE(line.Start);
+    EXPECT_EQ(line.ExitStatus, 0);
+    EXPECT_TRUE(Contains(line.Output, "Usage: tarnel")) << line.Output;
+    EXPECT_TRUE(Contains(line.Output, "--engine=<str>")) << line.Output;
+    EXPECT_EQ(line.Error, "");
+  }
+  const CommandLine version = Parse({"--version"});
+  EXPECT_FALSE(version.Start);
+  EXPECT_EQ(version.ExitStatus, 0);
+  EXPECT_EQ(version.Output, VersionText() + "\n");
+  EXPECT_TRUE(Contains(version.Output, "tarnel 0.")) << version.Output;
+}
+
+TEST(CommandLineTest, RefusesABadOptionOrValueWithASentenceAndTheUsage) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string sentence;
+  };
+  const std::vector<Case> cases = {
+      {{"--bogus"}, "The command line is not valid: Unknown long option 'bogus'"},
+      {{"--engine"}, "The command line is not valid: Option 'engine' requires a value."},
+      {{"game.pgn"}, "The command line is not valid: Unexpected parameter 'game.pgn'"},
+      {{"--engine", "/no/such/engine"}, "The engine \"/no/such/engine\" does not exist."},
+      {{"--engine", "/etc/passwd"}, "The engine \"/etc/passwd\" is not an executable file."},
+      {{"--engine", "/usr"}, "The engine \"/usr\" is not an executable file."},
+      {{"--fen", "8/8/8 w - - 0 1"},
+       "The position \"8/8/8 w - - 0 1\" is not a valid FEN: Wrong number of row in the board "
+       "field."},
+      {{"--fen", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1"},
+       "is not a valid FEN: Bad active color field."},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = Parse(c.arguments);
+    EXPECT_FALSE(line.Start) << c.sentence;
+    EXPECT_EQ(line.ExitStatus, 2) << c.sentence;
+    EXPECT_EQ(line.Output, "") << c.sentence;
+    EXPECT_TRUE(Contains(line.Error, c.sentence + "\n")) << line.Error;
+    EXPECT_TRUE(Contains(line.Error, "Usage: tarnel")) << line.Error;
+  }
+}
+
+}  // namespace
+}  // namespace tarnel::gui
