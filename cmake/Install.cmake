@@ -56,15 +56,16 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "chess board that plays against a UCI engi
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Debian's section "games" is for programs in /usr/games; tarnel installs into bin/.
+set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS stockfish)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "chess board that plays against a UCI engine\n"
-    "Tarnel shows a chess board drawn from sprite sheets and accepts only the moves\n"
-    "that the rules of chess allow. A UCI engine such as Stockfish plays Black;\n"
-    "without one you move both sides. It comes with piece and board themes and\n"
-    "the tarnel-pgn tool for PGN files, when built.")
+    "Tarnel shows a chess board drawn from sprite sheets and accepts only the\n\
+moves that the rules of chess allow: castling, en passant, promotion through\n\
+a picker on the board, and no move that leaves the own king in check.\n\
+A UCI engine such as Stockfish plays Black; without one you move both sides.\n\
+Piece and board themes are chosen from the menus.")
 include(CPack)

@@ -5,6 +5,7 @@
 #include <wx/msgout.h>
 
 #include <boost/filesystem/operations.hpp>
+#include <boost/log/core.hpp>
 
 #include "model/Fen.hpp"
 
@@ -46,7 +47,18 @@ std::string EngineProblem(const fs::path& path) {
   return "";
 }
 
+// Before the log is set up its messages would reach standard output; the refusal of a bad
+// text is told in its own sentence.
+class LogSilence {
+ public:
+  LogSilence() { boost::log::core::get()->set_logging_enabled(false); }
+  ~LogSilence() { boost::log::core::get()->set_logging_enabled(true); }
+  LogSilence(const LogSilence&) = delete;
+  LogSilence& operator=(const LogSilence&) = delete;
+};
+
 std::string FenProblem(const std::string& text) {
+  const LogSilence silence;
   const model::Fen fen(text);
   if (fen.GetIsValid()) {
     return "";

@@ -71,14 +71,16 @@ new_dir() {  # new_dir NAME
   echo "$E2E_TMP/$1"
 }
 
-# Starts the program in the background from WORKDIR, with SIGPIPE at its default so that
+# Starts the program in the background from WORKDIR with the given options, with SIGPIPE at its default so that
 # the program's own handling shows. Its output goes to E2E_OUTPUT_DIR/stdout.txt and
 # stderr.txt; TARNEL_PID holds its process id.
 # With many X servers starting side by side, GTK now and then fails to open a display that
 # answers xdpyinfo; such a start is tried again, twice at most.
-start_tarnel() {  # start_tarnel WORKDIR
+start_tarnel() {  # start_tarnel WORKDIR [OPTION...]
+  local workdir=$1
+  shift
   for attempt in 1 2 3; do
-    (cd "$1" && exec env --default-signal=PIPE "$TARNEL_BIN") \
+    (cd "$workdir" && exec env --default-signal=PIPE "$TARNEL_BIN" "$@") \
       >"$E2E_OUTPUT_DIR/stdout.txt" 2>"$E2E_OUTPUT_DIR/stderr.txt" &
     TARNEL_PID=$!
     wait_for 5 bash -c "xdotool search --onlyvisible --pid $TARNEL_PID || ! kill -0 $TARNEL_PID" || true

@@ -9,10 +9,10 @@ start_tarnel "$(new_dir work)"
 frame=$(wait_window Tarnel)
 
 eval "$(xdotool getwindowgeometry --shell "$frame")"
-[ "$X,$Y,$WIDTH,$HEIGHT" = "50,50,450,340" ] ||
-  fail "the window is at $X,$Y with size ${WIDTH}x$HEIGHT, not at 50,50 with 450x340"
+[ "$X,$Y,$WIDTH,$HEIGHT" = "50,50,640,700" ] ||
+  fail "the window is at $X,$Y with size ${WIDTH}x$HEIGHT, not at 50,50 with 640x700"
 
-status_bar="440x20+55+367"  # the status field, in screen coordinates
+status_bar="440x20+55+727"  # the status field, in screen coordinates
 # The reference is taken once the status field shows its text (it is not one flat colour).
 for ((n = 0; n < 50; n++)); do
   screenshot welcome
@@ -36,10 +36,10 @@ press "$hello" Return
 wait_window_gone "Tarnel Information"
 
 choose_menu_item "$frame" 60 12  # Help > About
-about=$(wait_window "About Hello World" 5)
+about=$(wait_window "About Tarnel" 5)
 screenshot about
-press "$about" Return
-wait_window_gone "About Hello World"
+press "$about" Escape
+wait_window_gone "About Tarnel"
 
 press "$frame" ctrl+q
 wait_exit
