@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installed into a temporary prefix, tarnel runs from any directory: it answers --version
 # and --help without a display, refuses a bad option with status 2, draws its board from
-# the installed sheets, lists the installed themes, and lets Stockfish play Black when
-# started with --engine. The desktop entry and the AppStream metadata are valid.
+# the installed sheets in a window with its icon, lists the installed themes, and lets
+# Stockfish play Black when started with --engine. The desktop entry and the AppStream metadata are valid.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
@@ -99,6 +99,8 @@ for item in 1 2 3 4; do
 done
 ((changed)) || fail "no installed piece theme changed the king"
 
+# The window carries the installed icon, and About shows it.
+xprop -id "$FRAME" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "the window has no icon of 128 pixels"
 choose_menu_item "$FRAME" "$HELP_MENU_X" "$(item_y 1)"
 about=$(wait_window "About Tarnel" 5)
 screenshot about
