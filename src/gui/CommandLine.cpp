@@ -6,6 +6,8 @@
 
 #include <boost/filesystem/operations.hpp>
 #include <boost/log/core.hpp>
+#include <string>
+#include <vector>
 
 #include "model/Fen.hpp"
 
@@ -33,7 +35,19 @@ class CollectedOutput : public wxMessageOutput {
   wxString Text;
 };
 
-std::string FromCommandLine(const wxString& text) { return std::string(text.fn_str()); }
+// The command line is read before the program sets its locale, so its bytes are taken one
+// by one as Latin-1 characters and given back the same way: every path comes back as it was.
+std::vector<std::wstring> ToArguments(int argc, char** argv) {
+  std::vector<std::wstring> arguments;
+  for (int n = 0; n < argc; ++n) {
+    arguments.push_back(wxString(argv[n], wxConvISO8859_1).ToStdWstring());
+  }
+  return arguments;
+}
+
+std::string FromCommandLine(const wxString& text) {
+  return std::string(text.mb_str(wxConvISO8859_1));
+}
 
 // Why the engine at path cannot be run, or nothing when it can.
 std::string EngineProblem(const fs::path& path) {
@@ -82,7 +96,13 @@ CommandLine Refusal(const std::string& sentence, const wxCmdLineParser& parser) 
 std::string VersionText() { return std::string("tarnel ") + TARNEL_VERSION; }
 
 CommandLine ParseCommandLine(int argc, char** argv) {
-  wxCmdLineParser parser(kOptions, argc, argv);
+  std::vector<std::wstring> arguments = ToArguments(argc, argv);
+  std::vector<wchar_t*> wideArgv;
+  for (std::wstring& argument : arguments) {
+    wideArgv.push_back(argument.data());
+  }
+  wideArgv.push_back(nullptr);
+  wxCmdLineParser parser(kOptions, argc, wideArgv.data());
 
   CollectedOutput collected;
   wxMessageOutput* previous = wxMessageOutput::Set(&collected);

@@ -41,6 +41,13 @@ TEST(CommandLineTest, TakesTheEngineAndThePosition) {
   }
 }
 
+// Paths are bytes: one that is no text in the locale still names its file.
+TEST(CommandLineTest, KeepsTheBytesOfAPath) {
+  const std::string path = "/no/such/\xc3\xa9t\xe9/engine";
+  const CommandLine line = Parse({"--engine", path});
+  EXPECT_TRUE(Contains(line.Error, "The engine \"" + path + "\" does not exist.")) << line.Error;
+}
+
 TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
   for (const char* help : {"--help", "-h"}) {
     const CommandLine line = Parse({help});
