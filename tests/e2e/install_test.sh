@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installed into a temporary prefix, tarnel runs from any directory: it answers --version
 # and --help without a display, refuses a bad option with status 2, draws its board from
-# the installed sheets in a window with its icon, lists the installed themes, and lets
-# Stockfish play Black when started with --engine. The desktop entry and the AppStream metadata are valid.
+# the installed sheets in a window with its icon, starts from the position --fen gives,
+# lists the installed themes, and lets Stockfish play Black when started with --engine. The desktop entry and the AppStream metadata are valid.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
@@ -69,11 +69,13 @@ start_xvfb
 BOARD_SHEET=$share/tarnel/boards/mirel_green.png
 DARK_RGB=$(rgb_at "$BOARD_SHEET" 100 100 | tr ' ' ,)
 LIGHT_RGB=$(rgb_at "$BOARD_SHEET" 300 100 | tr ' ' ,)
-start_tarnel "$elsewhere" --engine /usr/games/stockfish
+# The game starts from the position given: White has no rook on h1.
+start_tarnel "$elsewhere" --engine /usr/games/stockfish \
+  --fen "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN1 w Qkq - 0 1"
 FRAME=$(wait_window Tarnel)
 wait_board
 ((SQUARE >= 64)) || fail "the squares are $SQUARE pixels wide on a 1280 x 1024 screen, fewer than 64"
-expect_board 5 +e2 +e7 +a1 +h8 -e4 -e5
+expect_board 5 +e2 +e7 +a1 +h8 +g1 -h1 -e4 -e5
 log=$HOME/.tarnel/logs/tarnel.txt
 [ -f "$log" ] || fail "no log at $log"
 ! grep -q "No default sheet" "$log" || fail "the installed sheets were not found: $(grep 'No default sheet' "$log")"
