@@ -35,7 +35,7 @@ std::string StartupErrorText(const std::exception& error) {
   return text + ".";
 }
 
-// Squares of 72 pixels on a 1280 x 1024 screen, with room for the menu and status bars.
+// Squares of 76 pixels (at least 64) on a 1280 x 1024 screen, with the menu and status bars.
 const wxSize kWindowSize(640, 700);
 
 // The options main read from the command line: wxWidgets creates the application object
