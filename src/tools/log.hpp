@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <boost/log/expressions/keyword.hpp>
 #include <boost/log/trivial.hpp>
+#include <string>
 
 // Program records go through BOOST_LOG_TRIVIAL(severity); engine traffic goes through a
 // plain logger per engine that carries the attribute "EnginePath". Records with that

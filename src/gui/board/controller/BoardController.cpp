@@ -1,8 +1,8 @@
 #include "gui/board/controller/BoardController.hpp"
 
+#include <algorithm>
 #include <boost/algorithm/string/trim.hpp>
 #include <boost/filesystem/operations.hpp>
-#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <exception>
@@ -118,9 +118,9 @@ void BoardController::LetEngineAnswer() {
   BOOST_LOG_TRIVIAL(info) << "Engine is thinking...";
   const auto answer = AwaitBestMove();
   if (!answer) {
-    EndEngine(
-        BlackEngine->IsAlive() ? "gave no move in time and was ended" : "stopped answering while searching",
-        "you move Black");
+    EndEngine(BlackEngine->IsAlive() ? "gave no move in time and was ended"
+                                     : "stopped answering while searching",
+              "you move Black");
     return;
   }
   PlayEngineMove(*answer);
@@ -147,8 +147,8 @@ bool BoardController::PollBestMove(std::chrono::steady_clock::time_point deadlin
   while (BlackEngine->IsAlive()) {
     // Each poll is an "isready" exchange; an engine that stops answering it is given up
     // by the search's deadline, not after the driver's longer limit.
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     BlackEngine->SetReadyOkLimit(
         std::min(engine::UCIProc::kReadyOkLimit, std::max(left, kShortestReadyOkLimit)));
     const bool found = BlackEngine->IsBestMoveFound();

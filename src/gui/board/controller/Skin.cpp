@@ -192,8 +192,8 @@ bool Skin::LoadSheet(const std::string& path, const SheetLayout& layout) {
   boost::optional<std::string> problem =
       sheet.image ? SizeProblem(*sheet.image, layout) : sheet.problem;
   if (problem) {
-    LoadError = "Cannot load the " + std::string(layout.name) + " \"" + path + "\": " +
-                *problem + "; " + layout.kept + ".";
+    LoadError = "Cannot load the " + std::string(layout.name) + " \"" + path + "\": " + *problem +
+                "; " + layout.kept + ".";
     BOOST_LOG_TRIVIAL(error) << LoadError;
     return false;
   }
