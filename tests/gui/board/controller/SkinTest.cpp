@@ -9,6 +9,8 @@
 
 #include "board/controller/TestSheets.hpp"
 #include "gui/board/controller/Skin.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempDirectory.hpp"
 
 namespace tarnel::gui {
 namespace {
@@ -41,7 +43,7 @@ class SkinTest : public ::testing::Test {
     WriteSquareSheet(squares);
   }
 
-  TempDir dir;
+  test::TempDirectory dir;
   const fs::path pieces = dir.Path() / "pieces.png";
   const fs::path squares = dir.Path() / "squares.png";
 };
@@ -147,7 +149,7 @@ TEST_F(SkinTest, RefusesABadSheetKeepsItsTilesAndSaysWhy) {
     const fs::path file = dir.Path() / ("refused-" + std::to_string(n++) + ".png");
     sheet.make(file);
 
-    LogCapture log;
+    test::LogCapture log;
     const bool loaded = sheet.pieceLoader ? skin.LoadPiecesSkin(file.string())
                                           : skin.LoadSquaresSkin(file.string());
     EXPECT_FALSE(loaded);
@@ -165,7 +167,7 @@ TEST_F(SkinTest, RefusesABadSheetKeepsItsTilesAndSaysWhy) {
 }
 
 TEST_F(SkinTest, WithoutSheetsHasPlainSquaresAndLetteredDiscs) {
-  LogCapture log;
+  test::LogCapture log;
   Skin skin((dir.Path() / "none.png").string(), (dir.Path() / "none.png").string());
   for (char letter : ALL_LETTERS) {
     ASSERT_NE(skin.Get(letter), nullptr) << letter;
