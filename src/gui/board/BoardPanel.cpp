@@ -39,6 +39,8 @@ BoardPanel::BoardPanel(wxFrame* parent)
   TarnelInstance::GetConfigManager().AddModule(this);
 }
 
+BoardPanel::~BoardPanel() { TarnelInstance::GetConfigManager().RemoveModule(this); }
+
 void BoardPanel::Configure() {
   const auto text = GetSettings().get_optional<std::string>("EngineMoveTime");
   if (!text) {

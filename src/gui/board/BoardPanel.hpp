@@ -21,6 +21,7 @@ namespace tarnel::gui {
 class BoardPanel : public wxPanel, public Configurable, public View {
  public:
   explicit BoardPanel(wxFrame* parent);
+  ~BoardPanel() override;
 
   void render(wxDC& dc);
   void paintEvent(wxPaintEvent& event);

@@ -128,10 +128,13 @@ std::string ErrnoText() { return std::strerror(errno); }
 // the disk, and is renamed over the file. A file given by a symbolic link is written where
 // the link leads. The permissions of a file replaced are kept.
 std::optional<std::string> ReplaceFile(const fs::path& file, const std::string& text) {
+  fs::path target = file;
   boost::system::error_code error;
-  const fs::path target = fs::is_symlink(file, error) ? fs::canonical(file, error) : file;
-  if (error) {
-    return "the link cannot be followed (" + error.message() + ")";
+  if (fs::is_symlink(file, error)) {
+    target = fs::canonical(file, error);
+    if (error) {
+      return "the link cannot be followed (" + error.message() + ")";
+    }
   }
   const fs::path temporary =
       target.parent_path() / fs::unique_path("." + target.filename().string() + ".%%%%%%%%");

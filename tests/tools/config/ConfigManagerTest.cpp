@@ -271,7 +271,21 @@ TEST_F(ConfigManagerTest, SaveWritesEveryModuleBlockAndKeepsEverythingElse) {
   EXPECT_EQ(written.get<std::string>("Nested.Inner.k"), "deep");
 }
 
-TEST_F(ConfigManagerTest, SaveWritesThroughALinkAndKeepsThePermissions) {
+TEST_F(ConfigManagerTest, SaveCreatesTheFileOrWritesThroughALinkKeepingThePermissions) {
+  {
+    ConfigManager manager;
+    RecordingModule panel("Panel");
+    panel.ConfSet("k", "first");
+    manager.AddModule(&panel);
+    EXPECT_EQ(manager.Save(), std::nullopt);
+  }
+  ConfigManager first;
+  RecordingModule saved("Panel");
+  first.AddModule(&saved);
+  first.Configure();
+  EXPECT_EQ(saved.ConfGet("k"), "first");
+
+  fs::remove(UserRoot() / "config.json");
   const fs::path real = Home / "dotfiles" / "tarnel.json";
   WriteFile(real, R"({"Mine": {"a": "b"}})");
   fs::permissions(real, fs::owner_read | fs::owner_write);

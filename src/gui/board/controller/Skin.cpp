@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "tools/DisplayText.hpp"
@@ -121,8 +120,8 @@ boost::optional<std::string> SizeProblem(std::uint32_t width, std::uint32_t heig
       .str();
 }
 
-// Whether the file may hold a sheet, from its kind and size alone.
-boost::optional<std::string> FileProblem(const std::string& path) {
+// Whether the file may hold a sheet, from its kind and size alone; size is its size.
+boost::optional<std::string> FileProblem(const std::string& path, std::uintmax_t& size) {
   namespace fs = boost::filesystem;
   boost::system::error_code error;
   if (!fs::exists(path, error)) {
@@ -131,7 +130,7 @@ boost::optional<std::string> FileProblem(const std::string& path) {
   if (!fs::is_regular_file(path, error)) {
     return std::string("it is not a file");
   }
-  const std::uintmax_t size = fs::file_size(path, error);
+  size = fs::file_size(path, error);
   if (error) {
     return std::string("the file cannot be read");
   }
@@ -145,12 +144,13 @@ boost::optional<std::string> FileProblem(const std::string& path) {
 
 // The image's size as its header declares it is checked before anything is decoded.
 SheetImage ReadSheet(const std::string& path, const SheetLayout& layout) {
-  if (auto problem = FileProblem(path)) {
+  std::uintmax_t size = 0;
+  if (auto problem = FileProblem(path, size)) {
     return {boost::none, *problem};
   }
   std::ifstream in(path, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.eof() || bytes.size() > MAX_SHEET_BYTES) {
+  std::vector<char> bytes(size);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) {
     return {boost::none, "the file cannot be read"};
   }
   if (bytes.size() < PNG_SIGNATURE_SIZE ||
