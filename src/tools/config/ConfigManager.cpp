@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -120,6 +119,19 @@ void MergeInto(pt::ptree& target, const pt::ptree& source) {
       MergeInto(found->second, child);
     }
   }
+}
+
+// The JSON writer passes bytes that are not UTF-8 on as they are, and its reader then
+// refuses the file: nothing is written that would not read back.
+std::optional<std::string> ReadBackProblem(const std::string& text) {
+  std::istringstream in(text);
+  pt::ptree tree;
+  try {
+    pt::read_json(in, tree);
+  } catch (const pt::json_parser_error& error) {
+    return "what would be written could not be read back (" + error.message() + ")";
+  }
+  return std::nullopt;
 }
 
 std::string ErrnoText() { return std::strerror(errno); }
@@ -245,7 +257,10 @@ std::optional<std::string> ConfigManager::Save() {
     }
     std::ostringstream text;
     pt::write_json(text, tree, true);
-    problem = ReplaceFile(ConfigFile, text.str());
+    problem = ReadBackProblem(text.str());
+    if (!problem) {
+      problem = ReplaceFile(ConfigFile, text.str());
+    }
   }
   if (problem) {
     const std::string sentence =

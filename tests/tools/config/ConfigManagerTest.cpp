@@ -310,6 +310,7 @@ TEST_F(ConfigManagerTest, SaveCreatesTheFileOrWritesThroughALinkKeepingThePermis
 // gets the sentence.
 TEST_F(ConfigManagerTest, SaveThatFailsSaysWhyAndLeavesTheFileAlone) {
   const fs::path file = UserRoot() / "config.json";
+  std::string panelSetting;
   struct Case {
     const char* name;
     std::function<void()> make;
@@ -321,15 +322,22 @@ TEST_F(ConfigManagerTest, SaveThatFailsSaysWhyAndLeavesTheFileAlone) {
       {"broken since the start", [&] { WriteFile(file, "{\"Panel\": "); }, "it cannot be read ("},
       {"a link to nowhere", [&] { fs::create_symlink(Home / "absent" / "c.json", file); },
        "the link cannot be followed"},
+      {"a value that is not UTF-8",
+       [&] {
+         WriteFile(file, R"({"Panel": {"k": "v"}})");
+         panelSetting = "\xff.png";
+       },
+       "what would be written could not be read back (invalid code sequence)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(UserRoot());
     ConfigManager manager;
     RecordingModule panel("Panel");
-    panel.ConfSet("k", "v");
+    panelSetting = "v";
     manager.AddModule(&panel);
     c.make();
+    panel.ConfSet("k", panelSetting);
     const std::string before = fs::is_regular_file(file) ? ReadFile(file) : "";
     test::LogCapture log;
 
