@@ -37,7 +37,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   SetStatusText("Welcome to wxWidgets!");
   CheckThemesInUse();
   SetLogFailureHandler([this](const std::string& sentence) {
-    CallAfter([this, sentence] { SetStatusText(wxString::FromUTF8(sentence)); });
+    CallAfter([this, sentence] { SetStatusText(wxString::FromUTF8(PrintableText(sentence))); });
   });
   p->SetFocus();  // the arrow keys work before the board is first clicked
 }
@@ -93,7 +93,7 @@ void MainFrame::KeepTheme(const std::string& chosen, const std::string& inUse,
                           std::optional<std::string> (ThemeSettings::*choose)(const std::string&)) {
   if (chosen == inUse) {
     if (const auto problem = (Themes.*choose)(chosen)) {
-      SetStatusText(wxString::FromUTF8(*problem));
+      SetStatusText(wxString::FromUTF8(PrintableText(*problem)));
     }
   }
   CheckThemesInUse();
