@@ -282,17 +282,26 @@ std::vector<std::string> ConfigManager::ListBoardThemes(std::size_t room) {
 
 namespace {
 
-// Names in the order a person looks for them: without regard to ASCII case, then byte by
-// byte.
+// Names in the order a person looks for them: without regard to ASCII case, numbers by
+// their value ("board9" before "board10", every run of digits padded to one width), then
+// byte by byte.
 std::pair<std::string, std::string> SortKey(const fs::path& entry) {
-  std::string name = entry.filename().string();
-  std::string folded = name;
-  for (char& c : folded) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
+  constexpr std::size_t NUMBER_WIDTH = 20;
+  const std::string name = entry.filename().string();
+  std::string key;
+  for (std::size_t n = 0; n < name.size();) {
+    const std::size_t digits = name.find_first_not_of("0123456789", n);
+    const std::size_t length = (digits == std::string::npos ? name.size() : digits) - n;
+    if (length > 0) {
+      key +=
+          std::string(NUMBER_WIDTH - std::min(length, NUMBER_WIDTH), '0') + name.substr(n, length);
+      n += length;
+      continue;
     }
+    const char c = name[n++];
+    key += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
-  return {folded, name};
+  return {key, name};
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST_F(ConfigManagerTest, ListsThemesOfEveryRootInRootOrderSortedByName) {
   ConfigManager manager;
   EXPECT_TRUE(manager.ListPiecesThemes().empty());
 
-  for (const char* name : {"b.png", "Classic", "a.png", "\xff.png"}) {
+  for (const char* name : {"b.png", "Classic", "a10.png", "a9.png", "\xff.png"}) {
     WriteFile(UserRoot() / "pieces" / name, "");
   }
   fs::create_directories("assets/pieces/classic");
@@ -168,10 +168,10 @@ TEST_F(ConfigManagerTest, ListsThemesOfEveryRootInRootOrderSortedByName) {
   WriteFile("assets/boards/green.png", "");
 
   const std::string user = (UserRoot() / "pieces").string() + "/";
-  EXPECT_EQ(
-      manager.ListPiecesThemes(),
-      (std::vector<std::string>{user + "a.png", user + "b.png", user + "Classic", user + "\xff.png",
-                                "assets/pieces/b.png", "assets/pieces/classic"}));
+  EXPECT_EQ(manager.ListPiecesThemes(),
+            (std::vector<std::string>{user + "a9.png", user + "a10.png", user + "b.png",
+                                      user + "Classic", user + "\xff.png", "assets/pieces/b.png",
+                                      "assets/pieces/classic"}));
   EXPECT_EQ(manager.ListBoardThemes(), std::vector<std::string>{"assets/boards/green.png"});
 
   fs::remove_all("assets/boards");
