@@ -5,7 +5,10 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
+#include <boost/filesystem/operations.hpp>
+
 #include "gui/board/BoardPanel.hpp"
+#include "tools/DisplayText.hpp"
 #include "tools/TarnelInstance.hpp"
 #include "tools/log.hpp"
 
@@ -36,42 +39,91 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
 
   CreateStatusBar(1);
   SetStatusText("Welcome to wxWidgets!");
+  CheckThemesInUse();
+  SetLogFailureHandler([this](const std::string& sentence) {
+    CallAfter([this, sentence] { SetStatusText(wxString::FromUTF8(PrintableText(sentence))); });
+  });
   p->SetFocus();  // the arrow keys work before the board is first clicked
 }
 
+MainFrame::~MainFrame() { SetLogFailureHandler(nullptr); }
+
+namespace {
+
+constexpr std::size_t PIECES_THEMES_ROOM = ID_LastPiecesTheme - ID_FirstPiecesTheme + 1;
+constexpr std::size_t BOARD_THEMES_ROOM = ID_LastBoardTheme - ID_FirstBoardTheme + 1;
+
+bool SameFile(const std::string& a, const std::string& b) {
+  boost::system::error_code error;
+  return !a.empty() && (a == b || boost::filesystem::equivalent(a, b, error));
+}
+
+}  // namespace
+
 wxMenu* MainFrame::getPiecesMenu() {
-  return ThemeMenu(CM.ListPiecesThemes(), ID_FirstPiecesTheme, ID_LastPiecesTheme, "piece");
+  return ThemeMenu(CM.ListPiecesThemes(PIECES_THEMES_ROOM), ID_FirstPiecesTheme);
 }
 
 wxMenu* MainFrame::getSquaresMenu() {
-  return ThemeMenu(CM.ListBoardThemes(), ID_FirstBoardTheme, ID_LastBoardTheme, "board");
+  return ThemeMenu(CM.ListBoardThemes(BOARD_THEMES_ROOM), ID_FirstBoardTheme);
 }
 
-wxMenu* MainFrame::ThemeMenu(const std::vector<std::string>& themes, int firstId, int lastId,
-                             const std::string& kind) {
+wxMenu* MainFrame::ThemeMenu(const std::vector<std::string>& themes, int firstId) {
   auto* menu = new wxMenu;
-  const std::size_t room = lastId - firstId + 1;
-  for (std::size_t n = 0; n < themes.size() && n < room; ++n) {
-    const int id = firstId + static_cast<int>(n);
-    wxString label = wxString::FromUTF8(themes[n]);
-    label.Replace("&", "&&");  // a path, not a mnemonic
-    menu->Append(id, label);
-    ThemePaths[id] = themes[n];
-  }
-  if (themes.size() > room) {
-    BOOST_LOG_TRIVIAL(warning) << "Only the first " << room << " " << kind
-                               << " themes are listed in the menu; " << themes.size() - room
-                               << " more were left out.";
+  int id = firstId;
+  for (const std::string& theme : themes) {
+    wxString label = wxString::FromUTF8(ThemeName(theme));
+    label.Replace("&", "&&");  // a name, not a mnemonic
+    menu->AppendRadioItem(id, label, wxString::FromUTF8(PrintableText(theme)));
+    ThemePaths[id++] = theme;
   }
   return menu;
 }
 
 void MainFrame::ChangePieces(wxCommandEvent& event) {
-  p->SetPiecesSkin(ThemePaths.at(event.GetId()));
+  const std::string& chosen = ThemePaths.at(event.GetId());
+  p->SetPiecesSkin(chosen);
+  KeepTheme(chosen, p->C.DTB.ActiveSkin->GetPiecesPath(), &ThemeSettings::ChoosePieces);
 }
 
 void MainFrame::ChangeSquares(wxCommandEvent& event) {
-  p->SetBoardSkin(ThemePaths.at(event.GetId()));
+  const std::string& chosen = ThemePaths.at(event.GetId());
+  p->SetBoardSkin(chosen);
+  KeepTheme(chosen, p->C.DTB.ActiveSkin->GetSquaresPath(), &ThemeSettings::ChooseBoard);
+}
+
+// A refused sheet leaves the check on the theme still in use.
+void MainFrame::KeepTheme(const std::string& chosen, const std::string& inUse,
+                          std::optional<std::string> (ThemeSettings::*choose)(const std::string&)) {
+  if (chosen == inUse) {
+    if (const auto problem = (Themes.*choose)(chosen)) {
+      SetStatusText(wxString::FromUTF8(PrintableText(*problem)));
+    }
+  }
+  CheckThemesInUse();
+}
+
+// A stored sheet that cannot be loaded any more is logged by the skin; the one in use stays.
+void MainFrame::ApplySavedThemes() {
+  Skin& skin = *p->C.DTB.ActiveSkin;
+  if (const auto pieces = Themes.Pieces()) {
+    skin.LoadPiecesSkin(*pieces);
+  }
+  if (const auto board = Themes.Board()) {
+    skin.LoadSquaresSkin(*board);
+  }
+  p->Refresh();
+  CheckThemesInUse();
+}
+
+void MainFrame::CheckThemesInUse() {
+  const Skin& skin = *p->C.DTB.ActiveSkin;
+  for (const auto& [id, path] : ThemePaths) {
+    const bool pieces = id <= ID_LastPiecesTheme;
+    if (SameFile(path, pieces ? skin.GetPiecesPath() : skin.GetSquaresPath())) {
+      GetMenuBar()->Check(id, true);
+    }
+  }
 }
 
 void MainFrame::OnExit(wxCommandEvent&) { Close(true); }

@@ -29,8 +29,7 @@ class Board {
   Board() { clear(); }
 
   void clear() {
-    foreach ([this](Coord c) { clear(c); })
-      ;
+    foreach([this](Coord c) { clear(c); });
   }
   void clear(Coord c) { get(c)->isEmpty = true; }
 
@@ -64,15 +63,14 @@ class Board {
   // Equal when the same squares are occupied by pieces of the same letters.
   bool operator==(const Board& other) const {
     bool same = true;
-    foreach ([&](Coord c) {
+    foreach([&](Coord c) {
       const Square<T>* mine = get(c);
       const Square<T>* theirs = other.get(c);
       if (mine->isEmpty != theirs->isEmpty ||
           (!mine->isEmpty && ContentLetter(mine->content) != ContentLetter(theirs->content))) {
         same = false;
       }
-    })
-      ;
+    });
     return same;
   }
   bool operator!=(const Board& other) const { return !(*this == other); }
@@ -80,14 +78,13 @@ class Board {
   // Eight lines of letters, rank 8 first, a dot for an empty square.
   std::string dump() const {
     std::string text;
-    foreach ([&](Coord c) {
+    foreach([&](Coord c) {
       const Square<T>* square = get(c);
       text += square->isEmpty ? '.' : ContentLetter(square->content);
       if (c.j == 7) {
         text += '\n';
       }
-    })
-      ;
+    });
     return text;
   }
 
@@ -97,7 +94,7 @@ class Board {
 
  private:
   // a8, b8, ..., h8, a7, ..., h1.
-  void foreach (const std::function<void(Coord)>& visit) const {
+  void foreach(const std::function<void(Coord)>& visit) const {
     for (short i = 0; i < 8; ++i) {
       for (short j = 0; j < 8; ++j) {
         visit(Coord(i, j));

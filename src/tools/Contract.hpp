@@ -21,10 +21,10 @@ namespace tarnel {
 
 }  // namespace tarnel
 
-#define TN_ASSERT(condition)                                                  \
-  ((condition) ? static_cast<void>(0)                                         \
+#define TN_ASSERT(condition)          \
+  ((condition) ? static_cast<void>(0) \
                : ::tarnel::ContractFailed(#condition, nullptr, __FILE__, __LINE__))
 
-#define TN_ASSERT_MSG(condition, message)                                     \
-  ((condition) ? static_cast<void>(0)                                         \
+#define TN_ASSERT_MSG(condition, message) \
+  ((condition) ? static_cast<void>(0)     \
                : ::tarnel::ContractFailed(#condition, message, __FILE__, __LINE__))

@@ -1,19 +1,26 @@
 #include "tools/log.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <boost/date_time/posix_time/posix_time_io.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <boost/filesystem/path.hpp>
 #include <boost/log/core.hpp>
 #include <boost/log/expressions.hpp>
+#include <boost/log/sinks/basic_sink_backend.hpp>
 #include <boost/log/sinks/sync_frontend.hpp>
-#include <boost/log/sinks/text_ostream_backend.hpp>
 #include <boost/log/utility/setup/common_attributes.hpp>
 #include <boost/log/utility/setup/console.hpp>
 #include <boost/make_shared.hpp>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
+#include <mutex>
+#include <vector>
 
 #include "tools/TarnelInstance.hpp"
+#include "tools/WriteAll.hpp"
 
 namespace logging = boost::log;
 namespace expr = boost::log::expressions;
@@ -23,16 +30,80 @@ namespace tarnel {
 
 namespace {
 
-using TextSink = sinks::synchronous_sink<sinks::text_ostream_backend>;
+// The sentences of the log files that failed, and who is told of them besides standard error.
+class LogFailures {
+ public:
+  static LogFailures& Get() {
+    static LogFailures failures;
+    return failures;
+  }
 
-// A sink that writes to a file emptied now and flushes after every record.
-boost::shared_ptr<TextSink> MakeFileSink(const boost::filesystem::path& file) {
-  auto backend = boost::make_shared<sinks::text_ostream_backend>();
-  backend->add_stream(
-      boost::make_shared<std::ofstream>(file.string(), std::ios::out | std::ios::trunc));
-  backend->auto_flush(true);
-  return boost::make_shared<TextSink>(backend);
-}
+  void Report(const std::string& sentence) {
+    std::lock_guard<std::mutex> lock(Mutex);
+    std::cerr << sentence << std::endl;
+    Sentences.push_back(sentence);
+    if (Handler) {
+      Handler(sentence);
+    }
+  }
+
+  void SetHandler(std::function<void(const std::string&)> handler) {
+    std::lock_guard<std::mutex> lock(Mutex);
+    Handler = std::move(handler);
+    if (Handler) {
+      for (const std::string& sentence : Sentences) {
+        Handler(sentence);
+      }
+    }
+  }
+
+ private:
+  std::mutex Mutex;
+  std::vector<std::string> Sentences;
+  std::function<void(const std::string&)> Handler;
+};
+
+// Writes each record as one line straight to the file, emptied when it is opened. The first
+// failure to open or to write it is reported; the records after it are dropped.
+class FileBackend : public sinks::basic_formatted_sink_backend<char, sinks::synchronized_feeding> {
+ public:
+  explicit FileBackend(boost::filesystem::path file)
+      : File(std::move(file)),
+        Fd(::open(File.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) {
+    if (Fd < 0) {
+      Fail();
+    }
+  }
+  ~FileBackend() {
+    if (Fd >= 0) {
+      ::close(Fd);
+    }
+  }
+  FileBackend(const FileBackend&) = delete;
+  FileBackend& operator=(const FileBackend&) = delete;
+
+  void consume(const logging::record_view&, const std::string& formatted) {
+    if (Failed) {
+      return;
+    }
+    if (!WriteAll(Fd, formatted + '\n')) {
+      Fail();
+    }
+  }
+
+ private:
+  void Fail() {
+    Failed = true;
+    LogFailures::Get().Report("Tarnel cannot write its log \"" + File.string() +
+                              "\": " + std::strerror(errno) + "; what it would hold is not kept.");
+  }
+
+  boost::filesystem::path File;
+  int Fd;
+  bool Failed = false;
+};
+
+using FileSink = sinks::synchronous_sink<FileBackend>;
 
 const auto timeStamp = expr::attr<boost::posix_time::ptime>("TimeStamp");
 
@@ -42,12 +113,14 @@ void TN_INIT_LOG() {
   const boost::filesystem::path logPath = TarnelInstance::GetConfigManager().GetLogPath();
   logging::add_common_attributes();
 
-  auto engineSink = MakeFileSink(logPath / "engines_traces.txt");
+  auto engineSink =
+      boost::make_shared<FileSink>(boost::make_shared<FileBackend>(logPath / "engines_traces.txt"));
   engineSink->set_formatter(expr::stream << "[" << timeStamp << "]"
                                          << "[" << tag::engine_path << "]> " << expr::smessage);
   engineSink->set_filter(expr::has_attr(tag::engine_path));
 
-  auto tarnelSink = MakeFileSink(logPath / "tarnel.txt");
+  auto tarnelSink =
+      boost::make_shared<FileSink>(boost::make_shared<FileBackend>(logPath / "tarnel.txt"));
   tarnelSink->set_formatter(expr::stream << "[" << timeStamp << "]> " << expr::smessage);
   tarnelSink->set_filter(!expr::has_attr(tag::engine_path));
 
@@ -57,6 +130,10 @@ void TN_INIT_LOG() {
 
   logging::add_console_log(std::cout, logging::keywords::format = "[%TimeStamp%]> %Message%",
                            logging::keywords::filter = !expr::has_attr(tag::engine_path));
+}
+
+void SetLogFailureHandler(std::function<void(const std::string&)> handler) {
+  LogFailures::Get().SetHandler(std::move(handler));
 }
 
 }  // namespace tarnel

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include <boost/log/expressions/keyword.hpp>
 #include <boost/log/trivial.hpp>
+#include <functional>
+#include <string>
 
 // Program records go through BOOST_LOG_TRIVIAL(severity); engine traffic goes through a
 // plain logger per engine that carries the attribute "EnginePath". Records with that
@@ -16,6 +16,13 @@ BOOST_LOG_ATTRIBUTE_KEYWORD(engine_path, "EnginePath", std::string)
 }
 
 // Installs the two file sinks and the console sink; called once, first thing at start-up.
+// A log file that cannot be opened or written is told once, on standard error and to the
+// handler below, in a sentence that names it.
 void TN_INIT_LOG();
+
+// Sets who else hears of a log file that cannot be written (the window's status bar);
+// failures met before it was set are handed to it at once. An empty handler stops it.
+// The handler may be called from any thread that logs.
+void SetLogFailureHandler(std::function<void(const std::string&)> handler);
 
 }  // namespace tarnel

@@ -36,6 +36,19 @@ expect_start_error broken_config_json "$(new_dir work2)" "$HOME/.tarnel/config.j
   "cannot be read"
 
 new_home
+mkdir -p "$HOME/.tarnel/config.json"
+expect_start_error config_json_is_a_directory "$(new_dir work4)" "$HOME/.tarnel/config.json" \
+  "it is not a regular file"
+
+# The JSON reader would overflow its stack on a file this deep: it is refused before parsing.
+new_home
+mkdir -p "$HOME/.tarnel"
+{ printf '{"a":'; head -c 39999 /dev/zero | tr '\0' '['; head -c 39999 /dev/zero | tr '\0' ']'; printf '}'; } \
+  >"$HOME/.tarnel/config.json"
+expect_start_error deep_config_json "$(new_dir work5)" "$HOME/.tarnel/config.json" \
+  "nested 40000 levels deep, more than the limit of 64"
+
+new_home
 work=$(new_dir work3)
 mkdir -p "$work/assets"
 echo '{"BoardPanel": [' >"$work/assets/config"

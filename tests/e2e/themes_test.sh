@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Pieces menu lists the piece sheets of the data roots, the user's own first. A file
 # there that is no sheet is refused with a message and the board keeps its pieces; another
-# theme chosen from the menu redraws the pieces and leaves the squares as they were.
+# theme chosen from the menu redraws the pieces and leaves the squares as they were, and is
+# there again at the next start.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
@@ -35,6 +36,17 @@ screenshot refused
 king_changed() {  # king_changed SHOT
   [ "$(pixels_differing before "$1" "$king_area")" -gt $((SQUARE * SQUARE / 20)) ]
 }
+# The theme chosen is the one the next start shows.
+expect_theme_after_restart() {  # expect_theme_after_restart SHOT
+  press "$FRAME" ctrl+q
+  wait_exit
+  open_board "$(new_workdir work2)"
+  sleep 0.3
+  screenshot restarted
+  [ "$(pixels_differing "$1" restarted "$king_area")" -eq 0 ] ||
+    fail "the piece theme chosen is not the one shown after a restart"
+}
+
 for item in 2 3; do
   choose_menu_item "$FRAME" "$PIECES_MENU_X" "$(item_y "$item")"
   for ((n = 0; n < 12; n++)); do
@@ -42,6 +54,7 @@ for item in 2 3; do
     if king_changed "theme$item"; then
       colour_near "theme$item" $((kx + 2)) $((ky + 2)) "$DARK_RGB" 4 ||
         fail "the square under the king changed with the piece theme"
+      expect_theme_after_restart "theme$item"
       echo "themes test passed"
       exit 0
     fi

@@ -48,8 +48,7 @@ TEST(EngineBestMove, NamesTheMoveOfTheLastAnswerLine) {
 }
 
 TEST(EngineBestMove, AnAnswerNamingNoMoveLeavesNoMove) {
-  SetEngineScript(kNormalScript +
-                  "go depth 1: bestmove e2e4 ponder e7e5\ngo depth 2: bestmove\n");
+  SetEngineScript(kNormalScript + "go depth 1: bestmove e2e4 ponder e7e5\ngo depth 2: bestmove\n");
   Engine engine(kScriptedEngine);
   GO_ARGS search;
   search.depth = "1";

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <boost/log/core.hpp>
-#include <boost/log/expressions.hpp>
-#include <boost/log/sinks/sync_frontend.hpp>
-#include <boost/log/sinks/text_ostream_backend.hpp>
-#include <boost/make_shared.hpp>
 #include <boost/optional.hpp>
 #include <boost/optional/optional_io.hpp>
 #include <sstream>
@@ -12,6 +7,7 @@
 
 #include "model/Fen.hpp"
 #include "model/pieces/Piece.hpp"
+#include "support/LogCapture.hpp"
 
 namespace tarnel::model {
 
@@ -28,29 +24,7 @@ inline void PrintTo(const FenState& s, std::ostream* out) {
 
 namespace tarnel::model::test {
 
-// Collects the messages of the records written while it lives, one line each.
-class LogCapture {
- public:
-  LogCapture()
-      : stream_(boost::make_shared<std::ostringstream>()), sink_(boost::make_shared<Sink>()) {
-    sink_->locked_backend()->add_stream(stream_);
-    sink_->set_formatter(boost::log::expressions::stream << boost::log::expressions::smessage);
-    boost::log::core::get()->add_sink(sink_);
-  }
-  ~LogCapture() { boost::log::core::get()->remove_sink(sink_); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  std::string Text() const {
-    sink_->flush();
-    return stream_->str();
-  }
-
- private:
-  using Sink = boost::log::sinks::synchronous_sink<boost::log::sinks::text_ostream_backend>;
-  boost::shared_ptr<std::ostringstream> stream_;
-  boost::shared_ptr<Sink> sink_;
-};
+using tarnel::test::LogCapture;
 
 // "a1 a2 a3": the squares of a ray or a path.
 inline std::string SquaresText(const vCoord& squares) {

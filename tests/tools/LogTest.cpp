@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <boost/filesystem/operations.hpp>
 #include <boost/log/attributes/constant.hpp>
 #include <boost/log/sources/logger.hpp>
 #include <boost/log/sources/record_ostream.hpp>
@@ -13,13 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "TempHome.hpp"
+#include "support/TempHome.hpp"
 #include "tools/log.hpp"
 
 namespace fs = boost::filesystem;
 
 namespace tarnel {
 namespace {
+
+using test::ReadFile;
+using test::WriteFile;
 
 // Logging is set up once per process, so every run of the program is a child process:
 // the body runs there with standard output and standard error sent to files. The child
@@ -111,6 +116,49 @@ TEST_F(LogTest, EachStartEmptiesBothFiles) {
 
   ExpectLines(ProgramLog(), {timeStamp + "> second run"});
   ExpectLines(EngineLog(), {});
+}
+
+// A log that cannot be opened (here a directory stands in its place) or cannot be written
+// (a full disk) is told once on standard error, naming it, and to the handler whenever that
+// is set; the program and the other log go on.
+TEST_F(LogTest, ALogThatCannotBeWrittenIsToldOnceNamingIt) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> block;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"cannot be opened", [](const fs::path& file) { fs::create_directories(file); },
+       "Is a directory"},
+      {"disk full", [](const fs::path& file) { fs::create_symlink("/dev/full", file); },
+       "No space left on device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(UserRoot());
+    const fs::path file = UserRoot() / "logs" / "tarnel.txt";
+    fs::create_directories(file.parent_path());
+    c.block(file);
+
+    RunProgram([] {
+      TN_INIT_LOG();
+      BOOST_LOG_TRIVIAL(info) << "first record";
+      BOOST_LOG_TRIVIAL(info) << "second record";
+      WriteEngineLine("./engine", "uciok");
+      SetLogFailureHandler(
+          [](const std::string& sentence) { std::cout << "handler: " << sentence << std::endl; });
+      BOOST_LOG_TRIVIAL(info) << "third record";
+    });
+
+    const std::string sentence = "Tarnel cannot write its log \"" + file.string() +
+                                 "\": " + c.reason + "; what it would hold is not kept.";
+    EXPECT_EQ(Lines(Home / "stderr.txt"), std::vector<std::string>{sentence});
+    const std::vector<std::string> console = Console();
+    EXPECT_EQ(std::count(console.begin(), console.end(), "handler: " + sentence), 1)
+        << ::testing::PrintToString(console);
+    EXPECT_EQ(console.size(), 4u) << "the console keeps every record";
+    ExpectLines(EngineLog(), {timeStamp + R"(\[\./engine\]> uciok)"});
+  }
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ BoardPanel::BoardPanel(wxFrame* parent, const StartOptions& options)
   TarnelInstance::GetConfigManager().AddModule(this);
 }
 
+BoardPanel::~BoardPanel() { TarnelInstance::GetConfigManager().RemoveModule(this); }
+
 void BoardPanel::Configure() {
   const auto text = GetSettings().get_optional<std::string>("EngineMoveTime");
   if (!text) {

@@ -22,6 +22,7 @@ namespace tarnel::gui {
 class BoardPanel : public wxPanel, public Configurable, public View {
  public:
   explicit BoardPanel(wxFrame* parent, const StartOptions& options = StartOptions());
+  ~BoardPanel() override;
 
   void render(wxDC& dc);
   void paintEvent(wxPaintEvent& event);

@@ -1,21 +1,179 @@
 #include "tools/config/ConfigManager.hpp"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <boost/filesystem/operations.hpp>
 #include <boost/property_tree/json_parser.hpp>
+#include <cerrno>
 #include <cstdlib>
-#include <locale>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
+#include "tools/WriteAll.hpp"
 #include "tools/config/Configurable.hpp"
+#include "tools/log.hpp"
 
 namespace fs = boost::filesystem;
 namespace pt = boost::property_tree;
 
 namespace tarnel {
+
+namespace {
+
+[[noreturn]] void RefuseFile(const fs::path& file, const std::string& reason) {
+  throw pt::json_parser_error(reason, file.string(), 0);
+}
+
+// The deepest nesting of objects and arrays in a JSON text; brackets inside strings do not
+// count.
+int NestingDepth(const std::string& text) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  for (std::size_t n = 0; n < text.size(); ++n) {
+    const char c = text[n];
+    if (inString) {
+      if (c == '\\') {
+        ++n;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+std::string ReadConfigText(const fs::path& file) {
+  boost::system::error_code error;
+  if (!fs::is_regular_file(file, error)) {
+    RefuseFile(file, "it is not a regular file");
+  }
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error) {
+    RefuseFile(file, "its size cannot be read (" + error.message() + ")");
+  }
+  if (size > CONFIG_MAX_BYTES) {
+    RefuseFile(file, "it is " + std::to_string(size) + " bytes long, more than the limit of " +
+                         std::to_string(CONFIG_MAX_BYTES) + " bytes");
+  }
+  std::ifstream in(file.string(), std::ios::binary);
+  std::string text;
+  if (in) {
+    text.resize(size);
+    in.read(text.data(), static_cast<std::streamsize>(size));
+  }
+  if (!in) {
+    RefuseFile(file, "it cannot be read");
+  }
+  return text;
+}
+
+// Reads a JSON file into tree, or raises a json_parser_error that names the file.
+void ReadJsonFile(const fs::path& file, pt::ptree& tree) {
+  const std::string text = ReadConfigText(file);
+  const int depth = NestingDepth(text);
+  if (depth > CONFIG_MAX_DEPTH) {
+    RefuseFile(file, "its objects and arrays are nested " + std::to_string(depth) +
+                         " levels deep, more than the limit of " +
+                         std::to_string(CONFIG_MAX_DEPTH));
+  }
+  std::istringstream in(text);
+  try {
+    pt::read_json(in, tree);
+  } catch (const pt::json_parser_error& error) {
+    throw pt::json_parser_error(error.message(), file.string(), error.line());
+  }
+}
+
+// Writes source into target key by key: nodes of target that source does not hold stay.
+// An array (children without keys) is replaced whole.
+void MergeInto(pt::ptree& target, const pt::ptree& source) {
+  const bool array =
+      std::any_of(source.begin(), source.end(),
+                  [](const pt::ptree::value_type& child) { return child.first.empty(); });
+  if (array) {
+    target = source;
+    return;
+  }
+  if (source.empty()) {
+    target.put_value(source.data());
+    return;
+  }
+  for (const auto& [key, child] : source) {
+    auto found = target.find(key);
+    if (found == target.not_found()) {
+      target.push_back({key, child});
+    } else {
+      MergeInto(found->second, child);
+    }
+  }
+}
+
+// The JSON writer passes bytes that are not UTF-8 on as they are, and its reader then
+// refuses the file: nothing is written that would not read back.
+std::optional<std::string> ReadBackProblem(const std::string& text) {
+  std::istringstream in(text);
+  pt::ptree tree;
+  try {
+    pt::read_json(in, tree);
+  } catch (const pt::json_parser_error& error) {
+    return "what would be written could not be read back (" + error.message() + ")";
+  }
+  return std::nullopt;
+}
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+// Replaces file by text in one step: the text goes to a temporary file beside it, reaches
+// the disk, and is renamed over the file. A file given by a symbolic link is written where
+// the link leads. The permissions of a file replaced are kept.
+std::optional<std::string> ReplaceFile(const fs::path& file, const std::string& text) {
+  fs::path target = file;
+  boost::system::error_code error;
+  if (fs::is_symlink(file, error)) {
+    target = fs::canonical(file, error);
+    if (error) {
+      return "the link cannot be followed (" + error.message() + ")";
+    }
+  }
+  const fs::path temporary =
+      target.parent_path() / fs::unique_path("." + target.filename().string() + ".%%%%%%%%");
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    return ErrnoText();
+  }
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) == 0) {
+    ::fchmod(fd, existing.st_mode & 07777);
+  }
+  const bool complete = WriteAll(fd, text) && ::fsync(fd) == 0;
+  std::string problem = complete ? "" : ErrnoText();
+  if (::close(fd) != 0 && problem.empty()) {
+    problem = ErrnoText();
+  }
+  if (problem.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    problem = ErrnoText();
+  }
+  if (!problem.empty()) {
+    ::unlink(temporary.c_str());
+    return problem;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 fs::path HomeDirectory(const char* homeVariable, const passwd* account) {
   if (homeVariable != nullptr && *homeVariable != '\0') {
@@ -73,19 +231,23 @@ void ConfigManager::CreateUserDirectories() {
 // "config" gives the defaults. Files of several roots are never merged.
 void ConfigManager::ReadConfiguration() {
   if (fs::exists(ConfigFile)) {
-    pt::read_json(ConfigFile.string(), Configuration, std::locale());
+    ReadJsonFile(ConfigFile, Configuration);
     return;
   }
   for (const fs::path& root : Roots) {
     const fs::path defaults = root / ConfigFile.stem();
     if (fs::exists(defaults)) {
-      pt::read_json(defaults.string(), Configuration, std::locale());
+      ReadJsonFile(defaults, Configuration);
       return;
     }
   }
 }
 
 void ConfigManager::AddModule(Configurable* module) { Modules.push_back(module); }
+
+void ConfigManager::RemoveModule(Configurable* module) {
+  Modules.erase(std::remove(Modules.begin(), Modules.end(), module), Modules.end());
+}
 
 void ConfigManager::Configure() {
   for (Configurable* module : Modules) {
@@ -97,26 +259,106 @@ void ConfigManager::Configure() {
   }
 }
 
-void ConfigManager::Save() {
-  for (Configurable* module : Modules) {
-    Configuration.put_child(module->GetName(), module->GetSettings());
+// What the file holds now is the base, so that what was written into it since the start
+// is kept too; a file that has become unreadable is left alone rather than overwritten.
+std::optional<std::string> ConfigManager::Save() {
+  pt::ptree tree = Configuration;
+  std::optional<std::string> problem;
+  if (fs::exists(ConfigFile)) {
+    try {
+      tree.clear();
+      ReadJsonFile(ConfigFile, tree);
+    } catch (const pt::json_parser_error& error) {
+      problem = "it cannot be read (" + error.message() + ")";
+    }
   }
-  pt::write_json(ConfigFile.string(), Configuration, std::locale(), true);
+  if (!problem) {
+    for (Configurable* module : Modules) {
+      const std::string name = module->GetName();
+      if (!tree.get_child_optional(name)) {
+        tree.put_child(name, pt::ptree());
+      }
+      MergeInto(tree.get_child(name), module->GetSettings());
+    }
+    std::ostringstream text;
+    pt::write_json(text, tree, true);
+    problem = ReadBackProblem(text.str());
+    if (!problem) {
+      problem = ReplaceFile(ConfigFile, text.str());
+    }
+  }
+  if (problem) {
+    const std::string sentence =
+        "The settings cannot be saved to \"" + ConfigFile.string() + "\": " + *problem + ".";
+    BOOST_LOG_TRIVIAL(error) << sentence;
+    return sentence;
+  }
+  Configuration = tree;
+  return std::nullopt;
 }
 
-std::vector<std::string> ConfigManager::ListPiecesThemes() { return ListThemes("pieces"); }
+std::vector<std::string> ConfigManager::ListPiecesThemes(std::size_t room) {
+  return ListThemes("pieces", room);
+}
 
-std::vector<std::string> ConfigManager::ListBoardThemes() { return ListThemes("boards"); }
+std::vector<std::string> ConfigManager::ListBoardThemes(std::size_t room) {
+  return ListThemes("boards", room);
+}
 
-std::vector<std::string> ConfigManager::ListThemes(const std::string& kind) {
-  std::vector<std::string> themes;
+namespace {
+
+// Names in the order a person looks for them: without regard to ASCII case, numbers by
+// their value ("board9" before "board10", every run of digits padded to one width), then
+// byte by byte.
+std::pair<std::string, std::string> SortKey(const fs::path& entry) {
+  constexpr std::size_t NUMBER_WIDTH = 20;
+  const std::string name = entry.filename().string();
+  std::string key;
+  for (std::size_t n = 0; n < name.size();) {
+    const std::size_t digits = name.find_first_not_of("0123456789", n);
+    const std::size_t length = (digits == std::string::npos ? name.size() : digits) - n;
+    if (length > 0) {
+      key +=
+          std::string(NUMBER_WIDTH - std::min(length, NUMBER_WIDTH), '0') + name.substr(n, length);
+      n += length;
+      continue;
+    }
+    const char c = name[n++];
+    key += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return {key, name};
+}
+
+}  // namespace
+
+std::vector<std::string> ConfigManager::ListThemes(const std::string& kind, std::size_t room) {
+  std::vector<std::vector<fs::path>> byRoot;
   for (const fs::path& root : Roots) {
+    std::vector<fs::path>& entries = byRoot.emplace_back();
     const fs::path directory = root / kind;
     if (!fs::exists(directory)) {
       continue;
     }
     for (const fs::directory_entry& node : fs::directory_iterator(directory)) {
-      themes.push_back(node.path().string());
+      entries.push_back(node.path());
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const fs::path& a, const fs::path& b) { return SortKey(a) < SortKey(b); });
+  }
+  for (std::size_t n = byRoot.size(); n-- > 0;) {
+    std::vector<fs::path>& entries = byRoot[n];
+    if (entries.size() > room) {
+      BOOST_LOG_TRIVIAL(warning) << entries.size() - room << " of the " << entries.size()
+                                 << " entries of " << Roots[n] / kind
+                                 << " are left out of the theme menu: it has no more room.";
+      entries.resize(room);
+    }
+    room -= entries.size();
+  }
+  std::vector<std::string> themes;
+  for (const std::vector<fs::path>& entries : byRoot) {
+    for (const fs::path& entry : entries) {
+      themes.push_back(entry.string());
     }
   }
   return themes;

@@ -2,6 +2,9 @@
 
 #include <boost/filesystem/path.hpp>
 #include <boost/property_tree/ptree.hpp>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,11 @@ namespace tarnel {
 
 class Configurable;
 
+// A configuration file is refused before it is parsed when it is longer or nested deeper
+// than this: the JSON reader recurses once per level and would overflow the stack.
+constexpr std::uintmax_t CONFIG_MAX_BYTES = 1 << 20;
+constexpr int CONFIG_MAX_DEPTH = 64;
+
 // Where tarnel keeps and finds its files: the user directory ~/.tarnel with its "pieces",
 // "boards" and "logs" directories, the configuration file in it, and the data roots that
 // hold the piece and board themes. Errors of the file system and of the JSON parser are
@@ -18,27 +26,38 @@ class Configurable;
 class ConfigManager {
  public:
   // Creates the user directories and reads "config.json", or else the first "config"
-  // found in the data roots.
+  // found in the data roots. A file that cannot be read, is not JSON or passes a limit
+  // above raises a json_parser_error naming it.
   ConfigManager();
   ConfigManager(const ConfigManager&) = default;
   ConfigManager& operator=(const ConfigManager&) = default;
 
-  // The module is not owned and must outlive every later Configure and Save.
+  // The module is not owned and must outlive every later Configure and Save, or be
+  // removed before it ends.
   void AddModule(Configurable* module);
+  void RemoveModule(Configurable* module);
   // Hands every module that has a block in the configuration its settings.
   void Configure();
-  // Stores every module's settings in the configuration and writes it to "config.json".
-  void Save();
+  // Writes every module's settings into "config.json", keeping every block and key of the
+  // file that no module holds. The file is replaced at once (a temporary file, then a
+  // rename), so it is never left half written. Gives the sentence that says why the file
+  // could not be written (also logged), or nothing when it was.
+  std::optional<std::string> Save();
 
-  // Every entry of the "pieces" (or "boards") directory of each data root, in root order.
-  std::vector<std::string> ListPiecesThemes();
-  std::vector<std::string> ListBoardThemes();
+  // The entries of the "pieces" (or "boards") directory of each data root: roots in order,
+  // entries sorted by name within each root. At most room entries: when there are more, the
+  // roots at the end of the list are served first, so the user's own themes give way before
+  // the bundled ones; what is left out is logged.
+  std::vector<std::string> ListPiecesThemes(
+      std::size_t room = std::numeric_limits<std::size_t>::max());
+  std::vector<std::string> ListBoardThemes(
+      std::size_t room = std::numeric_limits<std::size_t>::max());
 
   boost::filesystem::path GetLogPath();
   const std::vector<boost::filesystem::path>& GetRoots() const;
 
  private:
-  std::vector<std::string> ListThemes(const std::string& kind);
+  std::vector<std::string> ListThemes(const std::string& kind, std::size_t room);
   void CreateUserDirectories();
   void ReadConfiguration();
 

@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "support/SourceDirectory.hpp"
 
 namespace {
 
@@ -25,9 +26,8 @@ class SheetSizesTest : public testing::TestWithParam<SheetFolder> {
 };
 
 TEST_P(SheetSizesTest, EveryFileIsASheetOfTheLoadedLayout) {
-  const char* source = std::getenv("TARNEL_SOURCE_DIR");
-  ASSERT_NE(source, nullptr);
-  const fs::path folder = fs::path(source) / "assets" / GetParam().folder;
+  const fs::path folder =
+      fs::path(tarnel::test::SourceDirectory().string()) / "assets" / GetParam().folder;
   int sheets = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     const std::string path = entry.path().string();

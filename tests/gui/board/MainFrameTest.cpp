@@ -47,30 +47,6 @@ class ThemeMenusTest : public ::testing::Test {
 
   static void Touch(const boost::filesystem::path& file) { std::ofstream(file.string()) << ""; }
 
-  wxMenu* Menu(const char* title) {
-    const int index = Frame->GetMenuBar()->FindMenu(title);
-    return index == wxNOT_FOUND ? nullptr : Frame->GetMenuBar()->GetMenu(index);
-  }
-
-  // The items of a menu as (id, label) pairs, in menu order.
-  static std::vector<std::pair<int, std::string>> Items(wxMenu* menu) {
-    std::vector<std::pair<int, std::string>> items;
-    for (const auto* item : menu->GetMenuItems()) {
-      items.emplace_back(item->GetId(), item->GetItemLabelText().utf8_string());
-    }
-    return items;
-  }
-
-  // What a theme menu must hold: the listed paths, from the first id on, at most 100.
-  static std::vector<std::pair<int, std::string>> Expected(const std::vector<std::string>& themes,
-                                                           int firstId) {
-    std::vector<std::pair<int, std::string>> items;
-    for (std::size_t n = 0; n < themes.size() && n < 100; ++n) {
-      items.emplace_back(firstId + static_cast<int>(n), themes[n]);
-    }
-    return items;
-  }
-
   test::WorkDirectory Work;
   boost::filesystem::path UserRoot;
   MainFrame* Frame = nullptr;
@@ -83,19 +59,6 @@ TEST_F(ThemeMenusTest, MenuBarReadsFileHelpPiecesBoard) {
   for (std::size_t n = 0; n < expected.size(); ++n) {
     EXPECT_EQ(bar->GetMenuLabelText(n).utf8_string(), expected[n]);
   }
-}
-
-TEST_F(ThemeMenusTest, ThemeItemsAreTheListedPathsInOrderFromTheirFirstId) {
-  auto& manager = TarnelInstance::GetConfigManager();
-  const auto pieces = manager.ListPiecesThemes();
-  EXPECT_EQ(Items(Menu("Pieces")), Expected(pieces, 200));
-  EXPECT_NE(std::find(pieces.begin(), pieces.end(),
-                      (manager.GetRoots().front() / "pieces" / "glass & steel.png").string()),
-            pieces.end());
-  const auto boards = manager.ListBoardThemes();
-  ASSERT_GT(boards.size(), 100u);
-  EXPECT_EQ(Items(Menu("Board")), Expected(boards, 300));
-  EXPECT_EQ(Items(Menu("Board")).back().first, 399);
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 #include <boost/filesystem.hpp>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
+
+#include "support/SourceDirectory.hpp"
+#include "support/TempDirectory.hpp"
 
 namespace tarnel::test {
 
@@ -15,23 +16,14 @@ namespace tarnel::test {
 // process, so that the process-wide configuration manager keeps out of the real home.
 class WorkDirectory {
  public:
-  WorkDirectory() : Root(NewTempDirectory()), Previous(boost::filesystem::current_path()) {
-    static const boost::filesystem::path home = NewTempDirectory();
-    setenv("HOME", home.c_str(), 1);
-    const char* source = std::getenv("TARNEL_SOURCE_DIR");
-    if (source == nullptr) {
-      throw std::runtime_error("TARNEL_SOURCE_DIR must name the repository");
-    }
-    boost::filesystem::create_directory_symlink(boost::filesystem::path(source) / "assets",
-                                                Root / "assets");
-    boost::filesystem::current_path(Root);
+  WorkDirectory() : Previous(boost::filesystem::current_path()) {
+    static const TempDirectory home;
+    setenv("HOME", home.Path().c_str(), 1);
+    boost::filesystem::create_directory_symlink(SourceDirectory() / "assets", Path("assets"));
+    boost::filesystem::current_path(Root.Path());
   }
 
-  ~WorkDirectory() {
-    boost::filesystem::current_path(Previous);
-    boost::system::error_code ignored;
-    boost::filesystem::remove_all(Root, ignored);
-  }
+  ~WorkDirectory() { boost::filesystem::current_path(Previous); }
 
   WorkDirectory(const WorkDirectory&) = delete;
   WorkDirectory& operator=(const WorkDirectory&) = delete;
@@ -44,26 +36,16 @@ class WorkDirectory {
   }
 
   boost::filesystem::path WriteFile(const std::string& name, const std::string& text) const {
-    std::ofstream(Path(name).string()) << text;
+    test::WriteFile(Path(name), text);
     return Path(name);
   }
 
-  std::string ReadFile(const std::string& name) const {
-    std::ifstream in(Path(name).string());
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string ReadFile(const std::string& name) const { return test::ReadFile(Path(name)); }
 
-  boost::filesystem::path Path(const std::string& name) const { return Root / name; }
+  boost::filesystem::path Path(const std::string& name) const { return Root.Path() / name; }
 
  private:
-  static boost::filesystem::path NewTempDirectory() {
-    const auto directory = boost::filesystem::temp_directory_path() /
-                           boost::filesystem::unique_path("tarnel-board-%%%%-%%%%-%%%%");
-    boost::filesystem::create_directory(directory);
-    return directory;
-  }
-
-  boost::filesystem::path Root;
+  TempDirectory Root;
   boost::filesystem::path Previous;
 };
 

@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <boost/filesystem.hpp>
 #include <boost/property_tree/json_parser.hpp>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "../TempHome.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempHome.hpp"
 #include "tools/config/ConfigManager.hpp"
 #include "tools/config/Configurable.hpp"
 
@@ -18,6 +21,9 @@ namespace pt = boost::property_tree;
 
 namespace tarnel {
 namespace {
+
+using test::ReadFile;
+using test::WriteFile;
 
 class RecordingModule : public Configurable {
  public:
@@ -174,33 +180,57 @@ TEST(HomeDirectoryTest, TakesHomeOrElseThePasswordDatabase) {
   EXPECT_THROW(HomeDirectory("", &accountWithoutDir), std::runtime_error);
 }
 
-TEST_F(ConfigManagerTest, ListsThemesOfEveryRootInRootOrder) {
+TEST_F(ConfigManagerTest, ListsThemesOfEveryRootInRootOrderSortedByName) {
   if (SystemRootsHold("pieces") || SystemRootsHold("boards")) {
     GTEST_SKIP() << "a system data root holds themes";
   }
   ConfigManager manager;
   EXPECT_TRUE(manager.ListPiecesThemes().empty());
 
-  WriteFile(UserRoot() / "pieces" / "a.png", "");
-  fs::create_directory(UserRoot() / "pieces" / "classic");
+  for (const char* name : {"b.png", "Classic", "a10.png", "a9.png", "\xff.png"}) {
+    WriteFile(UserRoot() / "pieces" / name, "");
+  }
   fs::create_directories("assets/pieces/classic");
   WriteFile("assets/pieces/b.png", "");
   WriteFile("assets/boards/green.png", "");
 
-  const std::vector<std::string> pieces = manager.ListPiecesThemes();
-  ASSERT_EQ(pieces.size(), 4u);
-  std::vector<std::string> user(pieces.begin(), pieces.begin() + 2);
-  std::vector<std::string> assets(pieces.begin() + 2, pieces.end());
-  std::sort(user.begin(), user.end());
-  std::sort(assets.begin(), assets.end());
-  EXPECT_EQ(user, (std::vector<std::string>{(UserRoot() / "pieces" / "a.png").string(),
-                                            (UserRoot() / "pieces" / "classic").string()}));
-  EXPECT_EQ(assets, (std::vector<std::string>{"assets/pieces/b.png", "assets/pieces/classic"}));
+  const std::string user = (UserRoot() / "pieces").string() + "/";
+  EXPECT_EQ(manager.ListPiecesThemes(),
+            (std::vector<std::string>{user + "a9.png", user + "a10.png", user + "b.png",
+                                      user + "Classic", user + "\xff.png", "assets/pieces/b.png",
+                                      "assets/pieces/classic"}));
   EXPECT_EQ(manager.ListBoardThemes(), std::vector<std::string>{"assets/boards/green.png"});
 
   fs::remove_all("assets/boards");
   WriteFile("assets/boards", "not a directory");
   EXPECT_THROW(manager.ListBoardThemes(), fs::filesystem_error);
+}
+
+TEST_F(ConfigManagerTest, ManyUserThemesGiveWayToTheBundledOnes) {
+  if (SystemRootsHold("pieces")) {
+    GTEST_SKIP() << "a system data root holds themes";
+  }
+  for (int n = 0; n < 150; ++n) {
+    WriteFile(UserRoot() / "pieces" / ("mine" + std::to_string(1000 + n) + ".png"), "");
+  }
+  for (const char* name : {"wood.png", "glass.png"}) {
+    WriteFile(fs::path("assets/pieces") / name, "");
+  }
+  ConfigManager manager;
+  test::LogCapture log;
+
+  const std::vector<std::string> themes = manager.ListPiecesThemes(100);
+
+  ASSERT_EQ(themes.size(), 100u);
+  EXPECT_EQ(themes.front(), (UserRoot() / "pieces" / "mine1000.png").string());
+  EXPECT_EQ(themes[97], (UserRoot() / "pieces" / "mine1097.png").string());
+  EXPECT_EQ(std::vector<std::string>(themes.end() - 2, themes.end()),
+            (std::vector<std::string>{"assets/pieces/glass.png", "assets/pieces/wood.png"}));
+  EXPECT_NE(log.Text().find("52 of the 150 entries of \"" + (UserRoot() / "pieces").string() +
+                            "\" are left out"),
+            std::string::npos)
+      << log.Text();
+  EXPECT_EQ(manager.ListPiecesThemes().size(), 152u);
 }
 
 TEST_F(ConfigManagerTest, ConfigureHandsEachRegisteredModuleItsBlock) {
@@ -227,7 +257,7 @@ TEST_F(ConfigManagerTest, ConfigureHandsEachRegisteredModuleItsBlock) {
   EXPECT_EQ(absent.ConfGet("own"), "kept");
 }
 
-TEST_F(ConfigManagerTest, SaveWritesEveryModuleBlockAndKeepsForeignKeys) {
+TEST_F(ConfigManagerTest, SaveWritesEveryModuleBlockAndKeepsEverythingElse) {
   WriteFile(UserRoot() / "config.json", R"({"Unused": {"x": "y"}, "Panel": {"old": "1"}})");
   ConfigManager manager;
   RecordingModule panel("Panel");
@@ -236,17 +266,23 @@ TEST_F(ConfigManagerTest, SaveWritesEveryModuleBlockAndKeepsForeignKeys) {
   nested.ConfSet("k", "deep");
   manager.AddModule(&panel);
   manager.AddModule(&nested);
+  // Written by hand while the program runs.
+  WriteFile(UserRoot() / "config.json",
+            R"({"Unused": {"x": "y"}, "Panel": {"old": "1"}, "Added": {"z": ["1", "2"]}})");
 
-  manager.Save();
+  EXPECT_EQ(manager.Save(), std::nullopt);
 
   pt::ptree written;
   pt::read_json((UserRoot() / "config.json").string(), written);
   EXPECT_EQ(written.get<std::string>("Unused.x"), "y");
   EXPECT_EQ(written.get<std::string>("Panel.EngineMoveTime"), "500");
-  EXPECT_FALSE(written.get_optional<std::string>("Panel.old"));
+  EXPECT_EQ(written.get<std::string>("Panel.old"), "1");
+  EXPECT_EQ(written.get_child("Added.z").size(), 2u);
   EXPECT_EQ(written.get<std::string>("Nested.Inner.k"), "deep");
   const std::string text = ReadFile(UserRoot() / "config.json");
   EXPECT_GT(std::count(text.begin(), text.end(), '\n'), 5) << "not pretty-printed: " << text;
+  EXPECT_EQ(std::distance(fs::directory_iterator(UserRoot()), fs::directory_iterator()), 4)
+      << "a temporary file was left beside config.json";
 
   ConfigManager restarted;
   RecordingModule panelAgain("Panel");
@@ -254,9 +290,131 @@ TEST_F(ConfigManagerTest, SaveWritesEveryModuleBlockAndKeepsForeignKeys) {
   restarted.Configure();
   EXPECT_EQ(panelAgain.ConfGet("EngineMoveTime"), "500");
 
+  panel.ConfSet("EngineMoveTime", "700");
+  manager.RemoveModule(&nested);
+  EXPECT_EQ(manager.Save(), std::nullopt);
+  pt::read_json((UserRoot() / "config.json").string(), written);
+  EXPECT_EQ(written.get<std::string>("Panel.EngineMoveTime"), "700");
+  EXPECT_EQ(written.get<std::string>("Nested.Inner.k"), "deep");
+}
+
+TEST_F(ConfigManagerTest, SaveCreatesTheFileOrWritesThroughALinkKeepingThePermissions) {
+  {
+    ConfigManager manager;
+    RecordingModule panel("Panel");
+    panel.ConfSet("k", "first");
+    manager.AddModule(&panel);
+    EXPECT_EQ(manager.Save(), std::nullopt);
+  }
+  ConfigManager first;
+  RecordingModule saved("Panel");
+  first.AddModule(&saved);
+  first.Configure();
+  EXPECT_EQ(saved.ConfGet("k"), "first");
+
   fs::remove(UserRoot() / "config.json");
-  fs::create_directory(UserRoot() / "config.json");
-  EXPECT_THROW(manager.Save(), pt::json_parser_error);
+  const fs::path real = Home / "dotfiles" / "tarnel.json";
+  WriteFile(real, R"({"Mine": {"a": "b"}})");
+  fs::permissions(real, fs::owner_read | fs::owner_write);
+  fs::create_directories(UserRoot());
+  fs::create_symlink(real, UserRoot() / "config.json");
+  ConfigManager manager;
+  RecordingModule panel("Panel");
+  panel.ConfSet("k", "v");
+  manager.AddModule(&panel);
+
+  EXPECT_EQ(manager.Save(), std::nullopt);
+
+  EXPECT_TRUE(fs::is_symlink(UserRoot() / "config.json"));
+  pt::ptree written;
+  pt::read_json(real.string(), written);
+  EXPECT_EQ(written.get<std::string>("Mine.a"), "b");
+  EXPECT_EQ(written.get<std::string>("Panel.k"), "v");
+  EXPECT_EQ(fs::status(real).permissions(), fs::owner_read | fs::owner_write);
+}
+
+// Nothing is lost: a file that cannot be written or read is left as it is, and the caller
+// gets the sentence.
+TEST_F(ConfigManagerTest, SaveThatFailsSaysWhyAndLeavesTheFileAlone) {
+  const fs::path file = UserRoot() / "config.json";
+  std::string panelSetting;
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"a directory", [&] { fs::create_directory(file); },
+       "it cannot be read (it is not a regular file)"},
+      {"broken since the start", [&] { WriteFile(file, "{\"Panel\": "); }, "it cannot be read ("},
+      {"a link to nowhere", [&] { fs::create_symlink(Home / "absent" / "c.json", file); },
+       "the link cannot be followed"},
+      {"a value that is not UTF-8",
+       [&] {
+         WriteFile(file, R"({"Panel": {"k": "v"}})");
+         panelSetting = "\xff.png";
+       },
+       "what would be written could not be read back (invalid code sequence)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(UserRoot());
+    ConfigManager manager;
+    RecordingModule panel("Panel");
+    panelSetting = "v";
+    manager.AddModule(&panel);
+    c.make();
+    panel.ConfSet("k", panelSetting);
+    const std::string before = fs::is_regular_file(file) ? ReadFile(file) : "";
+    test::LogCapture log;
+
+    const std::optional<std::string> problem = manager.Save();
+
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(
+        problem->rfind("The settings cannot be saved to \"" + file.string() + "\": " + c.reason, 0),
+        0u)
+        << *problem;
+    EXPECT_EQ(log.Program(boost::log::trivial::error), std::vector<std::string>{*problem});
+    EXPECT_EQ(fs::is_regular_file(file) ? ReadFile(file) : "", before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(UserRoot()), fs::directory_iterator()), 4);
+  }
+}
+
+TEST_F(ConfigManagerTest, RefusesAFileTooDeepTooLongOrNoFileBeforeParsingIt) {
+  const fs::path file = UserRoot() / "config.json";
+  auto nested = [](int levels) {
+    return "{\"a\":" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::string message;  // empty: the file is read
+  };
+  const std::vector<Case> cases = {
+      {"40000 levels", [&] { WriteFile(file, nested(40000)); },
+       "its objects and arrays are nested 40000 levels deep, more than the limit of 64"},
+      {"65 levels", [&] { WriteFile(file, nested(65)); },
+       "its objects and arrays are nested 65 levels deep, more than the limit of 64"},
+      {"64 levels", [&] { WriteFile(file, nested(64)); }, ""},
+      {"brackets in a string",
+       [&] { WriteFile(file, R"({"a": ")" + std::string(500, '[') + R"(\"{"})"); }, ""},
+      {"over a megabyte", [&] { WriteFile(file, "{" + std::string(1 << 20, ' ') + "}"); },
+       "it is 1048578 bytes long, more than the limit of 1048576 bytes"},
+      {"a directory", [&] { fs::create_directories(file); }, "it is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(UserRoot());
+    c.make();
+    try {
+      ConfigManager manager;
+      EXPECT_EQ(c.message, "") << "the file was read";
+    } catch (const pt::json_parser_error& error) {
+      EXPECT_EQ(error.filename(), file.string());
+      EXPECT_EQ(error.message(), c.message);
+    }
+  }
 }
 
 }  // namespace

@@ -11,11 +11,12 @@
 #include <boost/format.hpp>
 #include <boost/optional.hpp>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "tools/DisplayText.hpp"
 #include "tools/log.hpp"
 
 namespace tarnel::gui {
@@ -83,29 +84,87 @@ int PieceEdge(char letter, int width) {
   }
 }
 
+// A sheet's file is refused before it is read when it is larger than this: a sheet of the
+// layout's size holds under 2 MB of pixels even without any compression.
+constexpr std::uintmax_t MAX_SHEET_BYTES = 16 << 20;
+// The signature, then the first chunk, which must be the header with the image's size.
+constexpr std::size_t PNG_HEADER_SIZE = PNG_SIGNATURE_SIZE + 4 + 4 + 4 + 4;
+
 // The sheet's image, or the reason why there is none.
 struct SheetImage {
   boost::optional<wxImage> image;
   std::string problem;
 };
 
-SheetImage ReadPng(const std::string& path) {
+std::uint32_t BigEndianAt(const std::vector<char>& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t n = 0; n < 4; ++n) {
+    value = (value << 8) | static_cast<unsigned char>(bytes[at + n]);
+  }
+  return value;
+}
+
+// The failed size check, or none when the sheet has the layout's size.
+boost::optional<std::string> SizeProblem(std::uint32_t width, std::uint32_t height,
+                                         const SheetLayout& layout) {
+  const auto expectedWidth = static_cast<std::uint32_t>(layout.width);
+  const auto expectedHeight = static_cast<std::uint32_t>(layout.height);
+  const char* failedCheck = width != expectedWidth     ? layout.widthCheck
+                            : height != expectedHeight ? layout.heightCheck
+                                                       : nullptr;
+  if (failedCheck == nullptr) {
+    return boost::none;
+  }
+  return (boost::format("it is %1% × %2% pixels where a %3% must be %4% × %5% (%6% fails)") %
+          width % height % layout.name % layout.width % layout.height % failedCheck)
+      .str();
+}
+
+// Whether the file may hold a sheet, from its kind and size alone; size is its size.
+boost::optional<std::string> FileProblem(const std::string& path, std::uintmax_t& size) {
   namespace fs = boost::filesystem;
   boost::system::error_code error;
   if (!fs::exists(path, error)) {
-    return {boost::none, "the file does not exist"};
+    return std::string("the file does not exist");
   }
   if (!fs::is_regular_file(path, error)) {
-    return {boost::none, "it is not a file"};
+    return std::string("it is not a file");
+  }
+  size = fs::file_size(path, error);
+  if (error) {
+    return std::string("the file cannot be read");
+  }
+  if (size > MAX_SHEET_BYTES) {
+    return (boost::format("it is %1% bytes long, more than the %2% bytes a sheet may take") % size %
+            MAX_SHEET_BYTES)
+        .str();
+  }
+  return boost::none;
+}
+
+// The image's size as its header declares it is checked before anything is decoded.
+SheetImage ReadSheet(const std::string& path, const SheetLayout& layout) {
+  std::uintmax_t size = 0;
+  if (auto problem = FileProblem(path, size)) {
+    return {boost::none, *problem};
   }
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::vector<char> bytes(size);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) {
     return {boost::none, "the file cannot be read"};
   }
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (bytes.size() < PNG_SIGNATURE_SIZE ||
       std::memcmp(bytes.data(), PNG_SIGNATURE, PNG_SIGNATURE_SIZE) != 0) {
     return {boost::none, "it is not a PNG image"};
+  }
+  if (bytes.size() < PNG_HEADER_SIZE ||
+      std::memcmp(bytes.data() + PNG_SIGNATURE_SIZE + 4, "IHDR", 4) != 0) {
+    return {boost::none, "the PNG image is damaged and cannot be decoded"};
+  }
+  const std::size_t sizeAt = PNG_SIGNATURE_SIZE + 8;
+  if (auto problem =
+          SizeProblem(BigEndianAt(bytes, sizeAt), BigEndianAt(bytes, sizeAt + 4), layout)) {
+    return {boost::none, *problem};
   }
   wxMemoryInputStream stream(bytes.data(), bytes.size());
   wxImage image;
@@ -115,21 +174,10 @@ SheetImage ReadPng(const std::string& path) {
       return {boost::none, "the PNG image is damaged and cannot be decoded"};
     }
   }
-  return {image, ""};
-}
-
-// The failed size check, or none when the sheet has the layout's size.
-boost::optional<std::string> SizeProblem(const wxImage& iskin, const SheetLayout& layout) {
-  const char* failedCheck = iskin.GetWidth() != layout.width     ? layout.widthCheck
-                            : iskin.GetHeight() != layout.height ? layout.heightCheck
-                                                                 : nullptr;
-  if (failedCheck == nullptr) {
-    return boost::none;
+  if (auto problem = SizeProblem(image.GetWidth(), image.GetHeight(), layout)) {
+    return {boost::none, *problem};
   }
-  return (boost::format("it is %1% × %2% pixels where a %3% must be %4% × %5% (%6% fails)") %
-          iskin.GetWidth() % iskin.GetHeight() % layout.name % layout.width % layout.height %
-          failedCheck)
-      .str();
+  return {image, ""};
 }
 
 const wxColour LIGHT_SQUARE(240, 217, 181);
@@ -188,12 +236,10 @@ Skin::Skin(std::string piecesSkinName, std::string squaresSkinName) : Skin() {
 }
 
 bool Skin::LoadSheet(const std::string& path, const SheetLayout& layout) {
-  SheetImage sheet = ReadPng(path);
-  boost::optional<std::string> problem =
-      sheet.image ? SizeProblem(*sheet.image, layout) : sheet.problem;
-  if (problem) {
-    LoadError = "Cannot load the " + std::string(layout.name) + " \"" + path + "\": " +
-                *problem + "; " + layout.kept + ".";
+  SheetImage sheet = ReadSheet(path, layout);
+  if (!sheet.image) {
+    LoadError = "Cannot load the " + std::string(layout.name) + " \"" + PrintableText(path) +
+                "\": " + sheet.problem + "; " + layout.kept + ".";
     BOOST_LOG_TRIVIAL(error) << LoadError;
     return false;
   }
@@ -208,6 +254,7 @@ bool Skin::LoadPiecesSkin(std::string skin_path) {
   if (!LoadSheet(skin_path, PIECE_SHEET)) {
     return false;
   }
+  PiecesPath = skin_path;
   ResizePieces(SKIN_TILE_SIZE);
   return true;
 }
@@ -216,9 +263,14 @@ bool Skin::LoadSquaresSkin(std::string skin_path) {
   if (!LoadSheet(skin_path, SQUARE_SHEET)) {
     return false;
   }
+  SquaresPath = skin_path;
   ResizeSquares(SKIN_TILE_SIZE);
   return true;
 }
+
+const std::string& Skin::GetPiecesPath() const { return PiecesPath; }
+
+const std::string& Skin::GetSquaresPath() const { return SquaresPath; }
 
 const std::string& Skin::GetLoadError() const { return LoadError; }
 

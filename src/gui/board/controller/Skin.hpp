@@ -39,6 +39,9 @@ class Skin {
   bool LoadSquaresSkin(std::string skin_path);
   // The sentence that says why the last refused sheet could not be used.
   const std::string& GetLoadError() const;
+  // The paths of the sheets in use, as they were given; empty for the plain tiles.
+  const std::string& GetPiecesPath() const;
+  const std::string& GetSquaresPath() const;
 
   // Null for a letter that has no image. Valid until the next rescale of that letter.
   wxBitmap* Get(char c);
@@ -57,6 +60,8 @@ class Skin {
   std::map<char, wxImage> skin;
   std::map<char, std::unique_ptr<wxBitmap>> skin_scaled;
   std::string LoadError;
+  std::string PiecesPath;
+  std::string SquaresPath;
 };
 
 }  // namespace tarnel::gui

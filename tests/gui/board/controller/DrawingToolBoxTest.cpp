@@ -4,13 +4,15 @@
 
 #include <boost/filesystem/operations.hpp>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "board/controller/TestSheets.hpp"
 #include "gui/board/controller/DrawingToolBox.hpp"
+#include "support/LogCapture.hpp"
+#include "support/SourceDirectory.hpp"
+#include "support/TempDirectory.hpp"
 
 namespace tarnel::gui {
 namespace {
@@ -36,7 +38,7 @@ class DrawingToolBoxTest : public ::testing::Test {
   DrawingToolBoxTest() {
     WritePieceSheet(dir.Path() / "pieces.png");
     WriteSquareSheet(dir.Path() / "squares.png");
-    LogCapture quiet;  // no default sheets here
+    test::LogCapture quiet;  // no default sheets here
     box = std::make_unique<DrawingToolBox>(std::vector<fs::path>{});
     box->ActiveSkin->LoadPiecesSkin((dir.Path() / "pieces.png").string());
     box->ActiveSkin->LoadSquaresSkin((dir.Path() / "squares.png").string());
@@ -69,7 +71,7 @@ class DrawingToolBoxTest : public ::testing::Test {
   static wxPoint Corner800(int i, int j) { return wxPoint(116 + 71 * j, 16 + 71 * i); }
   static wxPoint Centre800(int i, int j) { return Corner800(i, j) + wxPoint(35, 35); }
 
-  TempDir dir;
+  test::TempDirectory dir;
   std::unique_ptr<DrawingToolBox> box;
 };
 
@@ -412,7 +414,7 @@ class DefaultSheetsTest : public ::testing::Test {
     return root / "assets/boards/mirel_green.png";
   }
 
-  TempDir dir;
+  test::TempDirectory dir;
   fs::path previous;
 };
 
@@ -425,7 +427,7 @@ TEST_F(DefaultSheetsTest, TakesTheFirstRootWhoseSheetLoads) {
   WriteSquareSheet(SquareSheet(Root("first")));
   WritePieceSheet(PieceSheet(Root("second")), 1);
   WriteSquareSheet(SquareSheet(Root("second")), 1);
-  LogCapture log;
+  test::LogCapture log;
   DrawingToolBox box({Root("missing"), Root("first"), Root("second")});
   EXPECT_PRED3(Near, Centre(box.ActiveSkin->Get('R')), TileColour('R', 1), 0);
   EXPECT_PRED3(Near, Centre(box.ActiveSkin->Get('s')), TileColour('s', 0), 0);
@@ -455,7 +457,7 @@ TEST_F(DefaultSheetsTest, PrefersTheInstalledSheetToTheRoots) {
 }
 
 TEST_F(DefaultSheetsTest, WithoutAnySheetTheBoardIsStillDrawn) {
-  LogCapture log;
+  test::LogCapture log;
   DrawingToolBox box({Root("empty")});
   EXPECT_NE(
       log.Text().find("No default sheet could be loaded from \"assets/pieces/"
@@ -483,10 +485,8 @@ TEST_F(DefaultSheetsTest, WithoutAnySheetTheBoardIsStillDrawn) {
 }
 
 TEST_F(DefaultSheetsTest, FindsTheProjectsOwnSheetsUnderItsSourceDirectory) {
-  const char* source = std::getenv("TARNEL_SOURCE_DIR");
-  ASSERT_NE(source, nullptr) << "run by ctest, which names the source directory";
-  LogCapture log;
-  DrawingToolBox box({Root("empty"), fs::path(source)});
+  test::LogCapture log;
+  DrawingToolBox box({Root("empty"), test::SourceDirectory()});
   EXPECT_EQ(log.Text(), "");
   EXPECT_EQ(box.ActiveSkin->GetPiecesSizes(), 210);
 }

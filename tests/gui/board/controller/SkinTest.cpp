@@ -3,12 +3,15 @@
 #include <boost/filesystem/fstream.hpp>
 #include <boost/filesystem/operations.hpp>
 #include <cctype>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "board/controller/TestSheets.hpp"
 #include "gui/board/controller/Skin.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempDirectory.hpp"
 
 namespace tarnel::gui {
 namespace {
@@ -41,7 +44,7 @@ class SkinTest : public ::testing::Test {
     WriteSquareSheet(squares);
   }
 
-  TempDir dir;
+  test::TempDirectory dir;
   const fs::path pieces = dir.Path() / "pieces.png";
   const fs::path squares = dir.Path() / "squares.png";
 };
@@ -106,6 +109,24 @@ TEST_F(SkinTest, LoadingOneSheetLeavesTheOtherKindOfImageAlone) {
   EXPECT_PRED3(Near, CentreColour(*skin.Get('S')), TileColour('S', 1), 0);
 }
 
+// A PNG signature and header chunk declaring width × height, the file then made size
+// bytes long (a sparse file; not longer than the header when size is smaller).
+void WritePngHeader(const fs::path& file, std::uint32_t width, std::uint32_t height,
+                    std::uintmax_t size) {
+  std::string bytes = "\x89PNG\r\n\x1a\n";
+  bytes += std::string("\0\0\0\x0dIHDR", 8);
+  for (std::uint32_t value : {width, height}) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+      bytes += static_cast<char>((value >> shift) & 0xFF);
+    }
+  }
+  bytes += std::string("\x08\x06\0\0\0", 5);
+  fs::ofstream(file, std::ios::binary) << bytes;
+  if (size > bytes.size()) {
+    fs::resize_file(file, size);
+  }
+}
+
 struct RefusedSheet {
   const char* what;
   bool pieceLoader;
@@ -135,6 +156,21 @@ TEST_F(SkinTest, RefusesABadSheetKeepsItsTilesAndSaysWhy) {
       {"narrow square sheet", false, [](const fs::path& f) { WritePlainPng(f, 200, 200); },
        "it is 200 × 200 pixels where a square sheet must be 400 × 200 "
        "(iskin.GetWidth() == SKIN_SQUARES_WIDTH fails)"},
+      // Decoding it would take 1.6 GB: the size in the header refuses it first.
+      {"huge declared size", true,
+       [](const fs::path& f) { WritePngHeader(f, 23170, 23170, 65 * 1024); },
+       "it is 23170 × 23170 pixels where a piece sheet must be 400 × 1200 "
+       "(iskin.GetWidth() == SKIN_PIECES_WIDTH fails)"},
+      // A sparse file: refused by its size on disk before any of it is read.
+      {"3 GB file", true, [](const fs::path& f) { WritePngHeader(f, 400, 1200, 3ull << 30); },
+       "it is 3221225472 bytes long, more than the 16777216 bytes a sheet may take"},
+      {"no header chunk", false,
+       [](const fs::path& f) {
+         fs::ofstream(f, std::ios::binary) << "\x89PNG\r\n\x1a\n\0\0\0\x0dIDAT";
+       },
+       "the PNG image is damaged and cannot be decoded"},
+      {"header but no pixels", false, [](const fs::path& f) { WritePngHeader(f, 400, 200, 0); },
+       "the PNG image is damaged and cannot be decoded"},
   };
   int n = 0;
   for (const RefusedSheet& sheet : cases) {
@@ -147,7 +183,7 @@ TEST_F(SkinTest, RefusesABadSheetKeepsItsTilesAndSaysWhy) {
     const fs::path file = dir.Path() / ("refused-" + std::to_string(n++) + ".png");
     sheet.make(file);
 
-    LogCapture log;
+    test::LogCapture log;
     const bool loaded = sheet.pieceLoader ? skin.LoadPiecesSkin(file.string())
                                           : skin.LoadSquaresSkin(file.string());
     EXPECT_FALSE(loaded);
@@ -165,7 +201,7 @@ TEST_F(SkinTest, RefusesABadSheetKeepsItsTilesAndSaysWhy) {
 }
 
 TEST_F(SkinTest, WithoutSheetsHasPlainSquaresAndLetteredDiscs) {
-  LogCapture log;
+  test::LogCapture log;
   Skin skin((dir.Path() / "none.png").string(), (dir.Path() / "none.png").string());
   for (char letter : ALL_LETTERS) {
     ASSERT_NE(skin.Get(letter), nullptr) << letter;

@@ -1,8 +1,6 @@
 #include "board/controller/TestSheets.hpp"
 
 #include <boost/filesystem/operations.hpp>
-#include <boost/log/core.hpp>
-#include <boost/make_shared.hpp>
 #include <string>
 
 #include "gui/board/controller/Skin.hpp"
@@ -57,28 +55,6 @@ void WriteSquareSheet(const fs::path& file, int variant) {
 void WritePlainPng(const fs::path& file, int width, int height) {
   Save(wxImage(width, height), file);
 }
-
-TempDir::TempDir()
-    : path(fs::temp_directory_path() / fs::unique_path("tarnel-gui-%%%%-%%%%-%%%%")) {
-  fs::create_directories(path);
-}
-
-TempDir::~TempDir() {
-  boost::system::error_code ignored;
-  fs::remove_all(path, ignored);
-}
-
-LogCapture::LogCapture() : stream(boost::make_shared<std::ostringstream>()) {
-  auto backend = boost::make_shared<boost::log::sinks::text_ostream_backend>();
-  backend->add_stream(stream);
-  backend->auto_flush(true);
-  sink = boost::make_shared<Sink>(backend);
-  boost::log::core::get()->add_sink(sink);
-}
-
-LogCapture::~LogCapture() { boost::log::core::get()->remove_sink(sink); }
-
-std::string LogCapture::Text() const { return stream->str(); }
 
 bool Near(const wxColour& a, const wxColour& b, int tolerance) {
   return std::abs(a.Red() - b.Red()) <= tolerance && std::abs(a.Green() - b.Green()) <= tolerance &&

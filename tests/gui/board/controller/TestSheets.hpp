@@ -4,12 +4,7 @@
 #include <wx/image.h>
 
 #include <boost/filesystem/path.hpp>
-#include <boost/log/sinks/sync_frontend.hpp>
-#include <boost/log/sinks/text_ostream_backend.hpp>
-#include <memory>
 #include <ostream>
-#include <sstream>
-#include <string>
 
 // Sprite sheets made for the tests: every tile is filled with a colour of its own, so a
 // pixel tells which tile landed where.
@@ -22,30 +17,6 @@ wxColour TileColour(char letter, int variant = 0);
 void WritePieceSheet(const boost::filesystem::path& file, int variant = 0);
 void WriteSquareSheet(const boost::filesystem::path& file, int variant = 0);
 void WritePlainPng(const boost::filesystem::path& file, int width, int height);
-
-// A fresh directory under the system's temporary directory, removed at the end.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  const boost::filesystem::path& Path() const { return path; }
-
- private:
-  boost::filesystem::path path;
-};
-
-// Collects the messages of the program's log while it lives.
-class LogCapture {
- public:
-  LogCapture();
-  ~LogCapture();
-  std::string Text() const;
-
- private:
-  using Sink = boost::log::sinks::synchronous_sink<boost::log::sinks::text_ostream_backend>;
-  boost::shared_ptr<std::ostringstream> stream;
-  boost::shared_ptr<Sink> sink;
-};
 
 // True when two colours differ by at most tolerance in every channel.
 bool Near(const wxColour& a, const wxColour& b, int tolerance = 3);
