@@ -20,6 +20,9 @@ enum {
   ID_LastPiecesTheme = 299,
   ID_FirstBoardTheme = 300,
   ID_LastBoardTheme = 399,
+  // The View menu's check items.
+  ID_ViewCoordinates = 400,
+  ID_ViewAnimation,
 };
 
 // The one top-level window: the menu bar, the board and a one-field status bar.
@@ -40,6 +43,11 @@ class MainFrame : public wxFrame {
                     const std::string& kind);
   void ChangePieces(wxCommandEvent& event);
   void ChangeSquares(wxCommandEvent& event);
+
+  // The View menu: file and rank labels, and moves that slide; both checked at the start.
+  wxMenu* getViewMenu();
+  void ToggleCoordinates(wxCommandEvent& event);
+  void ToggleAnimation(wxCommandEvent& event);
 
   BoardPanel* p = nullptr;
   ConfigManager CM;

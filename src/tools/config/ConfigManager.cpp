@@ -90,7 +90,9 @@ std::vector<std::string> ConfigManager::ListThemes(const std::string& kind) {
       continue;
     }
     for (const fs::directory_entry& node : fs::directory_iterator(directory)) {
-      themes.push_back(node.path().string());
+      if (node.path().extension() != ".LICENSE") {  // the licence kept beside a sheet
+        themes.push_back(node.path().string());
+      }
     }
   }
   return themes;
