@@ -229,6 +229,35 @@ TEST_F(BoardMarksTest, AStepThroughTheHistorySlidesThePieceWithoutHoldingTheGame
   EXPECT_TRUE(ShowsWhitePawn(Paint(), "e4"));
 }
 
+TEST_F(BoardMarksTest, TheEngineMoveSlidesFromItsSquare) {
+  Work.WriteScript("engine", R"(#!/bin/sh
+while IFS= read -r line; do
+  case "$line" in
+    uci) echo "id name Replier"; echo uciok ;;
+    isready) echo readyok ;;
+    go*) echo "bestmove e7e5" ;;
+    quit) exit 0 ;;
+  esac
+done
+)");
+  Panel = new BoardPanel(Frame);  // one that plays against the engine; the frame owns both
+  ASSERT_TRUE(Panel->C.HasLiveEngine());
+  Paint();
+  Press("e2");  // no paint after the drop: the slide starts at the next one
+  DragTo(Centre("e4"));
+  Drop("e4");
+  ASSERT_EQ(Panel->C.G.GetPiece(Coord("e5")).value()->GetName(), 'p');
+  const wxImage start = Paint();
+  const wxPoint e7 = Centre("e7");
+  const wxPoint e5 = Centre("e5");
+  EXPECT_FALSE(Near(PixelAt(start, e7.x, e7.y), Under(Box().LastMoveColor, "e7"), 4));
+  EXPECT_PRED3(Near, PixelAt(start, e5.x, e5.y), Under(Box().LastMoveColor, "e5"), 2);
+  std::this_thread::sleep_for(PieceSlide::kDuration + std::chrono::milliseconds(20));
+  const wxImage end = Paint();
+  EXPECT_PRED3(Near, PixelAt(end, e7.x, e7.y), Under(Box().LastMoveColor, "e7"), 2);
+  EXPECT_FALSE(Near(PixelAt(end, e5.x, e5.y), Under(Box().LastMoveColor, "e5"), 4));
+}
+
 TEST_F(BoardMarksTest, AMoveDroppedByHandDoesNotSlide) {
   Play({"g1f3"});
   const wxImage image = Paint();
