@@ -34,6 +34,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuBar->Append(getPiecesMenu(), "Pieces");
   p = new BoardPanel(this, options);
   menuBar->Append(getSquaresMenu(), "Board");
+  menuBar->Append(getViewMenu(), "View");
 
   SetMenuBar(menuBar);
 
@@ -126,6 +127,21 @@ void MainFrame::CheckThemesInUse() {
   }
 }
 
+wxMenu* MainFrame::getViewMenu() {
+  auto* menu = new wxMenu;
+  menu->AppendCheckItem(ID_ViewCoordinates, "Coordinates",
+                        "File letters and rank numbers along the board's edges");
+  menu->AppendCheckItem(ID_ViewAnimation, "Animation",
+                        "The engine's moves and steps through the game slide to their squares");
+  menu->Check(ID_ViewCoordinates, true);
+  menu->Check(ID_ViewAnimation, true);
+  return menu;
+}
+
+void MainFrame::ToggleCoordinates(wxCommandEvent& event) { p->ShowCoordinates(event.IsChecked()); }
+
+void MainFrame::ToggleAnimation(wxCommandEvent& event) { p->AnimateMoves(event.IsChecked()); }
+
 void MainFrame::OnExit(wxCommandEvent&) { Close(true); }
 
 void MainFrame::OnAbout(wxCommandEvent&) {
@@ -160,6 +176,8 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU(wxID_ABOUT, MainFrame::OnAbout)
   EVT_MENU_RANGE(ID_FirstPiecesTheme, ID_LastPiecesTheme, MainFrame::ChangePieces)
   EVT_MENU_RANGE(ID_FirstBoardTheme, ID_LastBoardTheme, MainFrame::ChangeSquares)
+  EVT_MENU(ID_ViewCoordinates, MainFrame::ToggleCoordinates)
+  EVT_MENU(ID_ViewAnimation, MainFrame::ToggleAnimation)
 wxEND_EVENT_TABLE()
 // clang-format on
 

@@ -22,6 +22,9 @@ enum {
   ID_LastPiecesTheme = 299,
   ID_FirstBoardTheme = 300,
   ID_LastBoardTheme = 399,
+  // The View menu's check items.
+  ID_ViewCoordinates = 400,
+  ID_ViewAnimation,
 };
 
 // The one top-level window: the menu bar, the board and a one-field status bar.
@@ -48,6 +51,11 @@ class MainFrame : public wxFrame {
                  std::optional<std::string> (ThemeSettings::*choose)(const std::string&));
   void ApplySavedThemes();
   void CheckThemesInUse();
+
+  // The View menu: file and rank labels, and moves that slide; both checked at the start.
+  wxMenu* getViewMenu();
+  void ToggleCoordinates(wxCommandEvent& event);
+  void ToggleAnimation(wxCommandEvent& event);
 
   BoardPanel* p = nullptr;
   ConfigManager CM;

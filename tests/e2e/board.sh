@@ -20,6 +20,19 @@ rgb_at() {  # rgb_at IMAGE X Y -> "R G B"
 DARK_RGB=$(rgb_at "$BOARD_SHEET" 100 100 | tr ' ' ,)
 LIGHT_RGB=$(rgb_at "$BOARD_SHEET" 300 100 | tr ' ' ,)
 
+# A translucent mark of the board over a square colour, as the board paints it.
+blend() {  # blend R,G,B,ALPHA R,G,B -> R,G,B
+  local r g b a br bg bb
+  IFS=, read -r r g b a <<<"$1"
+  IFS=, read -r br bg bb <<<"$2"
+  echo "$(((r * a + br * (255 - a)) / 255)),$(((g * a + bg * (255 - a)) / 255)),$(((b * a + bb * (255 - a)) / 255))"
+}
+LAST_MOVE_MARK=155,199,0,105
+HIGHLIGHT_MARK=255,0,0,120
+# The squares of the last move, which count as empty where no piece stands on them.
+LAST_DARK_RGB=$(blend "$LAST_MOVE_MARK" "$DARK_RGB")
+LAST_LIGHT_RGB=$(blend "$LAST_MOVE_MARK" "$LIGHT_RGB")
+
 shot_file() { echo "$E2E_OUTPUT_DIR/$1.png"; }
 
 # Sets BOARD_X and BOARD_Y (the top-left corner of a8 on the screen) and SQUARE (the side of
@@ -35,13 +48,13 @@ locate_board() {  # locate_board SHOT
   ((SQUARE > 10)) || fail "the board on screenshot $1 is too small (${box})"
 }
 
-# Waits until the board is painted, then locates it.
+# Waits until the board is painted (some thousand pixels of dark squares), then locates it.
 wait_board() {  # wait_board [SECONDS]
   local seconds=${1:-20}
   for ((n = 0; n < seconds * 4; n++)); do
     screenshot board
     if [ "$(convert "$(shot_file board)" -alpha off -fuzz 4% -fill '#ff00fe' -opaque "rgb($DARK_RGB)" \
-      -fill black +opaque '#ff00fe' -format '%[fx:mean>0.01]' info:)" = 1 ]; then
+      -fill black +opaque '#ff00fe' -format '%[fx:mean*w*h>4000]' info:)" = 1 ]; then
       locate_board board
       return 0
     fi
@@ -91,12 +104,14 @@ click_square() {  # click_square BUTTON SQUARE
   xdotool mousemove "$x" "$y" sleep 0.05 click "$1" sleep 0.1
 }
 
-# Share of the inner half of a square, in percent, that shows neither square colour.
+# Share of the inner half of a square, in percent, that shows neither square colour, plain or
+# marked as a square of the last move.
 square_cover() {  # square_cover SHOT SQUARE
   local x y
   read -r x y < <(square_origin "$2")
   convert "$(shot_file "$1")" -crop "$((SQUARE / 2))x$((SQUARE / 2))+$((x + SQUARE / 4))+$((y + SQUARE / 4))" \
     +repage -alpha off -fuzz 4% -fill black -opaque "rgb($DARK_RGB)" -opaque "rgb($LIGHT_RGB)" \
+    -opaque "rgb($LAST_DARK_RGB)" -opaque "rgb($LAST_LIGHT_RGB)" \
     -fill white +opaque black -format '%[fx:int(100*mean+.5)]' info:
 }
 

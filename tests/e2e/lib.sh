@@ -47,11 +47,12 @@ wait_for() {  # wait_for SECONDS COMMAND...
   return 1
 }
 
+# The screen is 1280 × 1024 unless E2E_SCREEN names another (WIDTHxHEIGHTxDEPTH).
 # -noreset: the server does not reset when its last client (xdpyinfo, say) leaves, so a
 # program that connects just then is not refused.
 start_xvfb() {
   local displayfile=$E2E_TMP/display
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayfile" \
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$displayfile" \
     >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   wait_for 20 test -s "$displayfile" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"

@@ -10,9 +10,8 @@ open_board "$(new_workdir work)"
 
 click_square 3 d4
 drag 3 c2 c5
-# The highlight is red at alpha 200 over the dark square d4.
-IFS=, read -r dr dg db <<<"$DARK_RGB"
-red="$(((200 * 255 + 55 * dr) / 255)),$((55 * dg / 255)),$((55 * db / 255))"
+# The highlight is a translucent red over the dark square d4.
+red=$(blend "$HIGHLIGHT_MARK" "$DARK_RGB")
 read -r hx hy < <(square_origin d4)
 expect_colour $((hx + 3)) $((hy + 3)) "$red" 12 "highlight on d4"
 read -r ax ay < <(square_centre c4)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "model/MoveRefusal.hpp"
 #include "tools/TarnelInstance.hpp"
 #include "tools/log.hpp"
 
@@ -12,6 +13,8 @@ namespace {
 
 // Longest move time the configuration may set: nine digits of milliseconds.
 constexpr std::size_t kMaxMoveTimeDigits = 9;
+// Time between two pictures of a sliding piece.
+constexpr int kSlideFrameMilliseconds = 15;
 
 // The skin's sentence names the file and what is wrong with it.
 void ReportUnloadableSheet(const Skin& skin) {
@@ -37,8 +40,10 @@ boost::optional<std::chrono::milliseconds> ParseMoveTime(const std::string& text
 BoardPanel::BoardPanel(wxFrame* parent, const StartOptions& options)
     : wxPanel(parent, wxID_ANY),
       Configurable("BoardPanel"),
-      C(this, options.EnginePath, options.Fen) {
+      C(this, options.EnginePath, options.Fen),
+      SlideTimer(this, wxWindow::NewControlId()) {
   TarnelInstance::GetConfigManager().AddModule(this);
+  Bind(wxEVT_TIMER, &BoardPanel::OnSlideFrame, this, SlideTimer.GetId());
 }
 
 BoardPanel::~BoardPanel() { TarnelInstance::GetConfigManager().RemoveModule(this); }
@@ -89,12 +94,26 @@ void BoardPanel::SetBoardSkin(std::string path) {
   Refresh();
 }
 
+void BoardPanel::ShowCoordinates(bool shown) {
+  CoordinatesShown = shown;
+  Refresh();
+}
+
+void BoardPanel::AnimateMoves(bool animated) {
+  MovesAnimated = animated;
+  if (!animated) {
+    Slide.Stop();
+    Refresh();
+  }
+}
+
 void BoardPanel::paintEvent(wxPaintEvent&) {
   wxPaintDC dc(this);
   render(dc);
 }
 
 void BoardPanel::render(wxDC& dc) {
+  FollowGame();
   auto& dtb = C.DTB;
   dtb.RefreshDC(dc);
   dtb.DrawBorder();
@@ -103,19 +122,18 @@ void BoardPanel::render(wxDC& dc) {
       dtb.DrawSquare(i, j, (i + j) % 2 == 0 ? 'S' : 's');
     }
   }
+  if (CoordinatesShown) {
+    dtb.DrawCoordinates();
+  }
+  DrawMarks();
   for (const auto& square : C.HLS) {
     dtb.HighlightSquare(square.i, square.j);
   }
   const auto dragged = UA.IsDraggingPiece ? UA.DraggingPieceSquare : boost::none;
-  for (short j = 0; j < 8; ++j) {
-    for (short i = 0; i < 8; ++i) {
-      const model::Coord square(i, j);
-      const auto piece = C.G.GetPiece(square);
-      if (piece && !(dragged && *dragged == square)) {
-        dtb.DrawPiece(i, j, (*piece)->GetName());
-      }
-    }
+  if (dragged) {
+    DrawTargets(*dragged);
   }
+  DrawPieces(dragged);
   if (dragged) {
     if (const auto piece = C.G.GetPiece(*dragged)) {
       dtb.DrawPieceOnMouse((*piece)->GetName());
@@ -126,6 +144,91 @@ void BoardPanel::render(wxDC& dc) {
   }
   if (const auto pawn = C.G.GetNextPromotingPawn()) {
     dtb.DrawPromote(pawn->i, pawn->j, (*C.G.GetPiece(*pawn))->GetColor());
+  }
+}
+
+// The controller's last move is taken over here, so that every move shows at the paint that
+// follows it, whichever way it came.
+void BoardPanel::FollowGame() {
+  boost::optional<MoveSquares> played;
+  if (C.LastMove) {
+    played = MoveSquares{C.LastMove->first, C.LastMove->second};
+    C.LastMove = boost::none;
+  }
+  const auto travel =
+      Marks.Follow(C.G.GetFen(), C.G.GetNextPromotingPawn().has_value(), played, DroppedByHand);
+  if (played) {
+    DroppedByHand = boost::none;
+  }
+  if (travel && MovesAnimated) {
+    Slide.Start(*travel, PieceSlide::Clock::now());
+    SlideTimer.Start(kSlideFrameMilliseconds);
+  }
+}
+
+void BoardPanel::DrawMarks() {
+  if (const auto move = Marks.LastMove()) {
+    for (const model::Coord& square : {move->From, move->To}) {
+      C.DTB.TintSquare(square.i, square.j, C.DTB.LastMoveColor);
+    }
+  }
+  if (const auto king = Marks.CheckedKing()) {
+    C.DTB.TintSquare(king->i, king->j, C.DTB.CheckColor);
+  }
+}
+
+void BoardPanel::DrawTargets(const model::Coord& dragged) {
+  const LegalTargets& targets = Marks.TargetsFrom(dragged);
+  for (const model::Coord& square : targets.Empty) {
+    C.DTB.DrawTargetDot(square.i, square.j);
+  }
+  for (const model::Coord& square : targets.Captures) {
+    C.DTB.DrawTargetRing(square.i, square.j);
+  }
+}
+
+// A dragged piece is drawn under the mouse, and a sliding one on its way, not on its square.
+void BoardPanel::DrawPieces(const boost::optional<model::Coord>& dragged) {
+  if (dragged) {
+    Slide.Stop();
+  }
+  const auto progress = Slide.Progress(PieceSlide::Clock::now());
+  const auto sliding = progress ? boost::make_optional(Slide.Move().To) : boost::none;
+  for (short j = 0; j < 8; ++j) {
+    for (short i = 0; i < 8; ++i) {
+      const model::Coord square(i, j);
+      const auto piece = C.G.GetPiece(square);
+      if (piece && square != dragged && square != sliding) {
+        C.DTB.DrawPiece(i, j, (*piece)->GetName());
+      }
+    }
+  }
+  if (sliding) {
+    if (const auto piece = C.G.GetPiece(*sliding)) {
+      const MoveSquares& move = Slide.Move();
+      C.DTB.DrawPieceBetween(move.From.i, move.From.j, move.To.i, move.To.j, *progress,
+                             (*piece)->GetName());
+    }
+  }
+}
+
+void BoardPanel::OnSlideFrame(wxTimerEvent&) {
+  if (!Slide.Progress(PieceSlide::Clock::now())) {
+    SlideTimer.Stop();
+  }
+  Refresh();
+}
+
+void BoardPanel::NoteDrop(const model::Coord& from, const model::Coord& to) {
+  if (const auto refusal = model::MoveRefusal(C.G.GetFen(), from, to)) {
+    ShowStatus(*refusal);
+    RefusalShown = true;
+    return;
+  }
+  DroppedByHand = MoveSquares{from, to};
+  if (RefusalShown) {
+    ShowStatus("");
+    RefusalShown = false;
   }
 }
 
@@ -171,6 +274,7 @@ void BoardPanel::EndLeftGesture(const boost::optional<model::Coord>& square) {
   UA.IsDraggingPiece = false;
   UA.DraggingPieceSquare = boost::none;
   if (square && from && *square != *from) {
+    NoteDrop(*from, *square);
     C.Move(*from, *square);
     Touch();  // the position after both moves stands behind any message
     AnnounceEndOfGame();
@@ -187,7 +291,7 @@ void BoardPanel::EndRightGesture(const boost::optional<model::Coord>& square) {
     }
     UA.ArrowStartingSquare = boost::none;
   } else if (square) {
-    C.HLS.push_back(*square);
+    ToggleHighlight(C.HLS, *square);
   }
   Refresh();
 }

@@ -9,6 +9,8 @@
 
 #include "gui/StartOptions.hpp"
 #include "gui/View.hpp"
+#include "gui/board/BoardMarks.hpp"
+#include "gui/board/PieceSlide.hpp"
 #include "gui/board/UserActions.hpp"
 #include "gui/board/controller/BoardController.hpp"
 #include "model/Coord.hpp"
@@ -18,7 +20,9 @@ namespace tarnel::gui {
 
 // The window the board is shown and played in: left drag moves a piece, a left press on
 // the picker completes a promotion, a right click highlights a square, a right drag draws
-// an arrow, and the left and right arrow keys step through the game's history.
+// an arrow, and the left and right arrow keys step through the game's history. The board
+// marks the last move, a king in check and, during a drag, where the piece may go; moves
+// not made by hand slide to their squares.
 class BoardPanel : public wxPanel, public Configurable, public View {
  public:
   explicit BoardPanel(wxFrame* parent, const StartOptions& options = StartOptions());
@@ -39,6 +43,10 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   void Touch() override;
   void ShowStatus(const std::string& text) override;
 
+  // The View menu's choices, both on at the start.
+  void ShowCoordinates(bool shown);
+  void AnimateMoves(bool animated);
+
   BoardController C;
 
  private:
@@ -50,6 +58,23 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   void ChoosePromotion(const model::Coord& pawn, const model::Coord& square);
   void FollowDrag();
   void AnnounceEndOfGame();
+
+  // Painting: the marks follow the game first, then the layers are drawn in order.
+  void FollowGame();
+  void DrawMarks();
+  void DrawTargets(const model::Coord& dragged);
+  void DrawPieces(const boost::optional<model::Coord>& dragged);
+  // The move dropped by hand, or why the rules refuse it, in the status bar.
+  void NoteDrop(const model::Coord& from, const model::Coord& to);
+  void OnSlideFrame(wxTimerEvent& event);
+
+  BoardMarks Marks;
+  PieceSlide Slide;
+  wxTimer SlideTimer;
+  boost::optional<MoveSquares> DroppedByHand;
+  bool CoordinatesShown = true;
+  bool MovesAnimated = true;
+  bool RefusalShown = false;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -340,7 +340,9 @@ std::vector<std::string> ConfigManager::ListThemes(const std::string& kind, std:
       continue;
     }
     for (const fs::directory_entry& node : fs::directory_iterator(directory)) {
-      entries.push_back(node.path());
+      if (node.path().extension() != ".LICENSE") {  // the licence kept beside a sheet
+        entries.push_back(node.path());
+      }
     }
     std::sort(entries.begin(), entries.end(),
               [](const fs::path& a, const fs::path& b) { return SortKey(a) < SortKey(b); });

@@ -1,5 +1,6 @@
 // The installed sprite sheets must have the layout the skin loads: the theme menus list every
 // file of assets/pieces and assets/boards, and the skin refuses a sheet of any other size.
+// A sheet's licence lies beside it.
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
@@ -30,6 +31,9 @@ TEST_P(SheetSizesTest, EveryFileIsASheetOfTheLoadedLayout) {
       fs::path(tarnel::test::SourceDirectory().string()) / "assets" / GetParam().folder;
   int sheets = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == ".LICENSE") {
+      continue;  // the licence kept beside a sheet
+    }
     const std::string path = entry.path().string();
     wxImage image;
     ASSERT_TRUE(image.LoadFile(path, wxBITMAP_TYPE_PNG)) << path;
@@ -44,8 +48,7 @@ TEST_P(SheetSizesTest, EveryFileIsASheetOfTheLoadedLayout) {
     ++sheets;
   }
   EXPECT_GE(sheets, 3) << folder;
-  EXPECT_TRUE(
-      fs::exists(folder / (GetParam().transparent ? "mirel_bases.png" : "mirel_green.png")));
+  EXPECT_TRUE(fs::exists(folder / (GetParam().transparent ? "cburnett.png" : "mirel_green.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, SheetSizesTest,

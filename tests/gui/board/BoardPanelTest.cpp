@@ -146,11 +146,12 @@ TEST_F(BoardPanelTest, DragFromAnEmptySquareOrOffTheBoardMovesNothing) {
   EXPECT_EQ(Panel->C.G.GetPiece(Coord("e4")).value()->GetName(), 'P');
 }
 
-TEST_F(BoardPanelTest, RightClickTwiceOnOneSquareHighlightsItTwice) {
+TEST_F(BoardPanelTest, ASecondRightClickOnAHighlightedSquareRemovesItsHighlight) {
   RightClick(At("c3"));
+  RightClick(At("d4"));
   RightClick(At("c3"));
   RightClick(kOffBoard);
-  EXPECT_EQ(Panel->C.HLS, (std::vector<Coord>{Coord("c3"), Coord("c3")}));
+  EXPECT_EQ(Panel->C.HLS, (std::vector<Coord>{Coord("d4")}));
   EXPECT_TRUE(Panel->C.Arrows.empty());
 }
 

@@ -54,8 +54,8 @@ class ThemeMenusTest : public ::testing::Test {
 
 TEST_F(ThemeMenusTest, MenuBarReadsFileHelpPiecesBoard) {
   const auto* bar = Frame->GetMenuBar();
-  ASSERT_EQ(bar->GetMenuCount(), 4u);
-  const std::vector<std::string> expected = {"File", "Help", "Pieces", "Board"};
+  ASSERT_EQ(bar->GetMenuCount(), 5u);
+  const std::vector<std::string> expected = {"File", "Help", "Pieces", "Board", "View"};
   for (std::size_t n = 0; n < expected.size(); ++n) {
     EXPECT_EQ(bar->GetMenuLabelText(n).utf8_string(), expected[n]);
   }

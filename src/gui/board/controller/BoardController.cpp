@@ -59,8 +59,12 @@ BoardController::BoardController(View* v, const boost::filesystem::path& engineP
 BoardController::~BoardController() = default;
 
 void BoardController::Move(model::Coord src, model::Coord dst) {
-  if (!G.Move(src, dst) || G.GetNextPromotingPawn()) {
-    return;  // refused, or the engine waits until the promotion piece is chosen
+  if (!G.Move(src, dst)) {
+    return;
+  }
+  LastMove = std::make_pair(src, dst);
+  if (G.GetNextPromotingPawn()) {
+    return;  // the engine waits until the promotion piece is chosen
   }
   LetEngineAnswer();
 }
@@ -176,6 +180,7 @@ void BoardController::PlayEngineMove(const std::string& answer) {
                                << ", which is not legal here; Black is still to move.";
     return;
   }
+  LastMove = std::make_pair(model::Coord(move.src), model::Coord(move.dst));
   if (G.GetNextPromotingPawn()) {
     G.Promote(PromotionPiece(moveText));
   }

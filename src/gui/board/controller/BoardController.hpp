@@ -45,6 +45,8 @@ class BoardController {
   DrawingToolBox DTB;
   std::vector<model::Coord> HLS;  // highlighted squares, in the order they were added
   std::vector<std::pair<model::Coord, model::Coord>> Arrows;  // (start, end) pairs
+  // The squares of the last move played here, user's or engine's; the view takes it away.
+  boost::optional<std::pair<model::Coord, model::Coord>> LastMove;
 
  private:
   View* V;

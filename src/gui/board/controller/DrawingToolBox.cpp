@@ -4,6 +4,7 @@
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/pen.h>
+#include <wx/settings.h>
 
 #include <algorithm>
 #include <boost/algorithm/string/join.hpp>
@@ -24,11 +25,18 @@ namespace fs = boost::filesystem;
 
 namespace {
 
-const char DEFAULT_PIECES[] = "assets/pieces/mirel_bases.png";
+const char DEFAULT_PIECES[] = "assets/pieces/cburnett.png";
 const char DEFAULT_SQUARES[] = "assets/boards/mirel_green.png";
 const char PROMOTION_LETTERS[] = "qnrb";  // by distance from the pawn's square
 const double SQRT_3 = 1.7320508075688767;
 const double PI = 3.14159265358979323846;
+// Shares of a square: the radius of a legal move's dot, and the width of a capture's ring.
+const double TARGET_DOT_RADIUS = 0.16;
+const double TARGET_RING_WIDTH = 0.09;
+// Labels take this share of the margin they stand in, and are never smaller than the least
+// size that reads.
+const double LABEL_SHARE_OF_MARGIN = 0.85;
+const int LEAST_LABEL_HEIGHT = 7;
 
 // Loads the first of the paths that exists and is a usable sheet.
 bool LoadFirstSheet(const std::vector<std::string>& paths,
@@ -101,6 +109,25 @@ DisplayCell CellOf(ORIENTATION orientation, int i, int j) {
   }
 }
 
+EdgeLabels LabelsOf(ORIENTATION orientation) {
+  // North and south keep files along the rows of the screen, east and west ranks.
+  const bool filesAlongRows = orientation == NORTH || orientation == SOUTH;
+  EdgeLabels labels{std::vector<char>(8), std::vector<char>(8)};
+  for (short i = 0; i < 8; ++i) {
+    for (short j = 0; j < 8; ++j) {
+      const DisplayCell cell = CellOf(orientation, i, j);
+      const model::Coord square(i, j);
+      if (cell.r == 7) {
+        labels.Below[cell.c] = filesAlongRows ? square.GetX() : square.GetY();
+      }
+      if (cell.c == 0) {
+        labels.Left[cell.r] = filesAlongRows ? square.GetY() : square.GetX();
+      }
+    }
+  }
+  return labels;
+}
+
 double ArrowAngle(wxPoint src, wxPoint dst) {
   const double adj = dst.x - src.x;
   const double op = src.y - dst.y;  // positive upwards on the screen
@@ -134,7 +161,8 @@ std::vector<std::string> DefaultSheetPaths(const std::string& sheet,
 DrawingToolBox::DrawingToolBox() : DrawingToolBox(TarnelInstance::GetConfigManager().GetRoots()) {}
 
 DrawingToolBox::DrawingToolBox(const std::vector<fs::path>& roots)
-    : ActiveSkin(std::make_unique<Skin>()) {
+    : ActiveSkin(std::make_unique<Skin>()),
+      LabelColor(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT)) {
   LoadDefaultSheet(DEFAULT_PIECES, roots, "the pieces are drawn as letters",
                    [this](const std::string& path) { return ActiveSkin->LoadPiecesSkin(path); });
   LoadDefaultSheet(DEFAULT_SQUARES, roots, "the board is drawn with plain light and dark squares",
@@ -205,13 +233,30 @@ void DrawingToolBox::DrawSquare(int i, int j, char c) {
   DrawBitmapAt(c, p.x, p.y);
 }
 
-void DrawingToolBox::DrawPiece(int i, int j, char c) {
+void DrawingToolBox::DrawBitmapCentredAt(char c, wxPoint centre) {
   const wxBitmap* bitmap = ActiveSkin->Get(c);
-  if (!CanDraw() || bitmap == nullptr) {
+  if (bitmap != nullptr) {
+    DrawBitmapAt(c, centre.x - bitmap->GetWidth() / 2, centre.y - bitmap->GetHeight() / 2);
+  }
+}
+
+void DrawingToolBox::DrawPiece(int i, int j, char c) {
+  if (!CanDraw()) {
     return;
   }
-  const wxPoint centre = GetSquareCentre(i, j);
-  DrawBitmapAt(c, centre.x - bitmap->GetWidth() / 2, centre.y - bitmap->GetHeight() / 2);
+  DrawBitmapCentredAt(c, GetSquareCentre(i, j));
+}
+
+void DrawingToolBox::DrawPieceBetween(int fromI, int fromJ, int toI, int toJ, double progress,
+                                      char c) {
+  if (!CanDraw()) {
+    return;
+  }
+  const wxPoint from = GetSquareCentre(fromI, fromJ);
+  const wxPoint to = GetSquareCentre(toI, toJ);
+  DrawBitmapCentredAt(c,
+                      wxPoint(static_cast<int>(std::lround(from.x + (to.x - from.x) * progress)),
+                              static_cast<int>(std::lround(from.y + (to.y - from.y) * progress))));
 }
 
 // The nominal piece size centres it, not the bitmap's own size.
@@ -229,12 +274,63 @@ void DrawingToolBox::FillSquare(int i, int j) {
   DC->DrawRectangle(GetSquarePosition(i, j), wxSize(SquareSize, SquareSize));
 }
 
-void DrawingToolBox::HighlightSquare(int i, int j) {
+void DrawingToolBox::HighlightSquare(int i, int j) { TintSquare(i, j, HighlightColor); }
+
+void DrawingToolBox::TintSquare(int i, int j, const wxColour& colour) {
   if (!CanDraw()) {
     return;
   }
-  DC->SetBrush(wxBrush(HighlightColor));
+  DC->SetBrush(wxBrush(colour));
   FillSquare(i, j);
+}
+
+void DrawingToolBox::DrawTargetDot(int i, int j) {
+  if (!CanDraw()) {
+    return;
+  }
+  DC->SetPen(*wxTRANSPARENT_PEN);
+  DC->SetBrush(wxBrush(TargetColor));
+  DC->DrawCircle(GetSquareCentre(i, j),
+                 std::max(1, static_cast<int>(SquareSize * TARGET_DOT_RADIUS)));
+}
+
+void DrawingToolBox::DrawTargetRing(int i, int j) {
+  if (!CanDraw()) {
+    return;
+  }
+  const int width = std::max(1, static_cast<int>(SquareSize * TARGET_RING_WIDTH));
+  DC->SetPen(wxPen(TargetColor, width));
+  DC->SetBrush(*wxTRANSPARENT_BRUSH);
+  DC->DrawCircle(GetSquareCentre(i, j), std::max(1, (SquareSize - width) / 2));
+}
+
+void DrawingToolBox::DrawCoordinates() {
+  if (!CanDraw()) {
+    return;
+  }
+  const wxPoint topLeft(CanvasWidth / 2 - BoardSize / 2, CanvasHeight / 2 - BoardSize / 2);
+  const int below = CanvasHeight - (topLeft.y + BoardSize);
+  const int margin = std::min(topLeft.x, below);
+  const int height = std::min(static_cast<int>(margin * LABEL_SHARE_OF_MARGIN), SquareSize / 2);
+  if (height < LEAST_LABEL_HEIGHT) {
+    return;
+  }
+  DC->SetFont(wxFont(wxFontInfo(wxSize(0, height)).Family(wxFONTFAMILY_SWISS).Bold()));
+  DC->SetTextForeground(LabelColor);
+  const EdgeLabels labels = LabelsOf(Orientation);
+  const int step = SquareSize + BorderSize;
+  const int first = BorderSize + SquareSize / 2;
+  for (int n = 0; n < 8; ++n) {
+    DrawLabel(std::string(1, labels.Below[n]),
+              wxPoint(topLeft.x + first + n * step, topLeft.y + BoardSize + margin / 2));
+    DrawLabel(std::string(1, labels.Left[n]),
+              wxPoint(topLeft.x - margin / 2, topLeft.y + first + n * step));
+  }
+}
+
+void DrawingToolBox::DrawLabel(const std::string& text, wxPoint centre) {
+  const wxSize size = DC->GetTextExtent(text);
+  DC->DrawText(text, centre.x - size.x / 2, centre.y - size.y / 2);
 }
 
 void DrawingToolBox::DrawArrow(int src_i, int src_j, int dst_i, int dst_j) {
@@ -316,6 +412,10 @@ boost::optional<model::Coord> DrawingToolBox::GetSquareAt(int x, int y) {
   }
   return boost::none;
 }
+
+ORIENTATION DrawingToolBox::GetOrientation() const { return Orientation; }
+
+void DrawingToolBox::SetOrientation(ORIENTATION orientation) { Orientation = orientation; }
 
 boost::optional<char> DrawingToolBox::GetPromotedPiece(int promoteI, int promotedJ, int selectedI,
                                                        int selectedJ, model::COLOR c) {

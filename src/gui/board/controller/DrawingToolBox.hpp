@@ -29,14 +29,23 @@ struct DisplayCell {
 };
 DisplayCell CellOf(ORIENTATION orientation, int i, int j);
 
+// The labels of the board's edges under an orientation: for each display column from the
+// left, the one below the board; for each display row from the top, the one left of it.
+// The coordinate that changes along an edge labels it: files a to h or ranks 1 to 8.
+struct EdgeLabels {
+  std::vector<char> Below;
+  std::vector<char> Left;
+};
+EdgeLabels LabelsOf(ORIENTATION orientation);
+
 // The rotation, in radians and counter-clockwise on the screen, that turns an arrow pointing
 // straight up into one pointing from src to dst. src and dst must differ.
 double ArrowAngle(wxPoint src, wxPoint dst);
 
 // The files tried in order for a default sheet given relative to an installation, such as
-// "assets/pieces/mirel_bases.png": the installed one ("/usr/share/tarnel/" when that
+// "assets/pieces/cburnett.png": the installed one ("/usr/share/tarnel/" when that
 // directory exists, else the working directory), then under each data root the sheet in the
-// root's own directory ("pieces/mirel_bases.png") and the same relative path.
+// root's own directory ("pieces/cburnett.png") and the same relative path.
 std::vector<std::string> DefaultSheetPaths(const std::string& sheet,
                                            const std::vector<boost::filesystem::path>& roots);
 
@@ -59,6 +68,17 @@ class DrawingToolBox {
   void DrawPiece(int i, int j, char c);  // centred on the square
   void DrawPieceOnMouse(char c);         // centred on the position of MouseEvent
   void HighlightSquare(int i, int j);
+  void TintSquare(int i, int j, const wxColour& colour);
+  // The marks of a dragged piece's legal moves: a dot on an empty square it may go to and a
+  // ring around a piece it may take.
+  void DrawTargetDot(int i, int j);
+  void DrawTargetRing(int i, int j);
+  // The piece c on its way between the centres of two squares, progress from 0 (at the
+  // first) to 1 (at the second).
+  void DrawPieceBetween(int fromI, int fromJ, int toI, int toJ, double progress, char c);
+  // File letters and rank numbers in the margin below and left of the board, following the
+  // orientation; left out when the margin is too narrow to read them.
+  void DrawCoordinates();
   void DrawArrow(int src_i, int src_j, int dst_i, int dst_j);  // centre to centre
   // The picker for the pawn of colour c on its last rank (i, j): queen, knight, rook and
   // bishop on the pawn's square and the three squares behind it.
@@ -74,6 +94,9 @@ class DrawingToolBox {
   boost::optional<char> GetPromotedPiece(int promoteI, int promotedJ, int selectedI, int selectedJ,
                                          model::COLOR c);
 
+  ORIENTATION GetOrientation() const;
+  void SetOrientation(ORIENTATION orientation);
+
  private:
   wxPoint GetSquarePosition(int i, int j);
   wxPoint GetSquareCentre(int i, int j);
@@ -82,6 +105,8 @@ class DrawingToolBox {
   bool SkinMatchesLayout();
   void Layout(wxSize size);
   void FillSquare(int i, int j);
+  void DrawBitmapCentredAt(char c, wxPoint centre);
+  void DrawLabel(const std::string& text, wxPoint centre);
   void DrawBitmapAt(char c, int x, int y);
 
   wxDC* DC = nullptr;
@@ -102,7 +127,11 @@ class DrawingToolBox {
   boost::optional<model::Coord> LeftClickSquare;
   boost::optional<model::Coord> RightClickSquare;
   wxColour ArrowColor{255, 168, 0, 255};
-  wxColour HighlightColor{255, 0, 0, 200};
+  wxColour HighlightColor{255, 0, 0, 120};
+  wxColour LastMoveColor{155, 199, 0, 105};
+  wxColour CheckColor{230, 20, 20, 170};
+  wxColour TargetColor{20, 85, 30, 110};
+  wxColour LabelColor;  // the panel's text colour
 };
 
 }  // namespace tarnel::gui

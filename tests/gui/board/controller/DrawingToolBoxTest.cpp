@@ -67,6 +67,14 @@ class DrawingToolBoxTest : public ::testing::Test {
 
   static wxColour SquareColour(int i, int j) { return TileColour((i + j) % 2 == 0 ? 'S' : 's'); }
 
+  // A translucent colour painted over an opaque one.
+  static wxColour Blend(const wxColour& over, const wxColour& below) {
+    const int a = over.Alpha();
+    auto mix = [a](int top, int bottom) { return (top * a + bottom * (255 - a)) / 255; };
+    return wxColour(mix(over.Red(), below.Red()), mix(over.Green(), below.Green()),
+                    mix(over.Blue(), below.Blue()));
+  }
+
   // On the 800 × 600 canvas: squares of 71 pixels, the board's corner at (116, 16).
   static wxPoint Corner800(int i, int j) { return wxPoint(116 + 71 * j, 16 + 71 * i); }
   static wxPoint Centre800(int i, int j) { return Corner800(i, j) + wxPoint(35, 35); }
@@ -211,9 +219,7 @@ TEST_F(DrawingToolBoxTest, AHighlightTintsItsSquareAndNoOther) {
     DrawSquares();
     box->HighlightSquare(3, 4);
   });
-  const wxColour under = SquareColour(3, 4);
-  auto blend = [](int over, int below) { return (over * 200 + below * 55) / 255; };
-  const wxColour tinted(blend(255, under.Red()), blend(0, under.Green()), blend(0, under.Blue()));
+  const wxColour tinted = Blend(box->HighlightColor, SquareColour(3, 4));
   const wxPoint corner = Corner800(3, 4);
   for (const wxPoint& inside : {corner, corner + wxPoint(70, 70), Centre800(3, 4)}) {
     EXPECT_PRED3(Near, PixelAt(image, inside.x, inside.y), tinted, 2);
@@ -226,6 +232,84 @@ TEST_F(DrawingToolBoxTest, AHighlightTintsItsSquareAndNoOther) {
         Beside{corner.x + 30, corner.y - 1, 2, 4}, Beside{corner.x + 30, corner.y + 71, 4, 4}}) {
     EXPECT_PRED3(Near, PixelAt(image, b.x, b.y), SquareColour(b.i, b.j), 0) << b.i << b.j;
   }
+}
+
+TEST_F(DrawingToolBoxTest, TargetsAreADotOnTheSquareAndARingAlongItsEdge) {
+  const wxImage image = Paint(800, 600, [this] {
+    DrawSquares();
+    box->DrawTargetDot(5, 5);
+    box->DrawTargetRing(3, 2);
+  });
+  const wxPoint dot = Centre800(5, 5);
+  EXPECT_PRED3(Near, PixelAt(image, dot.x, dot.y), Blend(box->TargetColor, SquareColour(5, 5)), 2);
+  EXPECT_PRED3(Near, PixelAt(image, dot.x + 20, dot.y), SquareColour(5, 5), 0);  // past the dot
+  const wxPoint ring = Corner800(3, 2);
+  const wxColour ringed = Blend(box->TargetColor, SquareColour(3, 2));
+  for (const wxPoint& edge :
+       {ring + wxPoint(3, 35), ring + wxPoint(35, 3), ring + wxPoint(67, 35)}) {
+    EXPECT_PRED3(Near, PixelAt(image, edge.x, edge.y), ringed, 12) << edge.x << "," << edge.y;
+  }
+  const wxPoint centre = Centre800(3, 2);
+  EXPECT_PRED3(Near, PixelAt(image, centre.x, centre.y), SquareColour(3, 2), 0);
+  EXPECT_PRED3(Near, PixelAt(image, ring.x + 1, ring.y + 1), SquareColour(3, 2), 0);
+}
+
+TEST_F(DrawingToolBoxTest, APieceOnItsWayIsDrawnBetweenTheTwoCentres) {
+  const wxImage image = Paint(800, 600, [this] {
+    DrawSquares();
+    box->DrawPieceBetween(7, 0, 7, 4, 0.5, 'R');  // from a1 to e1, half way: over c1
+  });
+  const wxPoint middle = Centre800(7, 2);
+  EXPECT_PRED3(Near, PixelAt(image, middle.x, middle.y), TileColour('R'), 0);
+  for (const int j : {0, 4}) {
+    const wxPoint end = Centre800(7, j);
+    EXPECT_PRED3(Near, PixelAt(image, end.x, end.y), SquareColour(7, j), 0) << j;
+  }
+}
+
+TEST(EdgeLabelsTest, FollowTheOrientation) {
+  struct Case {
+    ORIENTATION orientation;
+    const char* below;
+    const char* left;
+  };
+  for (const Case& c : {Case{NORTH, "abcdefgh", "87654321"}, Case{SOUTH, "abcdefgh", "12345678"},
+                        Case{EAST, "87654321", "abcdefgh"}, Case{WEST, "12345678", "abcdefgh"}}) {
+    const EdgeLabels labels = LabelsOf(c.orientation);
+    EXPECT_EQ(std::string(labels.Below.begin(), labels.Below.end()), c.below) << c.orientation;
+    EXPECT_EQ(std::string(labels.Left.begin(), labels.Left.end()), c.left) << c.orientation;
+  }
+}
+
+// How many pixels of a rectangle have the colour.
+int CountColour(const wxImage& image, const wxRect& area, const wxColour& colour) {
+  int count = 0;
+  for (int y = area.GetTop(); y <= area.GetBottom(); ++y) {
+    for (int x = area.GetLeft(); x <= area.GetRight(); ++x) {
+      count += Near(PixelAt(image, x, y), colour, 60) ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+TEST_F(DrawingToolBoxTest, CoordinatesStandInTheMarginBesideEachFileAndRank) {
+  box->LabelColor = wxColour(250, 250, 250);
+  const wxImage image = Paint(800, 600, [this] {
+    DrawSquares();
+    box->DrawCoordinates();
+  });
+  // The margin below the board and left of it is 16 pixels wide (the board spans 116..683
+  // and 16..583).
+  for (int n = 0; n < 8; ++n) {
+    EXPECT_GT(CountColour(image, wxRect(116 + 71 * n, 584, 71, 16), box->LabelColor), 8) << n;
+    EXPECT_GT(CountColour(image, wxRect(100, 16 + 71 * n, 16, 71), box->LabelColor), 8) << n;
+  }
+  EXPECT_EQ(CountColour(image, wxRect(116, 16, 568, 568), box->LabelColor), 0);
+  EXPECT_EQ(CountColour(image, wxRect(0, 0, 800, 16), box->LabelColor), 0);  // none above
+
+  box->BoardPadding = 4;  // too narrow a margin to read a label in, from the next layout on
+  const wxImage narrow = Paint(801, 600, [this] { box->DrawCoordinates(); });
+  EXPECT_EQ(CountColour(narrow, wxRect(0, 0, 801, 600), box->LabelColor), 0);
 }
 
 struct ArrowCase {
@@ -407,9 +491,7 @@ class DefaultSheetsTest : public ::testing::Test {
   ~DefaultSheetsTest() override { fs::current_path(previous); }
 
   fs::path Root(const char* name) { return dir.Path() / name; }
-  static fs::path PieceSheet(const fs::path& root) {
-    return root / "assets/pieces/mirel_bases.png";
-  }
+  static fs::path PieceSheet(const fs::path& root) { return root / "assets/pieces/cburnett.png"; }
   static fs::path SquareSheet(const fs::path& root) {
     return root / "assets/boards/mirel_green.png";
   }
@@ -461,8 +543,8 @@ TEST_F(DefaultSheetsTest, WithoutAnySheetTheBoardIsStillDrawn) {
   DrawingToolBox box({Root("empty")});
   EXPECT_NE(
       log.Text().find("No default sheet could be loaded from \"assets/pieces/"
-                      "mirel_bases.png\", \"" +
-                      (Root("empty") / "pieces/mirel_bases.png").string() + "\", \"" +
+                      "cburnett.png\", \"" +
+                      (Root("empty") / "pieces/cburnett.png").string() + "\", \"" +
                       PieceSheet(Root("empty")).string() + "\"; the pieces are drawn as letters."),
       std::string::npos)
       << log.Text();

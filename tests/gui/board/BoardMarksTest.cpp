@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/statusbr.h>
+
+#include <string>
+#include <thread>
+
+#include "WorkDirectory.hpp"
+#include "board/controller/TestSheets.hpp"
+#include "gui/board/BoardPanel.hpp"
+
+namespace tarnel::gui {
+namespace {
+
+using model::Coord;
+using testing::Near;
+using testing::PixelAt;
+
+// A board panel in a frame that is never shown, played by mouse and key events and painted
+// into a bitmap of 400 × 400 pixels: squares of 46 pixels, a8's corner at (16, 16).
+class BoardMarksTest : public ::testing::Test {
+ protected:
+  BoardMarksTest() : Frame(new wxFrame(nullptr, wxID_ANY, "board")), Panel(new BoardPanel(Frame)) {
+    Frame->CreateStatusBar(1);
+    Paint();
+  }
+  ~BoardMarksTest() override { delete Frame; }
+
+  static constexpr int kCanvas = 400;
+  static constexpr int kSquare = 46;
+
+  static wxPoint Corner(const std::string& square) {
+    const Coord c(square);
+    return wxPoint(16 + kSquare * c.j, 16 + kSquare * c.i);
+  }
+  static wxPoint Centre(const std::string& square) {
+    return Corner(square) + wxPoint(kSquare / 2, kSquare / 2);
+  }
+
+  wxImage Paint() {
+    wxBitmap canvas(kCanvas, kCanvas, 24);
+    {
+      wxMemoryDC dc(canvas);
+      dc.SetBackground(*wxWHITE_BRUSH);
+      dc.Clear();
+      Panel->render(dc);
+    }
+    return canvas.ConvertToImage();
+  }
+
+  void Mouse(wxEventType type, wxPoint at, bool leftHeld = false, bool rightHeld = false) {
+    wxMouseEvent event(type);
+    event.SetPosition(at);
+    event.m_leftDown = leftHeld;
+    event.m_rightDown = rightHeld;
+    event.SetEventObject(Panel);
+    Panel->GetEventHandler()->ProcessEvent(event);
+  }
+
+  void Press(const std::string& square) { Mouse(wxEVT_LEFT_DOWN, Centre(square), true); }
+  void DragTo(wxPoint at) { Mouse(wxEVT_MOTION, at, true); }
+  void Drop(const std::string& square) { Mouse(wxEVT_LEFT_UP, Centre(square)); }
+
+  // Moves by hand, each given as "e2e4", with a paint after each as the window would do.
+  void Play(std::initializer_list<const char*> moves) {
+    for (const std::string move : moves) {
+      Press(move.substr(0, 2));
+      DragTo(Centre(move.substr(2, 2)));
+      Drop(move.substr(2, 2));
+      Paint();
+    }
+  }
+
+  void RightClick(const std::string& square) {
+    Mouse(wxEVT_RIGHT_DOWN, Centre(square), false, true);
+    Mouse(wxEVT_RIGHT_UP, Centre(square));
+  }
+
+  void Key(int code) {
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = code;
+    event.SetEventObject(Panel);
+    Panel->GetEventHandler()->ProcessEvent(event);
+  }
+
+  std::string StatusText() {
+    wxTheApp->ProcessPendingEvents();
+    return Frame->GetStatusBar()->GetStatusText().utf8_string();
+  }
+
+  // The colour a square shows where no piece covers it (its top-left corner), with what a
+  // translucent mark over it.
+  wxColour SquareColour(const std::string& square) const {
+    const Coord c(square);
+    return Plain.at((c.i + c.j) % 2 == 0 ? 0 : 1);
+  }
+  wxColour Under(const wxColour& mark, const std::string& square) const {
+    return Over(mark, SquareColour(square));
+  }
+  static wxColour Over(const wxColour& mark, const wxColour& below) {
+    const int a = mark.Alpha();
+    auto mix = [a](int top, int bottom) { return (top * a + bottom * (255 - a)) / 255; };
+    return wxColour(mix(mark.Red(), below.Red()), mix(mark.Green(), below.Green()),
+                    mix(mark.Blue(), below.Blue()));
+  }
+  static wxColour CornerOf(const wxImage& image, const std::string& square) {
+    const wxPoint p = Corner(square) + wxPoint(2, 2);
+    return PixelAt(image, p.x, p.y);
+  }
+  // A white pawn's middle is white, and no square of the sets in the assets is.
+  static bool ShowsWhitePawn(const wxImage& image, const std::string& square) {
+    const wxPoint p = Centre(square) + wxPoint(0, 6);
+    return Near(PixelAt(image, p.x, p.y), *wxWHITE, 10);
+  }
+  static wxColour CentreOf(const wxImage& image, const std::string& square) {
+    const wxPoint p = Centre(square);
+    return PixelAt(image, p.x, p.y);
+  }
+
+  test::WorkDirectory Work;
+  wxFrame* Frame;
+  BoardPanel* Panel;
+  DrawingToolBox& Box() { return Panel->C.DTB; }
+
+ private:
+  // The light and the dark square as the start position shows them beside the rooks.
+  std::vector<wxColour> Plain = [this] {
+    const wxImage image = Paint();
+    return std::vector<wxColour>{CornerOf(image, "a8"), CornerOf(image, "b8")};
+  }();
+};
+
+TEST_F(BoardMarksTest, TheLastMoveTintsTheSquaresItLeftAndReached) {
+  EXPECT_PRED3(Near, CentreOf(Paint(), "e3"), SquareColour("e3"), 0);
+  Play({"e2e4"});
+  const wxImage image = Paint();
+  EXPECT_PRED3(Near, CentreOf(image, "e2"), Under(Box().LastMoveColor, "e2"), 2);
+  EXPECT_PRED3(Near, CornerOf(image, "e4"), Under(Box().LastMoveColor, "e4"), 2);
+  for (const char* untouched : {"e3", "d2", "f2", "d4"}) {
+    EXPECT_PRED3(Near, CornerOf(image, untouched), SquareColour(untouched), 0) << untouched;
+  }
+
+  Play({"g8f6"});
+  const wxImage reply = Paint();
+  EXPECT_PRED3(Near, CentreOf(reply, "e2"), SquareColour("e2"), 0);
+  EXPECT_PRED3(Near, CornerOf(reply, "g8"), Under(Box().LastMoveColor, "g8"), 2);
+  EXPECT_PRED3(Near, CornerOf(reply, "f6"), Under(Box().LastMoveColor, "f6"), 2);
+}
+
+TEST_F(BoardMarksTest, TheKingToMoveIsTintedRedWhileInCheckAndTheMarksFollowTheHistory) {
+  Play({"e2e4", "f7f5", "d1h5"});
+  const wxImage check = Paint();
+  EXPECT_PRED3(Near, CornerOf(check, "e8"), Under(Box().CheckColor, "e8"), 2);
+  EXPECT_PRED3(Near, CornerOf(check, "h5"), Under(Box().LastMoveColor, "h5"), 2);
+  EXPECT_PRED3(Near, CornerOf(check, "e1"), SquareColour("e1"), 0);
+
+  Key(WXK_LEFT);  // back to the position before the queen's move
+  const wxImage before = Paint();
+  EXPECT_PRED3(Near, CornerOf(before, "e8"), SquareColour("e8"), 0);
+  EXPECT_PRED3(Near, CornerOf(before, "h5"), SquareColour("h5"), 0);
+  EXPECT_PRED3(Near, CornerOf(before, "f5"), Under(Box().LastMoveColor, "f5"), 2);
+  EXPECT_PRED3(Near, CentreOf(before, "f7"), Under(Box().LastMoveColor, "f7"), 2);
+
+  Key(WXK_RIGHT);
+  EXPECT_PRED3(Near, CornerOf(Paint(), "e8"), Under(Box().CheckColor, "e8"), 2);
+  Play({"g7g6"});
+  EXPECT_PRED3(Near, CornerOf(Paint(), "e8"), SquareColour("e8"), 0);
+}
+
+TEST_F(BoardMarksTest, ADraggedKnightShowsDotsWhereItMayGoAndRingsOnWhatItMayTake) {
+  Play({"b1c3", "d7d5"});
+  const wxPoint ringEdge = Corner("d5") + wxPoint(3, kSquare / 2);
+  const wxColour lastMove = PixelAt(Paint(), ringEdge.x, ringEdge.y);  // d5 was reached last
+  Press("c3");
+  DragTo(Centre("h6"));
+  const wxImage image = Paint();
+  for (const char* empty : {"b1", "a4", "b5", "e4"}) {
+    EXPECT_PRED3(Near, CentreOf(image, empty), Under(Box().TargetColor, empty), 2) << empty;
+  }
+  EXPECT_PRED3(Near, PixelAt(image, ringEdge.x, ringEdge.y), Over(Box().TargetColor, lastMove), 12);
+  // Own pieces, and squares out of its reach, stay as they are.
+  for (const char* other : {"e2", "a2", "d1", "c5", "d4"}) {
+    const wxPoint edge = Corner(other) + wxPoint(3, kSquare / 2);
+    EXPECT_PRED3(Near, PixelAt(image, edge.x, edge.y), SquareColour(other), 0) << other;
+  }
+  Drop("d5");
+  const wxImage taken = Paint();
+  EXPECT_PRED3(Near, CentreOf(taken, "b1"), SquareColour("b1"), 0);  // the dots are gone
+}
+
+TEST_F(BoardMarksTest, ARefusedMoveSaysWhyInTheStatusBar) {
+  Play({"e2e5"});
+  EXPECT_EQ(StatusText(), "Illegal move: a pawn does not move like that");
+  Play({"e1e2"});
+  EXPECT_EQ(StatusText(), "Illegal move: you cannot take your own piece");
+  Play({"e2e4"});
+  EXPECT_EQ(StatusText(), "");
+  Play({"e4e5"});
+  EXPECT_EQ(StatusText(), "Illegal move: it is Black's turn");
+}
+
+TEST_F(BoardMarksTest, AHighlightIsTranslucentAndASecondRightClickRemovesIt) {
+  RightClick("d4");
+  RightClick("e2");  // under a piece
+  const wxImage image = Paint();
+  EXPECT_PRED3(Near, CornerOf(image, "d4"), Under(Box().HighlightColor, "d4"), 2);
+  EXPECT_NE(Under(Box().HighlightColor, "d4"), wxColour(255, 0, 0));
+  EXPECT_PRED3(Near, CornerOf(image, "e2"), Under(Box().HighlightColor, "e2"), 2);
+  RightClick("d4");
+  const wxImage cleared = Paint();
+  EXPECT_PRED3(Near, CornerOf(cleared, "d4"), SquareColour("d4"), 0);
+  EXPECT_PRED3(Near, CornerOf(cleared, "e2"), Under(Box().HighlightColor, "e2"), 2);
+}
+
+TEST_F(BoardMarksTest, AStepThroughTheHistorySlidesThePieceWithoutHoldingTheGame) {
+  Play({"e2e4"});
+  Key(WXK_LEFT);
+  EXPECT_EQ(Panel->C.G.GetFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  const wxImage start = Paint();
+  EXPECT_TRUE(ShowsWhitePawn(start, "e4"));  // the slide starts where the pawn was
+  EXPECT_FALSE(ShowsWhitePawn(start, "e2"));
+  std::this_thread::sleep_for(PieceSlide::kDuration + std::chrono::milliseconds(20));
+  const wxImage end = Paint();
+  EXPECT_TRUE(ShowsWhitePawn(end, "e2"));
+  EXPECT_FALSE(ShowsWhitePawn(end, "e4"));
+
+  Panel->AnimateMoves(false);
+  Key(WXK_RIGHT);
+  EXPECT_TRUE(ShowsWhitePawn(Paint(), "e4"));
+}
+
+TEST_F(BoardMarksTest, TheEngineMoveSlidesFromItsSquare) {
+  Work.WriteScript("engine", R"(#!/bin/sh
+while IFS= read -r line; do
+  case "$line" in
+    uci) echo "id name Replier"; echo uciok ;;
+    isready) echo readyok ;;
+    go*) echo "bestmove e7e5" ;;
+    quit) exit 0 ;;
+  esac
+done
+)");
+  Panel = new BoardPanel(Frame);  // one that plays against the engine; the frame owns both
+  ASSERT_TRUE(Panel->C.HasLiveEngine());
+  Paint();
+  Press("e2");  // no paint after the drop: the slide starts at the next one
+  DragTo(Centre("e4"));
+  Drop("e4");
+  ASSERT_EQ(Panel->C.G.GetPiece(Coord("e5")).value()->GetName(), 'p');
+  const wxImage start = Paint();
+  const wxPoint e7 = Centre("e7");
+  const wxPoint e5 = Centre("e5");
+  EXPECT_FALSE(Near(PixelAt(start, e7.x, e7.y), Under(Box().LastMoveColor, "e7"), 4));
+  EXPECT_PRED3(Near, PixelAt(start, e5.x, e5.y), Under(Box().LastMoveColor, "e5"), 2);
+  std::this_thread::sleep_for(PieceSlide::kDuration + std::chrono::milliseconds(20));
+  const wxImage end = Paint();
+  EXPECT_PRED3(Near, PixelAt(end, e7.x, e7.y), Under(Box().LastMoveColor, "e7"), 2);
+  EXPECT_FALSE(Near(PixelAt(end, e5.x, e5.y), Under(Box().LastMoveColor, "e5"), 4));
+}
+
+TEST_F(BoardMarksTest, AMoveDroppedByHandDoesNotSlide) {
+  Play({"g1f3"});
+  const wxImage image = Paint();
+  const wxPoint knight = Centre("f3");
+  EXPECT_FALSE(Near(PixelAt(image, knight.x, knight.y), Under(Box().LastMoveColor, "f3"), 4));
+  EXPECT_PRED3(Near, CentreOf(image, "g1"), Under(Box().LastMoveColor, "g1"), 2);
+}
+
+}  // namespace
+}  // namespace tarnel::gui
