@@ -110,9 +110,9 @@ square_cover() {  # square_cover SHOT SQUARE
   local x y
   read -r x y < <(square_origin "$2")
   convert "$(shot_file "$1")" -crop "$((SQUARE / 2))x$((SQUARE / 2))+$((x + SQUARE / 4))+$((y + SQUARE / 4))" \
-    +repage -alpha off -fuzz 4% -fill black -opaque "rgb($DARK_RGB)" -opaque "rgb($LIGHT_RGB)" \
+    +repage -alpha off -fuzz 4% -fill '#ff00fe' -opaque "rgb($DARK_RGB)" -opaque "rgb($LIGHT_RGB)" \
     -opaque "rgb($LAST_DARK_RGB)" -opaque "rgb($LAST_LIGHT_RGB)" \
-    -fill white +opaque black -format '%[fx:int(100*mean+.5)]' info:
+    -fill white +opaque '#ff00fe' -fill black -opaque '#ff00fe' -format '%[fx:int(100*mean+.5)]' info:
 }
 
 occupied() {  # occupied SHOT SQUARE: a piece stands there

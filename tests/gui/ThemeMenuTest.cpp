@@ -111,17 +111,17 @@ class ThemeMenuTest : public ::testing::Test {
 
 TEST_F(ThemeMenuTest, ShowsNamesSortedWithinEachRootAndHarmlessly) {
   Start();
-  EXPECT_EQ(
-      Labels(Menu("Pieces")),
-      (std::vector<std::string>{"Evil" + R + "Ctrl+Q", "Glass & steel", "Wood grain", R + R,
-                                "Bold contrast", "Mirel bases", "Ruby pearl", "Serif ebony"}));
+  EXPECT_EQ(Labels(Menu("Pieces")),
+            (std::vector<std::string>{"Evil" + R + "Ctrl+Q", "Glass & steel", "Wood grain", R + R,
+                                      "Bold contrast", "Cburnett", "Mirel bases", "Ruby pearl",
+                                      "Serif ebony"}));
   const wxMenuItem* exit = Frame->GetMenuBar()->FindItem(wxID_EXIT);
   ASSERT_NE(exit, nullptr);
   EXPECT_EQ(exit->GetAccel(), nullptr) << "no theme name is a shortcut";
   for (const wxMenuItem* item : Menu("Pieces")->GetMenuItems()) {
     EXPECT_EQ(item->GetAccel(), nullptr) << item->GetItemLabelText().utf8_string();
   }
-  EXPECT_EQ(Checked(Menu("Pieces")), std::vector<std::string>{"Mirel bases"});
+  EXPECT_EQ(Checked(Menu("Pieces")), std::vector<std::string>{"Cburnett"});
   EXPECT_EQ(Checked(Menu("Board")), std::vector<std::string>{"Mirel green"});
 }
 

@@ -521,7 +521,7 @@ TEST_F(DefaultSheetsTest, TakesTheFirstRootWhoseSheetLoads) {
 
 // An installation's data root holds the sheets as the theme menus list them.
 TEST_F(DefaultSheetsTest, FindsTheSheetsInARootsThemeDirectories) {
-  WritePieceSheet(Root("installed") / "pieces/mirel_bases.png", 1);
+  WritePieceSheet(Root("installed") / "pieces/cburnett.png", 1);
   WriteSquareSheet(Root("installed") / "boards/mirel_green.png", 1);
   DrawingToolBox box({Root("user"), Root("installed")});
   EXPECT_PRED3(Near, Centre(box.ActiveSkin->Get('R')), TileColour('R', 1), 0);
