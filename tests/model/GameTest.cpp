@@ -123,10 +123,28 @@ TEST(GameTest, EnPassantRemovesThePawnThatDoubleStepped) {
   EXPECT_EQ(BoardField(white), "4k3/8/3P4/8/8/8/8/4K3");
 }
 
-TEST(GameTest, CountersStayAsTheyWereRead) {
+TEST(GameTest, CountersFollowTheRules) {
+  struct Case {
+    const char* moves;
+    const char* counters;  // the last two fields of the text
+  };
+  const Case cases[] = {
+      {"e2e4", "0 1"},
+      {"e2e4 e7e5 g1f3", "1 2"},
+      {"e2e4 e7e5 g1f3 b8c6 f1b5 a7a6", "0 4"},  // a pawn move resets the clock
+      {"g1f3 g8f6 f3g1 f6g8", "4 3"},
+      {"e2e4 d7d5 e4d5 d8d5", "0 3"},  // so do captures
+  };
+  for (const Case& c : cases) {
+    Game game(kStart);
+    ASSERT_TRUE(Play(game, c.moves));
+    const std::string fen = game.GetFen();
+    EXPECT_EQ(fen.substr(fen.rfind(' ', fen.rfind(' ') - 1) + 1), c.counters) << c.moves;
+  }
   Game game(kStart);
-  ASSERT_TRUE(Play(game, "e2e4 e7e5 g1f3 b8c6 f1b5 a7a6"));
-  EXPECT_EQ(game.GetFen().substr(game.GetFen().size() - 4), " 0 1");
+  ASSERT_TRUE(Play(game, "e2e4 e7e5 g1f3"));
+  game.Previous();
+  EXPECT_EQ(game.GetFen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2");
 }
 
 TEST(GameTest, FoolsMateIsFoundAndLeavesEverythingAsItWas) {
@@ -199,7 +217,7 @@ TEST(GameTest, ThreefoldCountsOnlyTheCurrentLine) {
   EXPECT_FALSE(game.IsDrawByThreefold());
 }
 
-TEST(GameTest, PromotionRecordsASecondPosition) {
+TEST(GameTest, PromotionCompletesTheWaitingMove) {
   Game game("8/4P3/8/8/8/8/k7/4K3 w - - 0 1");
   ASSERT_TRUE(game.Move("e7", "e8"));
   EXPECT_EQ(game.GetNextPromotingPawn(), Coord("e8"));
@@ -207,8 +225,11 @@ TEST(GameTest, PromotionRecordsASecondPosition) {
   EXPECT_EQ(game.GetPiece("e8").value()->GetName(), 'N');
   EXPECT_FALSE(game.GetNextPromotingPawn());
   EXPECT_EQ(game.GetState().ActiveColor, BLACK);
+  EXPECT_EQ(game.Current().San, "e8=N");
+  EXPECT_EQ(game.Current().Move, (ChessMove{"e7", "e8", 'n'}));
+  EXPECT_EQ(game.GetFen(), "4N3/8/8/8/8/8/k7/4K3 b - - 0 1");
   game.Previous();
-  EXPECT_EQ(game.GetPiece("e8").value()->GetName(), 'P');
+  EXPECT_EQ(game.GetPiece("e7").value()->GetName(), 'P');
   game.Next();
   EXPECT_EQ(game.GetPiece("e8").value()->GetName(), 'N');
 
@@ -216,6 +237,7 @@ TEST(GameTest, PromotionRecordsASecondPosition) {
   ASSERT_TRUE(black.Move("b2", "b1"));
   black.Promote('Q');
   EXPECT_EQ(black.GetPiece("b1").value()->GetName(), 'q');
+  EXPECT_EQ(black.Current().San, "b1=Q+");
   black.Promote('r');  // nothing waits any more
   EXPECT_EQ(black.GetPiece("b1").value()->GetName(), 'q');
 }
