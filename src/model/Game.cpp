@@ -332,6 +332,19 @@ boost::optional<PPiece> Game::GetPiece(Coord c) const {
   return BRD[c];
 }
 
+std::vector<Coord> Game::SquaresOf(char letter) const {
+  std::vector<Coord> squares;
+  for (short i = 0; i < 8; ++i) {
+    for (short j = 0; j < 8; ++j) {
+      const Coord square(i, j);
+      if (!BRD.isEmpty(square) && BRD[square]->GetName() == letter) {
+        squares.push_back(square);
+      }
+    }
+  }
+  return squares;
+}
+
 bool Game::IsEmpty(Coord c) const { return BRD.isEmpty(c); }
 
 bool Game::IsCheck() const { return A.IsCheck(State.ActiveColor); }

@@ -40,6 +40,8 @@ class Game {
   std::vector<Coord> LegalDestinations(Coord from);
 
   boost::optional<PPiece> GetPiece(Coord c) const;
+  // The squares that hold a piece of the FEN letter ('N' a white knight), in board order.
+  std::vector<Coord> SquaresOf(char letter) const;
   bool IsEmpty(Coord c) const;
   // Whether the side to move is in check.
   bool IsCheck() const;

@@ -101,33 +101,30 @@ boost::optional<SanPattern> ParsePattern(std::string_view text) {
   return pattern;
 }
 
+char LetterOf(char lower, COLOR side) { return side == WHITE ? Upper(lower) : lower; }
+
 // The legal moves of the side to move that the pattern describes.
 std::vector<ChessMove> Matches(Game& game, const SanPattern& pattern) {
   std::vector<ChessMove> found;
   const COLOR side = game.GetState().ActiveColor;
-  for (short i = 0; i < 8; ++i) {
-    for (short j = 0; j < 8; ++j) {
-      const Coord from(i, j);
-      const boost::optional<PPiece> piece = game.GetPiece(from);
-      if (!piece || (*piece)->GetColor() != side || !(*piece)->IsA(pattern.Piece) ||
-          (pattern.FromFile >= 0 && pattern.FromFile != j) ||
-          (pattern.FromRank >= 0 && pattern.FromRank != i)) {
+  for (Coord from : game.SquaresOf(LetterOf(pattern.Piece, side))) {
+    if ((pattern.FromFile >= 0 && pattern.FromFile != from.j) ||
+        (pattern.FromRank >= 0 && pattern.FromRank != from.i)) {
+      continue;
+    }
+    Coord to = pattern.To;
+    if (pattern.Castling != 0) {
+      if (from.j != 4) {
         continue;
       }
-      Coord to = pattern.To;
-      if (pattern.Castling != 0) {
-        if (j != 4) {
-          continue;
-        }
-        to = Coord(i, static_cast<short>(4 + 2 * pattern.Castling));
-      }
-      if (!game.CanMove(from, to)) {
-        continue;
-      }
-      const bool promotes = pattern.Piece == 'p' && (to.i == 0 || to.i == 7);
-      if (promotes == (pattern.Promotion != 0)) {
-        found.push_back({from, to, pattern.Promotion});
-      }
+      to = Coord(from.i, static_cast<short>(4 + 2 * pattern.Castling));
+    }
+    if (!game.CanMove(from, to)) {
+      continue;
+    }
+    const bool promotes = pattern.Piece == 'p' && (to.i == 0 || to.i == 7);
+    if (promotes == (pattern.Promotion != 0)) {
+      found.push_back({from, to, pattern.Promotion});
     }
   }
   return found;
@@ -139,20 +136,13 @@ std::string Disambiguation(Game& game, const ChessMove& move, const PPiece& piec
   bool other = false;
   bool sameFile = false;
   bool sameRank = false;
-  for (short i = 0; i < 8; ++i) {
-    for (short j = 0; j < 8; ++j) {
-      const Coord from(i, j);
-      if (from == move.From) {
-        continue;
-      }
-      const boost::optional<PPiece> rival = game.GetPiece(from);
-      if (!rival || (*rival)->GetName() != piece->GetName() || !game.CanMove(from, move.To)) {
-        continue;
-      }
-      other = true;
-      sameFile = sameFile || j == move.From.j;
-      sameRank = sameRank || i == move.From.i;
+  for (Coord from : game.SquaresOf(piece->GetName())) {
+    if (from == move.From || !game.CanMove(from, move.To)) {
+      continue;
     }
+    other = true;
+    sameFile = sameFile || from.j == move.From.j;
+    sameRank = sameRank || from.i == move.From.i;
   }
   if (!other) {
     return "";
