@@ -1,5 +1,6 @@
 #include "model/notation/PgnWriter.hpp"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,8 +69,10 @@ class LineFiller {
     ++Length;
   }
 
-  // A comment's words may go onto several lines; a reader makes the line end one space.
-  void AddComment(const std::string& text) {
+  // A comment's words may go onto several lines; a reader makes the line end one space. A
+  // brace would end the comment early (one read after ";" may hold it): it is written as ")".
+  void AddComment(std::string text) {
+    std::replace(text.begin(), text.end(), '}', ')');
     std::vector<std::string_view> words;
     std::string_view rest(text);
     while (!rest.empty()) {
@@ -216,8 +219,10 @@ void WritePgn(std::ostream& out, const PgnGame& game) {
     WriteTag(out, "FEN", root.FEN);
   }
   out << '\n';
+  // The movetext ends with a result token even when the tag holds something else.
   const std::string result = game.TagValue("Result");
-  MovetextWriter(out, Fen(root.FEN).GetState()).Write(root, result.empty() ? "*" : result);
+  const bool token = result == "1-0" || result == "0-1" || result == "1/2-1/2";
+  MovetextWriter(out, Fen(root.FEN).GetState()).Write(root, token ? result : "*");
 }
 
 }  // namespace tarnel::model::notation
