@@ -43,8 +43,9 @@ class LineFiller {
  public:
   explicit LineFiller(std::ostream& out) : Out(out) {}
 
-  void Add(std::string_view token) {
-    const std::size_t size = Opening.size() + token.size();
+  // The token with whatever must stick to it on either side.
+  void Add(std::string_view token, std::string_view before = {}, std::string_view after = {}) {
+    const std::size_t size = Opening.size() + before.size() + token.size() + after.size();
     if (Length > 0 && Length + 1 + size > kLineLimit) {
       Out << '\n';
       Length = 0;
@@ -53,7 +54,7 @@ class LineFiller {
       Out << ' ';
       ++Length;
     }
-    Out << Opening << token;
+    Out << Opening << before << token << after;
     Length += size;
     Opening.clear();
   }
@@ -71,28 +72,13 @@ class LineFiller {
 
   // A comment's words may go onto several lines; a reader makes the line end one space. A
   // brace would end the comment early (one read after ";" may hold it): it is written as ")".
-  void AddComment(std::string text) {
-    std::replace(text.begin(), text.end(), '}', ')');
-    std::vector<std::string_view> words;
-    std::string_view rest(text);
-    while (!rest.empty()) {
-      const std::size_t end = rest.find(' ');
-      words.push_back(rest.substr(0, end));
-      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    }
-    if (words.empty()) {
-      Add("{}");
-      return;
-    }
-    for (std::size_t k = 0; k < words.size(); ++k) {
-      std::string word(words[k]);
-      if (k == 0) {
-        word.insert(0, "{");
-      }
-      if (k + 1 == words.size()) {
-        word += '}';
-      }
-      Add(word);
+  void AddComment(const std::string& text) {
+    if (text.find('}') != std::string::npos) {
+      std::string safe = text;
+      std::replace(safe.begin(), safe.end(), '}', ')');
+      AddWords(safe);
+    } else {
+      AddWords(text);
     }
   }
 
@@ -102,6 +88,21 @@ class LineFiller {
   }
 
  private:
+  void AddWords(std::string_view text) {
+    if (text.empty()) {
+      Add("{}");
+      return;
+    }
+    bool first = true;
+    while (!text.empty()) {
+      const std::size_t end = text.find(' ');
+      const std::string_view word = text.substr(0, end);
+      text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+      Add(word, first ? "{" : "", text.empty() ? "}" : "");
+      first = false;
+    }
+  }
+
   std::ostream& Out;
   std::size_t Length = 0;
   std::string Opening;
