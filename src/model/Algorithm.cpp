@@ -74,8 +74,12 @@ bool Algorithm::IsColorAttacking(Coord square, COLOR c) const {
   return false;
 }
 
+// One comparison of FEN letters: the letter's case names the colour.
 bool Algorithm::HoldsPiece(Coord square, char letter, COLOR c) const {
-  return !BRD->isEmpty(square) && (*BRD)[square]->IsA(letter) && (*BRD)[square]->GetColor() == c;
+  const char lower =
+      letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+  const char wanted = c == WHITE ? static_cast<char>(lower - 'a' + 'A') : lower;
+  return !BRD->isEmpty(square) && (*BRD)[square]->GetName() == wanted;
 }
 
 boost::optional<Coord> Algorithm::GetKingPos(COLOR c) const {
