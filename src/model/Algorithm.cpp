@@ -124,8 +124,10 @@ bool Algorithm::IsLegalCastling(Coord src, Coord dst) const {
   const COLOR c = (*BRD)[src]->GetColor();
   const bool right = c == WHITE ? (kingSide ? State->WhiteKingCastling : State->WhiteQueenCastling)
                                 : (kingSide ? State->BlackKingCastling : State->BlackQueenCastling);
-  // The right is the cheapest test, the check the dearest.
-  if (!right || !HoldsPiece(Coord(src.i, rookColumn), 'r', c) || IsCheck(c)) {
+  // A position text may grant a right to a king that has left its square. The right is the
+  // cheapest test, the check the dearest.
+  const Coord home(static_cast<short>(c == WHITE ? 7 : 0), 4);
+  if (!right || src != home || !HoldsPiece(Coord(src.i, rookColumn), 'r', c) || IsCheck(c)) {
     return false;
   }
   // The king crosses the first square and lands on the second: both must be empty and safe.

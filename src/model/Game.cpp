@@ -440,7 +440,7 @@ GameResult Game::Result() {
 }
 
 // The waiting move's node takes the promotion: its SAN is written again from the position
-// before it.
+// before it, and its check sign from the position after it.
 void Game::Promote(char name) {
   const boost::optional<Coord> pawn = A.GetNextPromotingPawn();
   if (!pawn) {
@@ -451,7 +451,8 @@ void Game::Promote(char name) {
                           ? static_cast<char>(std::tolower(static_cast<unsigned char>(name)))
                           : 'q';
   GameState& node = H.Current();
-  std::string san;
+  // A pawn that stood on its last rank in the first position keeps the node's move as it is.
+  std::string san = node.San.substr(0, node.San.find_first_of("+#"));
   if (node.Move && node.Move->To == *pawn && node.Move->Promotion == 0) {
     node.Move->Promotion = letter;
     const ChessMove move = *node.Move;
