@@ -261,8 +261,10 @@ bool PgnReader::Step(PgnVisitor& visitor) {
   Begin(visitor);
   if (c == '{' || c == ';') {
     std::string text;
-    const std::string error = c == '{' ? ReadBraceComment(&text) : "";
-    if (c == ';') {
+    std::string error;
+    if (c == '{') {
+      error = ReadBraceComment(&text);
+    } else {
       text = ReadLineComment();
     }
     if (!error.empty()) {
