@@ -1,17 +1,19 @@
 // What the rules core costs: one user move with the end-of-game tests the board panel runs
 // after it, the FEN reading and writing every move goes through, and perft leaves a second
-// through the game's public operations.
+// through the game's public operations; the SAN of a long game's moves, as a move list needs.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/Board.hpp"
 #include "model/Fen.hpp"
 #include "model/Game.hpp"
 #include "model/Perft.hpp"
+#include "model/notation/San.hpp"
 
 namespace {
 
@@ -115,6 +117,64 @@ BENCHMARK_CAPTURE(PerftLeaves, middle_game_4, kMiddleGame, 4, 4085603)
 BENCHMARK_CAPTURE(PerftLeaves, end_game_5, kEndGame, 5, 674624)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
+
+// A game of 200 moves (400 half-moves) chosen by a fixed sequence among the legal moves,
+// kept away from the end of the game.
+std::vector<tarnel::model::ChessMove> LongGame() {
+  Game game(kStart);
+  std::vector<tarnel::model::ChessMove> moves;
+  std::uint32_t seed = 12345;
+  while (moves.size() < 400) {
+    const std::vector<tarnel::model::ChessMove> legal = game.LegalMoves();
+    seed = seed * 1664525u + 1013904223u;
+    const tarnel::model::ChessMove move = legal[(seed >> 8) % legal.size()];
+    game.Play(move);
+    if (game.LegalMoves().empty()) {
+      game.TakeBack();
+      continue;
+    }
+    moves.push_back(move);
+  }
+  return moves;
+}
+
+// What a move list costs: the SAN of every move of a 200-move game, each written in the
+// position before it, while the game is replayed.
+void SanOfEveryMove(benchmark::State& state) {
+  const std::vector<tarnel::model::ChessMove> moves = LongGame();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = std::make_unique<Game>(kStart);
+    state.ResumeTiming();
+    for (const tarnel::model::ChessMove& move : moves) {
+      std::string san = tarnel::model::notation::ToSan(*game, move);
+      benchmark::DoNotOptimize(san);
+      game->Play(move);
+    }
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
+  }
+  state.counters["moves"] = static_cast<double>(moves.size());
+}
+BENCHMARK(SanOfEveryMove)->Unit(benchmark::kMillisecond);
+
+// Playing the same game through Play alone, which records each move's SAN in its node.
+void PlayAGame(benchmark::State& state) {
+  const std::vector<tarnel::model::ChessMove> moves = LongGame();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = std::make_unique<Game>(kStart);
+    state.ResumeTiming();
+    for (const tarnel::model::ChessMove& move : moves) {
+      game->Play(move);
+    }
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(PlayAGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

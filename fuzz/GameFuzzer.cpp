@@ -1,19 +1,24 @@
 // Plays arbitrary moves in arbitrary positions. The input is a FEN text, a line feed, then
 // pairs of bytes naming a source and a target square (a byte modulo 64, a8 first). After
-// every move the game must hold a valid position, and the end-of-game tests must leave it
-// exactly as it was.
+// every move the game must hold a valid position, the end-of-game tests must leave it
+// exactly as it was, the list of legal moves must hold exactly the pairs of squares that
+// CanMove accepts, and the SAN the move was recorded with must read back to it.
 
 #include <boost/log/core.hpp>
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "model/Coord.hpp"
 #include "model/Fen.hpp"
 #include "model/Game.hpp"
+#include "model/notation/San.hpp"
 #include "tools/Contract.hpp"
 
 using tarnel::model::BLACK;
+using tarnel::model::ChessMove;
 using tarnel::model::Coord;
 using tarnel::model::Fen;
 using tarnel::model::Game;
@@ -31,7 +36,34 @@ void CheckEndOfGameTestsChangeNothing(Game& game) {
   game.IsCheckMate(BLACK);
   game.IsStaleMate(game.GetState().ActiveColor);
   game.IsDrawByThreefold();
+  game.Result();
   TN_ASSERT(game.GetFen() == before);
+}
+
+void CheckLegalMovesAreWhatCanMoveAccepts(Game& game) {
+  std::set<std::pair<int, int>> listed;
+  for (const ChessMove& move : game.LegalMoves()) {
+    listed.insert({move.From.i * 8 + move.From.j, move.To.i * 8 + move.To.j});
+  }
+  std::set<std::pair<int, int>> accepted;
+  for (int src = 0; src < 64; ++src) {
+    for (int dst = 0; dst < 64; ++dst) {
+      if (game.CanMove(SquareOf(static_cast<std::uint8_t>(src)),
+                       SquareOf(static_cast<std::uint8_t>(dst)))) {
+        accepted.insert({src, dst});
+      }
+    }
+  }
+  TN_ASSERT(listed == accepted);
+}
+
+void CheckSanReadsBack(Game& game) {
+  const ChessMove played = *game.Current().Move;
+  const std::string san = game.Current().San;
+  game.Previous();
+  const tarnel::model::notation::SanReading reading = tarnel::model::notation::ReadSan(game, san);
+  TN_ASSERT(reading.Move && *reading.Move == played);
+  game.Next();
 }
 
 }  // namespace
@@ -59,6 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       game.Promote("qrbn"[data[k] % 4]);
     }
     CheckEndOfGameTestsChangeNothing(game);
+    CheckLegalMovesAreWhatCanMoveAccepts(game);
+    CheckSanReadsBack(game);
   }
   game.Previous();
   game.Next();

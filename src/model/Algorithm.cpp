@@ -31,20 +31,55 @@ bool Algorithm::IsAttacking(Coord src, Coord dst) const {
   return path && CountPieceOnPath(*path) == UnblockedCount(!BRD->isEmpty(dst));
 }
 
+// Looks outwards from the square: a knight, pawn or king one step away, or the first piece
+// of each line that moves along it.
 bool Algorithm::IsColorAttacking(Coord square, COLOR c) const {
-  for (short i = 0; i < 8; ++i) {
-    for (short j = 0; j < 8; ++j) {
-      const Coord from(i, j);
-      if (!BRD->isEmpty(from) && (*BRD)[from]->GetColor() == c && IsAttacking(from, square)) {
+  static constexpr int kKnight[8][2] = {{-2, -1}, {-2, 1}, {-1, -2}, {-1, 2},
+                                        {1, -2},  {1, 2},  {2, -1},  {2, 1}};
+  static constexpr int kLines[8][2] = {{-1, 0},  {1, 0},  {0, -1}, {0, 1},
+                                       {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+  const auto holds = [&](int i, int j, char letter) {
+    return i >= 0 && i <= 7 && j >= 0 && j <= 7 &&
+           HoldsPiece(Coord(static_cast<short>(i), static_cast<short>(j)), letter, c);
+  };
+  for (const auto& o : kKnight) {
+    if (holds(square.i + o[0], square.j + o[1], 'n')) {
+      return true;
+    }
+  }
+  // A white pawn takes towards rank 8, so it stands one row below the square it attacks.
+  const int pawnRow = square.i + (c == WHITE ? 1 : -1);
+  if (holds(pawnRow, square.j - 1, 'p') || holds(pawnRow, square.j + 1, 'p')) {
+    return true;
+  }
+  for (int k = 0; k < 8; ++k) {
+    const int di = kLines[k][0];
+    const int dj = kLines[k][1];
+    if (holds(square.i + di, square.j + dj, 'k')) {
+      return true;
+    }
+    const char slider = k < 4 ? 'r' : 'b';
+    for (int i = square.i + di, j = square.j + dj; i >= 0 && i <= 7 && j >= 0 && j <= 7;
+         i += di, j += dj) {
+      const Coord on(static_cast<short>(i), static_cast<short>(j));
+      if (BRD->isEmpty(on)) {
+        continue;
+      }
+      if (HoldsPiece(on, slider, c) || HoldsPiece(on, 'q', c)) {
         return true;
       }
+      break;
     }
   }
   return false;
 }
 
+// One comparison of FEN letters: the letter's case names the colour.
 bool Algorithm::HoldsPiece(Coord square, char letter, COLOR c) const {
-  return !BRD->isEmpty(square) && (*BRD)[square]->IsA(letter) && (*BRD)[square]->GetColor() == c;
+  const char lower =
+      letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+  const char wanted = c == WHITE ? static_cast<char>(lower - 'a' + 'A') : lower;
+  return !BRD->isEmpty(square) && (*BRD)[square]->GetName() == wanted;
 }
 
 boost::optional<Coord> Algorithm::GetKingPos(COLOR c) const {
@@ -89,8 +124,10 @@ bool Algorithm::IsLegalCastling(Coord src, Coord dst) const {
   const COLOR c = (*BRD)[src]->GetColor();
   const bool right = c == WHITE ? (kingSide ? State->WhiteKingCastling : State->WhiteQueenCastling)
                                 : (kingSide ? State->BlackKingCastling : State->BlackQueenCastling);
-  // The right is the cheapest test, the check the dearest.
-  if (!right || !HoldsPiece(Coord(src.i, rookColumn), 'r', c) || IsCheck(c)) {
+  // A position text may grant a right to a king that has left its square. The right is the
+  // cheapest test, the check the dearest.
+  const Coord home(static_cast<short>(c == WHITE ? 7 : 0), 4);
+  if (!right || src != home || !HoldsPiece(Coord(src.i, rookColumn), 'r', c) || IsCheck(c)) {
     return false;
   }
   // The king crosses the first square and lands on the second: both must be empty and safe.

@@ -1,20 +1,25 @@
 #pragma once
 
 #include <boost/optional.hpp>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "model/Algorithm.hpp"
 #include "model/Board.hpp"
+#include "model/ChessMove.hpp"
 #include "model/Coord.hpp"
 #include "model/Fen.hpp"
+#include "model/GameResult.hpp"
 #include "model/History.hpp"
 #include "model/pieces/Piece.hpp"
 
 namespace tarnel::model {
 
 // The current position and the only place where it changes. A move is played under the
-// rules and recorded; one that leaves the mover's king in check is undone through the
-// history. The algorithm points into the game, so a game is never copied or moved.
+// rules and recorded in the history with its SAN; the cursor moves through the history
+// rebuild the position. The algorithm points into the game, so a game is never copied or
+// moved.
 class Game {
  public:
   explicit Game(std::string fen);
@@ -22,30 +27,81 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   // True when the move was legal and has been applied and recorded; otherwise nothing
-  // changes. src and dst must differ.
+  // changes. src and dst must differ. A pawn reaching its last rank waits for Promote.
   bool Move(Coord src, Coord dst);
+  // Plays a legal move in one step, promotion included: a pawn reaching its last rank needs
+  // its piece letter, any other move none. False, and nothing changes, for any other move.
+  bool Play(const ChessMove& move);
+  // Whether the side to move may play the piece on src to dst now.
+  bool CanMove(Coord src, Coord dst);
+  // Every legal move of the side to move, a promotion once per piece, in board order.
+  std::vector<ChessMove> LegalMoves();
+  // The squares the piece on from may go to now; none for a piece of the side not to move.
+  std::vector<Coord> LegalDestinations(Coord from);
+
   boost::optional<PPiece> GetPiece(Coord c) const;
+  // The squares that hold a piece of the FEN letter ('N' a white knight), in board order.
+  std::vector<Coord> SquaresOf(char letter) const;
   bool IsEmpty(Coord c) const;
+  // Whether the side to move is in check.
+  bool IsCheck() const;
   bool IsCheckMate(COLOR c);
   bool IsStaleMate(COLOR c);
   // The current position has occurred twice before on the line leading to it.
   bool IsDrawByThreefold();
-  // Replaces the pawn waiting on its last rank by a piece of kind name, in the pawn's colour.
+  // The end of the game by the rules in the current position, if any.
+  GameResult Result();
+
+  // Replaces the pawn waiting on its last rank by a piece of kind name ('q', 'r', 'b' or
+  // 'n' in either case; a queen for any other letter), in the pawn's colour. The waiting
+  // move's node then records the promotion.
   void Promote(char name);
   boost::optional<Coord> GetNextPromotingPawn() const;
+
+  // Cursor moves; each rebuilds the position of the node reached. Next follows the main line.
   void Next();
   void Previous();
+  bool ToParent();
+  bool ToChild(std::size_t k);
+  // False for a node of another game.
+  bool ToNode(const GameState& node);
+  void ToStart();
+  void ToLineEnd();
+  // Removes the current node and all that follows it, and steps back to its parent.
+  void TakeBack();
+  const GameState& Current() const;
+  const GameState& Root() const;
+  std::size_t Depth() const;
+
+  void AddComment(std::string text);
+  void AddCommentBefore(std::string text);
+  void AddNag(int nag);
+
   FenState GetState() const;
   std::string GetFen() const;
 
  private:
+  // The kind of a move of the side to move that stays within the piece's geometry, or
+  // UNKNOWN.
+  MoveType Classify(Coord src, Coord dst) const;
+  bool LeavesKingSafe(MoveType type, Coord src, Coord dst);
+  bool IsLegal(Coord src, Coord dst);
+  bool IsPromotion(Coord src, Coord dst) const;
+  void Record(MoveType type, const ChessMove& move, std::string san);
+  void UpdateCounters(MoveType type, Coord src);
   void UpdateActiveColor();
   void UpdateEnPassant(Coord src, Coord dst);
   void UpdateCastling(Coord src, Coord dst, const PPiece& piece);
   bool Apply(MoveType type, Coord src, Coord dst);
-  // Whether side c has a move that does not leave its king in check; leaves board, state
-  // and history as they were.
+  void MarkPosition(std::string san);
+  std::string CheckSuffix();
+  std::string RepetitionKey();
+  bool IsEnPassantUsable();
+  // Whether side c has a move that does not leave its king in check; leaves board and state
+  // as they were.
   bool HasLegalMove(COLOR c);
+  bool HasLegalMove();
+  bool IsInsufficientMaterial() const;
 
   Board<PPiece> BRD;
   FenState State;

@@ -19,6 +19,7 @@ void History::New(Board<PPiece>* board, FenState* state) {
   auto* node = new GameState;
   node->FEN = Fen(board, *state).GetFen();
   node->ParentState = CurrentState;
+  node->Ply = CurrentState->Ply + 1;
   CurrentState->NextStates.push_back(node);
   CurrentState = node;
 }
@@ -37,6 +38,32 @@ bool History::Previous(Board<PPiece>* board, FenState* state) {
   }
   Rebuild(board, state);
   return true;
+}
+
+bool History::ToChild(std::size_t k, Board<PPiece>* board, FenState* state) {
+  if (k >= CurrentState->NextStates.size()) {
+    return false;
+  }
+  CurrentState = CurrentState->NextStates[k];
+  Rebuild(board, state);
+  return true;
+}
+
+bool History::ToNode(const GameState* node, Board<PPiece>* board, FenState* state) {
+  if (!Holds(node)) {
+    return false;
+  }
+  CurrentState = const_cast<GameState*>(node);
+  Rebuild(board, state);
+  return true;
+}
+
+// Walks up from the node: only a node of this tree reaches its root.
+bool History::Holds(const GameState* node) const {
+  while (node != nullptr && node != &InitialState) {
+    node = node->ParentState;
+  }
+  return node == &InitialState;
 }
 
 bool History::Next() {
@@ -72,6 +99,10 @@ void History::Erase(Board<PPiece>* board, FenState* state) {
   std::vector<GameState*>& siblings = CurrentState->NextStates;
   siblings.erase(std::find(siblings.begin(), siblings.end(), erased));
   Delete(erased);
+}
+
+void History::Rewrite(Board<PPiece>* board, FenState* state) {
+  CurrentState->FEN = Fen(board, *state).GetFen();
 }
 
 std::string History::GetFen() const { return CurrentState->FEN; }

@@ -1,19 +1,32 @@
 #pragma once
 
+#include <boost/optional.hpp>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "model/Board.hpp"
+#include "model/ChessMove.hpp"
 #include "model/Fen.hpp"
 #include "model/pieces/Piece.hpp"
 
 namespace tarnel::model {
 
-// One recorded position. A node never frees the nodes it points to; the history does.
+// One recorded position with what led to it. A node never frees the nodes it points to; the
+// history does.
 struct GameState {
   std::string FEN;
   GameState* ParentState = nullptr;
-  std::vector<GameState*> NextStates;  // the first one is the line Next follows
+  std::vector<GameState*> NextStates;       // the main line first, then the variations
+  boost::optional<ChessMove> Move;          // none for the first position
+  std::string San;                          // the move in standard algebraic notation
+  std::vector<std::string> CommentsBefore;  // said before the move (opening a variation)
+  std::vector<std::string> Comments;  // said after the move; on the first position, of the game
+  std::vector<int> Nags;              // numeric annotation glyphs: 1 for "!", 2 for "?", ...
+  // Placement, side to move, castling and a usable en passant square: equal keys are the same
+  // position for the repetition rule.
+  std::string RepetitionKey;
+  std::size_t Ply = 0;  // half-moves from the first position
 };
 
 // The tree of every position of a game as FEN texts, with a cursor on the position on the
@@ -31,6 +44,9 @@ class History {
   // no node to go to.
   bool Next(Board<PPiece>* board, FenState* state);
   bool Previous(Board<PPiece>* board, FenState* state);
+  bool ToChild(std::size_t k, Board<PPiece>* board, FenState* state);
+  // False, and nothing changes, for a node of another tree.
+  bool ToNode(const GameState* node, Board<PPiece>* board, FenState* state);
   // The same cursor moves, touching no board.
   bool Next();
   bool Previous();
@@ -38,11 +54,18 @@ class History {
   void RestoreState();
   // Removes the current node with its subtree and steps back to its parent.
   void Erase(Board<PPiece>* board, FenState* state);
+  // Writes board and state into the current node, which keeps its place and its children.
+  void Rewrite(Board<PPiece>* board, FenState* state);
   std::string GetFen() const;
+
+  GameState& Current() { return *CurrentState; }
+  const GameState& Current() const { return *CurrentState; }
+  const GameState& Root() const { return InitialState; }
 
  private:
   void Rebuild(Board<PPiece>* board, FenState* state) const;
   void Delete(GameState* state);
+  bool Holds(const GameState* node) const;
 
   GameState InitialState;
   GameState* CurrentState;

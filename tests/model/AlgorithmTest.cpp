@@ -114,6 +114,8 @@ TEST(AlgorithmTest, CastlingNeedsEveryCondition) {
       {"r3k2r/8/8/8/8/8/8/4K3 b kq - 0 1", "e8", "g8", CASTLING_KING},
       {"r3k2r/8/8/8/8/8/8/4K3 b KQ - 0 1", "e8", "g8", UNKNOWN},
       {"r3k2r/8/8/8/8/8/8/4K3 b kq - 0 1", "e8", "f8", MOVE},
+      {"4k3/8/8/8/8/8/8/R6K w Q - 0 1", "h1", "f1", UNKNOWN},  // a king away from home
+      {"4k3/8/8/8/8/8/8/R2K4 w Q - 0 1", "d1", "b1", UNKNOWN},
   };
   for (const MoveCase& c : cases) {
     Position position(c.fen);

@@ -123,10 +123,28 @@ TEST(GameTest, EnPassantRemovesThePawnThatDoubleStepped) {
   EXPECT_EQ(BoardField(white), "4k3/8/3P4/8/8/8/8/4K3");
 }
 
-TEST(GameTest, CountersStayAsTheyWereRead) {
+TEST(GameTest, CountersFollowTheRules) {
+  struct Case {
+    const char* moves;
+    const char* counters;  // the last two fields of the text
+  };
+  const Case cases[] = {
+      {"e2e4", "0 1"},
+      {"e2e4 e7e5 g1f3", "1 2"},
+      {"e2e4 e7e5 g1f3 b8c6 f1b5 a7a6", "0 4"},  // a pawn move resets the clock
+      {"g1f3 g8f6 f3g1 f6g8", "4 3"},
+      {"e2e4 d7d5 e4d5 d8d5", "0 3"},  // so do captures
+  };
+  for (const Case& c : cases) {
+    Game game(kStart);
+    ASSERT_TRUE(Play(game, c.moves));
+    const std::string fen = game.GetFen();
+    EXPECT_EQ(fen.substr(fen.rfind(' ', fen.rfind(' ') - 1) + 1), c.counters) << c.moves;
+  }
   Game game(kStart);
-  ASSERT_TRUE(Play(game, "e2e4 e7e5 g1f3 b8c6 f1b5 a7a6"));
-  EXPECT_EQ(game.GetFen().substr(game.GetFen().size() - 4), " 0 1");
+  ASSERT_TRUE(Play(game, "e2e4 e7e5 g1f3"));
+  game.Previous();
+  EXPECT_EQ(game.GetFen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2");
 }
 
 TEST(GameTest, FoolsMateIsFoundAndLeavesEverythingAsItWas) {
@@ -199,7 +217,7 @@ TEST(GameTest, ThreefoldCountsOnlyTheCurrentLine) {
   EXPECT_FALSE(game.IsDrawByThreefold());
 }
 
-TEST(GameTest, PromotionRecordsASecondPosition) {
+TEST(GameTest, PromotionCompletesTheWaitingMove) {
   Game game("8/4P3/8/8/8/8/k7/4K3 w - - 0 1");
   ASSERT_TRUE(game.Move("e7", "e8"));
   EXPECT_EQ(game.GetNextPromotingPawn(), Coord("e8"));
@@ -207,8 +225,11 @@ TEST(GameTest, PromotionRecordsASecondPosition) {
   EXPECT_EQ(game.GetPiece("e8").value()->GetName(), 'N');
   EXPECT_FALSE(game.GetNextPromotingPawn());
   EXPECT_EQ(game.GetState().ActiveColor, BLACK);
+  EXPECT_EQ(game.Current().San, "e8=N");
+  EXPECT_EQ(game.Current().Move, (ChessMove{"e7", "e8", 'n'}));
+  EXPECT_EQ(game.GetFen(), "4N3/8/8/8/8/8/k7/4K3 b - - 0 1");
   game.Previous();
-  EXPECT_EQ(game.GetPiece("e8").value()->GetName(), 'P');
+  EXPECT_EQ(game.GetPiece("e7").value()->GetName(), 'P');
   game.Next();
   EXPECT_EQ(game.GetPiece("e8").value()->GetName(), 'N');
 
@@ -216,6 +237,7 @@ TEST(GameTest, PromotionRecordsASecondPosition) {
   ASSERT_TRUE(black.Move("b2", "b1"));
   black.Promote('Q');
   EXPECT_EQ(black.GetPiece("b1").value()->GetName(), 'q');
+  EXPECT_EQ(black.Current().San, "b1=Q+");
   black.Promote('r');  // nothing waits any more
   EXPECT_EQ(black.GetPiece("b1").value()->GetName(), 'q');
 }
@@ -233,6 +255,152 @@ TEST(GameTest, StartsEmptyFromAnInvalidText) {
   EXPECT_EQ(log.Text(),
             "Invalid FEN used in Fen class constructor: 8/8/8 w - - 0 1\n"
             "Can't build board: Wrong number of row in the board field\n");
+}
+
+ChessMove Lan(const std::string& text) {
+  ChessMove move{text.substr(0, 2), text.substr(2, 2), text.size() > 4 ? text[4] : '\0'};
+  return move;
+}
+
+TEST(GameTest, ListsTheLegalMovesAndDestinations) {
+  Game game(kStart);
+  EXPECT_EQ(game.LegalMoves().size(), 20u);
+  EXPECT_EQ(test::SquaresText(game.LegalDestinations("g1")), "f3 h3");
+  EXPECT_EQ(test::SquaresText(game.LegalDestinations("e2")), "e4 e3");
+  EXPECT_TRUE(game.LegalDestinations("e7").empty());  // Black is not to move
+  EXPECT_TRUE(game.LegalDestinations("e4").empty());
+
+  Game castling("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
+  EXPECT_EQ(test::SquaresText(castling.LegalDestinations("e1")), "e2 d1 f1 d2 f2 c1 g1");
+  Game promotion("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
+  int promotions = 0;
+  for (const ChessMove& move : promotion.LegalMoves()) {
+    promotions += move.Promotion != 0 ? 1 : 0;
+  }
+  EXPECT_EQ(promotions, 4);
+}
+
+TEST(GameTest, PlayTakesAWholeMovePromotionIncluded) {
+  Game game("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
+  EXPECT_FALSE(game.Play(Lan("b7b8")));   // a promotion needs its piece
+  EXPECT_FALSE(game.Play(Lan("e1e2q")));  // and no other move takes one
+  EXPECT_FALSE(game.Play(Lan("b7b8k")));
+  EXPECT_FALSE(game.Play(Lan("e8e7")));  // not Black's turn
+  EXPECT_FALSE(game.Play(Lan("e1e1")));
+  EXPECT_TRUE(game.Root().NextStates.empty());
+  ASSERT_TRUE(game.Play(Lan("b7b8R")));
+  EXPECT_EQ(game.GetFen(), "1R2k3/8/8/8/8/8/8/4K3 b - - 0 1");
+  EXPECT_EQ(game.Current().San, "b8=R+");
+  EXPECT_EQ(game.Current().Move, Lan("b7b8r"));
+  EXPECT_FALSE(game.GetNextPromotingPawn());
+}
+
+// Main line e4 e5 Nf3, with 1... c5 as a variation.
+TEST(GameTest, CursorMovesOverTheTree) {
+  Game game(kStart);
+  ASSERT_TRUE(Play(game, "e2e4 e7e5 g1f3"));
+  const GameState& end = game.Current();
+  EXPECT_EQ(game.Depth(), 3u);
+  ASSERT_TRUE(game.ToParent());
+  ASSERT_TRUE(game.ToParent());
+  ASSERT_TRUE(Play(game, "c7c5"));
+  const GameState& sicilian = game.Current();
+  ASSERT_TRUE(game.ToParent());
+  ASSERT_EQ(game.Current().NextStates.size(), 2u);
+  EXPECT_FALSE(game.ToChild(2));
+  ASSERT_TRUE(game.ToChild(1));
+  EXPECT_EQ(&game.Current(), &sicilian);
+  EXPECT_EQ(game.Current().San, "c5");
+  EXPECT_EQ(game.Current().ParentState->San, "e4");
+
+  game.ToStart();
+  EXPECT_EQ(game.GetFen(), kStart);
+  EXPECT_EQ(game.Depth(), 0u);
+  game.ToLineEnd();
+  EXPECT_EQ(&game.Current(), &end);
+  EXPECT_EQ(game.GetState().ActiveColor, BLACK);
+  ASSERT_TRUE(game.ToNode(sicilian));
+  EXPECT_EQ(BoardField(game), "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR");
+
+  Game other(kStart);
+  EXPECT_FALSE(other.ToNode(sicilian));
+  EXPECT_EQ(other.GetFen(), kStart);
+
+  game.TakeBack();
+  EXPECT_EQ(game.Current().NextStates.size(), 1u);
+  EXPECT_EQ(game.GetState().ActiveColor, BLACK);
+  game.ToStart();
+  EXPECT_FALSE(game.ToParent());
+}
+
+struct ResultCase {
+  const char* what;
+  std::string fen;
+  const char* moves;
+  GameResult result;
+};
+
+const char* const kDraw = "1/2-1/2";
+const char* const kKnightDance = "g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8";
+
+const ResultCase kResultCases[] = {
+    {"fool's mate", kStart, "f2f3 e7e5 g2g4 d8h4", {"0-1", CHECKMATE}},
+    {"back rank mate", "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "a1a8", {"1-0", CHECKMATE}},
+    {"stale-mate", "k7/8/8/1Q6/8/8/8/7K w - - 0 1", "b5b6", {kDraw, STALEMATE}},
+    {"going on", kStart, "e2e4", {"*", NOT_OVER}},
+    {"threefold", kStart, kKnightDance, {kDraw, THREEFOLD_REPETITION}},
+    {"twofold", kStart, "g1f3 g8f6 f3g1 f6g8", {"*", NOT_OVER}},
+    // The first position has e3 as its en passant square, but no pawn can take there: it is
+    // the same position as the two after it.
+    {"repetition over an unusable en passant square",
+     kStart,
+     "e2e4 g8f6 g1f3 f6g8 f3g1 g8f6 g1f3 f6g8 f3g1",
+     {kDraw, THREEFOLD_REPETITION}},
+    // Here the pawn on f4 could take on e3, so the first position counts on its own.
+    {"a usable en passant square",
+     "4k3/8/8/8/5p2/8/4P3/4K3 w - - 0 1",
+     "e2e4 e8d8 e1d1 d8e8 d1e1 e8d8 e1d1 d8e8 d1e1",
+     {"*", NOT_OVER}},
+    {"fifty moves", "4k3/8/8/8/8/8/8/R3K3 w - - 99 80", "a1a2", {kDraw, FIFTY_MOVE_RULE}},
+    {"ninety-nine half-moves", "4k3/8/8/8/8/8/8/R3K3 w - - 98 80", "a1a2", {"*", NOT_OVER}},
+    {"mate on the hundredth half-move",
+     "6k1/5ppp/8/8/8/8/8/R5K1 w - - 99 80",
+     "a1a8",
+     {"1-0", CHECKMATE}},
+    {"king against king", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", "", {kDraw, INSUFFICIENT_MATERIAL}},
+    {"a knight", "4k3/8/8/8/8/8/8/4KN2 w - - 0 1", "", {kDraw, INSUFFICIENT_MATERIAL}},
+    {"a bishop", "4kb2/8/8/8/8/8/8/4K3 w - - 0 1", "", {kDraw, INSUFFICIENT_MATERIAL}},
+    {"bishops on one colour",
+     "4kb2/8/8/2B5/8/8/8/4K3 w - - 0 1",
+     "",
+     {kDraw, INSUFFICIENT_MATERIAL}},
+    {"bishops on both colours", "4k3/8/8/8/8/8/8/2B1KB2 w - - 0 1", "", {"*", NOT_OVER}},
+    {"two knights", "4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1", "", {"*", NOT_OVER}},
+    {"a knight each", "4kn2/8/8/8/8/8/8/4KN2 w - - 0 1", "", {"*", NOT_OVER}},
+    {"a pawn", "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", "", {"*", NOT_OVER}},
+    {"captured down to a king each",
+     "4k3/8/8/8/8/8/3q4/4K3 w - - 0 1",
+     "e1d2",
+     {kDraw, INSUFFICIENT_MATERIAL}},
+};
+
+TEST(GameTest, ResultsByTheRules) {
+  for (const ResultCase& c : kResultCases) {
+    Game game(c.fen);
+    ASSERT_TRUE(Play(game, c.moves)) << c.what;
+    const std::string before = game.GetFen();
+    const GameResult result = game.Result();
+    EXPECT_EQ(result.Text, c.result.Text) << c.what;
+    EXPECT_EQ(result.Reason, c.result.Reason) << c.what;
+    EXPECT_EQ(game.GetFen(), before) << c.what;
+  }
+}
+
+TEST(GameTest, EnPassantSquareOfATextIsTakenOnlyFromAPawn) {
+  // The text names e6, but no black pawn stands on e5 to be taken.
+  Game game("4k3/8/8/3P4/8/8/8/4K3 w - e6 0 1");
+  EXPECT_FALSE(game.Move("d5", "e6"));
+  EXPECT_EQ(game.GetFen(), "4k3/8/8/3P4/8/8/8/4K3 w - e6 0 1");
 }
 
 }  // namespace

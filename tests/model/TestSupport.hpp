@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "model/ChessMove.hpp"
 #include "model/Fen.hpp"
 #include "model/pieces/Piece.hpp"
 #include "support/LogCapture.hpp"
@@ -13,6 +14,11 @@ namespace tarnel::model {
 
 // How failing expectations show squares and states.
 inline std::ostream& operator<<(std::ostream& out, const Coord& c) { return out << c.GetXY(); }
+
+inline std::ostream& operator<<(std::ostream& out, const ChessMove& m) {
+  out << m.From << m.To;
+  return m.Promotion != 0 ? out << m.Promotion : out;
+}
 
 inline void PrintTo(const FenState& s, std::ostream* out) {
   *out << (s.ActiveColor == WHITE ? "w " : "b ") << s.WhiteKingCastling << s.WhiteQueenCastling

@@ -1,0 +1,127 @@
+#include "model/notation/PgnGame.hpp"
+
+#include <utility>
+
+#include "model/notation/San.hpp"
+
+namespace tarnel::model::notation {
+
+const char* const kStandardStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+PgnGame::PgnGame(const std::string& fen) : G(std::make_unique<Game>(fen)) {}
+
+std::string PgnGame::TagValue(std::string_view name) const {
+  for (const PgnTag& tag : TagList) {
+    if (tag.Name == name) {
+      return tag.Value;
+    }
+  }
+  return "";
+}
+
+void PgnGame::SetTag(const std::string& name, const std::string& value) {
+  for (PgnTag& tag : TagList) {
+    if (tag.Name == name) {
+      tag.Value = value;
+      return;
+    }
+  }
+  TagList.push_back({name, value});
+}
+
+std::string MoveNumberText(const FenState& before) {
+  return std::to_string(before.FullMove) + (before.ActiveColor == WHITE ? "." : "...");
+}
+
+PgnGameBuilder::PgnGameBuilder(GameHandler handler) : Handler(std::move(handler)) {}
+
+void PgnGameBuilder::BeginGame() {
+  Tags.clear();
+  StartFen = kStandardStart;
+  Built.reset();
+  ResultToken.clear();
+  Returns.clear();
+  CommentsBefore.clear();
+  AtVariationStart = false;
+}
+
+std::string PgnGameBuilder::Tag(const std::string& name, const std::string& value) {
+  if (name == "FEN") {
+    const Fen fen(value);
+    if (!fen.GetIsValid()) {
+      return "the FEN tag holds no valid position: " + fen.GetErrorMsg();
+    }
+    StartFen = value;
+  } else if (name != "SetUp") {
+    Tags.push_back({name, value});
+  }
+  return "";
+}
+
+// The game is made at the first thing after the tags, from the position they give.
+Game& PgnGameBuilder::Current() {
+  if (!Built) {
+    Built = std::make_unique<PgnGame>(StartFen);
+    for (const PgnTag& tag : Tags) {
+      Built->SetTag(tag.Name, tag.Value);
+    }
+  }
+  return Built->GetGame();
+}
+
+std::string PgnGameBuilder::Move(std::string_view san) {
+  Game& game = Current();
+  const SanReading reading = ReadSan(game, san);
+  if (!reading.Move) {
+    return "move " + MoveNumberText(game.GetState()) + " " + std::string(san) + ": " +
+           SanErrorText(reading.Error);
+  }
+  game.Play(*reading.Move);
+  for (std::string& comment : CommentsBefore) {
+    game.AddCommentBefore(std::move(comment));
+  }
+  CommentsBefore.clear();
+  AtVariationStart = false;
+  return "";
+}
+
+void PgnGameBuilder::Nag(int nag) { Current().AddNag(nag); }
+
+void PgnGameBuilder::Comment(std::string text) {
+  if (AtVariationStart) {
+    CommentsBefore.push_back(std::move(text));
+  } else {
+    Current().AddComment(std::move(text));
+  }
+}
+
+std::string PgnGameBuilder::BeginVariation() {
+  Game& game = Current();
+  if (!game.Current().Move) {
+    return "a variation stands before any move";
+  }
+  Returns.push_back(&game.Current());
+  game.ToParent();
+  AtVariationStart = true;
+  return "";
+}
+
+void PgnGameBuilder::EndVariation() {
+  Current().ToNode(*Returns.back());
+  Returns.pop_back();
+  CommentsBefore.clear();
+  AtVariationStart = false;
+}
+
+void PgnGameBuilder::Result(std::string_view result) { ResultToken = result; }
+
+void PgnGameBuilder::EndGame(const std::string& error) {
+  Current();
+  if (Built->TagValue("Result").empty()) {
+    Built->SetTag("Result", ResultToken.empty() ? "*" : ResultToken);
+  }
+  Handler(*Built, error);
+  Built.reset();
+}
+
+}  // namespace tarnel::model::notation

@@ -1,0 +1,349 @@
+#include "model/notation/PgnReader.hpp"
+
+#include <cctype>
+#include <utility>
+
+namespace tarnel::model::notation {
+
+namespace {
+
+constexpr int kEnd = std::char_traits<char>::eof();
+
+bool IsBlank(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool IsSymbolChar(int c) {
+  return std::isalnum(c) || c == '_' || c == '+' || c == '#' || c == '=' || c == ':' || c == '-' ||
+         c == '/' || c == '.';
+}
+
+bool IsResult(std::string_view s) { return s == "1-0" || s == "0-1" || s == "1/2-1/2" || s == "*"; }
+
+// "12", "12." and "12..." stand before moves; "12...Nf6" holds one.
+std::string_view WithoutMoveNumber(std::string_view symbol) {
+  std::size_t digits = 0;
+  while (digits < symbol.size() && std::isdigit(static_cast<unsigned char>(symbol[digits]))) {
+    ++digits;
+  }
+  if (digits == symbol.size()) {
+    return {};
+  }
+  if (digits > 0 && symbol[digits] != '.') {
+    return symbol;  // "0-0"
+  }
+  symbol.remove_prefix(digits);
+  while (!symbol.empty() && symbol.front() == '.') {
+    symbol.remove_prefix(1);
+  }
+  return symbol;
+}
+
+int SuffixNag(std::string_view suffix) {
+  const std::string_view suffixes[] = {"!", "?", "!!", "??", "!?", "?!"};
+  for (int k = 0; k < 6; ++k) {
+    if (suffix == suffixes[k]) {
+      return k + 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+PgnReader::PgnReader(std::istream& in) : In(in.rdbuf()) {}
+
+int PgnReader::Peek() { return In->sgetc(); }
+
+int PgnReader::Get() {
+  const int c = In->sbumpc();
+  if (c == '\n') {
+    ++Line;
+    AtLineStart = true;
+  } else if (c != '\r') {
+    AtLineStart = false;
+  }
+  return c;
+}
+
+// White space, and lines that start with "%".
+void PgnReader::SkipBlanks() {
+  for (int c = Peek(); c != kEnd; c = Peek()) {
+    if (c == '%' && AtLineStart) {
+      SkipLine();
+    } else if (IsBlank(c)) {
+      Get();
+    } else {
+      return;
+    }
+  }
+}
+
+void PgnReader::SkipLine() {
+  for (int c = Get(); c != kEnd && c != '\n'; c = Get()) {
+  }
+}
+
+std::string PgnReader::ReadSymbol() {
+  std::string symbol;
+  while (IsSymbolChar(Peek())) {
+    symbol += static_cast<char>(Get());
+  }
+  return symbol;
+}
+
+std::string PgnReader::ReadTag(std::string* name, std::string* value) {
+  Get();  // '['
+  while (Peek() == ' ' || Peek() == '\t') {
+    Get();
+  }
+  while (std::isalnum(Peek()) || Peek() == '_') {
+    *name += static_cast<char>(Get());
+  }
+  while (Peek() == ' ' || Peek() == '\t') {
+    Get();
+  }
+  if (name->empty() || Peek() != '"') {
+    SkipLine();
+    return "a tag pair is malformed";
+  }
+  Get();
+  for (int c = Get();; c = Get()) {
+    if (c == kEnd || c == '\n') {
+      return "a tag value is not closed";
+    }
+    if (c == '"') {
+      break;
+    }
+    if (c == '\\' && (Peek() == '"' || Peek() == '\\')) {
+      c = Get();
+    }
+    *value += static_cast<char>(c);
+  }
+  while (Peek() == ' ' || Peek() == '\t') {
+    Get();
+  }
+  if (Peek() != ']') {
+    SkipLine();
+    return "a tag pair is not closed";
+  }
+  Get();
+  return "";
+}
+
+std::string PgnReader::ReadBraceComment(std::string* text) {
+  Get();  // '{'
+  bool space = false;
+  for (int c = Get();; c = Get()) {
+    if (c == kEnd) {
+      return "a comment is not closed";
+    }
+    if (c == '}') {
+      return "";
+    }
+    if (IsBlank(c)) {
+      space = !text->empty();
+      continue;
+    }
+    if (space) {
+      *text += ' ';
+      space = false;
+    }
+    *text += static_cast<char>(c);
+  }
+}
+
+std::string PgnReader::ReadLineComment() {
+  Get();  // ';'
+  std::string text;
+  bool space = false;
+  for (int c = Peek(); c != kEnd && c != '\n'; c = Peek()) {
+    Get();
+    if (IsBlank(c)) {
+      space = !text.empty();
+      continue;
+    }
+    if (space) {
+      text += ' ';
+      space = false;
+    }
+    text += static_cast<char>(c);
+  }
+  return text;
+}
+
+int PgnReader::ReadNumber() {
+  Get();  // '$'
+  int number = 0;
+  bool any = false;
+  while (std::isdigit(Peek())) {
+    any = true;
+    number = number * 10 + (Get() - '0');
+    if (number > 255) {
+      number = 256;  // out of the standard's range either way
+    }
+  }
+  return any ? number : -1;
+}
+
+std::string PgnReader::ReadSuffix() {
+  std::string suffix;
+  while (Peek() == '!' || Peek() == '?') {
+    suffix += static_cast<char>(Get());
+  }
+  return suffix;
+}
+
+void PgnReader::Fail(const std::string& reason) {
+  if (Error.empty()) {
+    Error = "game " + std::to_string(GameNumber) + ", line " + std::to_string(TokenLine) + ", " +
+            reason;
+  }
+}
+
+void PgnReader::Begin(PgnVisitor& visitor) {
+  if (!Started) {
+    Started = true;
+    ++GameNumber;
+    visitor.BeginGame();
+  }
+}
+
+bool PgnReader::ReadGame(PgnVisitor& visitor) {
+  if (!BomChecked) {
+    BomChecked = true;
+    const char bom[] = "\xEF\xBB\xBF";
+    for (int k = 0; k < 3 && Peek() == static_cast<unsigned char>(bom[k]); ++k) {
+      In->sbumpc();
+    }
+  }
+  Started = false;
+  MovetextSeen = false;
+  Depth = 0;
+  Error.clear();
+  while (Step(visitor)) {
+  }
+  if (!Started) {
+    return false;
+  }
+  if (Depth > 0) {
+    Fail("a variation is not closed at the end of the game");
+  }
+  visitor.EndGame(Error);
+  return true;
+}
+
+bool PgnReader::Step(PgnVisitor& visitor) {
+  SkipBlanks();
+  TokenLine = Line;
+  const int c = Peek();
+  if (c == kEnd) {
+    return false;
+  }
+  if (c == '[') {
+    if (MovetextSeen) {
+      return false;  // the next game's tags: this one had no result
+    }
+    Begin(visitor);
+    std::string name;
+    std::string value;
+    const std::string error = ReadTag(&name, &value);
+    if (!error.empty()) {
+      Fail(error);
+    } else if (Error.empty()) {
+      const std::string refused = visitor.Tag(name, value);
+      if (!refused.empty()) {
+        Fail(refused);
+      }
+    }
+    return true;
+  }
+  Begin(visitor);
+  if (c == '{' || c == ';') {
+    std::string text;
+    std::string error;
+    if (c == '{') {
+      error = ReadBraceComment(&text);
+    } else {
+      text = ReadLineComment();
+    }
+    if (!error.empty()) {
+      Fail(error);
+    } else if (Error.empty()) {
+      visitor.Comment(std::move(text));
+    }
+    return true;
+  }
+  MovetextSeen = true;
+  if (c == '(') {
+    Get();
+    ++Depth;
+    if (Error.empty()) {
+      const std::string refused = visitor.BeginVariation();
+      if (!refused.empty()) {
+        Fail(refused);
+      }
+    }
+    return true;
+  }
+  if (c == ')') {
+    Get();
+    if (Depth == 0) {
+      Fail("a \")\" closes no variation");
+    } else {
+      --Depth;
+      if (Error.empty()) {
+        visitor.EndVariation();
+      }
+    }
+    return true;
+  }
+  if (c == '$' || c == '!' || c == '?') {
+    const int nag = c == '$' ? ReadNumber() : SuffixNag(ReadSuffix());
+    if (nag <= 0 || nag > 255) {
+      Fail("an annotation is not a known glyph");
+    } else if (Error.empty()) {
+      visitor.Nag(nag);
+    }
+    return true;
+  }
+  if (c == '*') {
+    Get();
+    Symbol(visitor, "*");
+    return false;
+  }
+  if (IsSymbolChar(c)) {
+    std::string symbol = ReadSymbol();
+    if (IsResult(symbol)) {
+      Symbol(visitor, std::move(symbol));
+      return false;
+    }
+    Symbol(visitor, std::move(symbol));
+    return true;
+  }
+  Get();
+  Fail(std::string("the character \"") + static_cast<char>(c) + "\" starts no token");
+  return true;
+}
+
+// A result ends the game; any other symbol is a move once its number is taken off.
+void PgnReader::Symbol(PgnVisitor& visitor, std::string symbol) {
+  if (IsResult(symbol)) {
+    if (Depth > 0) {
+      Fail("a variation is not closed at the result");
+    } else if (Error.empty()) {
+      visitor.Result(symbol);
+    }
+    return;
+  }
+  const std::string_view move = WithoutMoveNumber(symbol);
+  if (move.empty() || move == "e.p." || !Error.empty()) {
+    return;
+  }
+  const std::string refused = visitor.Move(move);
+  if (!refused.empty()) {
+    Fail(refused);
+  }
+}
+
+}  // namespace tarnel::model::notation

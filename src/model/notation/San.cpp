@@ -1,0 +1,243 @@
+#include "model/notation/San.hpp"
+
+#include <cctype>
+#include <vector>
+
+#include "model/Game.hpp"
+
+namespace tarnel::model::notation {
+
+namespace {
+
+bool IsFile(char c) { return c >= 'a' && c <= 'h'; }
+bool IsRank(char c) { return c >= '1' && c <= '8'; }
+
+char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool IsPromotionPiece(char c) {
+  const char lower = Lower(c);
+  return lower == 'q' || lower == 'r' || lower == 'b' || lower == 'n';
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// What a SAN text asks for: a kind of piece reaching a square, maybe from a given file or
+// rank, maybe promoting; or castling to one side.
+struct SanPattern {
+  char Piece = 'p';
+  int FromFile = -1;  // column, -1 when not given
+  int FromRank = -1;  // row, -1 when not given
+  Coord To;
+  char Promotion = 0;
+  int Castling = 0;  // +1 king side, -1 queen side
+};
+
+std::string_view WithoutSuffixes(std::string_view text) {
+  while (!text.empty() && (text.back() == '!' || text.back() == '?')) {
+    text.remove_suffix(1);
+  }
+  while (!text.empty() && (text.back() == '+' || text.back() == '#')) {
+    text.remove_suffix(1);
+  }
+  if (EndsWith(text, "e.p.")) {
+    text.remove_suffix(4);
+  }
+  return text;
+}
+
+int CastlingSide(std::string_view text) {
+  if (text == "O-O" || text == "0-0" || text == "o-o") {
+    return 1;
+  }
+  if (text == "O-O-O" || text == "0-0-0" || text == "o-o-o") {
+    return -1;
+  }
+  return 0;
+}
+
+boost::optional<SanPattern> ParsePattern(std::string_view text) {
+  SanPattern pattern;
+  text = WithoutSuffixes(text);
+  if ((pattern.Castling = CastlingSide(text)) != 0) {
+    pattern.Piece = 'k';
+    return pattern;
+  }
+  if (!text.empty() && std::string_view("KQRBNP").find(text.front()) != std::string_view::npos) {
+    pattern.Piece = Lower(text.front());
+    text.remove_prefix(1);
+  }
+  if (pattern.Piece == 'p' && text.size() >= 3 && IsPromotionPiece(text.back()) &&
+      (IsRank(text[text.size() - 2]) || text[text.size() - 2] == '=')) {
+    pattern.Promotion = Lower(text.back());
+    text.remove_suffix(text[text.size() - 2] == '=' ? 2 : 1);
+  }
+  if (text.size() < 2 || !IsFile(text[text.size() - 2]) || !IsRank(text.back())) {
+    return boost::none;
+  }
+  pattern.To =
+      Coord(static_cast<short>('8' - text.back()), static_cast<short>(text[text.size() - 2] - 'a'));
+  text.remove_suffix(2);
+  if (!text.empty() && (text.back() == 'x' || text.back() == ':')) {
+    text.remove_suffix(1);
+  }
+  if (!text.empty() && IsFile(text.front())) {
+    pattern.FromFile = text.front() - 'a';
+    text.remove_prefix(1);
+  }
+  if (!text.empty() && IsRank(text.front())) {
+    pattern.FromRank = '8' - text.front();
+    text.remove_prefix(1);
+  }
+  if (!text.empty()) {
+    return boost::none;
+  }
+  // A pawn named without its file goes straight.
+  if (pattern.Piece == 'p' && pattern.FromFile < 0) {
+    pattern.FromFile = pattern.To.j;
+  }
+  return pattern;
+}
+
+char LetterOf(char lower, COLOR side) { return side == WHITE ? Upper(lower) : lower; }
+
+// The legal moves of the side to move that the pattern describes.
+std::vector<ChessMove> Matches(Game& game, const SanPattern& pattern) {
+  std::vector<ChessMove> found;
+  const COLOR side = game.GetState().ActiveColor;
+  for (Coord from : game.SquaresOf(LetterOf(pattern.Piece, side))) {
+    if ((pattern.FromFile >= 0 && pattern.FromFile != from.j) ||
+        (pattern.FromRank >= 0 && pattern.FromRank != from.i)) {
+      continue;
+    }
+    Coord to = pattern.To;
+    if (pattern.Castling != 0) {
+      if (from.j != 4) {
+        continue;
+      }
+      to = Coord(from.i, static_cast<short>(4 + 2 * pattern.Castling));
+    }
+    if (!game.CanMove(from, to)) {
+      continue;
+    }
+    const bool promotes = pattern.Piece == 'p' && (to.i == 0 || to.i == 7);
+    if (promotes == (pattern.Promotion != 0)) {
+      found.push_back({from, to, pattern.Promotion});
+    }
+  }
+  return found;
+}
+
+// File, else rank, else both of the moving piece, when another piece of its kind could
+// legally reach the same square.
+std::string Disambiguation(Game& game, const ChessMove& move, const PPiece& piece) {
+  bool other = false;
+  bool sameFile = false;
+  bool sameRank = false;
+  for (Coord from : game.SquaresOf(piece->GetName())) {
+    if (from == move.From || !game.CanMove(from, move.To)) {
+      continue;
+    }
+    other = true;
+    sameFile = sameFile || from.j == move.From.j;
+    sameRank = sameRank || from.i == move.From.i;
+  }
+  if (!other) {
+    return "";
+  }
+  if (!sameFile) {
+    return std::string(1, move.From.GetX());
+  }
+  if (!sameRank) {
+    return std::string(1, move.From.GetY());
+  }
+  return SquareText(move.From);
+}
+
+}  // namespace
+
+std::string SanErrorText(SAN_ERROR error) {
+  switch (error) {
+    case SAN_MALFORMED:
+      return "malformed, not a move";
+    case SAN_ILLEGAL:
+      return "illegal, no legal move matches";
+    case SAN_AMBIGUOUS:
+      return "ambiguous, more than one legal move matches";
+  }
+  return "unknown";
+}
+
+std::string SquareText(Coord square) { return {square.GetX(), square.GetY()}; }
+
+std::string SanBeforeCheck(Game& game, const ChessMove& move) {
+  const boost::optional<PPiece> piece = game.GetPiece(move.From);
+  if (!piece) {
+    return "";
+  }
+  const bool capture = !game.IsEmpty(move.To);
+  if ((*piece)->IsA('k') && std::abs(move.From.j - move.To.j) == 2) {
+    return move.To.j > move.From.j ? "O-O" : "O-O-O";
+  }
+  if ((*piece)->IsA('p')) {
+    std::string san;
+    if (move.From.j != move.To.j) {
+      san = std::string(1, move.From.GetX()) + "x";
+    }
+    san += SquareText(move.To);
+    if (move.Promotion != 0) {
+      san += std::string("=") + Upper(move.Promotion);
+    }
+    return san;
+  }
+  return Upper((*piece)->GetName()) + Disambiguation(game, move, *piece) + (capture ? "x" : "") +
+         SquareText(move.To);
+}
+
+std::string ToSan(Game& game, const ChessMove& move) {
+  if (!game.Play(move)) {
+    return "";
+  }
+  std::string san = game.Current().San;
+  game.TakeBack();
+  return san;
+}
+
+SanReading ReadSan(Game& game, std::string_view text) {
+  SanReading reading;
+  const boost::optional<SanPattern> pattern = ParsePattern(text);
+  if (!pattern) {
+    return reading;
+  }
+  const std::vector<ChessMove> found = Matches(game, *pattern);
+  if (found.size() == 1) {
+    reading.Move = found.front();
+  } else {
+    reading.Error = found.empty() ? SAN_ILLEGAL : SAN_AMBIGUOUS;
+  }
+  return reading;
+}
+
+std::string ToLan(const ChessMove& move) {
+  std::string lan = SquareText(move.From) + SquareText(move.To);
+  if (move.Promotion != 0) {
+    lan += Lower(move.Promotion);
+  }
+  return lan;
+}
+
+boost::optional<ChessMove> ReadLan(std::string_view text) {
+  if ((text.size() != 4 && text.size() != 5) || !IsFile(text[0]) || !IsRank(text[1]) ||
+      !IsFile(text[2]) || !IsRank(text[3]) || (text.size() == 5 && !IsPromotionPiece(text[4]))) {
+    return boost::none;
+  }
+  ChessMove move;
+  move.From = Coord(static_cast<short>('8' - text[1]), static_cast<short>(text[0] - 'a'));
+  move.To = Coord(static_cast<short>('8' - text[3]), static_cast<short>(text[2] - 'a'));
+  move.Promotion = text.size() == 5 ? Lower(text[4]) : 0;
+  return move;
+}
+
+}  // namespace tarnel::model::notation

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/notation/PgnGame.hpp"
+#include "model/notation/PgnReader.hpp"
+#include "model/notation/PgnWriter.hpp"
+#include "model/notation/San.hpp"
+
+namespace tarnel::model::notation {
+namespace {
+
+// One game as read: written back in export format, its main line in long algebraic
+// notation, and the reader's error.
+struct ReadGame {
+  std::string Pgn;
+  std::string MainLine;
+  std::string Error;
+  std::vector<PgnTag> Tags;
+  std::vector<std::string> RootComments;
+  std::vector<std::string> FirstMoveComments;
+  std::size_t RootChildren = 0;
+};
+
+std::string MainLine(const GameState& root) {
+  std::string line;
+  for (const GameState* node = &root; !node->NextStates.empty();) {
+    node = node->NextStates.front();
+    line += (line.empty() ? "" : " ") + ToLan(*node->Move);
+  }
+  return line;
+}
+
+std::vector<ReadGame> ReadAll(const std::string& text) {
+  std::vector<ReadGame> games;
+  PgnGameBuilder builder([&](PgnGame& game, const std::string& error) {
+    std::ostringstream out;
+    WritePgn(out, game);
+    const GameState& root = game.GetGame().Root();
+    ReadGame read{out.str(), MainLine(root),        error, game.Tags(), root.Comments,
+                  {},        root.NextStates.size()};
+    if (!root.NextStates.empty()) {
+      read.FirstMoveComments = root.NextStates.front()->Comments;
+    }
+    games.push_back(read);
+  });
+  std::istringstream in(text);
+  PgnReader reader(in);
+  while (reader.ReadGame(builder)) {
+  }
+  return games;
+}
+
+const char* const kAnnotated =
+    "[Event \"Club \\\"open\\\" \\\\ 2024\"]\n"
+    "[White \"Anna\"]\n"
+    "[Black \"Bert\"]\n"
+    "[Result \"1-0\"]\n"
+    "[Annotator \"Carla\"]\n"
+    "\n"
+    "{A sharp game.} 1. e4 $1 {The king's pawn.} e5 (1... c5 {Sicilian} 2. Nf3 (2. Nc3 Nc6)\n"
+    "2... d6) (1... e6 2. d4) 2. Nf3 Nc6 3. Bb5 {Spanish} 3... a6 4. Ba4 Nf6 5. O-O Be7\n"
+    "1-0\n";
+
+const char* const kAnnotatedWritten =
+    "[Event \"Club \\\"open\\\" \\\\ 2024\"]\n"
+    "[Site \"?\"]\n"
+    "[Date \"?\"]\n"
+    "[Round \"?\"]\n"
+    "[White \"Anna\"]\n"
+    "[Black \"Bert\"]\n"
+    "[Result \"1-0\"]\n"
+    "[Annotator \"Carla\"]\n"
+    "\n"
+    "{A sharp game.} 1. e4 $1 {The king's pawn.} 1... e5 (1... c5 {Sicilian} 2. Nf3\n"
+    "(2. Nc3 Nc6) 2... d6) (1... e6 2. d4) 2. Nf3 Nc6 3. Bb5 {Spanish} 3... a6 4. Ba4\n"
+    "Nf6 5. O-O Be7 1-0\n"
+    "\n";
+
+TEST(PgnTest, WritesTheExportFormatAndReadsItBackTheSame) {
+  const std::vector<ReadGame> games = ReadAll(kAnnotated);
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].Error, "");
+  EXPECT_EQ(games[0].Pgn, kAnnotatedWritten);
+  EXPECT_EQ(games[0].RootChildren, 1u);
+  EXPECT_EQ(games[0].MainLine, "e2e4 e7e5 g1f3 b8c6 f1b5 a7a6 b5a4 g8f6 e1g1 f8e7");
+  const std::vector<ReadGame> again = ReadAll(games[0].Pgn);
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0].Pgn, kAnnotatedWritten);
+}
+
+TEST(PgnTest, AGameFromElsewhereNamesItsStart) {
+  const std::string fen = "4k3/8/8/8/8/8/4P3/4K3 b - - 3 40";
+  const std::vector<ReadGame> games =
+      ReadAll("[SetUp \"1\"]\n[FEN \"" + fen + "\"]\n\n40... Kd7 41. e4 Kc6 *\n");
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].Pgn,
+            "[Event \"?\"]\n[Site \"?\"]\n[Date \"?\"]\n[Round \"?\"]\n[White \"?\"]\n"
+            "[Black \"?\"]\n[Result \"*\"]\n[SetUp \"1\"]\n[FEN \"" +
+                fen + "\"]\n\n40... Kd7 41. e4 Kc6 *\n\n");
+  EXPECT_EQ(ReadAll(games[0].Pgn)[0].Pgn, games[0].Pgn);
+}
+
+TEST(PgnTest, LinesStayWithinEightyCharacters) {
+  std::string text = "{" + std::string(30, 'x');
+  for (int k = 0; k < 40; ++k) {
+    text += " word";
+  }
+  text += "} 1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 5. Nf3 Nf6 6. Ng1 Ng8 7. Nc3 Nc6 ";
+  text += "8. Nb1 Nb8 9. Nc3 Nc6 10. Nb1 Nb8 11. Nc3 Nc6 12. Nb1 Nb8 *";
+  const std::vector<ReadGame> games = ReadAll(text);
+  ASSERT_EQ(games.size(), 1u);
+  std::istringstream lines(games[0].Pgn);
+  std::size_t count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    EXPECT_LE(line.size(), 80u) << line;
+  }
+  EXPECT_GT(count, 12u);
+  EXPECT_EQ(ReadAll(games[0].Pgn)[0].Pgn, games[0].Pgn);
+}
+
+// Server exports and other programs' files, with their quirks together.
+TEST(PgnTest, ReadsRealWorldFiles) {
+  const std::string text =
+      "\xEF\xBB\xBF[Event \"Rated blitz game\"]\r\n"
+      "[Site \"https://example.org/abcd\"]\r\n"
+      "[White \"one\"]\r\n[Black \"two\"]\r\n[Result \"0-1\"]\r\n"
+      "[TimeControl \"180+0\"]\r\n\r\n"
+      "1. e4 { [%clk 0:03:00] } 1... e5 { [%clk 0:02:59] } 2. Nf3?! Nc6!! 3. Bc4 Nf6\r\n"
+      "4. Ng5 d5 5. exd5 Nxd5?? 6. Nxf7 Kxf7 7. Qf3+ Ke6 8. Nc3 Ncb4 9. O-O c6\r\n"
+      "10. d4 Kd7 11. Nxd5 cxd5 12. Bb5+ Kc7 13. c3 Nc6 14. Bxc6 bxc6 0-1\r\n"
+      "\r\n"
+      "; a program's note\n"
+      "%an escaped line 1. h4\n"
+      "1.d4 d5 2.c4 dxc4 3.e4 b5 4.a4 c6 5.axb5 cxb5 6.b3 cxb3 7.Qxb3 a6 *\n"
+      "\n"
+      "[Event \"castling, promotion, en passant\"]\n"
+      "1. e4 Nf6 2. e5 d5 3. exd6e.p. exd6 4. Nf3 Be7 5. Bc4 0-0 6. 0-0 b5 7. Bxb5 c6\n"
+      "8. Bc4 a5 9. b4 axb4 10. a3 Ra5 11. axb4 Rxa1 12. b5 Rxb1 13. b6 Rxc1 14. b7 Rxd1\n"
+      "15. bxc8Q Rxf1+ 16. Kxf1 1-0\n";
+  const std::vector<ReadGame> games = ReadAll(text);
+  ASSERT_EQ(games.size(), 3u);
+  for (const ReadGame& game : games) {
+    EXPECT_EQ(game.Error, "");
+  }
+  EXPECT_EQ(games[0].Tags.at(0).Value, "Rated blitz game");
+  EXPECT_EQ(games[0].FirstMoveComments, std::vector<std::string>{"[%clk 0:03:00]"});
+  EXPECT_EQ(games[0].MainLine.substr(0, 29), "e2e4 e7e5 g1f3 b8c6 f1c4 g8f6");
+  EXPECT_NE(games[0].Pgn.find("2. Nf3 $6 Nc6 $3"), std::string::npos) << games[0].Pgn;
+  EXPECT_NE(games[0].Pgn.find("5. exd5 Nxd5 $4"), std::string::npos) << games[0].Pgn;
+  EXPECT_EQ(games[1].RootComments, std::vector<std::string>{"a program's note"});
+  EXPECT_EQ(games[1].MainLine,
+            "d2d4 d7d5 c2c4 d5c4 e2e4 b7b5 a2a4 c7c6 a4b5 c6b5 b2b3 c4b3 d1b3 a7a6");
+  EXPECT_EQ(games[2].MainLine.substr(0, 24), "e2e4 g8f6 e4e5 d7d5 e5d6");
+  EXPECT_NE(games[2].Pgn.find("15. bxc8=Q Rxf1+ 16. Kxf1 1-0"), std::string::npos) << games[2].Pgn;
+}
+
+struct BadGame {
+  const char* text;
+  const char* error;
+};
+
+const BadGame kBadGames[] = {
+    {"1. e4 e5 2. Ke3 *", "game 1, line 1, move 2. Ke3: illegal, no legal move matches"},
+    {"1. Nf3 Nf6 2. Nc3 Nc6\n3. Nd4 Nd5 4. Nb5 *",
+     "game 1, line 2, move 4. Nb5: ambiguous, more than one legal move matches"},
+    {"1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Bxc6 dxc6 5. O-O Qd6 6. d3 Be6 7. Qe2 O-O-O 8. "
+     "Xy4 *",
+     "game 1, line 1, move 8. Xy4: malformed, not a move"},
+    {"1. e4 (1. d4 d5 *", "game 1, line 1, a variation is not closed at the result"},
+    {"1. e4 e5 (1... c5) ) 2. Nf3 *", "game 1, line 1, a \")\" closes no variation"},
+    {"(1. e4) 1. d4 *", "game 1, line 1, a variation stands before any move"},
+    {"[FEN \"8/8/8 w - - 0 1\"]\n1. e4 *",
+     "game 1, line 1, the FEN tag holds no valid position: Wrong number of row in the board "
+     "field"},
+    {"[Event \"x]\n1. e4 *", "game 1, line 1, a tag value is not closed"},
+    {"1. e4 \x80 e5 *", "game 1, line 1, the character \"\x80\" starts no token"},
+};
+
+TEST(PgnTest, AGameThatFailsNamesWhereAndWhyAndTheNextIsRead) {
+  for (const BadGame& bad : kBadGames) {
+    const std::vector<ReadGame> games =
+        ReadAll(std::string(bad.text) + "\n\n[Event \"next\"]\n\n1. d4 d5 1/2-1/2\n");
+    ASSERT_EQ(games.size(), 2u) << bad.text;
+    EXPECT_EQ(games[0].Error, bad.error);
+    EXPECT_EQ(games[1].Error, "") << bad.text;
+    EXPECT_EQ(games[1].MainLine, "d2d4 d7d5") << bad.text;
+  }
+  const std::vector<ReadGame> open = ReadAll("1. e4 {never closed");
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0].Error, "game 1, line 1, a comment is not closed");
+  const std::vector<ReadGame> third = ReadAll("1. e4 *\n1. d4 *\n\n1. c4 c5 2. Kd3 *");
+  ASSERT_EQ(third.size(), 3u);
+  EXPECT_EQ(third[2].Error, "game 3, line 4, move 2. Kd3: illegal, no legal move matches");
+  EXPECT_TRUE(ReadAll("").empty());
+  EXPECT_TRUE(ReadAll("\xEF\xBB\xBF\r\n\r\n").empty());
+}
+
+TEST(PgnTest, GamesWithoutResultsOrTagsEndWhereTheNextBegins) {
+  const std::vector<ReadGame> games = ReadAll("1. e4 e5\n[Event \"b\"]\n1. d4\n\n1. c4 1-0");
+  ASSERT_EQ(games.size(), 2u);
+  EXPECT_EQ(games[0].MainLine, "e2e4 e7e5");
+  EXPECT_NE(games[0].Pgn.find("[Result \"*\"]"), std::string::npos);
+  EXPECT_EQ(games[1].Error, "game 2, line 5, move 1... c4: illegal, no legal move matches");
+}
+
+// Neither stack nor time may run away with hostile input.
+TEST(PgnTest, DeepVariationsAndHugeCommentsAreReadWithoutRecursion) {
+  constexpr int kDepth = 100000;
+  std::string nested = "1. e4 ";
+  for (int k = 0; k < kDepth; ++k) {
+    nested += "(1. d4 ";
+  }
+  nested += std::string(kDepth, ')') + " *";
+  const std::vector<ReadGame> deep = ReadAll(nested);
+  ASSERT_EQ(deep.size(), 1u);
+  EXPECT_EQ(deep[0].Error, "");
+  EXPECT_EQ(deep[0].RootChildren, static_cast<std::size_t>(kDepth) + 1);
+  EXPECT_EQ(ReadAll(deep[0].Pgn)[0].RootChildren, static_cast<std::size_t>(kDepth) + 1);
+
+  std::string line = "1. e4 ";
+  for (int k = 0; k < kDepth; ++k) {
+    line += k % 2 == 0 ? "Nf6 Nf3 Ng8 Ng1 " : "Nc6 Nc3 Nb8 Nb1 ";
+  }
+  const std::vector<ReadGame> longLine = ReadAll(line + "*");
+  ASSERT_EQ(longLine.size(), 1u);
+  EXPECT_EQ(longLine[0].Error, "");
+
+  const std::string huge(100 * 1000 * 1000, 'c');
+  const std::vector<ReadGame> big = ReadAll("1. e4 {" + huge + "} e5 *");
+  ASSERT_EQ(big.size(), 1u);
+  EXPECT_EQ(big[0].Error, "");
+  ASSERT_EQ(big[0].FirstMoveComments.size(), 1u);
+  EXPECT_EQ(big[0].FirstMoveComments[0].size(), huge.size());
+}
+
+}  // namespace
+}  // namespace tarnel::model::notation
