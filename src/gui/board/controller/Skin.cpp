@@ -224,7 +224,17 @@ const std::string& Skin::GetLoadError() const { return LoadError; }
 
 wxBitmap* Skin::Get(char c) {
   auto found = skin_scaled.find(c);
-  return found == skin_scaled.end() ? nullptr : found->second.get();
+  if (found != skin_scaled.end()) {
+    return found->second.get();
+  }
+  const auto edge = edges.find(c);
+  if (edge == edges.end()) {
+    return nullptr;
+  }
+  auto& bitmap = skin_scaled[c];
+  bitmap = std::make_unique<wxBitmap>(
+      skin.at(c).Scale(edge->second, edge->second, wxIMAGE_QUALITY_HIGH));
+  return bitmap.get();
 }
 
 void Skin::ResizePieces(int width) {
@@ -243,16 +253,17 @@ void Skin::ResizeSquares(int width) {
   }
 }
 
-// Scaling always starts from the full-size tile, so repeated rescaling loses nothing.
-// A bitmap has at least one pixel.
+// Only the size is noted here; Get scales the full-size tile when the bitmap is first
+// asked for, so that the sizes set before the first paint (the sheet's own, then the
+// board's) cost one scaling, not three. Scaling always starts from the full-size tile,
+// so repeated rescaling loses nothing. A bitmap has at least one pixel.
 void Skin::Rescale(char letter, int edge) {
-  edge = std::max(edge, 1);
-  skin_scaled[letter] =
-      std::make_unique<wxBitmap>(skin.at(letter).Scale(edge, edge, wxIMAGE_QUALITY_HIGH));
+  edges[letter] = std::max(edge, 1);
+  skin_scaled.erase(letter);
 }
 
-double Skin::GetPiecesSizes() { return Get('k')->GetWidth(); }
+double Skin::GetPiecesSizes() { return edges.at('k'); }
 
-double Skin::GetSquaresSizes() { return Get('s')->GetWidth(); }
+double Skin::GetSquaresSizes() { return edges.at('s'); }
 
 }  // namespace tarnel::gui

@@ -55,6 +55,7 @@ class Skin {
   void Rescale(char letter, int edge);
 
   std::map<char, wxImage> skin;
+  std::map<char, int> edges;  // the edge each letter's bitmap is to have
   std::map<char, std::unique_ptr<wxBitmap>> skin_scaled;
   std::string LoadError;
 };
