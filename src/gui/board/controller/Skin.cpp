@@ -68,8 +68,6 @@ const SheetLayout SQUARE_SHEET{"square sheet",
 const char PNG_SIGNATURE[] = "\x89PNG\r\n\x1a\n";
 const size_t PNG_SIGNATURE_SIZE = sizeof(PNG_SIGNATURE) - 1;
 
-bool IsSquareLetter(char c) { return c == 's' || c == 'S'; }
-
 int PieceEdge(char letter, int width) {
   switch (letter) {
     case 'Q':
@@ -167,17 +165,23 @@ wxImage LetterTile(char letter) {
   return tile;
 }
 
+wxImage StandInTile(char letter) {
+  switch (letter) {
+    case 's':
+      return PlainSquare(DARK_SQUARE);
+    case 'S':
+      return PlainSquare(LIGHT_SQUARE);
+    default:
+      return LetterTile(letter);
+  }
+}
+
 }  // namespace
 
 Skin::Skin() {
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
     wxInitAllImageHandlers();
   }
-  for (const Tile& tile : PIECE_SHEET.tiles) {
-    skin[tile.letter] = LetterTile(tile.letter);
-  }
-  skin['s'] = PlainSquare(DARK_SQUARE);
-  skin['S'] = PlainSquare(LIGHT_SQUARE);
   ResizePieces(SKIN_TILE_SIZE);
   ResizeSquares(SKIN_TILE_SIZE);
 }
@@ -233,24 +237,30 @@ wxBitmap* Skin::Get(char c) {
   }
   auto& bitmap = skin_scaled[c];
   bitmap = std::make_unique<wxBitmap>(
-      skin.at(c).Scale(edge->second, edge->second, wxIMAGE_QUALITY_HIGH));
+      FullTile(c).Scale(edge->second, edge->second, wxIMAGE_QUALITY_HIGH));
   return bitmap.get();
 }
 
 void Skin::ResizePieces(int width) {
-  for (const auto& [letter, tile] : skin) {
-    if (!IsSquareLetter(letter)) {
-      Rescale(letter, PieceEdge(letter, width));
-    }
+  for (const Tile& tile : PIECE_SHEET.tiles) {
+    Rescale(tile.letter, PieceEdge(tile.letter, width));
   }
 }
 
 void Skin::ResizeSquares(int width) {
-  for (const auto& [letter, tile] : skin) {
-    if (IsSquareLetter(letter)) {
-      Rescale(letter, width);
-    }
+  for (const Tile& tile : SQUARE_SHEET.tiles) {
+    Rescale(tile.letter, width);
   }
+}
+
+// The stand-ins are drawn only for a letter no sheet has given a tile, when it is first
+// drawn: a start that loads the default sheets never draws them.
+const wxImage& Skin::FullTile(char letter) {
+  auto found = skin.find(letter);
+  if (found == skin.end()) {
+    found = skin.emplace(letter, StandInTile(letter)).first;
+  }
+  return found->second;
 }
 
 // Only the size is noted here; Get scales the full-size tile when the bitmap is first
