@@ -3,15 +3,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <boost/core/null_deleter.hpp>
 #include <boost/date_time/posix_time/posix_time_io.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <boost/filesystem/path.hpp>
 #include <boost/log/core.hpp>
 #include <boost/log/expressions.hpp>
+#include <boost/log/expressions/formatters/date_time.hpp>
 #include <boost/log/sinks/basic_sink_backend.hpp>
 #include <boost/log/sinks/sync_frontend.hpp>
+#include <boost/log/sinks/text_ostream_backend.hpp>
+#include <boost/log/support/date_time.hpp>
 #include <boost/log/utility/setup/common_attributes.hpp>
-#include <boost/log/utility/setup/console.hpp>
 #include <boost/make_shared.hpp>
 #include <cerrno>
 #include <cstring>
@@ -107,6 +110,22 @@ using FileSink = sinks::synchronous_sink<FileBackend>;
 
 const auto timeStamp = expr::attr<boost::posix_time::ptime>("TimeStamp");
 
+// Standard output prints the time stamp as the library's format parser did for
+// "[%TimeStamp%]> %Message%"; building the formatter here spares the start-up the
+// parser's library and the regular-expression and ICU libraries it loads.
+using ConsoleSink = sinks::synchronous_sink<sinks::text_ostream_backend>;
+
+boost::shared_ptr<ConsoleSink> MakeConsoleSink() {
+  auto backend = boost::make_shared<sinks::text_ostream_backend>();
+  backend->add_stream(boost::shared_ptr<std::ostream>(&std::cout, boost::null_deleter()));
+  auto sink = boost::make_shared<ConsoleSink>(backend);
+  sink->set_formatter(expr::stream << "["
+                                   << expr::format_date_time<boost::posix_time::ptime>(
+                                          "TimeStamp", "%Y-%m-%d %H:%M:%S.%f")
+                                   << "]> " << expr::smessage);
+  return sink;
+}
+
 }  // namespace
 
 void TN_INIT_LOG() {
@@ -128,8 +147,9 @@ void TN_INIT_LOG() {
   core->add_sink(engineSink);
   core->add_sink(tarnelSink);
 
-  logging::add_console_log(std::cout, logging::keywords::format = "[%TimeStamp%]> %Message%",
-                           logging::keywords::filter = !expr::has_attr(tag::engine_path));
+  auto consoleSink = MakeConsoleSink();
+  consoleSink->set_filter(!expr::has_attr(tag::engine_path));
+  core->add_sink(consoleSink);
 }
 
 void SetLogFailureHandler(std::function<void(const std::string&)> handler) {

@@ -77,6 +77,8 @@ void WriteEngineLine(const std::string& enginePath, const std::string& line) {
 
 // The date-time library's stream form of a local time: 2019-Feb-03 14:05:09.250000
 const std::string timeStamp = R"(\[\d{4}-[A-Z][a-z]{2}-\d{2} \d{2}:\d{2}:\d{2}(\.\d{6})?\])";
+// Standard output's form: 2019-02-03 14:05:09.250000, the microseconds always written.
+const std::string consoleTimeStamp = R"(\[\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{6}\])";
 
 void ExpectLines(const std::vector<std::string>& lines, const std::vector<std::string>& patterns) {
   ASSERT_EQ(lines.size(), patterns.size()) << ::testing::PrintToString(lines);
@@ -99,8 +101,8 @@ TEST_F(LogTest, ProgramAndEngineRecordsReachOnlyTheirOwnSinks) {
                              timeStamp + R"(> Failed to init engine: "\./engine")"});
   ExpectLines(EngineLog(), {timeStamp + R"(\[/usr/games/stockfish\]> uciok)",
                             timeStamp + R"(\[\./engine\]> bestmove e7e5)"});
-  ExpectLines(Console(), {R"(\[[^\]]+\]> Engine is thinking\.\.\.)",
-                          R"(\[[^\]]+\]> Failed to init engine: "\./engine")"});
+  ExpectLines(Console(), {consoleTimeStamp + R"(> Engine is thinking\.\.\.)",
+                          consoleTimeStamp + R"(> Failed to init engine: "\./engine")"});
 }
 
 TEST_F(LogTest, EachStartEmptiesBothFiles) {

@@ -69,8 +69,6 @@ const SheetLayout SQUARE_SHEET{"square sheet",
 const char PNG_SIGNATURE[] = "\x89PNG\r\n\x1a\n";
 const size_t PNG_SIGNATURE_SIZE = sizeof(PNG_SIGNATURE) - 1;
 
-bool IsSquareLetter(char c) { return c == 's' || c == 'S'; }
-
 int PieceEdge(char letter, int width) {
   switch (letter) {
     case 'Q':
@@ -215,17 +213,23 @@ wxImage LetterTile(char letter) {
   return tile;
 }
 
+wxImage StandInTile(char letter) {
+  switch (letter) {
+    case 's':
+      return PlainSquare(DARK_SQUARE);
+    case 'S':
+      return PlainSquare(LIGHT_SQUARE);
+    default:
+      return LetterTile(letter);
+  }
+}
+
 }  // namespace
 
 Skin::Skin() {
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
     wxInitAllImageHandlers();
   }
-  for (const Tile& tile : PIECE_SHEET.tiles) {
-    skin[tile.letter] = LetterTile(tile.letter);
-  }
-  skin['s'] = PlainSquare(DARK_SQUARE);
-  skin['S'] = PlainSquare(LIGHT_SQUARE);
   ResizePieces(SKIN_TILE_SIZE);
   ResizeSquares(SKIN_TILE_SIZE);
 }
@@ -276,35 +280,52 @@ const std::string& Skin::GetLoadError() const { return LoadError; }
 
 wxBitmap* Skin::Get(char c) {
   auto found = skin_scaled.find(c);
-  return found == skin_scaled.end() ? nullptr : found->second.get();
+  if (found != skin_scaled.end()) {
+    return found->second.get();
+  }
+  const auto edge = edges.find(c);
+  if (edge == edges.end()) {
+    return nullptr;
+  }
+  auto& bitmap = skin_scaled[c];
+  bitmap = std::make_unique<wxBitmap>(
+      FullTile(c).Scale(edge->second, edge->second, wxIMAGE_QUALITY_HIGH));
+  return bitmap.get();
 }
 
 void Skin::ResizePieces(int width) {
-  for (const auto& [letter, tile] : skin) {
-    if (!IsSquareLetter(letter)) {
-      Rescale(letter, PieceEdge(letter, width));
-    }
+  for (const Tile& tile : PIECE_SHEET.tiles) {
+    Rescale(tile.letter, PieceEdge(tile.letter, width));
   }
 }
 
 void Skin::ResizeSquares(int width) {
-  for (const auto& [letter, tile] : skin) {
-    if (IsSquareLetter(letter)) {
-      Rescale(letter, width);
-    }
+  for (const Tile& tile : SQUARE_SHEET.tiles) {
+    Rescale(tile.letter, width);
   }
 }
 
-// Scaling always starts from the full-size tile, so repeated rescaling loses nothing.
-// A bitmap has at least one pixel.
-void Skin::Rescale(char letter, int edge) {
-  edge = std::max(edge, 1);
-  skin_scaled[letter] =
-      std::make_unique<wxBitmap>(skin.at(letter).Scale(edge, edge, wxIMAGE_QUALITY_HIGH));
+// The stand-ins are drawn only for a letter no sheet has given a tile, when it is first
+// drawn: a start that loads the default sheets never draws them.
+const wxImage& Skin::FullTile(char letter) {
+  auto found = skin.find(letter);
+  if (found == skin.end()) {
+    found = skin.emplace(letter, StandInTile(letter)).first;
+  }
+  return found->second;
 }
 
-double Skin::GetPiecesSizes() { return Get('k')->GetWidth(); }
+// Only the size is noted here; Get scales the full-size tile when the bitmap is first
+// asked for, so that the sizes set before the first paint (the sheet's own, then the
+// board's) cost one scaling, not three. Scaling always starts from the full-size tile,
+// so repeated rescaling loses nothing. A bitmap has at least one pixel.
+void Skin::Rescale(char letter, int edge) {
+  edges[letter] = std::max(edge, 1);
+  skin_scaled.erase(letter);
+}
 
-double Skin::GetSquaresSizes() { return Get('s')->GetWidth(); }
+double Skin::GetPiecesSizes() { return edges.at('k'); }
+
+double Skin::GetSquaresSizes() { return edges.at('s'); }
 
 }  // namespace tarnel::gui

@@ -27,7 +27,7 @@ struct SheetLayout;
 class Skin {
  public:
   // Plain tiles: light and dark squares, and a disc with its letter for every piece. They
-  // stand in for every sheet that cannot be loaded.
+  // stand in for every sheet that cannot be loaded, and are drawn when first needed.
   Skin();
   Skin(std::string piecesSkinName, std::string squaresSkinName);
   Skin(const Skin&) = delete;
@@ -56,8 +56,10 @@ class Skin {
  private:
   bool LoadSheet(const std::string& path, const SheetLayout& layout);
   void Rescale(char letter, int edge);
+  const wxImage& FullTile(char letter);
 
   std::map<char, wxImage> skin;
+  std::map<char, int> edges;  // the edge each letter's bitmap is to have
   std::map<char, std::unique_ptr<wxBitmap>> skin_scaled;
   std::string LoadError;
   std::string PiecesPath;
