@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 
 #include "tools/TarnelInstance.hpp"
 #include "tools/log.hpp"
@@ -12,6 +13,12 @@ namespace {
 
 // Longest move time the configuration may set: nine digits of milliseconds.
 constexpr std::size_t kMaxMoveTimeDigits = 9;
+
+void LogInvalidSetting(const std::string& key, const std::string& value, const std::string& why) {
+  BOOST_LOG_TRIVIAL(warning) << "Ignoring \"" << key
+                             << "\" of \"BoardPanel\" in the configuration: \"" << value << "\" "
+                             << why << ".";
+}
 
 // The skin's sentence names the file and what is wrong with it.
 void ReportUnloadableSheet(const Skin& skin) {
@@ -35,23 +42,44 @@ boost::optional<std::chrono::milliseconds> ParseMoveTime(const std::string& text
 }
 
 BoardPanel::BoardPanel(wxFrame* parent)
-    : wxPanel(parent, wxID_ANY), Configurable("BoardPanel"), C(this) {
+    : wxPanel(parent, wxID_ANY),
+      Configurable("BoardPanel"),
+      C(this, TarnelInstance::GetConfigManager().GetRoots()),
+      EngineTimer(this) {
   TarnelInstance::GetConfigManager().AddModule(this);
+  Bind(wxEVT_TIMER, &BoardPanel::OnEngineTimer, this);
 }
 
 void BoardPanel::Configure() {
-  const auto text = GetSettings().get_optional<std::string>("EngineMoveTime");
-  if (!text) {
-    return;
+  const auto settings = GetSettings();
+  if (const auto text = settings.get_optional<std::string>("EngineMoveTime")) {
+    if (const auto moveTime = ParseMoveTime(*text)) {
+      C.SetEngineMoveTime(*moveTime);
+    } else {
+      LogInvalidSetting("EngineMoveTime", *text, "is not a positive number of milliseconds");
+    }
   }
-  const auto moveTime = ParseMoveTime(*text);
-  if (!moveTime) {
-    BOOST_LOG_TRIVIAL(warning) << "Ignoring \"EngineMoveTime\" of \"BoardPanel\" in the "
-                                  "configuration: \""
-                               << *text << "\" is not a positive number of milliseconds.";
-    return;
+  EnginePath = settings.get<std::string>("EnginePath", EnginePath);
+  if (const auto strength = settings.get_optional<std::string>("EngineStrength")) {
+    C.SetStrength(*strength);  // checked once the engine has told what it offers
   }
-  C.SetEngineMoveTime(*moveTime);
+  ConfigureColorAndOrientation();
+}
+
+void BoardPanel::ConfigureColorAndOrientation() {
+  const auto settings = GetSettings();
+  const std::string color = settings.get<std::string>("UserColor", "white");
+  if (color == "black" || color == "white") {
+    C.SetUserColor(color == "black" ? model::BLACK : model::WHITE);
+  } else {
+    LogInvalidSetting("UserColor", color, "is neither \"white\" nor \"black\"");
+  }
+  const std::string orientation = settings.get<std::string>("Orientation", "white");
+  if (orientation == "black" || orientation == "white") {
+    C.DTB.SetOrientation(orientation == "black" ? SOUTH : NORTH);
+  } else {
+    LogInvalidSetting("Orientation", orientation, "is neither \"white\" nor \"black\"");
+  }
 }
 
 void BoardPanel::Touch() {
@@ -59,14 +87,99 @@ void BoardPanel::Touch() {
   Update();
 }
 
-void BoardPanel::ShowStatus(const std::string& text) {
+void BoardPanel::ShowStatus(const std::string&) {
   // Deferred to the event loop: the frame builds its status bar after the panel.
-  CallAfter([this, text] {
+  CallAfter(&BoardPanel::UpdateStatus);
+}
+
+void BoardPanel::UpdateStatus() {
+  auto* frame = wxDynamicCast(GetParent(), wxFrame);
+  if (frame != nullptr && frame->GetStatusBar() != nullptr) {
+    frame->SetStatusText(wxString::FromUTF8(C.StatusText()));
+  }
+}
+
+void BoardPanel::StartEngine() {
+  C.StartEngine(EnginePath);
+  ShowChange(true);
+}
+
+void BoardPanel::OnEngineTimer(wxTimerEvent&) {
+  const bool changed = C.Poll();
+  if (!C.IsThinking()) {
+    EngineTimer.Stop();
+  }
+  if (changed) {
+    ShowChange(true);
+  }
+}
+
+void BoardPanel::ShowChange(bool afterMove) {
+  Refresh();
+  UpdateStatus();
+  if (C.IsThinking() && !EngineTimer.IsRunning()) {
+    EngineTimer.Start(kEnginePollMilliseconds);
+  }
+  if (afterMove) {
+    AnnounceEndOfGame();
+  }
+}
+
+void BoardPanel::NewGame() {
+  C.NewGame();
+  ShowChange(false);
+}
+
+void BoardPanel::TakeBack() {
+  C.TakeBack();
+  ShowChange(false);
+}
+
+void BoardPanel::PlayAs(model::COLOR color) {
+  C.SetUserColor(color);
+  C.DTB.SetOrientation(color == model::BLACK ? SOUTH : NORTH);
+  Keep("UserColor", color == model::BLACK ? "black" : "white");
+  Keep("Orientation", color == model::BLACK ? "black" : "white");
+  ShowChange(true);
+}
+
+void BoardPanel::FlipBoard() {
+  const bool blackBelow = C.DTB.GetOrientation() == SOUTH;
+  C.DTB.SetOrientation(blackBelow ? NORTH : SOUTH);
+  Keep("Orientation", blackBelow ? "white" : "black");
+  ShowChange(false);
+}
+
+void BoardPanel::ChooseEngine(const std::string& path) {
+  EnginePath = path;
+  Keep("EnginePath", path);
+  C.StartEngine(path);
+  ShowChange(true);
+}
+
+void BoardPanel::ChooseMoveTime(std::chrono::milliseconds moveTime) {
+  C.SetEngineMoveTime(moveTime);
+  Keep("EngineMoveTime", std::to_string(moveTime.count()));
+}
+
+void BoardPanel::ChooseStrength(const std::string& label) {
+  C.SetStrength(label);
+  Keep("EngineStrength", label);
+}
+
+// A choice that cannot be written is told, and the program goes on with it.
+void BoardPanel::Keep(const std::string& key, const std::string& value) {
+  ConfSet(key, value);
+  try {
+    TarnelInstance::GetConfigManager().Save();
+  } catch (const std::exception& error) {
+    BOOST_LOG_TRIVIAL(error) << "The settings could not be saved: " << error.what();
     auto* frame = wxDynamicCast(GetParent(), wxFrame);
     if (frame != nullptr && frame->GetStatusBar() != nullptr) {
-      frame->SetStatusText(text);
+      frame->SetStatusText(
+          wxString::FromUTF8("The settings could not be saved: " + std::string(error.what())));
     }
-  });
+  }
 }
 
 void BoardPanel::SetPiecesSkin(std::string path) {
@@ -88,6 +201,11 @@ void BoardPanel::SetBoardSkin(std::string path) {
 void BoardPanel::paintEvent(wxPaintEvent&) {
   wxPaintDC dc(this);
   render(dc);
+  if (!EngineStartScheduled) {
+    // The engine's start-up waits for the first paint, so that a slow one delays nothing.
+    EngineStartScheduled = true;
+    CallAfter(&BoardPanel::StartEngine);
+  }
 }
 
 void BoardPanel::render(wxDC& dc) {
@@ -128,12 +246,12 @@ void BoardPanel::render(wxDC& dc) {
 void BoardPanel::HandleKey(wxKeyEvent& event) {
   switch (event.GetKeyCode()) {
     case WXK_LEFT:
-      C.G.Previous();
-      Refresh();
+      C.StepBack();
+      ShowChange(false);
       break;
     case WXK_RIGHT:
-      C.G.Next();
-      Refresh();
+      C.StepForward();
+      ShowChange(false);
       break;
     default:
       event.Skip();  // menu accelerators and the like
@@ -168,8 +286,7 @@ void BoardPanel::EndLeftGesture(const boost::optional<model::Coord>& square) {
   UA.DraggingPieceSquare = boost::none;
   if (square && from && *square != *from) {
     C.Move(*from, *square);
-    Touch();  // the position after both moves stands behind any message
-    AnnounceEndOfGame();
+    ShowChange(true);
     return;
   }
   Refresh();
@@ -205,8 +322,7 @@ void BoardPanel::ChoosePromotion(const model::Coord& pawn, const model::Coord& s
   const auto piece = C.DTB.GetPromotedPiece(pawn.i, pawn.j, square.i, square.j, color);
   if (piece) {
     C.Promote(*piece);
-    Touch();
-    AnnounceEndOfGame();
+    ShowChange(true);
   }
 }
 
@@ -218,28 +334,11 @@ void BoardPanel::FollowDrag() {
 }
 
 void BoardPanel::AnnounceEndOfGame() {
-  for (const auto& message : EndOfGameMessages(C.G)) {
-    BOOST_LOG_TRIVIAL(info) << "Announced: " << message;
-    wxMessageBox(message, "Info", wxOK | wxICON_INFORMATION);
+  if (const auto message = C.TakeEndOfGameMessage()) {
+    BOOST_LOG_TRIVIAL(info) << "Announced: " << *message;
+    Update();  // the final position stands behind the message
+    wxMessageBox(*message, "Info", wxOK | wxICON_INFORMATION);
   }
-}
-
-std::vector<std::string> EndOfGameMessages(model::Game& game) {
-  if (game.GetNextPromotingPawn()) {
-    return {};  // the position is complete only once the piece is chosen
-  }
-  std::vector<std::string> messages;
-  if (game.IsCheckMate(model::BLACK)) {
-    messages.emplace_back("Blacks lost");
-  }
-  if (game.IsCheckMate(model::WHITE)) {
-    messages.emplace_back("Whites lost");
-  }
-  // Only the side to move can be stale-mated: the other may merely lack a move this instant.
-  if (game.IsStaleMate(game.GetState().ActiveColor)) {
-    messages.emplace_back("Draw by StaleMate");
-  }
-  return messages;
 }
 
 // clang-format off

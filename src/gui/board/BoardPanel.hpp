@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/timer.h>
 #include <wx/wx.h>
 
 #include <boost/optional.hpp>
@@ -20,6 +21,9 @@ namespace tarnel::gui {
 // an arrow, and the left and right arrow keys step through the game's history.
 class BoardPanel : public wxPanel, public Configurable, public View {
  public:
+  // How often the engine is read while it searches.
+  static constexpr int kEnginePollMilliseconds = 5;
+
   explicit BoardPanel(wxFrame* parent);
 
   void render(wxDC& dc);
@@ -32,7 +36,19 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   void SetPiecesSkin(std::string path);
   void SetBoardSkin(std::string path);
 
-  // Takes the engine's move time ("EngineMoveTime", in milliseconds) from the settings.
+  // The Game menu.
+  void NewGame();
+  void TakeBack();
+  void PlayAs(model::COLOR color);
+  void FlipBoard();
+  // The Engine menu; each choice is kept in the settings. An empty path: no engine.
+  void ChooseEngine(const std::string& path);
+  void ChooseMoveTime(std::chrono::milliseconds moveTime);
+  void ChooseStrength(const std::string& label);
+  std::string GetEnginePath() const { return EnginePath; }
+
+  // Takes the engine (path, move time, strength), the user's colour and the board's
+  // orientation from the settings; an invalid value is logged and its default kept.
   void Configure() override;
   void Touch() override;
   void ShowStatus(const std::string& text) override;
@@ -41,6 +57,18 @@ class BoardPanel : public wxPanel, public Configurable, public View {
 
  private:
   UserActions UA;
+  wxTimer EngineTimer;
+  std::string EnginePath = "./engine";
+  bool EngineStartScheduled = false;
+
+  void StartEngine();
+  void OnEngineTimer(wxTimerEvent& event);
+  // Repaints, shows the status and reads the engine while it searches; after a move, also
+  // announces the end of the game.
+  void ShowChange(bool afterMove);
+  void UpdateStatus();
+  void Keep(const std::string& key, const std::string& value);
+  void ConfigureColorAndOrientation();
 
   void EndLeftGesture(const boost::optional<model::Coord>& square);
   void EndRightGesture(const boost::optional<model::Coord>& square);
@@ -51,10 +79,6 @@ class BoardPanel : public wxPanel, public Configurable, public View {
 
   wxDECLARE_EVENT_TABLE();
 };
-
-// What to tell the players about the position: "Blacks lost", "Whites lost", "Draw by
-// StaleMate", or nothing while the game goes on or a promotion waits for its piece.
-std::vector<std::string> EndOfGameMessages(model::Game& game);
 
 // A move time in milliseconds from its configuration text: a positive whole number.
 boost::optional<std::chrono::milliseconds> ParseMoveTime(const std::string& text);

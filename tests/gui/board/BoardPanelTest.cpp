@@ -231,24 +231,5 @@ TEST_F(BoardPanelTest, MoveTimeIsTakenOnlyWhenItIsAPositiveNumber) {
   }
 }
 
-TEST(EndOfGameMessagesTest, TellMateOfEitherSideAndStaleMateOfTheSideToMove) {
-  using Messages = std::vector<std::string>;
-  const std::vector<std::pair<std::string, Messages>> cases = {
-      {kStart, {}},
-      {"rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 0 1", {"Whites lost"}},
-      {"r1bqkb1r/pppp1Qpp/2n2n2/4p3/2B1P3/8/PPPP1PPP/RNB1K1NR b KQkq - 0 1", {"Blacks lost"}},
-      {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", {"Draw by StaleMate"}},
-      // White, not to move, has no move this instant; the game goes on.
-      {"8/8/8/1p6/1P6/7p/5k1P/7K b - - 0 1", {}},
-      // A pawn waits on h8 for its piece.
-      {"rnbqkbnP/pppppp2/8/8/8/8/PPPPPPP1/RNBQKBNR b KQq - 0 1", {}},
-  };
-  for (const auto& [fen, messages] : cases) {
-    SCOPED_TRACE(fen);
-    model::Game game(fen);
-    EXPECT_EQ(EndOfGameMessages(game), messages);
-  }
-}
-
 }  // namespace
 }  // namespace tarnel::gui

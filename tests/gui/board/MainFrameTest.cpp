@@ -76,10 +76,10 @@ class ThemeMenusTest : public ::testing::Test {
   MainFrame* Frame = nullptr;
 };
 
-TEST_F(ThemeMenusTest, MenuBarReadsFileHelpPiecesBoard) {
+TEST_F(ThemeMenusTest, MenuBarReadsFileHelpPiecesBoardGameEngine) {
   const auto* bar = Frame->GetMenuBar();
-  ASSERT_EQ(bar->GetMenuCount(), 4u);
-  const std::vector<std::string> expected = {"File", "Help", "Pieces", "Board"};
+  ASSERT_EQ(bar->GetMenuCount(), 6u);
+  const std::vector<std::string> expected = {"File", "Help", "Pieces", "Board", "Game", "Engine"};
   for (std::size_t n = 0; n < expected.size(); ++n) {
     EXPECT_EQ(bar->GetMenuLabelText(n).utf8_string(), expected[n]);
   }
