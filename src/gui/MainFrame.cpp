@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 
+#include "gui/StatusLine.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "tools/TarnelInstance.hpp"
 #include "tools/log.hpp"
@@ -45,8 +46,8 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
 
   SetMenuBar(menuBar);
 
-  CreateStatusBar(1);
-  SetStatusText(wxString::FromUTF8(p->C.StatusText()));
+  SetStatusBar(new StatusLine(this));
+  ShowInStatusBar(this, p->C.StatusText());
   p->SetFocus();  // the arrow keys work before the board is first clicked
 }
 

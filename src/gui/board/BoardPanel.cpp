@@ -4,6 +4,7 @@
 #include <cctype>
 #include <exception>
 
+#include "gui/StatusLine.hpp"
 #include "tools/TarnelInstance.hpp"
 #include "tools/log.hpp"
 
@@ -92,12 +93,7 @@ void BoardPanel::ShowStatus(const std::string&) {
   CallAfter(&BoardPanel::UpdateStatus);
 }
 
-void BoardPanel::UpdateStatus() {
-  auto* frame = wxDynamicCast(GetParent(), wxFrame);
-  if (frame != nullptr && frame->GetStatusBar() != nullptr) {
-    frame->SetStatusText(wxString::FromUTF8(C.StatusText()));
-  }
-}
+void BoardPanel::UpdateStatus() { ShowInStatusBar(GetParent(), C.StatusText()); }
 
 void BoardPanel::StartEngine() {
   C.StartEngine(EnginePath);
@@ -174,11 +170,7 @@ void BoardPanel::Keep(const std::string& key, const std::string& value) {
     TarnelInstance::GetConfigManager().Save();
   } catch (const std::exception& error) {
     BOOST_LOG_TRIVIAL(error) << "The settings could not be saved: " << error.what();
-    auto* frame = wxDynamicCast(GetParent(), wxFrame);
-    if (frame != nullptr && frame->GetStatusBar() != nullptr) {
-      frame->SetStatusText(
-          wxString::FromUTF8("The settings could not be saved: " + std::string(error.what())));
-    }
+    ShowInStatusBar(GetParent(), "The settings could not be saved: " + std::string(error.what()));
   }
 }
 

@@ -133,7 +133,7 @@ TEST_F(BoardControllerTest, EngineSearchesWhileTheCallerGoesOnAndItsAnswerIsPlay
   EXPECT_FALSE(Controller.Move(Coord("d2"), Coord("d4"))) << "no move during the search";
   AwaitEngine();
   EXPECT_EQ(PieceAt(Controller.G, "e5"), "p");
-  EXPECT_EQ(Controller.StatusText(), "Last move: e7e5. White to move.");
+  EXPECT_EQ(Controller.StatusText(), "Last move: e7e5. White to move. Opponent: Scripted.");
   const auto received = Received();
   const std::vector<std::string> expected = {
       "uci",
@@ -234,7 +234,7 @@ TEST_F(BoardControllerTest, EngineAnswersAPromotionOnceThePieceIsChosen) {
   AwaitEngine();
   EXPECT_EQ(PieceAt(Controller.G, "h8"), "Q");
   EXPECT_EQ(PieceAt(Controller.G, "b2"), "p");
-  EXPECT_EQ(Controller.StatusText(), "Last move: a3b2. White to move.");
+  EXPECT_EQ(Controller.StatusText(), "Last move: a3b2. White to move. Opponent: Scripted.");
 }
 
 // 1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7#

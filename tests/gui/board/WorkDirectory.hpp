@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 
 namespace tarnel::test {
@@ -18,9 +17,10 @@ class WorkDirectory {
   WorkDirectory() : Root(NewTempDirectory()), Previous(boost::filesystem::current_path()) {
     static const boost::filesystem::path home = NewTempDirectory();
     setenv("HOME", home.c_str(), 1);
+    // The environment may name another checkout; the build's own is the default.
     const char* source = std::getenv("TARNEL_SOURCE_DIR");
     if (source == nullptr) {
-      throw std::runtime_error("TARNEL_SOURCE_DIR must name the repository");
+      source = TARNEL_SOURCE_DIR;
     }
     boost::filesystem::create_directory_symlink(boost::filesystem::path(source) / "assets",
                                                 Root / "assets");

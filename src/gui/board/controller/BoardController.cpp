@@ -307,6 +307,8 @@ std::string BoardController::StatusText() {
   }
   if (IsThinking()) {
     text += " " + EngineName + " is thinking\u2026";
+  } else if (HasLiveEngine()) {
+    text += " Opponent: " + EngineName + ".";
   }
   return text;
 }
