@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 
+#include <boost/property_tree/json_parser.hpp>
+#include <chrono>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "WorkDirectory.hpp"
 #include "gui/board/BoardPanel.hpp"
+#include "tools/TarnelInstance.hpp"
 
 namespace tarnel::model {
 std::ostream& operator<<(std::ostream& out, const Coord& square) { return out << square.GetXY(); }
@@ -77,6 +82,16 @@ class BoardPanelTest : public ::testing::Test {
   wxPoint At(const std::string& square) const { return Centres.at(square); }
 
   std::string Fen() { return Panel->C.G.GetFen(); }
+
+  // Runs the event loop while the engine thinks, for at most ten seconds.
+  void AwaitEngine() {
+    const auto start = std::chrono::steady_clock::now();
+    while (Panel->C.IsThinking() &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+      wxTheApp->Yield(true);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
 
   static constexpr int kCanvas = 400;
   static const wxPoint kOffBoard;
@@ -218,6 +233,57 @@ TEST_F(BoardPanelTest, WhileAPromotionWaitsOnlyThePickerTakesLeftPresses) {
   EXPECT_FALSE(Panel->C.G.GetNextPromotingPawn());
   Play({"a5a4"});
   EXPECT_EQ(Panel->C.G.GetPiece(Coord("a4")).value()->GetName(), 'p');
+}
+
+TEST_F(BoardPanelTest, EngineAnswersFromTheEventLoopWhileMarksCanStillBeDrawn) {
+  ::setenv("TARNEL_ENGINE_SCRIPT",
+           "uci: id name Scripted\nuci: uciok\nisready: readyok\ngo: !sleep 300\n"
+           "go: bestmove e7e5\n",
+           1);
+  Panel->ChooseEngine(TARNEL_SCRIPTED_ENGINE);
+  ASSERT_TRUE(Panel->C.HasLiveEngine());
+  Play({"e2e4"});
+  ASSERT_TRUE(Panel->C.IsThinking());
+  Play({"b1c3"});  // refused, not kept for later
+  RightClick(At("d4"));
+  EXPECT_EQ(Panel->C.HLS, std::vector<Coord>{Coord("d4")});
+  AwaitEngine();
+  EXPECT_FALSE(Panel->C.IsThinking());
+  EXPECT_EQ(Panel->C.G.GetPiece(Coord("e5")).value()->GetName(), 'p');
+  EXPECT_EQ(Panel->C.G.GetPiece(Coord("b1")).value()->GetName(), 'N');
+}
+
+TEST_F(BoardPanelTest, ChoicesAreWrittenAndReadBack) {
+  Panel->PlayAs(model::BLACK);
+  Panel->ChooseMoveTime(std::chrono::milliseconds(500));
+  Panel->ChooseEngine("");
+  const auto config = TarnelInstance::GetConfigManager().GetRoots().front() / "config.json";
+  boost::property_tree::ptree written;
+  boost::property_tree::read_json(config.string(), written);
+  EXPECT_EQ(written.get<std::string>("BoardPanel.UserColor"), "black");
+  EXPECT_EQ(written.get<std::string>("BoardPanel.Orientation"), "black");
+  EXPECT_EQ(written.get<std::string>("BoardPanel.EngineMoveTime"), "500");
+  EXPECT_EQ(written.get<std::string>("BoardPanel.EnginePath"), "");
+
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "again");
+  auto* again = new BoardPanel(frame);
+  again->SetSettings(written.get_child("BoardPanel"));
+  again->Configure();
+  EXPECT_EQ(again->C.GetUserColor(), model::BLACK);
+  EXPECT_EQ(again->C.DTB.GetOrientation(), SOUTH);
+  EXPECT_EQ(again->C.GetEngineMoveTime().count(), 500);
+  EXPECT_EQ(again->GetEnginePath(), "");
+
+  // Values that mean nothing keep their defaults.
+  boost::property_tree::ptree invalid;
+  invalid.put("UserColor", "green");
+  invalid.put("Orientation", "up");
+  auto* third = new BoardPanel(frame);
+  third->SetSettings(invalid);
+  third->Configure();
+  EXPECT_EQ(third->C.GetUserColor(), model::WHITE);
+  EXPECT_EQ(third->C.DTB.GetOrientation(), NORTH);
+  delete frame;
 }
 
 TEST_F(BoardPanelTest, MoveTimeIsTakenOnlyWhenItIsAPositiveNumber) {
