@@ -301,7 +301,7 @@ TEST(CellOf, MapsSquaresByOrientation) {
     int r, c;
   };
   // square (1, 5), that is f7
-  for (const Case& c : {Case{NORTH, 1, 5}, Case{SOUTH, 6, 5}, Case{EAST, 5, 1}, Case{WEST, 5, 6}}) {
+  for (const Case& c : {Case{NORTH, 1, 5}, Case{SOUTH, 6, 2}, Case{EAST, 5, 1}, Case{WEST, 5, 6}}) {
     const DisplayCell cell = CellOf(c.orientation, 1, 5);
     EXPECT_EQ(cell.r, c.r) << c.orientation;
     EXPECT_EQ(cell.c, c.c) << c.orientation;
