@@ -250,6 +250,13 @@ void UCIProc::Sync() {
   GiveUp("has ended");
 }
 
+std::vector<int> UCIProc::GetOutputFds() const {
+  if (!InitSuccess) {
+    return {};
+  }
+  return {StdOut.pipe().native_source(), StdErr.pipe().native_source()};
+}
+
 bool UCIProc::IsAlive() { return InitSuccess && ProcessRunning(); }
 
 void UCIProc::Kill() {

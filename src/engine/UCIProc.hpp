@@ -86,6 +86,9 @@ class UCIProc {
   const std::string& GetFailure() const { return Failure; }
   const ENGINE_LIMITS& GetLimits() const { return Limits; }
   const boost::filesystem::path& GetPath() const { return EnginePath; }
+  // The descriptors of the engine's standard output and error, for a caller that waits
+  // for the engine to write; none once the engine is given up.
+  std::vector<int> GetOutputFds() const;
 
   // Bounds the trace of every engine of the program to `bytes` from now on (tests).
   static void SetTraceBudget(std::size_t bytes);

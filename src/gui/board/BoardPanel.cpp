@@ -100,17 +100,33 @@ void BoardPanel::StartEngine() {
   ShowChange(true);
 }
 
-void BoardPanel::OnEngineTimer(wxTimerEvent&) {
+void BoardPanel::OnEngineTimer(wxTimerEvent&) { ReadEngine(); }
+
+void BoardPanel::ReadEngine() {
   const bool changed = C.Poll();
   if (!C.IsThinking()) {
     EngineTimer.Stop();
   }
+  WatchEngine();
   if (changed) {
     ShowChange(true);
   }
 }
 
+void BoardPanel::WatchEngine() {
+  if (WatchedEngine == C.GetEngineGeneration()) {
+    return;
+  }
+  WatchedEngine = C.GetEngineGeneration();
+  EngineSources.clear();
+  for (const int fd : C.GetEngineOutputFds()) {
+    EngineSources.emplace_back(wxEventLoopBase::AddSourceForFD(
+        fd, &EngineOutputHandler, wxEVENT_SOURCE_INPUT | wxEVENT_SOURCE_EXCEPTION));
+  }
+}
+
 void BoardPanel::ShowChange(bool afterMove) {
+  WatchEngine();
   Refresh();
   UpdateStatus();
   if (C.IsThinking() && !EngineTimer.IsRunning()) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <wx/evtloopsrc.h>
 #include <wx/timer.h>
 #include <wx/wx.h>
 
 #include <boost/optional.hpp>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,8 +23,9 @@ namespace tarnel::gui {
 // an arrow, and the left and right arrow keys step through the game's history.
 class BoardPanel : public wxPanel, public Configurable, public View {
  public:
-  // How often the engine is read while it searches.
-  static constexpr int kEnginePollMilliseconds = 5;
+  // How often the engine's search is looked at for its time limits; its output is read as
+  // soon as it comes.
+  static constexpr int kEnginePollMilliseconds = 100;
 
   explicit BoardPanel(wxFrame* parent);
 
@@ -58,11 +61,28 @@ class BoardPanel : public wxPanel, public Configurable, public View {
  private:
   UserActions UA;
   wxTimer EngineTimer;
+  // Calls the panel whenever the engine has written something.
+  class EngineOutput : public wxEventLoopSourceHandler {
+   public:
+    explicit EngineOutput(BoardPanel& panel) : Panel(panel) {}
+    void OnReadWaiting() override { Panel.ReadEngine(); }
+    void OnWriteWaiting() override {}
+    void OnExceptionWaiting() override { Panel.ReadEngine(); }
+
+   private:
+    BoardPanel& Panel;
+  };
+  EngineOutput EngineOutputHandler{*this};
+  std::vector<std::unique_ptr<wxEventLoopSource>> EngineSources;
+  int WatchedEngine = -1;
   std::string EnginePath = "./engine";
   bool EngineStartScheduled = false;
 
   void StartEngine();
   void OnEngineTimer(wxTimerEvent& event);
+  void ReadEngine();
+  // Watches the output of the controller's engine, whichever it is now.
+  void WatchEngine();
   // Repaints, shows the status and reads the engine while it searches; after a move, also
   // announces the end of the game.
   void ShowChange(bool afterMove);

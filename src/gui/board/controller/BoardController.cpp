@@ -94,6 +94,7 @@ void BoardController::StartEngine(const boost::filesystem::path& enginePath) {
     EndEngine("could not be started", e.what());
     return;
   }
+  ++EngineGeneration;
   if (!Opponent->IsAlive()) {
     EndEngine("did not start up as a UCI engine");
     return;
@@ -106,8 +107,15 @@ void BoardController::StartEngine(const boost::filesystem::path& enginePath) {
 }
 
 void BoardController::StopEngine() {
-  Opponent.reset();
+  if (Opponent) {
+    Opponent.reset();
+    ++EngineGeneration;
+  }
   EngineName.clear();
+}
+
+std::vector<int> BoardController::GetEngineOutputFds() const {
+  return Opponent ? Opponent->GetOutputFds() : std::vector<int>();
 }
 
 bool BoardController::HasLiveEngine() const { return Opponent && Opponent->IsAlive(); }
@@ -128,6 +136,11 @@ bool BoardController::Poll() {
       EndEngine(std::string(Opponent->GetFailure()));
       return true;
     case engine::SEARCH_STATE::IDLE:
+      if (!Opponent->IsAlive()) {
+        EndEngine(std::string(Opponent->GetFailure().empty() ? "has ended" : Opponent->GetFailure()));
+        return true;
+      }
+      break;
     case engine::SEARCH_STATE::THINKING:
       break;
   }
@@ -386,7 +399,10 @@ void BoardController::EndEngine(const std::string& what, const std::string& deta
   BOOST_LOG_TRIVIAL(error) << EngineLabel() << " " << what
                            << (detail.empty() ? "" : " (" + detail + ")") << "; " << consequence
                            << ".";
-  Opponent.reset();
+  if (Opponent) {
+    Opponent.reset();
+    ++EngineGeneration;
+  }
   V->ShowStatus(Notice);
 }
 

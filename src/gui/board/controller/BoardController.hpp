@@ -52,9 +52,13 @@ class BoardController {
   bool IsThinking() const;
   // The engine's name from its "id name" line; empty without an engine.
   std::string GetEngineName() const;
+  // What a caller watches to learn that the engine has written something: the engine's
+  // output descriptors, and a number that changes whenever the engine is replaced or ended.
+  std::vector<int> GetEngineOutputFds() const;
+  int GetEngineGeneration() const { return EngineGeneration; }
 
-  // Reads what the engine has written and plays its answer once it has come. True when
-  // the board or the status changed.
+  // Reads what the engine has written and plays its answer once it has come; an engine
+  // that has ended meanwhile is given up. True when the board or the status changed.
   bool Poll();
 
   // Plays the user's move and, where due, starts the engine's answer. Refused (false)
@@ -122,6 +126,7 @@ class BoardController {
   engine::ENGINE_LIMITS Limits;
   boost::filesystem::path EnginePath;
   std::unique_ptr<engine::Engine> Opponent;  // null when no engine plays
+  int EngineGeneration = 0;
   std::string EngineName;
   model::COLOR UserColor = model::WHITE;
   std::chrono::milliseconds EngineMoveTime{1000};
