@@ -137,7 +137,8 @@ bool BoardController::Poll() {
       return true;
     case engine::SEARCH_STATE::IDLE:
       if (!Opponent->IsAlive()) {
-        EndEngine(std::string(Opponent->GetFailure().empty() ? "has ended" : Opponent->GetFailure()));
+        EndEngine(
+            std::string(Opponent->GetFailure().empty() ? "has ended" : Opponent->GetFailure()));
         return true;
       }
       break;
@@ -176,16 +177,12 @@ void BoardController::Promote(char piece) {
 }
 
 void BoardController::NewGame() {
-  if (Opponent) {
-    Opponent->AbandonSearch();
-  }
+  LeaveSearch();
   while (Ply > 0) {
     StepBackOne();
   }
   TN_ASSERT(G.GetFen() == kStartFen);
   Line.clear();
-  Notice.clear();
-  EndAnnounced = false;
   if (HasLiveEngine()) {
     Opponent->Post("ucinewgame");
     Opponent->Post("position startpos");
@@ -194,9 +191,7 @@ void BoardController::NewGame() {
 }
 
 void BoardController::TakeBack() {
-  if (Opponent) {
-    Opponent->AbandonSearch();
-  }
+  LeaveSearch();
   if (Ply > 0) {
     StepBackOne();
   }
@@ -205,9 +200,16 @@ void BoardController::TakeBack() {
     StepBackOne();
   }
   Line.resize(Ply);
+  LetEngineMove();
+}
+
+// The running search is stopped and its answer will be dropped; the game takes a new turn.
+void BoardController::LeaveSearch() {
+  if (Opponent) {
+    Opponent->AbandonSearch();
+  }
   Notice.clear();
   EndAnnounced = false;
-  LetEngineMove();
 }
 
 void BoardController::StepBack() {
@@ -252,9 +254,7 @@ void BoardController::SetUserColor(model::COLOR color) {
     return;
   }
   UserColor = color;
-  if (Opponent) {
-    Opponent->AbandonSearch();  // it was searching for the user's side now
-  }
+  LeaveSearch();  // a search was for the user's side now
   LetEngineMove();
 }
 

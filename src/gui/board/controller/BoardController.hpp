@@ -115,6 +115,7 @@ class BoardController {
   bool PlayMove(model::Coord src, model::Coord dst, char promotion);
   void Record(model::Coord src, model::Coord dst);
   void StepBackOne();
+  void LeaveSearch();
   void ApplyStrength();
   std::vector<engine::STRENGTH> Strengths() const;
   // Tells the user what happened to the engine and what follows, and ends the engine.
