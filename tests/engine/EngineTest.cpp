@@ -134,10 +134,9 @@ class EngineSearch : public testing::Test {
 TEST_F(EngineSearch, SendsPositionAndGoWithoutWaitingAndTakesTheAnswerWhenItComes) {
   SetEngineScript(kNormalScript + "go: info depth 1\ngo: !sleep 300\ngo: bestmove e7e5\n");
   Engine engine(kScriptedEngine, ShortLimits());
-  const auto start = std::chrono::steady_clock::now();
   engine.StartSearch("startpos", milliseconds(250));
+  // Had either call waited for the answer, the poll would have it.
   EXPECT_EQ(engine.Poll(), SEARCH_STATE::THINKING);
-  EXPECT_LT(SecondsSince(start), 0.25) << "neither call waits for the engine's answer";
   EXPECT_EQ(PollToTheEnd(engine), SEARCH_STATE::ANSWERED);
   EXPECT_EQ(engine.GetBestMove(), "e7e5");
   EXPECT_EQ(engine.GetInfos(), std::vector<std::string>{"info depth 1"});

@@ -75,7 +75,7 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   EngineOutput EngineOutputHandler{*this};
   std::vector<std::unique_ptr<wxEventLoopSource>> EngineSources;
   int WatchedEngine = -1;
-  std::string EnginePath = "./engine";
+  std::string EnginePath = BoardController::kDefaultEnginePath;
   bool EngineStartScheduled = false;
 
   void StartEngine();

@@ -113,22 +113,27 @@ class BoardControllerTest : public ::testing::Test {
 };
 
 TEST_F(BoardControllerTest, WithoutEngineTheUserMovesBothSides) {
-  Controller.StartEngine("/nonexistent/engine");
+  Controller.StartEngine("./no-engine-here");
   EXPECT_FALSE(Controller.HasLiveEngine());
+  EXPECT_EQ(View.Statuses, std::vector<std::string>{
+                               "Engine \"./no-engine-here\" was not found; you move both sides."});
+  View.Statuses.clear();
+  Controller.StartEngine(BoardController::kDefaultEnginePath);  // none here: nothing to tell
+  Controller.StartEngine("");
+  EXPECT_TRUE(View.Statuses.empty());
   Play({"e2e4", "e7e5"});
   EXPECT_EQ(PieceAt(Controller.G, "e5"), "p");
   EXPECT_EQ(Controller.StatusText(), "Last move: e7e5. White to move.");
-  EXPECT_TRUE(View.Statuses.empty());
 }
 
 TEST_F(BoardControllerTest, EngineSearchesWhileTheCallerGoesOnAndItsAnswerIsPlayed) {
   StartEngine("e7e5", "go: !sleep 300\n");
   ASSERT_TRUE(Controller.HasLiveEngine());
   EXPECT_EQ(Controller.GetEngineName(), "Scripted");
-  const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(300)) << "Move does not wait";
+  // Had Move waited for the answer, it would have played it.
   EXPECT_TRUE(Controller.IsThinking());
+  EXPECT_EQ(PieceAt(Controller.G, "e7"), "p");
   EXPECT_EQ(Controller.StatusText(), "Last move: e2e4. Black to move. Scripted is thinking\u2026");
   EXPECT_FALSE(Controller.Move(Coord("d2"), Coord("d4"))) << "no move during the search";
   AwaitEngine();

@@ -85,7 +85,12 @@ void BoardController::StartEngine(const boost::filesystem::path& enginePath) {
   StopEngine();
   EnginePath = enginePath;
   boost::system::error_code error;
-  if (enginePath.empty() || !boost::filesystem::exists(enginePath, error)) {
+  if (enginePath.empty() ||
+      (enginePath == kDefaultEnginePath && !boost::filesystem::exists(enginePath, error))) {
+    return;
+  }
+  if (!boost::filesystem::exists(enginePath, error)) {
+    EndEngine("was not found");
     return;
   }
   try {

@@ -36,6 +36,9 @@ boost::optional<GAME_END> EndOfGame(model::Game& game);
 // collected by Poll, which the view calls from a timer while IsThinking().
 class BoardController {
  public:
+  // The engine used where none was chosen; it need not exist.
+  static constexpr const char* kDefaultEnginePath = "./engine";
+
   explicit BoardController(View* v, const std::vector<boost::filesystem::path>& roots,
                            const engine::ENGINE_LIMITS& limits = engine::ENGINE_LIMITS());
   ~BoardController();
@@ -43,8 +46,8 @@ class BoardController {
   BoardController& operator=(const BoardController&) = delete;
 
   // Starts the engine at the path for the side the user does not play, replacing any
-  // other; without an entry there the user moves both sides. An engine that cannot start
-  // is reported to the view.
+  // other; with an empty path, or without an entry at the default path, the user moves
+  // both sides. An engine that is missing or cannot start is reported to the view.
   void StartEngine(const boost::filesystem::path& enginePath);
   // From now on the user moves both sides.
   void StopEngine();
