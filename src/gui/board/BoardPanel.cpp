@@ -51,6 +51,8 @@ BoardPanel::BoardPanel(wxFrame* parent)
   Bind(wxEVT_TIMER, &BoardPanel::OnEngineTimer, this);
 }
 
+BoardPanel::~BoardPanel() { TarnelInstance::GetConfigManager().RemoveModule(this); }
+
 void BoardPanel::Configure() {
   const auto settings = GetSettings();
   if (const auto text = settings.get_optional<std::string>("EngineMoveTime")) {

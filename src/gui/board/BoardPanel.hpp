@@ -28,6 +28,7 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   static constexpr int kEnginePollMilliseconds = 100;
 
   explicit BoardPanel(wxFrame* parent);
+  ~BoardPanel() override;
 
   void render(wxDC& dc);
   void paintEvent(wxPaintEvent& event);

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <boost/filesystem/operations.hpp>
 #include <boost/property_tree/json_parser.hpp>
 #include <cstdlib>
@@ -60,6 +61,10 @@ void ConfigManager::ReadConfiguration() {
 }
 
 void ConfigManager::AddModule(Configurable* module) { Modules.push_back(module); }
+
+void ConfigManager::RemoveModule(Configurable* module) {
+  Modules.erase(std::remove(Modules.begin(), Modules.end(), module), Modules.end());
+}
 
 void ConfigManager::Configure() {
   for (Configurable* module : Modules) {

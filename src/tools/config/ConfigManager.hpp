@@ -25,6 +25,8 @@ class ConfigManager {
 
   // The module is not owned and must outlive every later Configure and Save.
   void AddModule(Configurable* module);
+  // For a module that ends before the manager.
+  void RemoveModule(Configurable* module);
   // Hands every module that has a block in the configuration its settings.
   void Configure();
   // Stores every module's settings in the configuration and writes it to "config.json".
