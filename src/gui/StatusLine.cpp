@@ -45,7 +45,8 @@ void StatusLine::Rewrap() {
   const wxString wrapped = WrapToWidth(Text, GetSize().x - 4 * kMargin, *this);
   const int lines = static_cast<int>(wrapped.Freq('\n')) + 1;
   const int height = lines * GetTextExtent("Ag").y + 2 * kMargin;
-  if (GetMinHeight() != height) {
+  if (Height != height) {
+    Height = height;
     SetMinHeight(height);
     if (auto* frame = wxDynamicCast(GetParent(), wxFrame)) {
       frame->SendSizeEvent();

@@ -22,6 +22,7 @@ class StatusLine : public wxStatusBar {
   void Rewrap();
 
   wxString Text;
+  int Height = 0;
 };
 
 // Shows the text in the status bar of the frame `window` is: wrapped in a StatusLine, as
