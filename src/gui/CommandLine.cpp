@@ -21,8 +21,8 @@ const wxCmdLineEntryDesc kOptions[] = {
     {wxCMD_LINE_SWITCH, "h", "help", "show this help and exit", wxCMD_LINE_VAL_NONE,
      wxCMD_LINE_OPTION_HELP},
     {wxCMD_LINE_SWITCH, nullptr, "version", "show the version and exit", wxCMD_LINE_VAL_NONE, 0},
-    {wxCMD_LINE_OPTION, nullptr, "engine",
-     "the path of the UCI engine that plays Black in this run", wxCMD_LINE_VAL_STRING, 0},
+    {wxCMD_LINE_OPTION, nullptr, "engine", "the path of the UCI engine to play against in this run",
+     wxCMD_LINE_VAL_STRING, 0},
     {wxCMD_LINE_OPTION, nullptr, "fen", "start from this position, a FEN text",
      wxCMD_LINE_VAL_STRING, 0},
     wxCMD_LINE_DESC_END,
@@ -127,7 +127,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   wxString value;
   if (parser.Found("engine", &value)) {
     options.EnginePath = FromCommandLine(value);
-    const std::string problem = EngineProblem(options.EnginePath);
+    const std::string problem = EngineProblem(*options.EnginePath);
     if (!problem.empty()) {
       return Refusal(problem, parser);
     }

@@ -17,6 +17,18 @@ class BoardPanel;
 
 enum {
   ID_Hello = 1,
+  ID_NewGame = 10,
+  ID_TakeBack,
+  ID_PlayWhite,
+  ID_PlayBlack,
+  ID_FlipBoard,
+  ID_ChooseEngine,
+  ID_NoEngine,
+  // One id per move time of the Engine menu, and per strength the engine offers.
+  ID_FirstMoveTime = 20,
+  ID_LastMoveTime = 29,
+  ID_FirstStrength = 30,
+  ID_LastStrength = 49,
   // One id per theme of the Pieces and Board menus.
   ID_FirstPiecesTheme = 200,
   ID_LastPiecesTheme = 299,
@@ -39,6 +51,17 @@ class MainFrame : public wxFrame {
   void OnExit(wxCommandEvent& event);
   void OnAbout(wxCommandEvent& event);
 
+  // The Game and Engine menus; their check marks follow the board when a menu opens.
+  wxMenu* GameMenu();
+  wxMenu* EngineMenu();
+  void OnGameCommand(wxCommandEvent& event);
+  void OnChooseEngine(wxCommandEvent& event);
+  void OnNoEngine(wxCommandEvent& event);
+  void OnMoveTime(wxCommandEvent& event);
+  void OnStrength(wxCommandEvent& event);
+  void OnMenuOpen(wxMenuEvent& event);
+  void UpdateEngineMenu();
+
   // The Pieces and Board menus: one radio item per theme the data roots hold, named after
   // its file, as many as their id ranges have room for. The theme in use is checked, and a
   // theme chosen is kept in the configuration for the next start.
@@ -59,10 +82,10 @@ class MainFrame : public wxFrame {
 
   BoardPanel* p = nullptr;
   ConfigManager CM;
-  boost::filesystem::path EnginePath;  // the engine this run was started with
   // The path each theme item stands for, by item id, as the menus show them.
   std::map<int, std::string> ThemePaths;
   ThemeSettings Themes{[this] { ApplySavedThemes(); }};
+  wxMenu* Strengths = nullptr;
 
   wxDECLARE_EVENT_TABLE();
 };

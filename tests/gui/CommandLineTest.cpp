@@ -25,7 +25,7 @@ bool Contains(const std::string& text, const std::string& part) {
 TEST(CommandLineTest, WithoutOptionsTheBoardStartsAsBefore) {
   const CommandLine line = Parse({});
   ASSERT_TRUE(line.Start);
-  EXPECT_EQ(line.Start->EnginePath, "./engine");
+  EXPECT_FALSE(line.Start->EnginePath);  // the settings name it
   EXPECT_EQ(line.Start->Fen, kStartFen);
   EXPECT_EQ(line.Output + line.Error, "");
 }
@@ -36,7 +36,7 @@ TEST(CommandLineTest, TakesTheEngineAndThePosition) {
            {"--engine", "/bin/sh", "--fen", fen}, {"--fen=" + fen, "--engine=/bin/sh"}}) {
     const CommandLine line = Parse(arguments);
     ASSERT_TRUE(line.Start) << line.Error;
-    EXPECT_EQ(line.Start->EnginePath, "/bin/sh");
+    EXPECT_EQ(line.Start->EnginePath, boost::filesystem::path("/bin/sh"));
     EXPECT_EQ(line.Start->Fen, fen);
   }
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 
+#include "gui/StatusLine.hpp"
 #include "model/MoveRefusal.hpp"
 #include "tools/TarnelInstance.hpp"
 #include "tools/log.hpp"
@@ -15,6 +17,12 @@ namespace {
 constexpr std::size_t kMaxMoveTimeDigits = 9;
 // Time between two pictures of a sliding piece.
 constexpr int kSlideFrameMilliseconds = 15;
+
+void LogInvalidSetting(const std::string& key, const std::string& value, const std::string& why) {
+  BOOST_LOG_TRIVIAL(warning) << "Ignoring \"" << key
+                             << "\" of \"BoardPanel\" in the configuration: \"" << value << "\" "
+                             << why << ".";
+}
 
 // The skin's sentence names the file and what is wrong with it.
 void ReportUnloadableSheet(const Skin& skin) {
@@ -40,27 +48,52 @@ boost::optional<std::chrono::milliseconds> ParseMoveTime(const std::string& text
 BoardPanel::BoardPanel(wxFrame* parent, const StartOptions& options)
     : wxPanel(parent, wxID_ANY),
       Configurable("BoardPanel"),
-      C(this, options.EnginePath, options.Fen),
+      C(this, TarnelInstance::GetConfigManager().GetRoots(), engine::ENGINE_LIMITS(), options.Fen),
+      EngineTimer(this, wxWindow::NewControlId()),
+      EngineFromCommandLine(options.EnginePath.has_value()),
       SlideTimer(this, wxWindow::NewControlId()) {
+  if (options.EnginePath) {
+    EnginePath = options.EnginePath->string();
+  }
   TarnelInstance::GetConfigManager().AddModule(this);
+  Bind(wxEVT_TIMER, &BoardPanel::OnEngineTimer, this, EngineTimer.GetId());
   Bind(wxEVT_TIMER, &BoardPanel::OnSlideFrame, this, SlideTimer.GetId());
 }
 
 BoardPanel::~BoardPanel() { TarnelInstance::GetConfigManager().RemoveModule(this); }
 
 void BoardPanel::Configure() {
-  const auto text = GetSettings().get_optional<std::string>("EngineMoveTime");
-  if (!text) {
-    return;
+  const auto settings = GetSettings();
+  if (const auto text = settings.get_optional<std::string>("EngineMoveTime")) {
+    if (const auto moveTime = ParseMoveTime(*text)) {
+      C.SetEngineMoveTime(*moveTime);
+    } else {
+      LogInvalidSetting("EngineMoveTime", *text, "is not a positive number of milliseconds");
+    }
   }
-  const auto moveTime = ParseMoveTime(*text);
-  if (!moveTime) {
-    BOOST_LOG_TRIVIAL(warning) << "Ignoring \"EngineMoveTime\" of \"BoardPanel\" in the "
-                                  "configuration: \""
-                               << *text << "\" is not a positive number of milliseconds.";
-    return;
+  if (!EngineFromCommandLine) {
+    EnginePath = settings.get<std::string>("EnginePath", EnginePath);
   }
-  C.SetEngineMoveTime(*moveTime);
+  if (const auto strength = settings.get_optional<std::string>("EngineStrength")) {
+    C.SetStrength(*strength);  // checked once the engine has told what it offers
+  }
+  ConfigureColorAndOrientation();
+}
+
+void BoardPanel::ConfigureColorAndOrientation() {
+  const auto settings = GetSettings();
+  const std::string color = settings.get<std::string>("UserColor", "white");
+  if (color == "black" || color == "white") {
+    C.SetUserColor(color == "black" ? model::BLACK : model::WHITE);
+  } else {
+    LogInvalidSetting("UserColor", color, "is neither \"white\" nor \"black\"");
+  }
+  const std::string orientation = settings.get<std::string>("Orientation", "white");
+  if (orientation == "black" || orientation == "white") {
+    C.DTB.SetOrientation(orientation == "black" ? SOUTH : NORTH);
+  } else {
+    LogInvalidSetting("Orientation", orientation, "is neither \"white\" nor \"black\"");
+  }
 }
 
 void BoardPanel::Touch() {
@@ -68,14 +101,113 @@ void BoardPanel::Touch() {
   Update();
 }
 
-void BoardPanel::ShowStatus(const std::string& text) {
+void BoardPanel::ShowStatus(const std::string&) {
+  Refusal.clear();  // what the controller tells is newer
   // Deferred to the event loop: the frame builds its status bar after the panel.
-  CallAfter([this, text] {
-    auto* frame = wxDynamicCast(GetParent(), wxFrame);
-    if (frame != nullptr && frame->GetStatusBar() != nullptr) {
-      frame->SetStatusText(text);
-    }
-  });
+  CallAfter(&BoardPanel::UpdateStatus);
+}
+
+void BoardPanel::ShowNotice(const std::string& text) {
+  C.Notify(text);
+  UpdateStatus();
+}
+
+// A refused move is told until the next change.
+void BoardPanel::UpdateStatus() {
+  ShowInStatusBar(GetParent(), Refusal.empty() ? C.StatusText() : Refusal);
+  Refusal.clear();
+}
+
+void BoardPanel::StartEngine() {
+  C.StartEngine(EnginePath);
+  ShowChange(true);
+}
+
+void BoardPanel::OnEngineTimer(wxTimerEvent&) { ReadEngine(); }
+
+void BoardPanel::ReadEngine() {
+  const bool changed = C.Poll();
+  if (!C.IsThinking()) {
+    EngineTimer.Stop();
+  }
+  WatchEngine();
+  if (changed) {
+    ShowChange(true);
+  }
+}
+
+void BoardPanel::WatchEngine() {
+  if (WatchedEngine == C.GetEngineGeneration()) {
+    return;
+  }
+  WatchedEngine = C.GetEngineGeneration();
+  EngineSources.clear();
+  for (const int fd : C.GetEngineOutputFds()) {
+    EngineSources.emplace_back(wxEventLoopBase::AddSourceForFD(
+        fd, &EngineOutputHandler, wxEVENT_SOURCE_INPUT | wxEVENT_SOURCE_EXCEPTION));
+  }
+}
+
+void BoardPanel::ShowChange(bool afterMove) {
+  WatchEngine();
+  Refresh();
+  UpdateStatus();
+  if (C.IsThinking() && !EngineTimer.IsRunning()) {
+    EngineTimer.Start(kEnginePollMilliseconds);
+  }
+  if (afterMove) {
+    AnnounceEndOfGame();
+  }
+}
+
+void BoardPanel::NewGame() {
+  C.NewGame();
+  ShowChange(false);
+}
+
+void BoardPanel::TakeBack() {
+  C.TakeBack();
+  ShowChange(false);
+}
+
+void BoardPanel::PlayAs(model::COLOR color) {
+  C.SetUserColor(color);
+  C.DTB.SetOrientation(color == model::BLACK ? SOUTH : NORTH);
+  Keep("UserColor", color == model::BLACK ? "black" : "white");
+  Keep("Orientation", color == model::BLACK ? "black" : "white");
+  ShowChange(true);
+}
+
+void BoardPanel::FlipBoard() {
+  const bool blackBelow = C.DTB.GetOrientation() == SOUTH;
+  C.DTB.SetOrientation(blackBelow ? NORTH : SOUTH);
+  Keep("Orientation", blackBelow ? "white" : "black");
+  ShowChange(false);
+}
+
+void BoardPanel::ChooseEngine(const std::string& path) {
+  EnginePath = path;
+  Keep("EnginePath", path);
+  C.StartEngine(path);
+  ShowChange(true);
+}
+
+void BoardPanel::ChooseMoveTime(std::chrono::milliseconds moveTime) {
+  C.SetEngineMoveTime(moveTime);
+  Keep("EngineMoveTime", std::to_string(moveTime.count()));
+}
+
+void BoardPanel::ChooseStrength(const std::string& label) {
+  C.SetStrength(label);
+  Keep("EngineStrength", label);
+}
+
+// A choice that cannot be written is told, and the program goes on with it.
+void BoardPanel::Keep(const std::string& key, const std::string& value) {
+  ConfSet(key, value);
+  if (const auto problem = TarnelInstance::GetConfigManager().Save()) {
+    ShowInStatusBar(GetParent(), *problem);
+  }
 }
 
 void BoardPanel::SetPiecesSkin(std::string path) {
@@ -110,6 +242,11 @@ void BoardPanel::AnimateMoves(bool animated) {
 void BoardPanel::paintEvent(wxPaintEvent&) {
   wxPaintDC dc(this);
   render(dc);
+  if (!EngineStartScheduled) {
+    // The engine's start-up waits for the first paint, so that a slow one delays nothing.
+    EngineStartScheduled = true;
+    CallAfter(&BoardPanel::StartEngine);
+  }
 }
 
 void BoardPanel::render(wxDC& dc) {
@@ -221,26 +358,21 @@ void BoardPanel::OnSlideFrame(wxTimerEvent&) {
 
 void BoardPanel::NoteDrop(const model::Coord& from, const model::Coord& to) {
   if (const auto refusal = model::MoveRefusal(C.G.GetFen(), from, to)) {
-    ShowStatus(*refusal);
-    RefusalShown = true;
+    Refusal = *refusal;
     return;
   }
   DroppedByHand = MoveSquares{from, to};
-  if (RefusalShown) {
-    ShowStatus("");
-    RefusalShown = false;
-  }
 }
 
 void BoardPanel::HandleKey(wxKeyEvent& event) {
   switch (event.GetKeyCode()) {
     case WXK_LEFT:
-      C.G.Previous();
-      Refresh();
+      C.StepBack();
+      ShowChange(false);
       break;
     case WXK_RIGHT:
-      C.G.Next();
-      Refresh();
+      C.StepForward();
+      ShowChange(false);
       break;
     default:
       event.Skip();  // menu accelerators and the like
@@ -276,8 +408,7 @@ void BoardPanel::EndLeftGesture(const boost::optional<model::Coord>& square) {
   if (square && from && *square != *from) {
     NoteDrop(*from, *square);
     C.Move(*from, *square);
-    Touch();  // the position after both moves stands behind any message
-    AnnounceEndOfGame();
+    ShowChange(true);
     return;
   }
   Refresh();
@@ -313,8 +444,7 @@ void BoardPanel::ChoosePromotion(const model::Coord& pawn, const model::Coord& s
   const auto piece = C.DTB.GetPromotedPiece(pawn.i, pawn.j, square.i, square.j, color);
   if (piece) {
     C.Promote(*piece);
-    Touch();
-    AnnounceEndOfGame();
+    ShowChange(true);
   }
 }
 
@@ -326,28 +456,11 @@ void BoardPanel::FollowDrag() {
 }
 
 void BoardPanel::AnnounceEndOfGame() {
-  for (const auto& message : EndOfGameMessages(C.G)) {
-    BOOST_LOG_TRIVIAL(info) << "Announced: " << message;
-    wxMessageBox(message, "Info", wxOK | wxICON_INFORMATION);
+  if (const auto message = C.TakeEndOfGameMessage()) {
+    BOOST_LOG_TRIVIAL(info) << "Announced: " << *message;
+    Update();  // the final position stands behind the message
+    wxMessageBox(*message, "Info", wxOK | wxICON_INFORMATION);
   }
-}
-
-std::vector<std::string> EndOfGameMessages(model::Game& game) {
-  if (game.GetNextPromotingPawn()) {
-    return {};  // the position is complete only once the piece is chosen
-  }
-  std::vector<std::string> messages;
-  if (game.IsCheckMate(model::BLACK)) {
-    messages.emplace_back("Blacks lost");
-  }
-  if (game.IsCheckMate(model::WHITE)) {
-    messages.emplace_back("Whites lost");
-  }
-  // Only the side to move can be stale-mated: the other may merely lack a move this instant.
-  if (game.IsStaleMate(game.GetState().ActiveColor)) {
-    messages.emplace_back("Draw by StaleMate");
-  }
-  return messages;
 }
 
 // clang-format off

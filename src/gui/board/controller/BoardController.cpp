@@ -4,32 +4,57 @@
 #include <boost/algorithm/string/trim.hpp>
 #include <boost/filesystem/operations.hpp>
 #include <cctype>
-#include <chrono>
 #include <exception>
 #include <regex>
-#include <thread>
 
 #include "engine/Engine.hpp"
+#include "engine/Strength.hpp"
+#include "model/Algorithm.hpp"
+#include "model/Fen.hpp"
 #include "tools/Contract.hpp"
 #include "tools/MoveParser.hpp"
-#include "tools/TarnelInstance.hpp"
 #include "tools/log.hpp"
 
 namespace tarnel::gui {
 
 namespace {
 
-// Pause between two polls for the best move: each poll is an "isready" exchange, and
-// polling without a pause would take a core from the engine.
-constexpr std::chrono::milliseconds kPollPause{10};
-// Grace beyond the move time before the search is stopped, and after "stop" before the
-// engine counts as dead.
-constexpr std::chrono::seconds kStopDelay{5};
-constexpr std::chrono::seconds kStopGrace{2};
-// The least time a poll during the search grants the engine to answer "isready".
-constexpr std::chrono::milliseconds kShortestReadyOkLimit{1000};
+std::string ColorName(model::COLOR color) { return color == model::WHITE ? "White" : "Black"; }
+
+model::COLOR Other(model::COLOR color) {
+  return color == model::WHITE ? model::BLACK : model::WHITE;
+}
+
+bool IsInCheck(const std::string& fen) {
+  const model::Fen position(fen);
+  model::Board<model::PPiece> board;
+  position.BuildBoard(&board);
+  model::FenState state = position.GetState();
+  return model::Algorithm(&board, &state).IsCheck(state.ActiveColor);
+}
 
 }  // namespace
+
+boost::optional<GAME_END> EndOfGame(model::Game& game) {
+  if (game.GetNextPromotingPawn()) {
+    return boost::none;  // the position is complete only once the piece is chosen
+  }
+  const model::COLOR toMove = game.GetState().ActiveColor;
+  if (game.IsCheckMate(toMove)) {
+    const std::string winner = ColorName(Other(toMove));
+    return GAME_END{
+        toMove == model::WHITE ? "Whites lost" : "Blacks lost",
+        winner + " wins by checkmate (" + (toMove == model::WHITE ? "0-1" : "1-0") + ")."};
+  }
+  // Only the side to move can be stale-mated: the other may merely lack a move this instant.
+  if (game.IsStaleMate(toMove)) {
+    return GAME_END{"Draw by StaleMate", "Draw by stalemate (1/2-1/2)."};
+  }
+  if (game.IsDrawByThreefold()) {
+    return GAME_END{"Draw by threefold repetition", "Draw by threefold repetition (1/2-1/2)."};
+  }
+  return boost::none;
+}
 
 bool IsEngineMoveText(const std::string& text) {
   static const std::regex form("[a-h][1-8][a-h][1-8][A-Za-z]?");
@@ -46,27 +71,98 @@ char PromotionPiece(const std::string& moveText) {
   return 'q';
 }
 
-BoardController::BoardController(View* v, const boost::filesystem::path& enginePath,
-                                 const std::string& startFen)
-    : G(startFen),
-      DTB(TarnelInstance::GetConfigManager().GetRoots()),
-      V(v),
-      EnginePath(enginePath) {
+BoardController::BoardController(View* v, const std::vector<boost::filesystem::path>& roots,
+                                 const engine::ENGINE_LIMITS& limits, const std::string& startFen)
+    : G(startFen), DTB(roots), V(v), Limits(limits), Strength(engine::kFullStrength) {
   TN_ASSERT(V != nullptr);
-  StartEngine();
 }
 
 BoardController::~BoardController() = default;
 
-void BoardController::Move(model::Coord src, model::Coord dst) {
-  if (!G.Move(src, dst)) {
+void BoardController::StartEngine(const boost::filesystem::path& enginePath) {
+  StopEngine();
+  EnginePath = enginePath;
+  boost::system::error_code error;
+  if (enginePath.empty() ||
+      (enginePath == kDefaultEnginePath && !boost::filesystem::exists(enginePath, error))) {
     return;
   }
-  LastMove = std::make_pair(src, dst);
-  if (G.GetNextPromotingPawn()) {
-    return;  // the engine waits until the promotion piece is chosen
+  if (!boost::filesystem::exists(enginePath, error)) {
+    EndEngine("was not found");
+    return;
   }
-  LetEngineAnswer();
+  try {
+    Opponent = std::make_unique<engine::Engine>(enginePath, Limits);
+  } catch (const std::exception& e) {
+    EndEngine("could not be started", e.what());
+    return;
+  }
+  ++EngineGeneration;
+  if (!Opponent->IsAlive()) {
+    EndEngine("did not start up as a UCI engine");
+    return;
+  }
+  EngineName = Opponent->GetEngineId();
+  Opponent->Post("ucinewgame");
+  Opponent->Post("position fen " + G.GetFen());
+  StrengthPending = true;
+  LetEngineMove();
+}
+
+void BoardController::StopEngine() {
+  if (Opponent) {
+    Opponent.reset();
+    ++EngineGeneration;
+  }
+  EngineName.clear();
+}
+
+std::vector<int> BoardController::GetEngineOutputFds() const {
+  return Opponent ? Opponent->GetOutputFds() : std::vector<int>();
+}
+
+bool BoardController::HasLiveEngine() const { return Opponent && Opponent->IsAlive(); }
+
+bool BoardController::IsThinking() const { return Opponent && Opponent->IsSearching(); }
+
+std::string BoardController::GetEngineName() const { return EngineName; }
+
+bool BoardController::Poll() {
+  if (!Opponent) {
+    return false;
+  }
+  switch (Opponent->Poll()) {
+    case engine::SEARCH_STATE::ANSWERED:
+      PlayEngineMove(boost::algorithm::trim_right_copy(Opponent->GetBestMove()));
+      return true;
+    case engine::SEARCH_STATE::LOST:
+      EndEngine(std::string(Opponent->GetFailure()));
+      return true;
+    case engine::SEARCH_STATE::IDLE:
+      if (!Opponent->IsAlive()) {
+        EndEngine(
+            std::string(Opponent->GetFailure().empty() ? "has ended" : Opponent->GetFailure()));
+        return true;
+      }
+      break;
+    case engine::SEARCH_STATE::THINKING:
+      break;
+  }
+  return false;
+}
+
+bool BoardController::Move(model::Coord src, model::Coord dst) {
+  const bool enginesTurn = HasLiveEngine() && G.GetState().ActiveColor != UserColor;
+  if (IsThinking() || enginesTurn || G.GetNextPromotingPawn() || IsGameOver() ||
+      !G.Move(src, dst)) {
+    return false;
+  }
+  Notice.clear();
+  Record(src, dst);
+  if (!G.GetNextPromotingPawn()) {
+    LetEngineMove();  // after a promotion, once the piece is chosen
+  }
+  return true;
 }
 
 void BoardController::Promote(char piece) {
@@ -74,7 +170,94 @@ void BoardController::Promote(char piece) {
     return;
   }
   G.Promote(piece);
-  LetEngineAnswer();
+  if (Ply > 0 && Ply == Line.size()) {
+    PLY& last = Line.back();
+    last.promotion = piece;
+    last.fen = G.GetFen();
+    last.nodes = 2;
+  }
+  LetEngineMove();
+}
+
+void BoardController::NewGame() {
+  LeaveSearch();
+  while (Ply > 0) {
+    StepBackOne();
+  }
+  Line.clear();
+  if (HasLiveEngine()) {
+    Opponent->Post("ucinewgame");
+    Opponent->Post("position fen " + G.GetFen());
+  }
+  LetEngineMove();
+}
+
+void BoardController::TakeBack() {
+  LeaveSearch();
+  if (Ply > 0) {
+    StepBackOne();
+  }
+  // Against the engine, back to the user's side to move.
+  while (HasLiveEngine() && Ply > 0 && G.GetState().ActiveColor != UserColor) {
+    StepBackOne();
+  }
+  Line.resize(Ply);
+  LetEngineMove();
+}
+
+// The running search is stopped and its answer will be dropped; the game takes a new turn.
+void BoardController::LeaveSearch() {
+  if (Opponent) {
+    Opponent->AbandonSearch();
+  }
+  Notice.clear();
+  EndAnnounced = false;
+}
+
+void BoardController::StepBack() {
+  if (!IsThinking() && Ply > 0) {
+    StepBackOne();
+  }
+}
+
+void BoardController::StepBackOne() {
+  for (int node = 0; node < Line[Ply - 1].nodes; ++node) {
+    G.Previous();
+  }
+  --Ply;
+}
+
+// The game's own step follows the first line recorded; where the user's line is another,
+// its move is played again from the position before it.
+void BoardController::StepForward() {
+  if (IsThinking() || Ply >= Line.size()) {
+    return;
+  }
+  const PLY& next = Line[Ply];
+  const std::string before = G.GetFen();
+  for (int node = 0; node < next.nodes; ++node) {
+    G.Next();
+  }
+  if (G.GetFen() != next.fen) {
+    for (int node = 0; node < next.nodes && G.GetFen() != before; ++node) {
+      G.Previous();
+    }
+    TN_ASSERT(G.GetFen() == before);
+    G.Move(next.src, next.dst);
+    if (next.promotion != 0) {
+      G.Promote(next.promotion);
+    }
+  }
+  ++Ply;
+}
+
+void BoardController::SetUserColor(model::COLOR color) {
+  if (color == UserColor) {
+    return;
+  }
+  UserColor = color;
+  LeaveSearch();  // a search was for the user's side now
+  LetEngineMove();
 }
 
 void BoardController::SetEngineMoveTime(std::chrono::milliseconds moveTime) {
@@ -82,120 +265,148 @@ void BoardController::SetEngineMoveTime(std::chrono::milliseconds moveTime) {
   EngineMoveTime = moveTime;
 }
 
-bool BoardController::HasLiveEngine() const { return BlackEngine && BlackEngine->IsAlive(); }
-
-std::string BoardController::EngineName() const { return "Engine \"" + EnginePath.string() + "\""; }
-
-void BoardController::StartEngine() {
-  boost::system::error_code error;
-  if (!boost::filesystem::exists(EnginePath, error)) {
-    return;
-  }
-  try {
-    BlackEngine = std::make_unique<engine::Engine>(EnginePath);
-  } catch (const std::exception& e) {
-    EndEngine("could not be started", "you move both sides", e.what());
-    return;
-  }
-  if (!BlackEngine->IsAlive()) {
-    EndEngine("did not start up as a UCI engine", "you move both sides");
-    return;
-  }
-  BlackEngine->position("startpos");
+std::vector<engine::STRENGTH> BoardController::Strengths() const {
+  return engine::StrengthLevels(Opponent ? Opponent->GetOptions() : std::vector<engine::UCI_OPT>());
 }
+
+std::vector<std::string> BoardController::GetStrengths() const {
+  std::vector<std::string> labels;
+  for (const auto& level : Strengths()) {
+    labels.push_back(level.label);
+  }
+  return labels;
+}
+
+void BoardController::SetStrength(const std::string& label) {
+  Strength = label;
+  StrengthPending = true;
+  if (!IsThinking()) {
+    ApplyStrength();
+  }
+}
+
+// Options are set only between searches, as the protocol asks.
+void BoardController::ApplyStrength() {
+  if (!StrengthPending || !HasLiveEngine()) {
+    return;
+  }
+  StrengthPending = false;
+  const auto levels = Strengths();
+  auto level = std::find_if(levels.begin(), levels.end(),
+                            [this](const engine::STRENGTH& s) { return s.label == Strength; });
+  if (level == levels.end()) {
+    BOOST_LOG_TRIVIAL(warning) << EngineLabel() << " offers no strength \"" << Strength
+                               << "\"; it plays at full strength.";
+    Strength = engine::kFullStrength;
+    level = levels.begin();
+  }
+  for (const auto& [name, value] : level->options) {
+    Opponent->Post("setoption name " + name + " value " + value);
+  }
+}
+
+std::string BoardController::StatusText() {
+  std::string text = Notice.empty() ? "" : Notice + " ";
+  if (const auto end = EndOfGame(G)) {
+    return text + end->status;
+  }
+  if (Ply > 0) {
+    text += "Last move: " + ToMoveText() + ". ";
+  }
+  if (G.GetNextPromotingPawn()) {
+    return text + "Choose the piece the pawn becomes.";
+  }
+  text += ColorName(G.GetState().ActiveColor) + " to move.";
+  if (IsInCheck(G.GetFen())) {
+    text += " Check.";
+  }
+  if (IsThinking()) {
+    text += " " + EngineName + " is thinking\u2026";
+  } else if (HasLiveEngine()) {
+    text += " Opponent: " + EngineName + ".";
+  }
+  return text;
+}
+
+std::string BoardController::ToMoveText() {
+  const PLY& last = Line[Ply - 1];
+  std::string text = last.src.GetXY() + last.dst.GetXY();
+  if (last.promotion != 0) {
+    text += static_cast<char>(std::tolower(static_cast<unsigned char>(last.promotion)));
+  }
+  return text;
+}
+
+boost::optional<std::string> BoardController::TakeEndOfGameMessage() {
+  const auto end = EndOfGame(G);
+  if (!end) {
+    EndAnnounced = false;
+    return boost::none;
+  }
+  if (EndAnnounced) {
+    return boost::none;
+  }
+  EndAnnounced = true;
+  return end->message;
+}
+
+bool BoardController::IsGameOver() { return EndOfGame(G).has_value(); }
 
 bool BoardController::IsEngineToMove() {
-  return HasLiveEngine() && G.GetState().ActiveColor == model::BLACK &&
-         !G.IsCheckMate(model::BLACK) && !G.IsStaleMate(model::BLACK);
+  return HasLiveEngine() && !IsThinking() && G.GetState().ActiveColor != UserColor &&
+         !G.GetNextPromotingPawn() && !IsGameOver();
 }
 
-void BoardController::LetEngineAnswer() {
+void BoardController::LetEngineMove() {
   if (!IsEngineToMove()) {
     return;
   }
-  V->Touch();  // the user sees the move while the engine thinks
-  BlackEngine->position("fen " + G.GetFen());
-  engine::GO_ARGS limits;
-  limits.movetime = std::to_string(EngineMoveTime.count());
-  BlackEngine->go(false, false, limits);
+  ApplyStrength();
+  SearchFen = G.GetFen();
+  Opponent->StartSearch("fen " + SearchFen, EngineMoveTime);
   BOOST_LOG_TRIVIAL(info) << "Engine is thinking...";
-  const auto answer = AwaitBestMove();
-  if (!answer) {
-    EndEngine(BlackEngine->IsAlive() ? "gave no move in time and was ended"
-                                     : "stopped answering while searching",
-              "you move Black");
-    return;
-  }
-  PlayEngineMove(*answer);
 }
 
-boost::optional<std::string> BoardController::AwaitBestMove() {
-  const auto now = std::chrono::steady_clock::now;
-  if (PollBestMove(now() + EngineMoveTime + kStopDelay)) {
-    return BlackEngine->GetBestMove();
-  }
-  if (!BlackEngine->IsAlive()) {
-    return boost::none;
-  }
-  BOOST_LOG_TRIVIAL(warning) << EngineName() << " is late with its move; sending \"stop\".";
-  BlackEngine->stop();
-  // The late answer is taken in here, so that it cannot count for a later search.
-  if (PollBestMove(now() + kStopGrace)) {
-    return BlackEngine->GetBestMove();
-  }
-  return boost::none;
+void BoardController::Record(model::Coord src, model::Coord dst) {
+  Line.resize(Ply);
+  Line.push_back(PLY{src, dst, 0, G.GetFen(), 1});
+  ++Ply;
+  LastMove = std::make_pair(src, dst);
 }
 
-bool BoardController::PollBestMove(std::chrono::steady_clock::time_point deadline) {
-  while (BlackEngine->IsAlive()) {
-    // Each poll is an "isready" exchange; an engine that stops answering it is given up
-    // by the search's deadline, not after the driver's longer limit.
-    const auto left =
-        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    BlackEngine->SetReadyOkLimit(
-        std::min(engine::UCIProc::kReadyOkLimit, std::max(left, kShortestReadyOkLimit)));
-    const bool found = BlackEngine->IsBestMoveFound();
-    BlackEngine->SetReadyOkLimit(engine::UCIProc::kReadyOkLimit);
-    if (found) {
-      return true;
-    }
-    if (std::chrono::steady_clock::now() >= deadline) {
-      return false;
-    }
-    std::this_thread::sleep_for(kPollPause);
-  }
-  return false;
-}
-
-void BoardController::PlayEngineMove(const std::string& answer) {
-  const std::string moveText = boost::algorithm::trim_right_copy(answer);
-  if (!IsEngineMoveText(moveText)) {
-    BOOST_LOG_TRIVIAL(warning) << EngineName() << " answered \"" << moveText
-                               << "\", which is no move; nothing was played.";
-    return;
-  }
+// The answer is checked against the position it was asked for: an engine that names no
+// legal move there is given up like one that fails otherwise.
+void BoardController::PlayEngineMove(const std::string& moveText) {
+  TN_ASSERT_MSG(G.GetFen() == SearchFen, "The board does not change during a search");
   const auto move = MoveParser::Parse(moveText);
-  if (!G.Move(model::Coord(move.src), model::Coord(move.dst))) {
-    BOOST_LOG_TRIVIAL(warning) << EngineName() << " played " << moveText
-                               << ", which is not legal here; Black is still to move.";
+  if (!IsEngineMoveText(moveText) || !G.Move(model::Coord(move.src), model::Coord(move.dst))) {
+    EndEngine("played \"" + moveText + "\", which is not a legal move here");
     return;
   }
-  LastMove = std::make_pair(model::Coord(move.src), model::Coord(move.dst));
+  Record(model::Coord(move.src), model::Coord(move.dst));
   if (G.GetNextPromotingPawn()) {
-    G.Promote(PromotionPiece(moveText));
+    Promote(PromotionPiece(moveText));
   }
+  ApplyStrength();
 }
 
-void BoardController::EndEngine(const std::string& what, const std::string& consequence,
-                                const std::string& detail) {
-  const std::string name = EngineName() + " " + what;
-  BOOST_LOG_TRIVIAL(error) << name << (detail.empty() ? "" : " (" + detail + ")") << "; "
-                           << consequence << ".";
-  V->ShowStatus(name + "; " + consequence + ".");
-  if (BlackEngine && BlackEngine->IsAlive()) {
-    BlackEngine->Kill();
+std::string BoardController::EngineLabel() const {
+  return EngineName.empty() ? "Engine \"" + EnginePath.string() + "\"" : EngineName;
+}
+
+void BoardController::EndEngine(const std::string& what, const std::string& detail) {
+  const model::COLOR toMove = G.GetState().ActiveColor;
+  const std::string consequence =
+      toMove == UserColor ? "you move both sides" : "you move " + ColorName(toMove);
+  Notice = EngineLabel() + " " + what + "; " + consequence + ".";
+  BOOST_LOG_TRIVIAL(error) << EngineLabel() << " " << what
+                           << (detail.empty() ? "" : " (" + detail + ")") << "; " << consequence
+                           << ".";
+  if (Opponent) {
+    Opponent.reset();
+    ++EngineGeneration;
   }
-  BlackEngine.reset();
+  V->ShowStatus(Notice);
 }
 
 }  // namespace tarnel::gui

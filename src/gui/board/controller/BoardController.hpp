@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/UCIProc.hpp"
 #include "gui/StartOptions.hpp"
 #include "gui/View.hpp"
 #include "gui/board/controller/DrawingToolBox.hpp"
@@ -16,30 +17,88 @@
 
 namespace tarnel::engine {
 class Engine;
-}
+struct STRENGTH;
+}  // namespace tarnel::engine
 
 namespace tarnel::gui {
 
-// Ties the game on the board to the engine that plays Black: the user's moves go to the
-// game, and after each one that leaves Black to move the engine's answer is played too.
+// How a game ended: the message box that announces it and the status text that stays.
+struct GAME_END {
+  std::string message;
+  std::string status;
+};
+
+// The end of the game on the board, or none while it goes on or a promotion waits for its
+// piece. The one place that maps the game's end to what the players are told.
+boost::optional<GAME_END> EndOfGame(model::Game& game);
+
+// Ties the game on the board to the engine that plays the side the user does not. The
+// engine searches while the event loop runs: a search is started here and its answer
+// collected by Poll, which the view calls from a timer while IsThinking().
 class BoardController {
  public:
-  // Without an entry at enginePath the user moves both sides. startFen must be valid.
-  explicit BoardController(View* v, const boost::filesystem::path& enginePath = "./engine",
+  // The engine used where none was chosen; it need not exist.
+  static constexpr const char* kDefaultEnginePath = "./engine";
+
+  // The game starts from startFen, which must be valid.
+  explicit BoardController(View* v, const std::vector<boost::filesystem::path>& roots,
+                           const engine::ENGINE_LIMITS& limits = engine::ENGINE_LIMITS(),
                            const std::string& startFen = kStartFen);
   ~BoardController();
   BoardController(const BoardController&) = delete;
   BoardController& operator=(const BoardController&) = delete;
 
-  // Plays the user's move and, where due, the engine's answer. src must differ from dst.
-  void Move(model::Coord src, model::Coord dst);
-  // Completes the pending promotion with the piece letter and, where due, lets the engine
-  // answer. Does nothing when no pawn waits for its promotion.
-  void Promote(char piece);
-
-  // How long the engine searches for each move.
-  void SetEngineMoveTime(std::chrono::milliseconds moveTime);
+  // Starts the engine at the path for the side the user does not play, replacing any
+  // other; with an empty path, or without an entry at the default path, the user moves
+  // both sides. An engine that is missing or cannot start is reported to the view.
+  void StartEngine(const boost::filesystem::path& enginePath);
+  // From now on the user moves both sides.
+  void StopEngine();
   bool HasLiveEngine() const;
+  bool IsThinking() const;
+  // The engine's name from its "id name" line; empty without an engine.
+  std::string GetEngineName() const;
+  // What a caller watches to learn that the engine has written something: the engine's
+  // output descriptors, and a number that changes whenever the engine is replaced or ended.
+  std::vector<int> GetEngineOutputFds() const;
+  int GetEngineGeneration() const { return EngineGeneration; }
+
+  // Reads what the engine has written and plays its answer once it has come; an engine
+  // that has ended meanwhile is given up. True when the board or the status changed.
+  bool Poll();
+
+  // Plays the user's move and, where due, starts the engine's answer. Refused (false)
+  // during a search and once the game has ended. src must differ from dst.
+  bool Move(model::Coord src, model::Coord dst);
+  // Completes the pending promotion with the piece letter. Does nothing when no pawn waits.
+  void Promote(char piece);
+  // The position the game started from, with any search stopped and its answer dropped.
+  void NewGame();
+  // Back to the position before the user's last move (one move without an engine).
+  void TakeBack();
+  // One position back or forward on the line the user is on; refused during a search.
+  void StepBack();
+  void StepForward();
+
+  // The side the user plays; the engine takes the other and moves at once when it is due.
+  void SetUserColor(model::COLOR color);
+  model::COLOR GetUserColor() const { return UserColor; }
+  void SetEngineMoveTime(std::chrono::milliseconds moveTime);
+  std::chrono::milliseconds GetEngineMoveTime() const { return EngineMoveTime; }
+  // The strengths the engine offers (only full strength without an engine), and the one
+  // chosen. A label the engine does not offer is logged when it would be applied, and the
+  // engine plays at full strength.
+  std::vector<std::string> GetStrengths() const;
+  void SetStrength(const std::string& label);
+  const std::string& GetStrength() const { return Strength; }
+
+  // Whose move it is, check, the last move, the engine's search and the game's result,
+  // after whatever the user must know about the engine.
+  std::string StatusText();
+  // Something the user must know, told before the status until the next action.
+  void Notify(const std::string& text) { Notice = text; }
+  // The message box due for the game's end, once per end.
+  boost::optional<std::string> TakeEndOfGameMessage();
 
   model::Game G;
   DrawingToolBox DTB;
@@ -49,22 +108,46 @@ class BoardController {
   boost::optional<std::pair<model::Coord, model::Coord>> LastMove;
 
  private:
-  View* V;
-  boost::filesystem::path EnginePath;
-  std::unique_ptr<engine::Engine> BlackEngine;  // null when no engine plays
-  std::chrono::milliseconds EngineMoveTime{1000};
+  // One move of the line the user is on: its squares, the piece a pawn became (0 for
+  // none or not yet chosen), the position it led to and the history nodes it took.
+  struct PLY {
+    model::Coord src;
+    model::Coord dst;
+    char promotion = 0;
+    std::string fen;
+    int nodes = 1;
+  };
 
-  void StartEngine();
   bool IsEngineToMove();
-  void LetEngineAnswer();
-  boost::optional<std::string> AwaitBestMove();
-  bool PollBestMove(std::chrono::steady_clock::time_point deadline);
+  bool IsGameOver();
+  void LetEngineMove();
   void PlayEngineMove(const std::string& moveText);
-  // Reports what happened to the engine and what follows for the user, with details for
-  // the log only, and ends the engine.
-  void EndEngine(const std::string& what, const std::string& consequence,
-                 const std::string& detail = "");
-  std::string EngineName() const;
+  bool PlayMove(model::Coord src, model::Coord dst, char promotion);
+  void Record(model::Coord src, model::Coord dst);
+  void StepBackOne();
+  void LeaveSearch();
+  void ApplyStrength();
+  std::vector<engine::STRENGTH> Strengths() const;
+  // Tells the user what happened to the engine and what follows, and ends the engine.
+  void EndEngine(const std::string& what, const std::string& detail = "");
+  std::string EngineLabel() const;
+  std::string ToMoveText();
+
+  View* V;
+  engine::ENGINE_LIMITS Limits;
+  boost::filesystem::path EnginePath;
+  std::unique_ptr<engine::Engine> Opponent;  // null when no engine plays
+  int EngineGeneration = 0;
+  std::string EngineName;
+  model::COLOR UserColor = model::WHITE;
+  std::chrono::milliseconds EngineMoveTime{1000};
+  std::string Strength;
+  bool StrengthPending = false;
+  std::string SearchFen;  // the position the running search is for
+  std::vector<PLY> Line;  // from the start; Ply of them lead to the position on the board
+  std::size_t Ply = 0;
+  std::string Notice;  // what the user must know about the engine, until the next action
+  bool EndAnnounced = false;
 };
 
 // Whether an engine's move text is a move between two different squares in long algebraic
