@@ -314,7 +314,7 @@ TEST_F(BoardControllerTest, EngineThatCannotStartLeavesNoEngine) {
   boost::filesystem::remove(directory);
 }
 
-TEST(EndOfGameTest, TellsMateStaleMateAndRepetition) {
+TEST(EndOfGameTest, TellsMateStaleMateAndTheDrawsByRule) {
   const std::vector<std::pair<std::string, boost::optional<std::string>>> cases = {
       {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", boost::none},
       {"rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 0 1", std::string("Whites lost")},
@@ -325,6 +325,9 @@ TEST(EndOfGameTest, TellsMateStaleMateAndRepetition) {
       {"8/8/8/1p6/1P6/7p/5k1P/7K b - - 0 1", boost::none},
       // A pawn waits on h8 for its piece.
       {"rnbqkbnP/pppppp2/8/8/8/8/PPPPPPP1/RNBQKBNR b KQq - 0 1", boost::none},
+      {"8/8/4k3/8/8/3NK3/8/8 w - - 0 1", std::string("Draw by insufficient material")},
+      {"8/8/4k3/8/8/3RK3/8/8 w - - 100 80", std::string("Draw by the fifty-move rule")},
+      {"8/8/4k3/8/8/3RK3/8/8 w - - 99 80", boost::none},
   };
   for (const auto& [fen, message] : cases) {
     SCOPED_TRACE(fen);

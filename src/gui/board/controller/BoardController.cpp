@@ -9,8 +9,6 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Strength.hpp"
-#include "model/Algorithm.hpp"
-#include "model/Fen.hpp"
 #include "tools/Contract.hpp"
 #include "tools/MoveParser.hpp"
 #include "tools/log.hpp"
@@ -21,37 +19,30 @@ namespace {
 
 std::string ColorName(model::COLOR color) { return color == model::WHITE ? "White" : "Black"; }
 
-model::COLOR Other(model::COLOR color) {
-  return color == model::WHITE ? model::BLACK : model::WHITE;
-}
-
-bool IsInCheck(const std::string& fen) {
-  const model::Fen position(fen);
-  model::Board<model::PPiece> board;
-  position.BuildBoard(&board);
-  model::FenState state = position.GetState();
-  return model::Algorithm(&board, &state).IsCheck(state.ActiveColor);
-}
-
 }  // namespace
 
 boost::optional<GAME_END> EndOfGame(model::Game& game) {
   if (game.GetNextPromotingPawn()) {
     return boost::none;  // the position is complete only once the piece is chosen
   }
-  const model::COLOR toMove = game.GetState().ActiveColor;
-  if (game.IsCheckMate(toMove)) {
-    const std::string winner = ColorName(Other(toMove));
-    return GAME_END{
-        toMove == model::WHITE ? "Whites lost" : "Blacks lost",
-        winner + " wins by checkmate (" + (toMove == model::WHITE ? "0-1" : "1-0") + ")."};
-  }
-  // Only the side to move can be stale-mated: the other may merely lack a move this instant.
-  if (game.IsStaleMate(toMove)) {
-    return GAME_END{"Draw by StaleMate", "Draw by stalemate (1/2-1/2)."};
-  }
-  if (game.IsDrawByThreefold()) {
-    return GAME_END{"Draw by threefold repetition", "Draw by threefold repetition (1/2-1/2)."};
+  const model::GameResult result = game.Result();
+  switch (result.Reason) {
+    case model::CHECKMATE: {
+      const bool whiteLost = result.Text == "0-1";
+      return GAME_END{
+          whiteLost ? "Whites lost" : "Blacks lost",
+          std::string(whiteLost ? "Black" : "White") + " wins by checkmate (" + result.Text + ")."};
+    }
+    case model::STALEMATE:
+      return GAME_END{"Draw by StaleMate", "Draw by stalemate (1/2-1/2)."};
+    case model::THREEFOLD_REPETITION:
+      return GAME_END{"Draw by threefold repetition", "Draw by threefold repetition (1/2-1/2)."};
+    case model::FIFTY_MOVE_RULE:
+      return GAME_END{"Draw by the fifty-move rule", "Draw by the fifty-move rule (1/2-1/2)."};
+    case model::INSUFFICIENT_MATERIAL:
+      return GAME_END{"Draw by insufficient material", "Draw by insufficient material (1/2-1/2)."};
+    case model::NOT_OVER:
+      break;
   }
   return boost::none;
 }
@@ -317,7 +308,7 @@ std::string BoardController::StatusText() {
     return text + "Choose the piece the pawn becomes.";
   }
   text += ColorName(G.GetState().ActiveColor) + " to move.";
-  if (IsInCheck(G.GetFen())) {
+  if (G.IsCheck()) {
     text += " Check.";
   }
   if (IsThinking()) {
