@@ -1,10 +1,13 @@
 #include "gui/MainFrame.hpp"
 
 #include <wx/aboutdlg.h>
+#include <wx/choicdlg.h>
+#include <wx/clipbrd.h>
 #include <wx/filedlg.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
 
 #include <array>
 #include <boost/filesystem/operations.hpp>
@@ -31,6 +34,14 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
                      const StartOptions& options)
     : wxFrame(nullptr, wxID_ANY, title, pos, size), CM(TarnelInstance::GetConfigManager()) {
   auto* menuFile = new wxMenu;
+  menuFile->Append(wxID_OPEN, "&Open...\tCtrl+O", "Open a game from a PGN file");
+  menuFile->Append(wxID_SAVE, "&Save...\tCtrl+S", "Save the game as PGN");
+  menuFile->AppendSeparator();
+  menuFile->Append(ID_CopyPgn, "Copy &PGN\tCtrl+C", "The game as PGN, to the clipboard");
+  menuFile->Append(ID_CopyFen, "Copy &FEN\tCtrl+Shift+C", "The position as FEN, to the clipboard");
+  menuFile->Append(wxID_PASTE, "&Paste\tCtrl+V",
+                   "A FEN sets up its position, a PGN game is loaded");
+  menuFile->AppendSeparator();
   menuFile->Append(ID_Hello, "&Hello...\tCtrl-H",
                    "Help string shown in status bar for this menu item");
   menuFile->AppendSeparator();
@@ -44,6 +55,16 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuBar->Append(menuHelp, "&Help");
   menuBar->Append(getPiecesMenu(), "Pieces");
   p = new BoardPanel(this, options);
+  Moves = new MoveList(this, [this](const model::GameState& node) {
+    p->GoTo(node);
+    p->SetFocus();
+  });
+  auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+  sizer->Add(p, 1, wxEXPAND);
+  sizer->Add(Moves, 0, wxEXPAND);
+  SetSizer(sizer);
+  Transfer = std::make_unique<GameTransfer>(*p, Dialogs());
+  p->OnGameChange([this] { FollowGame(); });
   menuBar->Append(getSquaresMenu(), "Board");
   menuBar->Append(getViewMenu(), "View");
   menuBar->Append(GameMenu(), "&Game");
@@ -54,6 +75,15 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   SetStatusBar(new StatusLine(this));
   ShowInStatusBar(this, p->C.StatusText());
   CheckThemesInUse();
+  FollowGame();
+  if (options.GamePath) {
+    const std::string path = options.GamePath->string();
+    CallAfter([this, path] {
+      if (Transfer->Open(path)) {
+        GamePath = path;
+      }
+    });
+  }
   SetLogFailureHandler([this](const std::string& sentence) {
     CallAfter([this, sentence] { p->ShowNotice(PrintableText(sentence)); });
   });
@@ -241,14 +271,86 @@ wxMenu* MainFrame::getViewMenu() {
                         "File letters and rank numbers along the board's edges");
   menu->AppendCheckItem(ID_ViewAnimation, "Animation",
                         "The engine's moves and steps through the game slide to their squares");
+  menu->AppendCheckItem(ID_ViewMoveList, "Move list", "The game's moves beside the board");
   menu->Check(ID_ViewCoordinates, true);
   menu->Check(ID_ViewAnimation, true);
+  menu->Check(ID_ViewMoveList, true);
   return menu;
 }
 
 void MainFrame::ToggleCoordinates(wxCommandEvent& event) { p->ShowCoordinates(event.IsChecked()); }
 
 void MainFrame::ToggleAnimation(wxCommandEvent& event) { p->AnimateMoves(event.IsChecked()); }
+
+void MainFrame::ToggleMoveList(wxCommandEvent& event) {
+  Moves->Show(event.IsChecked());
+  Layout();
+}
+
+void MainFrame::FollowGame() { Moves->Follow(p->C.G(), p->C.GetHistoryGeneration()); }
+
+GameTransfer::Asker MainFrame::Dialogs() {
+  GameTransfer::Asker asker;
+  asker.Tell = [this](const std::string& sentence) {
+    wxMessageBox(wxString::FromUTF8(PrintableText(sentence)), "Tarnel", wxOK | wxICON_ERROR, this);
+  };
+  asker.ChooseGame = [this](const std::vector<GameSummary>& games) -> std::optional<std::size_t> {
+    wxArrayString lines;
+    for (std::size_t n = 0; n < games.size(); ++n) {
+      lines.Add(wxString::FromUTF8(PrintableText(SummaryLine(n, games[n]))));
+    }
+    wxSingleChoiceDialog dialog(this, "The file holds several games. Which one?", "Open a game",
+                                lines);
+    if (dialog.ShowModal() != wxID_OK) {
+      return std::nullopt;
+    }
+    return static_cast<std::size_t>(dialog.GetSelection());
+  };
+  return asker;
+}
+
+void MainFrame::OnOpen(wxCommandEvent&) {
+  wxFileDialog dialog(this, "Open a game", "", "", "PGN files (*.pgn)|*.pgn;*.PGN|All files|*",
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() == wxID_OK) {
+    const std::string path = dialog.GetPath().utf8_string();
+    if (Transfer->Open(path)) {
+      GamePath = path;
+    }
+  }
+}
+
+void MainFrame::OnSave(wxCommandEvent&) {
+  wxFileDialog dialog(this, "Save the game", "", wxString::FromUTF8(GamePath),
+                      "PGN files (*.pgn)|*.pgn|All files|*", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (dialog.ShowModal() == wxID_OK) {
+    const std::string path = dialog.GetPath().utf8_string();
+    if (Transfer->Save(path)) {
+      GamePath = path;
+      ShowInStatusBar(this, "The game is saved in \"" + PrintableText(path) + "\".");
+    }
+  }
+}
+
+void MainFrame::OnCopy(wxCommandEvent& event) {
+  const std::string text =
+      event.GetId() == ID_CopyPgn ? Transfer->GamePgn() : Transfer->PositionFen();
+  wxClipboardLocker locker;
+  if (!locker || !wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)))) {
+    Dialogs().Tell("The clipboard could not be opened; nothing was copied.");
+  }
+}
+
+void MainFrame::OnPaste(wxCommandEvent&) {
+  wxTextDataObject data;
+  bool read = false;
+  {
+    wxClipboardLocker locker;
+    read =
+        !!locker && wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data);
+  }
+  Transfer->Paste(read ? data.GetText().utf8_string() : std::string());
+}
 
 void MainFrame::OnExit(wxCommandEvent&) { Close(true); }
 
@@ -292,6 +394,11 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU_RANGE(ID_FirstBoardTheme, ID_LastBoardTheme, MainFrame::ChangeSquares)
   EVT_MENU(ID_ViewCoordinates, MainFrame::ToggleCoordinates)
   EVT_MENU(ID_ViewAnimation, MainFrame::ToggleAnimation)
+  EVT_MENU(ID_ViewMoveList, MainFrame::ToggleMoveList)
+  EVT_MENU(wxID_OPEN, MainFrame::OnOpen)
+  EVT_MENU(wxID_SAVE, MainFrame::OnSave)
+  EVT_MENU_RANGE(ID_CopyPgn, ID_CopyFen, MainFrame::OnCopy)
+  EVT_MENU(wxID_PASTE, MainFrame::OnPaste)
 wxEND_EVENT_TABLE()
 // clang-format on
 

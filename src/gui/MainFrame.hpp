@@ -4,9 +4,12 @@
 #include <wx/menu.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "gui/GameTransfer.hpp"
+#include "gui/MoveList.hpp"
 #include "gui/StartOptions.hpp"
 #include "gui/ThemeSettings.hpp"
 #include "tools/config/ConfigManager.hpp"
@@ -37,14 +40,23 @@ enum {
   // The View menu's check items.
   ID_ViewCoordinates = 400,
   ID_ViewAnimation,
+  ID_ViewMoveList,
+  // Games and positions in and out.
+  ID_CopyPgn = 410,
+  ID_CopyFen,
 };
 
-// The one top-level window: the menu bar, the board and a one-field status bar.
+// The one top-level window: the menu bar, the board with the move list beside it, and a
+// status line.
 class MainFrame : public wxFrame {
  public:
   MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size,
             const StartOptions& options = StartOptions());
   ~MainFrame() override;
+
+  BoardPanel* GetBoard() const { return p; }
+  MoveList* GetMoveList() const { return Moves; }
+  GameTransfer& GetTransfer() { return *Transfer; }
 
  private:
   void OnHello(wxCommandEvent& event);
@@ -79,8 +91,20 @@ class MainFrame : public wxFrame {
   wxMenu* getViewMenu();
   void ToggleCoordinates(wxCommandEvent& event);
   void ToggleAnimation(wxCommandEvent& event);
+  void ToggleMoveList(wxCommandEvent& event);
+
+  // Open, Save, Copy PGN, Copy FEN and Paste, through dialogs and the clipboard.
+  void OnOpen(wxCommandEvent& event);
+  void OnSave(wxCommandEvent& event);
+  void OnCopy(wxCommandEvent& event);
+  void OnPaste(wxCommandEvent& event);
+  GameTransfer::Asker Dialogs();
+  void FollowGame();
 
   BoardPanel* p = nullptr;
+  MoveList* Moves = nullptr;
+  std::unique_ptr<GameTransfer> Transfer;
+  std::string GamePath;  // the file last opened or saved
   ConfigManager CM;
   // The path each theme item stands for, by item id, as the menus show them.
   std::map<int, std::string> ThemePaths;

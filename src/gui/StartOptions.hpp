@@ -14,6 +14,8 @@ struct StartOptions {
   std::optional<boost::filesystem::path> EnginePath;
   // The position the game starts from, a valid FEN text.
   std::string Fen = kStartFen;
+  // A PGN file whose game is shown at the start.
+  std::optional<boost::filesystem::path> GamePath;
 };
 
 }  // namespace tarnel::gui

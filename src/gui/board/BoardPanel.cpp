@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <map>
 
 #include "gui/StatusLine.hpp"
 #include "model/MoveRefusal.hpp"
@@ -152,6 +153,9 @@ void BoardPanel::ShowChange(bool afterMove) {
   WatchEngine();
   Refresh();
   UpdateStatus();
+  if (FollowChange) {
+    FollowChange();
+  }
   if (C.IsThinking() && !EngineTimer.IsRunning()) {
     EngineTimer.Start(kEnginePollMilliseconds);
   }
@@ -163,6 +167,27 @@ void BoardPanel::ShowChange(bool afterMove) {
 void BoardPanel::NewGame() {
   C.NewGame();
   ShowChange(false);
+}
+
+void BoardPanel::ShowGame(std::unique_ptr<model::notation::PgnGame> game, bool position) {
+  if (position) {
+    C.SetUpPosition(game->GetGame().Root().FEN);
+  } else {
+    C.LoadGame(std::move(game));
+  }
+  ShowChange(false);
+}
+
+void BoardPanel::GoTo(const model::GameState& node) {
+  if (C.GoTo(node)) {
+    ShowChange(false);
+  }
+}
+
+void BoardPanel::Step(BoardController::STEP step) {
+  if (C.Step(step)) {
+    ShowChange(false);
+  }
 }
 
 void BoardPanel::TakeBack() {
@@ -272,31 +297,23 @@ void BoardPanel::render(wxDC& dc) {
   }
   DrawPieces(dragged);
   if (dragged) {
-    if (const auto piece = C.G.GetPiece(*dragged)) {
+    if (const auto piece = C.G().GetPiece(*dragged)) {
       dtb.DrawPieceOnMouse((*piece)->GetName());
     }
   }
   for (const auto& arrow : C.Arrows) {
     dtb.DrawArrow(arrow.first.i, arrow.first.j, arrow.second.i, arrow.second.j);
   }
-  if (const auto pawn = C.G.GetNextPromotingPawn()) {
-    dtb.DrawPromote(pawn->i, pawn->j, (*C.G.GetPiece(*pawn))->GetColor());
+  if (const auto pawn = C.G().GetNextPromotingPawn()) {
+    dtb.DrawPromote(pawn->i, pawn->j, (*C.G().GetPiece(*pawn))->GetColor());
   }
 }
 
-// The controller's last move is taken over here, so that every move shows at the paint that
-// follows it, whichever way it came.
+// The marks follow the game's cursor at each paint, so that every move and step shows,
+// whichever way it came.
 void BoardPanel::FollowGame() {
-  boost::optional<MoveSquares> played;
-  if (C.LastMove) {
-    played = MoveSquares{C.LastMove->first, C.LastMove->second};
-    C.LastMove = boost::none;
-  }
-  const auto travel =
-      Marks.Follow(C.G.GetFen(), C.G.GetNextPromotingPawn().has_value(), played, DroppedByHand);
-  if (played) {
-    DroppedByHand = boost::none;
-  }
+  const auto travel = Marks.Follow(C.G(), DroppedByHand);
+  DroppedByHand = boost::none;
   if (travel && MovesAnimated) {
     Slide.Start(*travel, PieceSlide::Clock::now());
     SlideTimer.Start(kSlideFrameMilliseconds);
@@ -315,7 +332,7 @@ void BoardPanel::DrawMarks() {
 }
 
 void BoardPanel::DrawTargets(const model::Coord& dragged) {
-  const LegalTargets& targets = Marks.TargetsFrom(dragged);
+  const LegalTargets& targets = Marks.TargetsFrom(C.G(), dragged);
   for (const model::Coord& square : targets.Empty) {
     C.DTB.DrawTargetDot(square.i, square.j);
   }
@@ -334,14 +351,14 @@ void BoardPanel::DrawPieces(const boost::optional<model::Coord>& dragged) {
   for (short j = 0; j < 8; ++j) {
     for (short i = 0; i < 8; ++i) {
       const model::Coord square(i, j);
-      const auto piece = C.G.GetPiece(square);
+      const auto piece = C.G().GetPiece(square);
       if (piece && square != dragged && square != sliding) {
         C.DTB.DrawPiece(i, j, (*piece)->GetName());
       }
     }
   }
   if (sliding) {
-    if (const auto piece = C.G.GetPiece(*sliding)) {
+    if (const auto piece = C.G().GetPiece(*sliding)) {
       const MoveSquares& move = Slide.Move();
       C.DTB.DrawPieceBetween(move.From.i, move.From.j, move.To.i, move.To.j, *progress,
                              (*piece)->GetName());
@@ -357,7 +374,7 @@ void BoardPanel::OnSlideFrame(wxTimerEvent&) {
 }
 
 void BoardPanel::NoteDrop(const model::Coord& from, const model::Coord& to) {
-  if (const auto refusal = model::MoveRefusal(C.G.GetFen(), from, to)) {
+  if (const auto refusal = model::MoveRefusal(C.G().GetFen(), from, to)) {
     Refusal = *refusal;
     return;
   }
@@ -365,18 +382,16 @@ void BoardPanel::NoteDrop(const model::Coord& from, const model::Coord& to) {
 }
 
 void BoardPanel::HandleKey(wxKeyEvent& event) {
-  switch (event.GetKeyCode()) {
-    case WXK_LEFT:
-      C.StepBack();
-      ShowChange(false);
-      break;
-    case WXK_RIGHT:
-      C.StepForward();
-      ShowChange(false);
-      break;
-    default:
-      event.Skip();  // menu accelerators and the like
+  static const std::map<int, BoardController::STEP> kSteps = {
+      {WXK_LEFT, BoardController::STEP_BACK},     {WXK_RIGHT, BoardController::STEP_FORWARD},
+      {WXK_HOME, BoardController::STEP_TO_START}, {WXK_END, BoardController::STEP_TO_END},
+      {WXK_UP, BoardController::STEP_LINE_UP},    {WXK_DOWN, BoardController::STEP_LINE_DOWN}};
+  const auto step = kSteps.find(event.GetKeyCode());
+  if (step == kSteps.end()) {
+    event.Skip();  // menu accelerators and the like
+    return;
   }
+  Step(step->second);
 }
 
 void BoardPanel::HandleMouse(wxMouseEvent& event) {
@@ -429,7 +444,7 @@ void BoardPanel::EndRightGesture(const boost::optional<model::Coord>& square) {
 
 void BoardPanel::StartLeftGesture(const boost::optional<model::Coord>& square) {
   SetFocus();
-  const auto pawn = C.G.GetNextPromotingPawn();
+  const auto pawn = C.G().GetNextPromotingPawn();
   if (!pawn) {
     UA.DraggingPieceSquare = square;
     C.HLS.clear();
@@ -440,7 +455,7 @@ void BoardPanel::StartLeftGesture(const boost::optional<model::Coord>& square) {
 }
 
 void BoardPanel::ChoosePromotion(const model::Coord& pawn, const model::Coord& square) {
-  const auto color = (*C.G.GetPiece(pawn))->GetColor();
+  const auto color = (*C.G().GetPiece(pawn))->GetColor();
   const auto piece = C.DTB.GetPromotedPiece(pawn.i, pawn.j, square.i, square.j, color);
   if (piece) {
     C.Promote(*piece);
@@ -449,7 +464,7 @@ void BoardPanel::ChoosePromotion(const model::Coord& pawn, const model::Coord& s
 }
 
 void BoardPanel::FollowDrag() {
-  if (UA.DraggingPieceSquare && !C.G.IsEmpty(*UA.DraggingPieceSquare)) {
+  if (UA.DraggingPieceSquare && !C.G().IsEmpty(*UA.DraggingPieceSquare)) {
     UA.IsDraggingPiece = true;
     Refresh();
   }

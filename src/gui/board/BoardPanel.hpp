@@ -6,6 +6,7 @@
 
 #include <boost/optional.hpp>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ namespace tarnel::gui {
 
 // The window the board is shown and played in: left drag moves a piece, a left press on
 // the picker completes a promotion, a right click highlights a square, a right drag draws
-// an arrow, and the left and right arrow keys step through the game's history. The board
+// an arrow; the arrow keys, Home and End step through the game's history. The board
 // marks the last move, a king in check and, during a drag, where the piece may go; moves
 // not made by hand slide to their squares.
 class BoardPanel : public wxPanel, public Configurable, public View {
@@ -44,6 +45,13 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   // is reported to the user, and the board keeps its images.
   void SetPiecesSkin(std::string path);
   void SetBoardSkin(std::string path);
+
+  // A game read, or a position to play from; the engine moves when it is its turn.
+  void ShowGame(std::unique_ptr<model::notation::PgnGame> game, bool position);
+  // The move list's click: the position of that node.
+  void GoTo(const model::GameState& node);
+  // Called after every change the panel shows: a move, a step, a new game.
+  void OnGameChange(std::function<void()> follower) { FollowChange = std::move(follower); }
 
   // The Game menu.
   void NewGame();
@@ -126,6 +134,8 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   bool CoordinatesShown = true;
   bool MovesAnimated = true;
   std::string Refusal;  // why the rules refused the move just dropped
+  std::function<void()> FollowChange;
+  void Step(BoardController::STEP step);
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -123,7 +123,7 @@ TEST_F(BoardControllerTest, WithoutEngineTheUserMovesBothSides) {
   Controller.StartEngine("");
   EXPECT_TRUE(View.Statuses.empty());
   Play({"e2e4", "e7e5"});
-  EXPECT_EQ(PieceAt(Controller.G, "e5"), "p");
+  EXPECT_EQ(PieceAt(Controller.G(), "e5"), "p");
   EXPECT_EQ(Controller.StatusText(), "Last move: e7e5. White to move.");
 }
 
@@ -134,11 +134,11 @@ TEST_F(BoardControllerTest, EngineSearchesWhileTheCallerGoesOnAndItsAnswerIsPlay
   ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
   // Had Move waited for the answer, it would have played it.
   EXPECT_TRUE(Controller.IsThinking());
-  EXPECT_EQ(PieceAt(Controller.G, "e7"), "p");
+  EXPECT_EQ(PieceAt(Controller.G(), "e7"), "p");
   EXPECT_EQ(Controller.StatusText(), "Last move: e2e4. Black to move. Scripted is thinking\u2026");
   EXPECT_FALSE(Controller.Move(Coord("d2"), Coord("d4"))) << "no move during the search";
   AwaitEngine();
-  EXPECT_EQ(PieceAt(Controller.G, "e5"), "p");
+  EXPECT_EQ(PieceAt(Controller.G(), "e5"), "p");
   EXPECT_EQ(Controller.StatusText(), "Last move: e7e5. White to move. Opponent: Scripted.");
   const auto received = Received();
   const std::vector<std::string> expected = {
@@ -158,13 +158,13 @@ TEST_F(BoardControllerTest, IllegalAnswerGivesTheEngineUpAndTheUserMovesItsSide)
     View.Statuses.clear();
     StartEngine(answer);
     Play({"e2e4"});
-    EXPECT_EQ(Controller.G.GetFen(), kAfterE4);
+    EXPECT_EQ(Controller.G().GetFen(), kAfterE4);
     EXPECT_FALSE(Controller.HasLiveEngine());
     ASSERT_EQ(View.Statuses.size(), 1u);
     EXPECT_EQ(View.Statuses[0], "Scripted played \"" + answer +
                                     "\", which is not a legal move here; you move Black.");
     Play({"e7e5"});
-    EXPECT_EQ(PieceAt(Controller.G, "e5"), "p");
+    EXPECT_EQ(PieceAt(Controller.G(), "e5"), "p");
   }
 }
 
@@ -182,7 +182,7 @@ TEST_F(BoardControllerTest, EngineThatFailsInItsSearchIsGivenUp) {
     Play({"e2e4"});
     EXPECT_FALSE(Controller.HasLiveEngine());
     EXPECT_EQ(View.Statuses, std::vector<std::string>{status});
-    EXPECT_EQ(Controller.G.GetFen(), kAfterE4);
+    EXPECT_EQ(Controller.G().GetFen(), kAfterE4);
   }
 }
 
@@ -191,29 +191,30 @@ TEST_F(BoardControllerTest, NewGameAndTakeBackDuringASearchDropItsAnswer) {
   ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
   Controller.NewGame();
   EXPECT_FALSE(Controller.IsThinking());
-  EXPECT_EQ(Controller.G.GetFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  EXPECT_EQ(Controller.G().GetFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
   ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
   Controller.TakeBack();
-  EXPECT_EQ(Controller.G.GetFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  EXPECT_EQ(Controller.G().GetFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
   Play({"e2e4"});
-  EXPECT_EQ(PieceAt(Controller.G, "e5"), "p") << "the answers to the stopped searches were dropped";
-  EXPECT_EQ(PieceAt(Controller.G, "d5"), "");
+  EXPECT_EQ(PieceAt(Controller.G(), "e5"), "p")
+      << "the answers to the stopped searches were dropped";
+  EXPECT_EQ(PieceAt(Controller.G(), "d5"), "");
   EXPECT_EQ(CountReceived("stop"), 2);
   EXPECT_EQ(CountReceived("ucinewgame"), 2);
 
   Controller.TakeBack();  // the engine's answer and the user's move
-  EXPECT_EQ(Controller.G.GetState().ActiveColor, model::WHITE);
-  EXPECT_EQ(PieceAt(Controller.G, "e2"), "P");
+  EXPECT_EQ(Controller.G().GetState().ActiveColor, model::WHITE);
+  EXPECT_EQ(PieceAt(Controller.G(), "e2"), "P");
 }
 
 TEST_F(BoardControllerTest, PlayingBlackTheEngineMovesFirst) {
   Controller.SetUserColor(model::BLACK);
   StartEngine("e2e4 d2d4");
   AwaitEngine();
-  EXPECT_EQ(Controller.G.GetFen(), kAfterE4);
+  EXPECT_EQ(Controller.G().GetFen(), kAfterE4);
   EXPECT_FALSE(Controller.Move(Coord("d2"), Coord("d4"))) << "the user moves Black only";
   Play({"e7e5"});
-  EXPECT_EQ(PieceAt(Controller.G, "d4"), "P");
+  EXPECT_EQ(PieceAt(Controller.G(), "d4"), "P");
 }
 
 // White's a- and b-pawns step aside while Black's h-pawn runs down to h1 and promotes.
@@ -225,8 +226,8 @@ TEST_F(BoardControllerTest, EnginePromotesToTheLetterItNamesOrElseToAQueen) {
     Controller.NewGame();
     StartEngine("h7h5 h5h4 h4h3 h3g2 " + promotion);
     Play({"a2a3", "a3a4", "b2b3", "b3b4", "c2c3"});
-    EXPECT_EQ(PieceAt(Controller.G, "h1"), piece);
-    EXPECT_EQ(Controller.G.GetState().ActiveColor, model::WHITE);
+    EXPECT_EQ(PieceAt(Controller.G(), "h1"), piece);
+    EXPECT_EQ(Controller.G().GetState().ActiveColor, model::WHITE);
   }
 }
 
@@ -234,12 +235,12 @@ TEST_F(BoardControllerTest, EnginePromotesToTheLetterItNamesOrElseToAQueen) {
 TEST_F(BoardControllerTest, EngineAnswersAPromotionOnceThePieceIsChosen) {
   StartEngine("a7a6 a6a5 a5a4 a4a3 a3b2");
   Play({"h2h4", "h4h5", "h5h6", "h6g7", "g7h8"});
-  ASSERT_TRUE(Controller.G.GetNextPromotingPawn());
+  ASSERT_TRUE(Controller.G().GetNextPromotingPawn());
   EXPECT_EQ(CountReceived("go"), 4) << "the engine was asked before the piece was chosen";
   Controller.Promote('q');
   AwaitEngine();
-  EXPECT_EQ(PieceAt(Controller.G, "h8"), "Q");
-  EXPECT_EQ(PieceAt(Controller.G, "b2"), "p");
+  EXPECT_EQ(PieceAt(Controller.G(), "h8"), "Q");
+  EXPECT_EQ(PieceAt(Controller.G(), "b2"), "p");
   EXPECT_EQ(Controller.StatusText(), "Last move: a3b2. White to move. Opponent: Scripted.");
 }
 
@@ -265,13 +266,13 @@ TEST_F(BoardControllerTest, RightArrowFollowsTheLineTheUserIsOn) {
   Play({"c7c5"});  // a second line after e4
   Controller.StepBack();
   Controller.StepBack();
-  EXPECT_EQ(Controller.G.GetFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  EXPECT_EQ(Controller.G().GetFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
   Controller.StepForward();
   Controller.StepForward();
-  EXPECT_EQ(PieceAt(Controller.G, "c5"), "p");
-  EXPECT_EQ(PieceAt(Controller.G, "e7"), "p");
+  EXPECT_EQ(PieceAt(Controller.G(), "c5"), "p");
+  EXPECT_EQ(PieceAt(Controller.G(), "e7"), "p");
   Controller.StepForward();  // the end of this line
-  EXPECT_EQ(PieceAt(Controller.G, "c5"), "p");
+  EXPECT_EQ(PieceAt(Controller.G(), "c5"), "p");
   EXPECT_EQ(Controller.StatusText(), "Last move: c7c5. White to move.");
 }
 

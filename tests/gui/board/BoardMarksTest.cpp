@@ -215,7 +215,7 @@ TEST_F(BoardMarksTest, AHighlightIsTranslucentAndASecondRightClickRemovesIt) {
 TEST_F(BoardMarksTest, AStepThroughTheHistorySlidesThePieceWithoutHoldingTheGame) {
   Play({"e2e4"});
   Key(WXK_LEFT);
-  EXPECT_EQ(Panel->C.G.GetFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  EXPECT_EQ(Panel->C.G().GetFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
   const wxImage start = Paint();
   EXPECT_TRUE(ShowsWhitePawn(start, "e4"));  // the slide starts where the pawn was
   EXPECT_FALSE(ShowsWhitePawn(start, "e2"));
@@ -252,7 +252,7 @@ done
     Panel->C.Poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  ASSERT_EQ(Panel->C.G.GetPiece(Coord("e5")).value()->GetName(), 'p');
+  ASSERT_EQ(Panel->C.G().GetPiece(Coord("e5")).value()->GetName(), 'p');
   const wxImage start = Paint();
   const wxPoint e7 = Centre("e7");
   const wxPoint e5 = Centre("e5");

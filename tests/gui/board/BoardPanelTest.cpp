@@ -81,7 +81,7 @@ class BoardPanelTest : public ::testing::Test {
 
   wxPoint At(const std::string& square) const { return Centres.at(square); }
 
-  std::string Fen() { return Panel->C.G.GetFen(); }
+  std::string Fen() { return Panel->C.G().GetFen(); }
 
   // Runs the event loop while the engine thinks, for at most ten seconds.
   void AwaitEngine() {
@@ -158,7 +158,7 @@ TEST_F(BoardPanelTest, DragFromAnEmptySquareOrOffTheBoardMovesNothing) {
   LeftDrag(At("e2"), kOffBoard);
   EXPECT_EQ(Fen(), kStart);
   Play({"e2e4"});  // the aborted gestures left nothing behind
-  EXPECT_EQ(Panel->C.G.GetPiece(Coord("e4")).value()->GetName(), 'P');
+  EXPECT_EQ(Panel->C.G().GetPiece(Coord("e4")).value()->GetName(), 'P');
 }
 
 TEST_F(BoardPanelTest, ASecondRightClickOnAHighlightedSquareRemovesItsHighlight) {
@@ -213,7 +213,7 @@ TEST_F(BoardPanelTest, ArrowKeysStepThroughTheHistoryAndStopAtBothEnds) {
 // 1. h4 g5 2. hxg5 h6 3. gxh6 a6 4. h7 a5 5. hxg8: the pawn on g8 waits for its piece.
 TEST_F(BoardPanelTest, WhileAPromotionWaitsOnlyThePickerTakesLeftPresses) {
   Play({"h2h4", "g7g5", "h4g5", "h7h6", "g5h6", "a7a6", "h6h7", "a6a5", "h7g8"});
-  ASSERT_EQ(Panel->C.G.GetNextPromotingPawn(), Coord("g8"));
+  ASSERT_EQ(Panel->C.G().GetNextPromotingPawn(), Coord("g8"));
   const std::string waiting = Fen();
 
   RightClick(At("d4"));
@@ -225,15 +225,15 @@ TEST_F(BoardPanelTest, WhileAPromotionWaitsOnlyThePickerTakesLeftPresses) {
   EXPECT_EQ(Panel->C.HLS.size(), 1u);
 
   Key(WXK_LEFT);
-  EXPECT_FALSE(Panel->C.G.GetNextPromotingPawn());
+  EXPECT_FALSE(Panel->C.G().GetNextPromotingPawn());
   Key(WXK_RIGHT);
-  ASSERT_EQ(Panel->C.G.GetNextPromotingPawn(), Coord("g8"));
+  ASSERT_EQ(Panel->C.G().GetNextPromotingPawn(), Coord("g8"));
 
   LeftDrag(At("g7"), At("g7"));  // the picker's second square: a knight
-  EXPECT_EQ(Panel->C.G.GetPiece(Coord("g8")).value()->GetName(), 'N');
-  EXPECT_FALSE(Panel->C.G.GetNextPromotingPawn());
+  EXPECT_EQ(Panel->C.G().GetPiece(Coord("g8")).value()->GetName(), 'N');
+  EXPECT_FALSE(Panel->C.G().GetNextPromotingPawn());
   Play({"a5a4"});
-  EXPECT_EQ(Panel->C.G.GetPiece(Coord("a4")).value()->GetName(), 'p');
+  EXPECT_EQ(Panel->C.G().GetPiece(Coord("a4")).value()->GetName(), 'p');
 }
 
 TEST_F(BoardPanelTest, EngineAnswersFromTheEventLoopWhileMarksCanStillBeDrawn) {
@@ -250,8 +250,8 @@ TEST_F(BoardPanelTest, EngineAnswersFromTheEventLoopWhileMarksCanStillBeDrawn) {
   EXPECT_EQ(Panel->C.HLS, std::vector<Coord>{Coord("d4")});
   AwaitEngine();
   EXPECT_FALSE(Panel->C.IsThinking());
-  EXPECT_EQ(Panel->C.G.GetPiece(Coord("e5")).value()->GetName(), 'p');
-  EXPECT_EQ(Panel->C.G.GetPiece(Coord("b1")).value()->GetName(), 'N');
+  EXPECT_EQ(Panel->C.G().GetPiece(Coord("e5")).value()->GetName(), 'p');
+  EXPECT_EQ(Panel->C.G().GetPiece(Coord("b1")).value()->GetName(), 'N');
 }
 
 TEST_F(BoardPanelTest, ChoicesAreWrittenAndReadBack) {

@@ -9,6 +9,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Strength.hpp"
+#include "model/notation/San.hpp"
 #include "tools/Contract.hpp"
 #include "tools/MoveParser.hpp"
 #include "tools/log.hpp"
@@ -64,7 +65,11 @@ char PromotionPiece(const std::string& moveText) {
 
 BoardController::BoardController(View* v, const std::vector<boost::filesystem::path>& roots,
                                  const engine::ENGINE_LIMITS& limits, const std::string& startFen)
-    : G(startFen), DTB(roots), V(v), Limits(limits), Strength(engine::kFullStrength) {
+    : DTB(roots),
+      V(v),
+      Limits(limits),
+      Strength(engine::kFullStrength),
+      Played(std::make_unique<model::notation::PgnGame>(startFen)) {
   TN_ASSERT(V != nullptr);
 }
 
@@ -95,7 +100,7 @@ void BoardController::StartEngine(const boost::filesystem::path& enginePath) {
   }
   EngineName = Opponent->GetEngineId();
   Opponent->Post("ucinewgame");
-  Opponent->Post("position fen " + G.GetFen());
+  Opponent->Post("position fen " + G().GetFen());
   StrengthPending = true;
   LetEngineMove();
 }
@@ -143,56 +148,74 @@ bool BoardController::Poll() {
 }
 
 bool BoardController::Move(model::Coord src, model::Coord dst) {
-  const bool enginesTurn = HasLiveEngine() && G.GetState().ActiveColor != UserColor;
-  if (IsThinking() || enginesTurn || G.GetNextPromotingPawn() || IsGameOver() ||
-      !G.Move(src, dst)) {
+  const bool enginesTurn = HasLiveEngine() && G().GetState().ActiveColor != UserColor;
+  if (IsThinking() || enginesTurn || G().GetNextPromotingPawn() || IsGameOver() ||
+      !PlayMove(src, dst)) {
     return false;
   }
   Notice.clear();
-  Record(src, dst);
-  if (!G.GetNextPromotingPawn()) {
+  if (!G().GetNextPromotingPawn()) {
     LetEngineMove();  // after a promotion, once the piece is chosen
   }
   return true;
 }
 
 void BoardController::Promote(char piece) {
-  if (!G.GetNextPromotingPawn()) {
+  if (!G().GetNextPromotingPawn()) {
     return;
   }
-  G.Promote(piece);
-  if (Ply > 0 && Ply == Line.size()) {
-    PLY& last = Line.back();
-    last.promotion = piece;
-    last.fen = G.GetFen();
-    last.nodes = 2;
-  }
+  G().Promote(piece);
+  Cursor.Played(G());
+  ++HistoryGeneration;
   LetEngineMove();
 }
 
 void BoardController::NewGame() {
+  StartGame(std::make_unique<model::notation::PgnGame>(kStartFen));
+}
+
+void BoardController::SetUpPosition(const std::string& fen) {
+  StartGame(std::make_unique<model::notation::PgnGame>(fen));
+}
+
+void BoardController::LoadGame(std::unique_ptr<model::notation::PgnGame> game) {
+  TN_ASSERT(game != nullptr);
+  PlayedHere = false;
+  Replace(std::move(game));
+  Cursor.ToEnd(G());
+  TellEngineNewGame();
+}
+
+void BoardController::StartGame(std::unique_ptr<model::notation::PgnGame> game) {
+  PlayedHere = true;
+  Replace(std::move(game));
+  TellEngineNewGame();
+}
+
+void BoardController::Replace(std::unique_ptr<model::notation::PgnGame> game) {
   LeaveSearch();
-  while (Ply > 0) {
-    StepBackOne();
-  }
-  Line.clear();
+  Cursor.Forget();
+  Played = std::move(game);
+  ++HistoryGeneration;
+}
+
+void BoardController::TellEngineNewGame() {
   if (HasLiveEngine()) {
     Opponent->Post("ucinewgame");
-    Opponent->Post("position fen " + G.GetFen());
+    Opponent->Post("position fen " + G().GetFen());
   }
   LetEngineMove();
 }
 
 void BoardController::TakeBack() {
   LeaveSearch();
-  if (Ply > 0) {
-    StepBackOne();
-  }
+  Cursor.TakeBack(G());
   // Against the engine, back to the user's side to move.
-  while (HasLiveEngine() && Ply > 0 && G.GetState().ActiveColor != UserColor) {
-    StepBackOne();
+  while (HasLiveEngine() && G().Current().ParentState != nullptr &&
+         G().GetState().ActiveColor != UserColor) {
+    Cursor.TakeBack(G());
   }
-  Line.resize(Ply);
+  ++HistoryGeneration;
   LetEngineMove();
 }
 
@@ -205,41 +228,43 @@ void BoardController::LeaveSearch() {
   EndAnnounced = false;
 }
 
-void BoardController::StepBack() {
-  if (!IsThinking() && Ply > 0) {
-    StepBackOne();
+bool BoardController::Step(STEP step) {
+  if (IsThinking()) {
+    return false;
   }
+  const model::GameState* before = &G().Current();
+  switch (step) {
+    case STEP_BACK:
+      Cursor.Back(G());
+      break;
+    case STEP_FORWARD:
+      Cursor.Forward(G());
+      break;
+    case STEP_TO_START:
+      Cursor.ToStart(G());
+      break;
+    case STEP_TO_END:
+      Cursor.ToEnd(G());
+      break;
+    case STEP_LINE_UP:
+      Cursor.OtherLine(G(), -1);
+      break;
+    case STEP_LINE_DOWN:
+      Cursor.OtherLine(G(), +1);
+      break;
+  }
+  return &G().Current() != before;
 }
 
-void BoardController::StepBackOne() {
-  for (int node = 0; node < Line[Ply - 1].nodes; ++node) {
-    G.Previous();
-  }
-  --Ply;
-}
+void BoardController::StepBack() { Step(STEP_BACK); }
 
-// The game's own step follows the first line recorded; where the user's line is another,
-// its move is played again from the position before it.
-void BoardController::StepForward() {
-  if (IsThinking() || Ply >= Line.size()) {
-    return;
+void BoardController::StepForward() { Step(STEP_FORWARD); }
+
+bool BoardController::GoTo(const model::GameState& node) {
+  if (IsThinking() || &node == &G().Current()) {
+    return false;
   }
-  const PLY& next = Line[Ply];
-  const std::string before = G.GetFen();
-  for (int node = 0; node < next.nodes; ++node) {
-    G.Next();
-  }
-  if (G.GetFen() != next.fen) {
-    for (int node = 0; node < next.nodes && G.GetFen() != before; ++node) {
-      G.Previous();
-    }
-    TN_ASSERT(G.GetFen() == before);
-    G.Move(next.src, next.dst);
-    if (next.promotion != 0) {
-      G.Promote(next.promotion);
-    }
-  }
-  ++Ply;
+  return Cursor.ToNode(G(), node);
 }
 
 void BoardController::SetUserColor(model::COLOR color) {
@@ -298,17 +323,17 @@ void BoardController::ApplyStrength() {
 
 std::string BoardController::StatusText() {
   std::string text = Notice.empty() ? "" : Notice + " ";
-  if (const auto end = EndOfGame(G)) {
+  if (const auto end = EndOfGame(G())) {
     return text + end->status;
   }
-  if (Ply > 0) {
-    text += "Last move: " + ToMoveText() + ". ";
+  if (const auto& last = G().Current().Move) {
+    text += "Last move: " + model::notation::ToLan(*last) + ". ";
   }
-  if (G.GetNextPromotingPawn()) {
+  if (G().GetNextPromotingPawn()) {
     return text + "Choose the piece the pawn becomes.";
   }
-  text += ColorName(G.GetState().ActiveColor) + " to move.";
-  if (G.IsCheck()) {
+  text += ColorName(G().GetState().ActiveColor) + " to move.";
+  if (G().IsCheck()) {
     text += " Check.";
   }
   if (IsThinking()) {
@@ -319,17 +344,8 @@ std::string BoardController::StatusText() {
   return text;
 }
 
-std::string BoardController::ToMoveText() {
-  const PLY& last = Line[Ply - 1];
-  std::string text = last.src.GetXY() + last.dst.GetXY();
-  if (last.promotion != 0) {
-    text += static_cast<char>(std::tolower(static_cast<unsigned char>(last.promotion)));
-  }
-  return text;
-}
-
 boost::optional<std::string> BoardController::TakeEndOfGameMessage() {
-  const auto end = EndOfGame(G);
+  const auto end = EndOfGame(G());
   if (!end) {
     EndAnnounced = false;
     return boost::none;
@@ -341,11 +357,11 @@ boost::optional<std::string> BoardController::TakeEndOfGameMessage() {
   return end->message;
 }
 
-bool BoardController::IsGameOver() { return EndOfGame(G).has_value(); }
+bool BoardController::IsGameOver() { return EndOfGame(G()).has_value(); }
 
 bool BoardController::IsEngineToMove() {
-  return HasLiveEngine() && !IsThinking() && G.GetState().ActiveColor != UserColor &&
-         !G.GetNextPromotingPawn() && !IsGameOver();
+  return HasLiveEngine() && !IsThinking() && G().GetState().ActiveColor != UserColor &&
+         !G().GetNextPromotingPawn() && !IsGameOver();
 }
 
 void BoardController::LetEngineMove() {
@@ -353,29 +369,42 @@ void BoardController::LetEngineMove() {
     return;
   }
   ApplyStrength();
-  SearchFen = G.GetFen();
+  SearchFen = G().GetFen();
   Opponent->StartSearch("fen " + SearchFen, EngineMoveTime);
   BOOST_LOG_TRIVIAL(info) << "Engine is thinking...";
 }
 
-void BoardController::Record(model::Coord src, model::Coord dst) {
-  Line.resize(Ply);
-  Line.push_back(PLY{src, dst, 0, G.GetFen(), 1});
-  ++Ply;
-  LastMove = std::make_pair(src, dst);
+// A move already recorded from here is followed, not recorded again.
+bool BoardController::PlayMove(model::Coord src, model::Coord dst) {
+  const bool promotion = G().CanMove(src, dst) && IsPromotionMove(src, dst);
+  if (promotion || !Cursor.Follow(G(), model::ChessMove{src, dst, 0})) {
+    if (!G().Move(src, dst)) {
+      return false;
+    }
+    if (!G().GetNextPromotingPawn()) {
+      Cursor.Played(G());
+    }
+    ++HistoryGeneration;
+  }
+  return true;
+}
+
+bool BoardController::IsPromotionMove(model::Coord src, model::Coord dst) const {
+  const auto piece = G().GetPiece(src);
+  return piece && std::tolower(static_cast<unsigned char>((*piece)->GetName())) == 'p' &&
+         (dst.i == 0 || dst.i == 7);
 }
 
 // The answer is checked against the position it was asked for: an engine that names no
 // legal move there is given up like one that fails otherwise.
 void BoardController::PlayEngineMove(const std::string& moveText) {
-  TN_ASSERT_MSG(G.GetFen() == SearchFen, "The board does not change during a search");
+  TN_ASSERT_MSG(G().GetFen() == SearchFen, "The board does not change during a search");
   const auto move = MoveParser::Parse(moveText);
-  if (!IsEngineMoveText(moveText) || !G.Move(model::Coord(move.src), model::Coord(move.dst))) {
+  if (!IsEngineMoveText(moveText) || !PlayMove(model::Coord(move.src), model::Coord(move.dst))) {
     EndEngine("played \"" + moveText + "\", which is not a legal move here");
     return;
   }
-  Record(model::Coord(move.src), model::Coord(move.dst));
-  if (G.GetNextPromotingPawn()) {
+  if (G().GetNextPromotingPawn()) {
     Promote(PromotionPiece(moveText));
   }
   ApplyStrength();
@@ -386,7 +415,7 @@ std::string BoardController::EngineLabel() const {
 }
 
 void BoardController::EndEngine(const std::string& what, const std::string& detail) {
-  const model::COLOR toMove = G.GetState().ActiveColor;
+  const model::COLOR toMove = G().GetState().ActiveColor;
   const std::string consequence =
       toMove == UserColor ? "you move both sides" : "you move " + ColorName(toMove);
   Notice = EngineLabel() + " " + what + "; " + consequence + ".";

@@ -14,6 +14,8 @@
 #include "gui/board/controller/DrawingToolBox.hpp"
 #include "model/Coord.hpp"
 #include "model/Game.hpp"
+#include "model/LineCursor.hpp"
+#include "model/notation/PgnGame.hpp"
 
 namespace tarnel::engine {
 class Engine;
@@ -72,13 +74,24 @@ class BoardController {
   bool Move(model::Coord src, model::Coord dst);
   // Completes the pending promotion with the piece letter. Does nothing when no pawn waits.
   void Promote(char piece);
-  // The position the game started from, with any search stopped and its answer dropped.
+  // A new game from the start position, or from a valid FEN; any search is stopped and its
+  // answer dropped. The engine moves when it is its turn.
   void NewGame();
-  // Back to the position before the user's last move (one move without an engine).
+  void SetUpPosition(const std::string& fen);
+  // The game read from a file or a text, shown at the end of its main line.
+  void LoadGame(std::unique_ptr<model::notation::PgnGame> game);
+  // Takes the user's last move out of the game (and the engine's answer to it).
   void TakeBack();
-  // One position back or forward on the line the user is on; refused during a search.
+
+  // The cursor's moves through the history, along the line the user is on (see
+  // model::LineCursor); refused during a search. True when the position on the board
+  // changed.
+  enum STEP { STEP_BACK, STEP_FORWARD, STEP_TO_START, STEP_TO_END, STEP_LINE_UP, STEP_LINE_DOWN };
+  bool Step(STEP step);
   void StepBack();
   void StepForward();
+  // Shows the position of a node of this game's history.
+  bool GoTo(const model::GameState& node);
 
   // The side the user plays; the engine takes the other and moves at once when it is due.
   void SetUserColor(model::COLOR color);
@@ -100,31 +113,29 @@ class BoardController {
   // The message box due for the game's end, once per end.
   boost::optional<std::string> TakeEndOfGameMessage();
 
-  model::Game G;
+  model::Game& G() { return Played->GetGame(); }
+  const model::Game& G() const { return Played->GetGame(); }
+  // The game with its tags, as it would be saved.
+  model::notation::PgnGame& GetRecord() { return *Played; }
+  // Whether the game was played here (else it was read from a file or a text).
+  bool IsPlayedHere() const { return PlayedHere; }
+  // Changes whenever a move is added to or taken out of the history, or the game replaced.
+  int GetHistoryGeneration() const { return HistoryGeneration; }
+
   DrawingToolBox DTB;
   std::vector<model::Coord> HLS;  // highlighted squares, in the order they were added
   std::vector<std::pair<model::Coord, model::Coord>> Arrows;  // (start, end) pairs
-  // The squares of the last move played here, user's or engine's; the view takes it away.
-  boost::optional<std::pair<model::Coord, model::Coord>> LastMove;
 
  private:
-  // One move of the line the user is on: its squares, the piece a pawn became (0 for
-  // none or not yet chosen), the position it led to and the history nodes it took.
-  struct PLY {
-    model::Coord src;
-    model::Coord dst;
-    char promotion = 0;
-    std::string fen;
-    int nodes = 1;
-  };
-
   bool IsEngineToMove();
   bool IsGameOver();
   void LetEngineMove();
   void PlayEngineMove(const std::string& moveText);
-  bool PlayMove(model::Coord src, model::Coord dst, char promotion);
-  void Record(model::Coord src, model::Coord dst);
-  void StepBackOne();
+  bool PlayMove(model::Coord src, model::Coord dst);
+  bool IsPromotionMove(model::Coord src, model::Coord dst) const;
+  void StartGame(std::unique_ptr<model::notation::PgnGame> game);
+  void Replace(std::unique_ptr<model::notation::PgnGame> game);
+  void TellEngineNewGame();
   void LeaveSearch();
   void ApplyStrength();
   std::vector<engine::STRENGTH> Strengths() const;
@@ -144,8 +155,10 @@ class BoardController {
   std::string Strength;
   bool StrengthPending = false;
   std::string SearchFen;  // the position the running search is for
-  std::vector<PLY> Line;  // from the start; Ply of them lead to the position on the board
-  std::size_t Ply = 0;
+  std::unique_ptr<model::notation::PgnGame> Played;
+  model::LineCursor Cursor;
+  bool PlayedHere = true;
+  int HistoryGeneration = 0;
   std::string Notice;  // what the user must know about the engine, until the next action
   bool EndAnnounced = false;
 };
