@@ -35,6 +35,12 @@ bool LooksLikeFen(const std::string& text) {
          text.find('[') == std::string::npos && text.find('.') == std::string::npos;
 }
 
+bool HasOneKingEach(const std::string& fen) {
+  const std::string placement = fen.substr(0, fen.find(' '));
+  return std::count(placement.begin(), placement.end(), 'K') == 1 &&
+         std::count(placement.begin(), placement.end(), 'k') == 1;
+}
+
 }  // namespace
 
 std::string Sentence(std::string text) {
@@ -64,6 +70,10 @@ GameReading ReadPastedText(const std::string& pasted) {
     const Fen fen(text);
     if (!fen.GetIsValid()) {
       reading.Error = "The pasted position is not a valid FEN: " + Sentence(fen.GetErrorMsg());
+      return reading;
+    }
+    if (!HasOneKingEach(text)) {
+      reading.Error = "The pasted position cannot be played: each side needs one king.";
       return reading;
     }
     reading.Game = std::make_unique<PgnGame>(text);
