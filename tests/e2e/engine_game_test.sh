@@ -32,7 +32,7 @@ GAME_X=272 ENGINE_X=329
 
 open_board "$work"
 wait_for 10 grep -q '^ucinewgame' "$work/received.txt" || fail "the engine was not started"
-xdotool windowsize "$FRAME" 450 340  # small squares, which the resize below makes larger
+xdotool windowsize "$FRAME" 670 340  # small squares, which the resize below makes larger
 for ((n = 0; n < 40; n++)); do
   wait_board
   ((SQUARE < 40)) && break
@@ -45,7 +45,7 @@ screenshot start
 play e2e4
 wait_for 5 grep -q '^go movetime 5000' "$work/received.txt" || fail "no five-second search"
 searching=$(date +%s%N)
-xdotool windowsize "$FRAME" 640 520
+xdotool windowsize "$FRAME" 860 520
 for ((n = 0; n < 40; n++)); do
   screenshot resized
   locate_board resized 2>/dev/null && ((SQUARE > 40)) && break
@@ -61,7 +61,7 @@ echo "menu shown $(ms_since "$menu_asked") ms after the click"
 xdotool key Escape
 (($(ms_since "$searching") < 4000)) || fail "the search ended before the window was tried"
 [ "$(answers)" -eq 0 ] || fail "the search ended before the window was tried"
-xdotool windowsize "$FRAME" 450 340
+xdotool windowsize "$FRAME" 670 340
 wait_board
 wait_for 10 bash -c "[ \$(grep -c '^bestmove' '$work/answered.txt') -ge 1 ]" || fail "no answer"
 
