@@ -151,6 +151,22 @@ TEST_F(BoardControllerTest, EngineSearchesWhileTheCallerGoesOnAndItsAnswerIsPlay
   EXPECT_EQ(received, expected);
 }
 
+// A position to start from, a pasted one or --fen, with the engine to move: it moves first,
+// and a game read is followed from where it stands.
+TEST_F(BoardControllerTest, FromAPositionWithTheEngineToMoveTheEngineMovesFirst) {
+  StartEngine("e7e5 g8f6");
+  Controller.SetUpPosition(kAfterE4);
+  ASSERT_TRUE(Controller.IsThinking());
+  AwaitEngine();
+  EXPECT_EQ(PieceAt(Controller.G(), "e5"), "p");
+  EXPECT_TRUE(Controller.IsPlayedHere());
+
+  BoardController started(&View, kRoots, ShortLimits(), kAfterE4);
+  started.SetEngineMoveTime(milliseconds(50));
+  started.StartEngine(kEngine);
+  EXPECT_TRUE(started.IsThinking());
+}
+
 TEST_F(BoardControllerTest, IllegalAnswerGivesTheEngineUpAndTheUserMovesItsSide) {
   for (const std::string answer : {"e8e6", "(none)", "0000", "e7e7", "i7e5", "e7e5qq"}) {
     SCOPED_TRACE(answer);
