@@ -59,6 +59,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     p->GoTo(node);
     p->SetFocus();
   });
+  Moves->Bind(wxEVT_KEY_DOWN, &BoardPanel::HandleKey, p);  // the keys step there too
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
   sizer->Add(p, 1, wxEXPAND);
   sizer->Add(Moves, 0, wxEXPAND);
