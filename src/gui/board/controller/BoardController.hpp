@@ -142,7 +142,6 @@ class BoardController {
   // Tells the user what happened to the engine and what follows, and ends the engine.
   void EndEngine(const std::string& what, const std::string& detail = "");
   std::string EngineLabel() const;
-  std::string ToMoveText();
 
   View* V;
   engine::ENGINE_LIMITS Limits;
@@ -154,8 +153,8 @@ class BoardController {
   std::chrono::milliseconds EngineMoveTime{1000};
   std::string Strength;
   bool StrengthPending = false;
-  std::string SearchFen;  // the position the running search is for
-  std::unique_ptr<model::notation::PgnGame> Played;
+  std::string SearchFen;                             // the position the running search is for
+  std::unique_ptr<model::notation::PgnGame> Played;  // the game on the board, with its tags
   model::LineCursor Cursor;
   bool PlayedHere = true;
   int HistoryGeneration = 0;
