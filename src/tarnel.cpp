@@ -35,8 +35,9 @@ std::string StartupErrorText(const std::exception& error) {
   return text + ".";
 }
 
-// Squares of 76 pixels (at least 64) on a 1280 x 1024 screen, with the menu and status bars.
-const wxSize kWindowSize(640, 700);
+// Squares of 76 pixels (at least 64) on a 1280 x 1024 screen, with the menu and status bars
+// and the move list beside the board.
+const wxSize kWindowSize(860, 700);
 
 // The options main read from the command line: wxWidgets creates the application object
 // itself, so OnInit finds them here.

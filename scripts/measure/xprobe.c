@@ -5,6 +5,9 @@
  *   xprobe release-wait X Y W H MS       releases mouse button 1, waits until anything in
  *                                        the W x H area at (X, Y) changes, and prints the
  *                                        milliseconds that took
+ *   xprobe change-time X Y W H MS        waits until anything in the W x H area at (X, Y)
+ *                                        changes, then prints the wall-clock time in
+ *                                        nanoseconds
  * Exits with 1 when nothing happened within MS milliseconds. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -43,7 +46,7 @@ static unsigned long Area(Display* display, int x, int y, int w, int h) {
 static int Usage(void) {
   fprintf(stderr,
           "usage: xprobe pixel X Y | wait-colour X Y RRGGBB MS | "
-          "release-wait X Y W H MS\n");
+          "release-wait X Y W H MS | change-time X Y W H MS\n");
   return 2;
 }
 
@@ -59,11 +62,12 @@ int main(int argc, char** argv) {
     printf("%06lx\n", Area(display, x, y, 1, 1));
     return 0;
   }
-  if ((kind == 'w' && argc != 6) || (kind == 'r' && argc != 7) || (kind != 'w' && kind != 'r')) {
+  const int area = kind == 'r' || kind == 'c';
+  if ((kind == 'w' && argc != 6) || (area && argc != 7) || (kind != 'w' && !area)) {
     return Usage();
   }
-  const int w = kind == 'r' ? atoi(argv[4]) : 1;
-  const int h = kind == 'r' ? atoi(argv[5]) : 1;
+  const int w = area ? atoi(argv[4]) : 1;
+  const int h = area ? atoi(argv[5]) : 1;
   const unsigned long wanted = kind == 'w' ? strtoul(argv[4], NULL, 16) : Area(display, x, y, w, h);
   const double limit = atof(argv[argc - 1]) * 1e6;
   const double start = Now(CLOCK_MONOTONIC);
@@ -74,6 +78,10 @@ int main(int argc, char** argv) {
   while (Now(CLOCK_MONOTONIC) - start < limit) {
     const unsigned long seen = Area(display, x, y, w, h);
     if (kind == 'w' && seen == wanted) {
+      printf("%.0f\n", Now(CLOCK_REALTIME));
+      return 0;
+    }
+    if (kind == 'c' && seen != wanted) {
       printf("%.0f\n", Now(CLOCK_REALTIME));
       return 0;
     }

@@ -24,7 +24,8 @@ std::string GoCommand(bool ponder, bool infinite, const GO_ARGS& args) {
   return command;
 }
 
-UCI::UCI(const boost::filesystem::path& enginePath) : UCIProc(enginePath) {}
+UCI::UCI(const boost::filesystem::path& enginePath, const ENGINE_LIMITS& limits)
+    : UCIProc(enginePath, limits) {}
 
 void UCI::ucinewgame() { Execute("ucinewgame"); }
 

@@ -26,7 +26,8 @@ std::string GoCommand(bool ponder, bool infinite, const GO_ARGS& args);
 // through Execute, so the engine has just confirmed that it is ready.
 class UCI : public UCIProc {
  public:
-  explicit UCI(const boost::filesystem::path& enginePath);
+  explicit UCI(const boost::filesystem::path& enginePath,
+               const ENGINE_LIMITS& limits = ENGINE_LIMITS());
 
   void ucinewgame();
   // `fen` is "startpos" or "fen " followed by a FEN text; `moves` are in long algebraic

@@ -16,7 +16,6 @@
 #include <system_error>
 #include <thread>
 
-#include "tools/Chrono.hpp"
 #include "tools/Contract.hpp"
 #include "tools/log.hpp"
 
@@ -33,6 +32,16 @@ namespace {
 constexpr milliseconds kPollSlice{100};
 // How often shutdown looks for the end of an engine that has closed its output.
 constexpr milliseconds kExitCheckInterval{10};
+// The most lines one ReadAvailable takes in, so that a flooding engine cannot hold the
+// caller; the rest waits for the next call.
+constexpr int kLinesPerRead = 2000;
+
+// What the engine trace may still take. The trace file lasts as long as the program, and
+// every engine writes into it.
+std::size_t& TraceBudget() {
+  static std::size_t budget = UCIProc::kTraceFileLimit;
+  return budget;
+}
 
 // The words of a line split at every blank; adjacent blanks give empty words.
 std::vector<std::string> SplitAtBlanks(const std::string& line) {
@@ -93,8 +102,8 @@ std::optional<std::pair<std::string, std::string>> ParseId(const std::string& li
 
 int UCIProc::PipeLines::Fd() const { return IsEnded ? -1 : Stream.pipe().native_source(); }
 
-bool UCIProc::PipeLines::TakeLine(std::string& line) {
-  if (!NextLine() && !(IsEnded && !Pending.empty())) {
+bool UCIProc::PipeLines::TakeLine(std::string& line, std::size_t& cut) {
+  if (!NextLine() && !(IsEnded && !(Pending.empty() && Dropped == 0))) {
     return false;
   }
   // UCI lines may end in CR LF.
@@ -103,6 +112,8 @@ bool UCIProc::PipeLines::TakeLine(std::string& line) {
   }
   line.swap(Pending);
   Pending.clear();
+  cut = Dropped;
+  Dropped = 0;
   return true;
 }
 
@@ -114,7 +125,11 @@ bool UCIProc::PipeLines::NextLine() {
     if (c == '\n') {
       return true;
     }
-    Pending.push_back(c);
+    if (Pending.size() < kTraceLineLimit) {
+      Pending.push_back(c);
+    } else {
+      ++Dropped;
+    }
   }
   return false;
 }
@@ -128,7 +143,10 @@ void UCIProc::PipeLines::ReadAvailable() {
   }
 }
 
-UCIProc::UCIProc(const boost::filesystem::path& enginePath) : EnginePath(enginePath) {
+void UCIProc::SetTraceBudget(std::size_t bytes) { TraceBudget() = bytes; }
+
+UCIProc::UCIProc(const boost::filesystem::path& enginePath, const ENGINE_LIMITS& limits)
+    : EnginePath(enginePath), Limits(limits) {
   TN_ASSERT_MSG(!EnginePath.empty(), "An engine needs the path of its executable");
   EngineLogger.add_attribute(tag::engine_path.get_name(),
                              boost::log::attributes::constant<std::string>(EnginePath.string()));
@@ -152,16 +170,16 @@ UCIProc::~UCIProc() {
 }
 
 void UCIProc::WaitForQuit() {
-  Chrono delay;
+  const Clock::time_point deadline = Clock::now() + Limits.quit;
   std::string line;
   while (IsAlive()) {
-    if (delay.Milliseconds() > kQuitMilliseconds) {
+    if (Clock::now() >= deadline) {
       BOOST_LOG_TRIVIAL(warning) << "Killing engine!";
       Kill();
       return;
     }
     // Sleeps on the pipes, tracing what the engine still says while it quits.
-    if (getline_(line, kPollSlice) == ReadResult::END) {
+    if (getline_(line, std::min(TimeLeft(deadline), kPollSlice)) == ReadResult::END) {
       std::this_thread::sleep_for(kExitCheckInterval);
     }
   }
@@ -169,8 +187,30 @@ void UCIProc::WaitForQuit() {
 
 void UCIProc::Execute(const std::string& command) {
   Sync();
+  Post(command);
+}
+
+void UCIProc::Post(const std::string& command) {
   if (IsAlive()) {
     Send(command);
+  }
+}
+
+void UCIProc::ReadAvailable() {
+  if (!InitSuccess) {
+    return;
+  }
+  std::string line;
+  for (int n = 0; n < kLinesPerRead; ++n) {
+    const ReadResult result = getline_(line, milliseconds{0});
+    if (result == ReadResult::LINE) {
+      TakeSyncLine(line);
+      continue;
+    }
+    if (result == ReadResult::END || !ProcessRunning()) {
+      GiveUp("has ended");
+    }
+    return;
   }
 }
 
@@ -185,13 +225,13 @@ void UCIProc::Sync() {
   if (!Send("isready")) {
     return;
   }
-  const Clock::time_point deadline = Clock::now() + ReadyOkLimit;
+  const Clock::time_point deadline = Clock::now() + Limits.readyOk;
   std::string line;
   for (;;) {
     const milliseconds left = TimeLeft(deadline);
     if (left == milliseconds{0}) {
       std::ostringstream failure;
-      failure << "did not answer \"readyok\" within " << ReadyOkLimit.count() / 1000.0
+      failure << "did not answer \"readyok\" within " << Limits.readyOk.count() / 1000.0
               << " s and is ended";
       GiveUp(failure.str());
       return;
@@ -208,6 +248,13 @@ void UCIProc::Sync() {
     }
   }
   GiveUp("has ended");
+}
+
+std::vector<int> UCIProc::GetOutputFds() const {
+  if (!InitSuccess) {
+    return {};
+  }
+  return {StdOut.pipe().native_source(), StdErr.pipe().native_source()};
 }
 
 bool UCIProc::IsAlive() { return InitSuccess && ProcessRunning(); }
@@ -247,18 +294,20 @@ std::string UCIProc::GetEngineId() const {
   return name == Ids.end() ? "Unknown" : name->second;
 }
 
+// The limit is tested after each read, so an engine whose "uciok" is the line that arrives
+// as the limit runs out still starts.
 bool UCIProc::StartUp() {
-  Chrono delay;
+  const Clock::time_point deadline = Clock::now() + Limits.startUp;
   std::string line;
   for (;;) {
-    const ReadResult result = getline_(line, kPollSlice);
+    const ReadResult result = getline_(line, std::min(TimeLeft(deadline), kPollSlice));
     if (result == ReadResult::END || (result == ReadResult::TIMEOUT && !ProcessRunning())) {
       return false;
     }
     if (result == ReadResult::LINE && line == "uciok") {
       return ProcessRunning();
     }
-    if (delay.Seconds() > kStartUpSeconds) {
+    if (TimeLeft(deadline) == milliseconds{0}) {
       return false;
     }
     if (result == ReadResult::LINE) {
@@ -277,15 +326,23 @@ void UCIProc::TakeStartUpLine(const std::string& line) {
 
 void UCIProc::TakeSyncLine(const std::string& line) {
   if (boost::starts_with(line, "info")) {
+    if (Infos.size() >= kInfoLimit) {
+      Infos.erase(Infos.begin());
+    }
     Infos.push_back(line);
   } else if (boost::starts_with(line, "bestmove")) {
-    BestMoveBuffer = line;
+    if (AbandonedAnswers > 0) {
+      --AbandonedAnswers;  // the answer to a search nobody waits for any more
+    } else {
+      BestMoveBuffer = line;
+    }
   }
 }
 
 // The engine counts as dead from here on: it is ended and no longer written to.
 void UCIProc::GiveUp(const std::string& failure) {
   BOOST_LOG_TRIVIAL(error) << "Engine " << EnginePath << ' ' << failure << '.';
+  Failure = failure;
   End();
   InitSuccess = false;
 }
@@ -343,8 +400,9 @@ UCIProc::ReadResult UCIProc::getline_(std::string& line, milliseconds wait) {
   // engine keeps writing, on standard error or without a line end.
   for (bool polled = false;; polled = true) {
     TraceStdErr();
-    if (StdOutLines.TakeLine(line)) {
-      Trace(line);
+    std::size_t cut = 0;
+    if (StdOutLines.TakeLine(line, cut)) {
+      Trace(line, cut);
       return ReadResult::LINE;
     }
     if (StdOutLines.Ended()) {
@@ -376,15 +434,26 @@ bool UCIProc::WaitForOutput(milliseconds wait) {
 
 void UCIProc::TraceStdErr() {
   std::string line;
-  while (StdErrLines.TakeLine(line)) {
-    Trace(line);
+  std::size_t cut = 0;
+  while (StdErrLines.TakeLine(line, cut)) {
+    Trace(line, cut);
   }
 }
 
-void UCIProc::Trace(const std::string& line) {
-  if (!line.empty()) {
-    BOOST_LOG(EngineLogger) << line;
+void UCIProc::Trace(const std::string& line, std::size_t cut) {
+  std::size_t& budget = TraceBudget();
+  if ((line.empty() && cut == 0) || budget == 0) {
+    return;
   }
+  const std::string record =
+      cut == 0 ? line : line + " [line cut: " + std::to_string(cut) + " more bytes]";
+  if (record.size() + 1 > budget) {
+    budget = 0;
+    BOOST_LOG(EngineLogger) << "The engine trace is full; later engine lines are not written.";
+    return;
+  }
+  budget -= record.size() + 1;
+  BOOST_LOG(EngineLogger) << record;
 }
 
 }  // namespace tarnel::engine

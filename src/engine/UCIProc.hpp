@@ -31,21 +31,35 @@ std::optional<UCI_OPT> ParseOption(const std::string& line);
 // "Stockfish 15"); none for any other line and for an "id" line of fewer than three words.
 std::optional<std::pair<std::string, std::string>> ParseId(const std::string& line);
 
+// Every wait on an engine, on the steady clock. Tests shorten them.
+struct ENGINE_LIMITS {
+  // From "uci" to "uciok".
+  std::chrono::milliseconds startUp{3000};
+  // From "isready" to "readyok".
+  std::chrono::milliseconds readyOk{10000};
+  // From "quit" to the engine's end, after which it is killed.
+  std::chrono::milliseconds quit{1000};
+  // Beyond a search's move time, before "stop" is sent.
+  std::chrono::milliseconds stopDelay{5000};
+  // From "stop" to the best move, after which the engine is given up.
+  std::chrono::milliseconds stopGrace{2000};
+};
+
 // One chess engine running as a child process, and the reading side of the UCI protocol
 // with it. Every wait on the engine is bounded; an engine that does not answer in time is
 // ended and counts as dead from then on.
 class UCIProc {
  public:
-  // The start-up exchange fails once more than this many seconds have passed on the clock.
-  static constexpr double kStartUpSeconds = 3;
-  // How long Sync waits for "readyok" before it gives the engine up.
-  static constexpr std::chrono::milliseconds kReadyOkLimit{10000};
-  // How long the engine may take to quit before it is ended.
-  static constexpr double kQuitMilliseconds = 1000;
+  // What the engine trace takes at most: one line, and all lines of the program's run.
+  static constexpr std::size_t kTraceLineLimit = 4096;
+  static constexpr std::size_t kTraceFileLimit = 16 << 20;
+  // The "info" lines kept of the current search, the latest ones.
+  static constexpr std::size_t kInfoLimit = 1000;
 
   // Starts the engine and performs the start-up exchange. Throws the process library's
   // error when the executable cannot be started.
-  explicit UCIProc(const boost::filesystem::path& enginePath);
+  explicit UCIProc(const boost::filesystem::path& enginePath,
+                   const ENGINE_LIMITS& limits = ENGINE_LIMITS());
   ~UCIProc();
 
   UCIProc(const UCIProc&) = delete;
@@ -53,6 +67,8 @@ class UCIProc {
 
   // Synchronises, then sends the command.
   void Execute(const std::string& command);
+  // Sends the command at once, without synchronising: for use while a search runs.
+  void Post(const std::string& command);
   // Sends "isready" and reads the engine's lines until "readyok", for at most the
   // ready-ok limit; an engine that ends or stays silent meanwhile is given up.
   void Sync();
@@ -66,12 +82,28 @@ class UCIProc {
   const std::map<std::string, std::string>& GetIds() const { return Ids; }
   const std::vector<UCI_OPT>& GetOptions() const { return Options; }
   const std::vector<std::string>& GetInfos() const { return Infos; }
+  // Why the engine was given up, as the log told it ("has ended"); empty while it lives.
+  const std::string& GetFailure() const { return Failure; }
+  const ENGINE_LIMITS& GetLimits() const { return Limits; }
+  const boost::filesystem::path& GetPath() const { return EnginePath; }
+  // The descriptors of the engine's standard output and error, for a caller that waits
+  // for the engine to write; none once the engine is given up.
+  std::vector<int> GetOutputFds() const;
 
-  void SetReadyOkLimit(std::chrono::milliseconds limit) { ReadyOkLimit = limit; }
+  // Bounds the trace of every engine of the program to `bytes` from now on (tests).
+  static void SetTraceBudget(std::size_t bytes);
 
  protected:
-  // The last "bestmove" line read by Sync; a new search empties it.
+  // Takes in every line the engine has already written, without waiting; an engine whose
+  // output has ended is given up.
+  void ReadAvailable();
+  void GiveUp(const std::string& failure);
+  void ClearInfos() { Infos.clear(); }
+
+  // The last "bestmove" line read; a new search empties it.
   std::string BestMoveBuffer;
+  // Searches given up by "stop" whose "bestmove" has not yet come: their answers are dropped.
+  int AbandonedAnswers = 0;
 
  private:
   // The lines arriving on one pipe from the engine. It reads only when poll() has said
@@ -84,8 +116,9 @@ class UCIProc {
     int Fd() const;
     bool Ended() const { return IsEnded; }
     // A whole line from what has already arrived, without its line end, or the unfinished
-    // last line once the pipe has ended.
-    bool TakeLine(std::string& line);
+    // last line once the pipe has ended. A line longer than the trace line limit is cut
+    // there; `cut` tells how many bytes were dropped.
+    bool TakeLine(std::string& line, std::size_t& cut);
     // Reads what the pipe has at hand; call it only when poll() said so.
     void ReadAvailable();
 
@@ -94,6 +127,7 @@ class UCIProc {
 
     boost::process::ipstream& Stream;
     std::string Pending;
+    std::size_t Dropped = 0;
     bool IsEnded = false;
   };
 
@@ -103,7 +137,6 @@ class UCIProc {
   void WaitForQuit();
   void TakeStartUpLine(const std::string& line);
   void TakeSyncLine(const std::string& line);
-  void GiveUp(const std::string& failure);
   void End();
   bool Send(const std::string& command);
   bool ProcessRunning();
@@ -114,7 +147,7 @@ class UCIProc {
   // Reads what arrives within `wait`; false when nothing did.
   bool WaitForOutput(std::chrono::milliseconds wait);
   void TraceStdErr();
-  void Trace(const std::string& line);
+  void Trace(const std::string& line, std::size_t cut);
 
   boost::log::sources::logger EngineLogger;
   boost::filesystem::path EnginePath;
@@ -128,7 +161,8 @@ class UCIProc {
   std::vector<std::string> Infos;
   std::map<std::string, std::string> Ids;
   std::vector<UCI_OPT> Options;
-  std::chrono::milliseconds ReadyOkLimit = kReadyOkLimit;
+  std::string Failure;
+  ENGINE_LIMITS Limits;
 };
 
 }  // namespace tarnel::engine

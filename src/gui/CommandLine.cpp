@@ -4,12 +4,14 @@
 #include <wx/cmdline.h>
 #include <wx/msgout.h>
 
+#include <algorithm>
 #include <boost/filesystem/operations.hpp>
 #include <boost/log/core.hpp>
 #include <string>
 #include <vector>
 
 #include "model/Fen.hpp"
+#include "tools/PgnFiles.hpp"
 
 namespace fs = boost::filesystem;
 
@@ -21,10 +23,12 @@ const wxCmdLineEntryDesc kOptions[] = {
     {wxCMD_LINE_SWITCH, "h", "help", "show this help and exit", wxCMD_LINE_VAL_NONE,
      wxCMD_LINE_OPTION_HELP},
     {wxCMD_LINE_SWITCH, nullptr, "version", "show the version and exit", wxCMD_LINE_VAL_NONE, 0},
-    {wxCMD_LINE_OPTION, nullptr, "engine",
-     "the path of the UCI engine that plays Black in this run", wxCMD_LINE_VAL_STRING, 0},
+    {wxCMD_LINE_OPTION, nullptr, "engine", "the path of the UCI engine to play against in this run",
+     wxCMD_LINE_VAL_STRING, 0},
     {wxCMD_LINE_OPTION, nullptr, "fen", "start from this position, a FEN text",
      wxCMD_LINE_VAL_STRING, 0},
+    {wxCMD_LINE_PARAM, nullptr, nullptr, "game.pgn", wxCMD_LINE_VAL_STRING,
+     wxCMD_LINE_PARAM_OPTIONAL},
     wxCMD_LINE_DESC_END,
 };
 
@@ -84,6 +88,22 @@ std::string FenProblem(const std::string& text) {
   return "The position \"" + text + "\" is not a valid FEN: " + reason;
 }
 
+// A file that holds no game that can be read is refused before the window opens.
+std::string GameFileProblem(const std::string& path) {
+  const LogSilence silence;
+  const PgnFileSummary file = SummarizePgnFile(path);
+  if (!file.Error.empty()) {
+    return file.Error;
+  }
+  const auto readable = std::find_if(file.Games.begin(), file.Games.end(),
+                                     [](const GameSummary& game) { return game.Error.empty(); });
+  if (readable == file.Games.end()) {
+    return "The file \"" + path + "\" holds no game that can be read: " +
+           model::notation::Sentence(file.Games.front().Error);
+  }
+  return "";
+}
+
 CommandLine Refusal(const std::string& sentence, const wxCmdLineParser& parser) {
   CommandLine refused;
   refused.ExitStatus = 2;
@@ -127,7 +147,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   wxString value;
   if (parser.Found("engine", &value)) {
     options.EnginePath = FromCommandLine(value);
-    const std::string problem = EngineProblem(options.EnginePath);
+    const std::string problem = EngineProblem(*options.EnginePath);
     if (!problem.empty()) {
       return Refusal(problem, parser);
     }
@@ -135,6 +155,13 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   if (parser.Found("fen", &value)) {
     options.Fen = FromCommandLine(value);
     const std::string problem = FenProblem(options.Fen);
+    if (!problem.empty()) {
+      return Refusal(problem, parser);
+    }
+  }
+  if (parser.GetParamCount() > 0) {
+    options.GamePath = FromCommandLine(parser.GetParam(0));
+    const std::string problem = GameFileProblem(options.GamePath->string());
     if (!problem.empty()) {
       return Refusal(problem, parser);
     }

@@ -16,7 +16,8 @@ struct CommandLine {
   std::string Error;   // for standard error: a sentence and the usage
 };
 
-// Reads the program's options: --help, --version, --engine PATH and --fen "FEN".
+// Reads the program's options: --help, --version, --engine PATH, --fen "FEN" and a PGN file
+// to open.
 CommandLine ParseCommandLine(int argc, char** argv);
 
 // "tarnel 1.2.3".

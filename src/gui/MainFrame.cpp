@@ -1,12 +1,19 @@
 #include "gui/MainFrame.hpp"
 
 #include <wx/aboutdlg.h>
+#include <wx/choicdlg.h>
+#include <wx/clipbrd.h>
+#include <wx/filedlg.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
 
+#include <array>
 #include <boost/filesystem/operations.hpp>
+#include <chrono>
 
+#include "gui/StatusLine.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "tools/DisplayText.hpp"
 #include "tools/TarnelInstance.hpp"
@@ -14,12 +21,27 @@
 
 namespace tarnel::gui {
 
+namespace {
+
+// The move times the Engine menu offers, in milliseconds.
+constexpr std::array<int, 6> kMoveTimes{100, 500, 1000, 2000, 5000, 10000};
+
+wxString MoveTimeLabel(int milliseconds) { return wxString::Format("%g s", milliseconds / 1000.0); }
+
+}  // namespace
+
 MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size,
                      const StartOptions& options)
-    : wxFrame(nullptr, wxID_ANY, title, pos, size),
-      CM(TarnelInstance::GetConfigManager()),
-      EnginePath(options.EnginePath) {
+    : wxFrame(nullptr, wxID_ANY, title, pos, size), CM(TarnelInstance::GetConfigManager()) {
   auto* menuFile = new wxMenu;
+  menuFile->Append(wxID_OPEN, "&Open...\tCtrl+O", "Open a game from a PGN file");
+  menuFile->Append(wxID_SAVE, "&Save...\tCtrl+S", "Save the game as PGN");
+  menuFile->AppendSeparator();
+  menuFile->Append(ID_CopyPgn, "Copy &PGN\tCtrl+C", "The game as PGN, to the clipboard");
+  menuFile->Append(ID_CopyFen, "Copy &FEN\tCtrl+Shift+C", "The position as FEN, to the clipboard");
+  menuFile->Append(wxID_PASTE, "&Paste\tCtrl+V",
+                   "A FEN sets up its position, a PGN game is loaded");
+  menuFile->AppendSeparator();
   menuFile->Append(ID_Hello, "&Hello...\tCtrl-H",
                    "Help string shown in status bar for this menu item");
   menuFile->AppendSeparator();
@@ -33,21 +55,138 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuBar->Append(menuHelp, "&Help");
   menuBar->Append(getPiecesMenu(), "Pieces");
   p = new BoardPanel(this, options);
+  Moves = new MoveList(this, [this](const model::GameState& node) {
+    p->GoTo(node);
+    p->SetFocus();
+  });
+  Moves->Bind(wxEVT_KEY_DOWN, &BoardPanel::HandleKey, p);  // the keys step there too
+  auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+  sizer->Add(p, 1, wxEXPAND);
+  sizer->Add(Moves, 0, wxEXPAND);
+  SetSizer(sizer);
+  Transfer = std::make_unique<GameTransfer>(*p, Dialogs());
+  p->OnGameChange([this] { FollowGame(); });
   menuBar->Append(getSquaresMenu(), "Board");
   menuBar->Append(getViewMenu(), "View");
+  menuBar->Append(GameMenu(), "&Game");
+  menuBar->Append(EngineMenu(), "&Engine");
 
   SetMenuBar(menuBar);
 
-  CreateStatusBar(1);
-  SetStatusText("Welcome to wxWidgets!");
+  SetStatusBar(new StatusLine(this));
+  ShowInStatusBar(this, p->C.StatusText());
   CheckThemesInUse();
+  FollowGame();
+  if (options.GamePath) {
+    const std::string path = options.GamePath->string();
+    CallAfter([this, path] {
+      if (Transfer->Open(path)) {
+        GamePath = path;
+      }
+    });
+  }
   SetLogFailureHandler([this](const std::string& sentence) {
-    CallAfter([this, sentence] { SetStatusText(wxString::FromUTF8(PrintableText(sentence))); });
+    CallAfter([this, sentence] { p->ShowNotice(PrintableText(sentence)); });
   });
   p->SetFocus();  // the arrow keys work before the board is first clicked
 }
 
 MainFrame::~MainFrame() { SetLogFailureHandler(nullptr); }
+
+wxMenu* MainFrame::GameMenu() {
+  auto* menu = new wxMenu;
+  menu->Append(ID_NewGame, "&New game\tCtrl+N");
+  menu->Append(ID_TakeBack, "&Take back\tCtrl+Z");
+  menu->AppendSeparator();
+  menu->AppendRadioItem(ID_PlayWhite, "Play &White");
+  menu->AppendRadioItem(ID_PlayBlack, "Play &Black");
+  menu->AppendSeparator();
+  menu->Append(ID_FlipBoard, "&Flip board\tCtrl+F");
+  return menu;
+}
+
+wxMenu* MainFrame::EngineMenu() {
+  auto* menu = new wxMenu;
+  menu->Append(ID_ChooseEngine, "&Choose engine...");
+  menu->AppendCheckItem(ID_NoEngine, "&No engine");
+  menu->AppendSeparator();
+  for (std::size_t n = 0; n < kMoveTimes.size(); ++n) {
+    menu->AppendCheckItem(ID_FirstMoveTime + static_cast<int>(n), MoveTimeLabel(kMoveTimes[n]));
+  }
+  menu->AppendSeparator();
+  Strengths = new wxMenu;
+  menu->AppendSubMenu(Strengths, "&Strength");
+  return menu;
+}
+
+void MainFrame::OnGameCommand(wxCommandEvent& event) {
+  switch (event.GetId()) {
+    case ID_NewGame:
+      p->NewGame();
+      break;
+    case ID_TakeBack:
+      p->TakeBack();
+      break;
+    case ID_PlayWhite:
+      p->PlayAs(model::WHITE);
+      break;
+    case ID_PlayBlack:
+      p->PlayAs(model::BLACK);
+      break;
+    case ID_FlipBoard:
+      p->FlipBoard();
+      break;
+    default:
+      break;
+  }
+}
+
+void MainFrame::OnChooseEngine(wxCommandEvent&) {
+  wxFileDialog dialog(this, "Choose a UCI engine", "/usr/games", "", "*",
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() == wxID_OK) {
+    p->ChooseEngine(dialog.GetPath().utf8_string());
+  }
+}
+
+void MainFrame::OnNoEngine(wxCommandEvent&) { p->ChooseEngine(""); }
+
+void MainFrame::OnMoveTime(wxCommandEvent& event) {
+  p->ChooseMoveTime(std::chrono::milliseconds(kMoveTimes.at(event.GetId() - ID_FirstMoveTime)));
+}
+
+void MainFrame::OnStrength(wxCommandEvent& event) {
+  const auto labels = p->C.GetStrengths();
+  const std::size_t n = event.GetId() - ID_FirstStrength;
+  if (n < labels.size()) {
+    p->ChooseStrength(labels[n]);
+  }
+}
+
+void MainFrame::OnMenuOpen(wxMenuEvent& event) {
+  UpdateEngineMenu();
+  event.Skip();
+}
+
+// The marks show the board's state, whatever changed it since the menu was last open.
+void MainFrame::UpdateEngineMenu() {
+  auto* bar = GetMenuBar();
+  bar->Check(p->C.GetUserColor() == model::BLACK ? ID_PlayBlack : ID_PlayWhite, true);
+  bar->Check(ID_NoEngine, p->GetEnginePath().empty());
+  for (std::size_t n = 0; n < kMoveTimes.size(); ++n) {
+    bar->Check(ID_FirstMoveTime + static_cast<int>(n),
+               p->C.GetEngineMoveTime().count() == kMoveTimes[n]);
+  }
+  while (Strengths->GetMenuItemCount() > 0) {
+    Strengths->Destroy(Strengths->FindItemByPosition(0));
+  }
+  const auto labels = p->C.GetStrengths();
+  for (std::size_t n = 0; n < labels.size() && ID_FirstStrength + n <= ID_LastStrength; ++n) {
+    const int id = ID_FirstStrength + static_cast<int>(n);
+    Strengths->AppendCheckItem(id, wxString::FromUTF8(labels[n]));
+    Strengths->Check(id, labels[n] == p->C.GetStrength());
+  }
+}
 
 namespace {
 
@@ -98,7 +237,7 @@ void MainFrame::KeepTheme(const std::string& chosen, const std::string& inUse,
                           std::optional<std::string> (ThemeSettings::*choose)(const std::string&)) {
   if (chosen == inUse) {
     if (const auto problem = (Themes.*choose)(chosen)) {
-      SetStatusText(wxString::FromUTF8(PrintableText(*problem)));
+      ShowInStatusBar(this, PrintableText(*problem));
     }
   }
   CheckThemesInUse();
@@ -133,8 +272,10 @@ wxMenu* MainFrame::getViewMenu() {
                         "File letters and rank numbers along the board's edges");
   menu->AppendCheckItem(ID_ViewAnimation, "Animation",
                         "The engine's moves and steps through the game slide to their squares");
+  menu->AppendCheckItem(ID_ViewMoveList, "Move list", "The game's moves beside the board");
   menu->Check(ID_ViewCoordinates, true);
   menu->Check(ID_ViewAnimation, true);
+  menu->Check(ID_ViewMoveList, true);
   return menu;
 }
 
@@ -142,11 +283,81 @@ void MainFrame::ToggleCoordinates(wxCommandEvent& event) { p->ShowCoordinates(ev
 
 void MainFrame::ToggleAnimation(wxCommandEvent& event) { p->AnimateMoves(event.IsChecked()); }
 
+void MainFrame::ToggleMoveList(wxCommandEvent& event) {
+  Moves->Show(event.IsChecked());
+  Layout();
+}
+
+void MainFrame::FollowGame() { Moves->Follow(p->C.G(), p->C.GetHistoryGeneration()); }
+
+GameTransfer::Asker MainFrame::Dialogs() {
+  GameTransfer::Asker asker;
+  asker.Tell = [this](const std::string& sentence) {
+    wxMessageBox(wxString::FromUTF8(PrintableText(sentence)), "Tarnel", wxOK | wxICON_ERROR, this);
+  };
+  asker.ChooseGame = [this](const std::vector<GameSummary>& games) -> std::optional<std::size_t> {
+    wxArrayString lines;
+    for (std::size_t n = 0; n < games.size(); ++n) {
+      lines.Add(wxString::FromUTF8(PrintableText(SummaryLine(n, games[n]))));
+    }
+    wxSingleChoiceDialog dialog(this, "The file holds several games. Which one?", "Open a game",
+                                lines);
+    if (dialog.ShowModal() != wxID_OK) {
+      return std::nullopt;
+    }
+    return static_cast<std::size_t>(dialog.GetSelection());
+  };
+  return asker;
+}
+
+void MainFrame::OnOpen(wxCommandEvent&) {
+  wxFileDialog dialog(this, "Open a game", "", "", "PGN files (*.pgn)|*.pgn;*.PGN|All files|*",
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() == wxID_OK) {
+    const std::string path = dialog.GetPath().utf8_string();
+    if (Transfer->Open(path)) {
+      GamePath = path;
+    }
+  }
+}
+
+void MainFrame::OnSave(wxCommandEvent&) {
+  wxFileDialog dialog(this, "Save the game", "", wxString::FromUTF8(GamePath),
+                      "PGN files (*.pgn)|*.pgn|All files|*", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (dialog.ShowModal() == wxID_OK) {
+    const std::string path = dialog.GetPath().utf8_string();
+    if (Transfer->Save(path)) {
+      GamePath = path;
+      ShowInStatusBar(this, "The game is saved in \"" + PrintableText(path) + "\".");
+    }
+  }
+}
+
+void MainFrame::OnCopy(wxCommandEvent& event) {
+  const std::string text =
+      event.GetId() == ID_CopyPgn ? Transfer->GamePgn() : Transfer->PositionFen();
+  wxClipboardLocker locker;
+  if (!locker || !wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)))) {
+    Dialogs().Tell("The clipboard could not be opened; nothing was copied.");
+  }
+}
+
+void MainFrame::OnPaste(wxCommandEvent&) {
+  wxTextDataObject data;
+  bool read = false;
+  {
+    wxClipboardLocker locker;
+    read =
+        !!locker && wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data);
+  }
+  Transfer->Paste(read ? data.GetText().utf8_string() : std::string());
+}
+
 void MainFrame::OnExit(wxCommandEvent&) { Close(true); }
 
 void MainFrame::OnAbout(wxCommandEvent&) {
   const std::string engine = p->C.HasLiveEngine()
-                                 ? "Engine in use: " + EnginePath.string() + "."
+                                 ? "Engine in use: " + p->GetEnginePath() + "."
                                  : std::string("No engine plays: you move both sides.");
   wxAboutDialogInfo info;
   info.SetName("Tarnel");
@@ -174,10 +385,21 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU(ID_Hello, MainFrame::OnHello)
   EVT_MENU(wxID_EXIT, MainFrame::OnExit)
   EVT_MENU(wxID_ABOUT, MainFrame::OnAbout)
+  EVT_MENU_RANGE(ID_NewGame, ID_FlipBoard, MainFrame::OnGameCommand)
+  EVT_MENU(ID_ChooseEngine, MainFrame::OnChooseEngine)
+  EVT_MENU(ID_NoEngine, MainFrame::OnNoEngine)
+  EVT_MENU_RANGE(ID_FirstMoveTime, ID_LastMoveTime, MainFrame::OnMoveTime)
+  EVT_MENU_RANGE(ID_FirstStrength, ID_LastStrength, MainFrame::OnStrength)
+  EVT_MENU_OPEN(MainFrame::OnMenuOpen)
   EVT_MENU_RANGE(ID_FirstPiecesTheme, ID_LastPiecesTheme, MainFrame::ChangePieces)
   EVT_MENU_RANGE(ID_FirstBoardTheme, ID_LastBoardTheme, MainFrame::ChangeSquares)
   EVT_MENU(ID_ViewCoordinates, MainFrame::ToggleCoordinates)
   EVT_MENU(ID_ViewAnimation, MainFrame::ToggleAnimation)
+  EVT_MENU(ID_ViewMoveList, MainFrame::ToggleMoveList)
+  EVT_MENU(wxID_OPEN, MainFrame::OnOpen)
+  EVT_MENU(wxID_SAVE, MainFrame::OnSave)
+  EVT_MENU_RANGE(ID_CopyPgn, ID_CopyFen, MainFrame::OnCopy)
+  EVT_MENU(wxID_PASTE, MainFrame::OnPaste)
 wxEND_EVENT_TABLE()
 // clang-format on
 

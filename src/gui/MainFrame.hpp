@@ -4,9 +4,12 @@
 #include <wx/menu.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "gui/GameTransfer.hpp"
+#include "gui/MoveList.hpp"
 #include "gui/StartOptions.hpp"
 #include "gui/ThemeSettings.hpp"
 #include "tools/config/ConfigManager.hpp"
@@ -17,6 +20,18 @@ class BoardPanel;
 
 enum {
   ID_Hello = 1,
+  ID_NewGame = 10,
+  ID_TakeBack,
+  ID_PlayWhite,
+  ID_PlayBlack,
+  ID_FlipBoard,
+  ID_ChooseEngine,
+  ID_NoEngine,
+  // One id per move time of the Engine menu, and per strength the engine offers.
+  ID_FirstMoveTime = 20,
+  ID_LastMoveTime = 29,
+  ID_FirstStrength = 30,
+  ID_LastStrength = 49,
   // One id per theme of the Pieces and Board menus.
   ID_FirstPiecesTheme = 200,
   ID_LastPiecesTheme = 299,
@@ -25,19 +40,39 @@ enum {
   // The View menu's check items.
   ID_ViewCoordinates = 400,
   ID_ViewAnimation,
+  ID_ViewMoveList,
+  // Games and positions in and out.
+  ID_CopyPgn = 410,
+  ID_CopyFen,
 };
 
-// The one top-level window: the menu bar, the board and a one-field status bar.
+// The one top-level window: the menu bar, the board with the move list beside it, and a
+// status line.
 class MainFrame : public wxFrame {
  public:
   MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size,
             const StartOptions& options = StartOptions());
   ~MainFrame() override;
 
+  BoardPanel* GetBoard() const { return p; }
+  MoveList* GetMoveList() const { return Moves; }
+  GameTransfer& GetTransfer() { return *Transfer; }
+
  private:
   void OnHello(wxCommandEvent& event);
   void OnExit(wxCommandEvent& event);
   void OnAbout(wxCommandEvent& event);
+
+  // The Game and Engine menus; their check marks follow the board when a menu opens.
+  wxMenu* GameMenu();
+  wxMenu* EngineMenu();
+  void OnGameCommand(wxCommandEvent& event);
+  void OnChooseEngine(wxCommandEvent& event);
+  void OnNoEngine(wxCommandEvent& event);
+  void OnMoveTime(wxCommandEvent& event);
+  void OnStrength(wxCommandEvent& event);
+  void OnMenuOpen(wxMenuEvent& event);
+  void UpdateEngineMenu();
 
   // The Pieces and Board menus: one radio item per theme the data roots hold, named after
   // its file, as many as their id ranges have room for. The theme in use is checked, and a
@@ -56,13 +91,25 @@ class MainFrame : public wxFrame {
   wxMenu* getViewMenu();
   void ToggleCoordinates(wxCommandEvent& event);
   void ToggleAnimation(wxCommandEvent& event);
+  void ToggleMoveList(wxCommandEvent& event);
+
+  // Open, Save, Copy PGN, Copy FEN and Paste, through dialogs and the clipboard.
+  void OnOpen(wxCommandEvent& event);
+  void OnSave(wxCommandEvent& event);
+  void OnCopy(wxCommandEvent& event);
+  void OnPaste(wxCommandEvent& event);
+  GameTransfer::Asker Dialogs();
+  void FollowGame();
 
   BoardPanel* p = nullptr;
+  MoveList* Moves = nullptr;
+  std::unique_ptr<GameTransfer> Transfer;
+  std::string GamePath;  // the file last opened or saved
   ConfigManager CM;
-  boost::filesystem::path EnginePath;  // the engine this run was started with
   // The path each theme item stands for, by item id, as the menus show them.
   std::map<int, std::string> ThemePaths;
   ThemeSettings Themes{[this] { ApplySavedThemes(); }};
+  wxMenu* Strengths = nullptr;
 
   wxDECLARE_EVENT_TABLE();
 };

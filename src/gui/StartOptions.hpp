@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/filesystem/path.hpp>
+#include <optional>
 #include <string>
 
 namespace tarnel::gui {
@@ -9,10 +10,12 @@ constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w
 
 // How one run of the board starts, as the command line asks.
 struct StartOptions {
-  // The engine that plays Black; when nothing is there the user moves both sides.
-  boost::filesystem::path EnginePath = "./engine";
+  // The engine to play against in this run; without one, the engine of the settings.
+  std::optional<boost::filesystem::path> EnginePath;
   // The position the game starts from, a valid FEN text.
   std::string Fen = kStartFen;
+  // A PGN file whose game is shown at the start.
+  std::optional<boost::filesystem::path> GamePath;
 };
 
 }  // namespace tarnel::gui

@@ -4,8 +4,8 @@
 
 namespace tarnel::gui {
 
-// Whatever shows a board controller. The controller asks it to repaint at once before it
-// blocks on the engine, and hands it what the user must be told in the status line.
+// Whatever shows a board controller. The controller hands it what the user must be told
+// about the engine at once, in the status line.
 class View {
  public:
   virtual ~View() = default;

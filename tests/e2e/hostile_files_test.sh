@@ -26,7 +26,7 @@ log_error="Tarnel cannot write its log \"$HOME/.tarnel/logs/engines_traces.txt\"
 [ "$(grep -cF "$log_error" "$E2E_OUTPUT_DIR/stderr.txt")" -eq 1 ] ||
   fail "the unwritable log is not told exactly once on standard error"
 eval "$(xdotool getwindowgeometry --shell "$FRAME")"
-status_field="$((WIDTH - 10))x20+$((X + 5))+$((Y + HEIGHT - 23))"
+status_field="$((WIDTH - 10))x40+$((X + 5))+$((Y + HEIGHT - 43))"  # two lines when it wraps
 text_width() {  # the width of what is written in the status field of a screenshot
   convert "$E2E_OUTPUT_DIR/$1.png" -crop "$status_field" +repage -fuzz 10% -trim -format '%w' info:
 }

@@ -9,8 +9,8 @@ start_tarnel "$(new_dir work)"
 frame=$(wait_window Tarnel)
 
 eval "$(xdotool getwindowgeometry --shell "$frame")"
-[ "$X,$Y,$WIDTH,$HEIGHT" = "50,50,640,700" ] ||
-  fail "the window is at $X,$Y with size ${WIDTH}x$HEIGHT, not at 50,50 with 640x700"
+[ "$X,$Y,$WIDTH,$HEIGHT" = "50,50,860,700" ] ||
+  fail "the window is at $X,$Y with size ${WIDTH}x$HEIGHT, not at 50,50 with 860x700"
 
 status_bar="440x20+55+727"  # the status field, in screen coordinates
 # The reference is taken once the status field shows its text (it is not one flat colour).

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# With Stockfish as ./engine the engine plays Black: after e2-e4 it is told the position as
-# FEN, its answer appears on the board, and it goes on answering move after move. White's
-# moves come from a second Stockfish, so that they are legal whatever Black played.
+# With Stockfish as ./engine the engine plays Black: it is told of the new game and the
+# start, after e2-e4 it is told the position as FEN, its answer appears on the board, and it
+# goes on answering move after move. White's moves come from a second Stockfish, so that they
+# are legal whatever Black played.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
@@ -18,7 +19,9 @@ tee -a "$work/received.txt" | $STOCKFISH | tee -a "$work/answered.txt"
 SCRIPT
 chmod +x "$work/engine"
 open_board "$work"
-wait_for 10 grep -qx "position startpos" "$work/received.txt" || fail "the engine was not told the start"
+wait_for 10 grep -qx "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" \
+  "$work/received.txt" || fail "the engine was not told the start"
+grep -qx ucinewgame "$work/received.txt" || fail "the engine was not told of the new game"
 
 answers() { grep -c '^bestmove' "$work/answered.txt" || true; }
 
@@ -49,5 +52,5 @@ for ((n = 0; n < 4; n++)); do
   moves="$moves $white $black"
 done
 screenshot after
-[ "$(grep -c '^position fen' "$work/received.txt")" -eq 5 ] || fail "not five positions sent"
+[ "$(grep -c '^position fen' "$work/received.txt")" -eq 6 ] || fail "not the start and five positions sent"
 echo "stockfish test passed after $moves"

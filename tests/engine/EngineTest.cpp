@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <boost/filesystem/operations.hpp>
+#include <fstream>
+#include <thread>
 
 #include "EngineTestSupport.hpp"
 #include "engine/Engine.hpp"
@@ -71,6 +76,120 @@ TEST(EngineBestMove, IsNeverFoundWhenTheEngineDiesInTheSearch) {
   EXPECT_FALSE(engine.IsBestMoveFound());
   EXPECT_FALSE(engine.IsAlive());
   EXPECT_FALSE(engine.IsBestMoveFound());
+}
+
+}  // namespace
+}  // namespace tarnel::engine
+
+namespace tarnel::engine {
+namespace {
+
+using namespace test;
+using std::chrono::milliseconds;
+
+// Short limits: "stop" 100 ms after the move time, given up 200 ms after "stop".
+ENGINE_LIMITS ShortLimits() {
+  ENGINE_LIMITS limits;
+  limits.stopDelay = milliseconds(100);
+  limits.stopGrace = milliseconds(200);
+  return limits;
+}
+
+// Polls until the search is over, for at most ten seconds; the state it ended in.
+SEARCH_STATE PollToTheEnd(Engine& engine) {
+  const auto start = std::chrono::steady_clock::now();
+  SEARCH_STATE state = engine.Poll();
+  while (state == SEARCH_STATE::THINKING && SecondsSince(start) < 10) {
+    std::this_thread::sleep_for(milliseconds(1));
+    state = engine.Poll();
+  }
+  return state;
+}
+
+// The lines the scripted engine read, which it records in a file.
+class EngineSearch : public testing::Test {
+ protected:
+  EngineSearch()
+      : Record(boost::filesystem::temp_directory_path() /
+               boost::filesystem::unique_path("tarnel-engine-%%%%%%%%")) {
+    ::setenv("TARNEL_ENGINE_RECORD", Record.c_str(), 1);
+  }
+  ~EngineSearch() override {
+    ::unsetenv("TARNEL_ENGINE_RECORD");
+    boost::filesystem::remove(Record);
+  }
+
+  std::vector<std::string> Received() const {
+    std::ifstream in(Record.string());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+      lines.push_back(line);
+    }
+    return lines;
+  }
+
+  boost::filesystem::path Record;
+};
+
+TEST_F(EngineSearch, SendsPositionAndGoWithoutWaitingAndTakesTheAnswerWhenItComes) {
+  SetEngineScript(kNormalScript + "go: info depth 1\ngo: !sleep 300\ngo: bestmove e7e5\n");
+  Engine engine(kScriptedEngine, ShortLimits());
+  engine.StartSearch("startpos", milliseconds(250));
+  // Had either call waited for the answer, the poll would have it.
+  EXPECT_EQ(engine.Poll(), SEARCH_STATE::THINKING);
+  EXPECT_EQ(PollToTheEnd(engine), SEARCH_STATE::ANSWERED);
+  EXPECT_EQ(engine.GetBestMove(), "e7e5");
+  EXPECT_EQ(engine.GetInfos(), std::vector<std::string>{"info depth 1"});
+  EXPECT_FALSE(engine.IsSearching());
+  EXPECT_EQ(engine.Poll(), SEARCH_STATE::IDLE);
+  const auto received = Received();
+  ASSERT_GE(received.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(received.end() - 2, received.end()),
+            (std::vector<std::string>{"position startpos", "go movetime 250"}));
+
+  // The next search keeps only its own output.
+  engine.StartSearch("startpos", milliseconds(1));
+  EXPECT_TRUE(engine.GetInfos().empty());
+}
+
+TEST_F(EngineSearch, LateSearchIsStoppedAndItsAnswerTaken) {
+  SetEngineScript(kNormalScript + "stop: bestmove a7a6\n");
+  LogCapture log;
+  Engine engine(kScriptedEngine, ShortLimits());
+  engine.StartSearch("startpos", milliseconds(1));
+  EXPECT_EQ(PollToTheEnd(engine), SEARCH_STATE::ANSWERED);
+  EXPECT_EQ(engine.GetBestMove(), "a7a6");
+  EXPECT_EQ(Received().back(), "stop");
+  EXPECT_TRUE(engine.IsAlive());
+}
+
+TEST_F(EngineSearch, EngineThatFailsInItsSearchIsLost) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "gave no move in time and is ended"},
+      {"go: !crash\n", "has ended"},
+      {"go: !answers !mute\n", "gave no move in time and is ended"},
+  };
+  for (const auto& [script, failure] : cases) {
+    SCOPED_TRACE(script);
+    SetEngineScript(kNormalScript + script);
+    Engine engine(kScriptedEngine, ShortLimits());
+    engine.StartSearch("startpos", milliseconds(1));
+    EXPECT_EQ(PollToTheEnd(engine), SEARCH_STATE::LOST);
+    EXPECT_EQ(engine.GetFailure(), failure);
+    EXPECT_FALSE(engine.IsAlive());
+    EXPECT_TRUE(ChildPids().empty());
+  }
+}
+
+TEST_F(EngineSearch, AnswerOfAnAbandonedSearchIsDropped) {
+  SetEngineScript(kNormalScript + "go: !answers - b7b6\nstop: !sleep 100\nstop: bestmove a7a6\n");
+  Engine engine(kScriptedEngine, ShortLimits());
+  engine.StartSearch("startpos", milliseconds(10000));
+  engine.AbandonSearch();
+  EXPECT_FALSE(engine.IsSearching());
+  engine.StartSearch("startpos moves e2e4", milliseconds(10000));
+  EXPECT_EQ(PollToTheEnd(engine), SEARCH_STATE::ANSWERED);
+  EXPECT_EQ(engine.GetBestMove(), "b7b6");
 }
 
 }  // namespace

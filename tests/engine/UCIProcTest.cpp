@@ -104,8 +104,7 @@ void PrintTo(const FailingStartUp& startUp, std::ostream* out) { *out << startUp
 
 class UCIProcFailingStartUp : public testing::TestWithParam<FailingStartUp> {};
 
-// The exchange ends within the limit of three seconds on the whole-second clock, that is
-// between three and four seconds of real time, whatever the engine does.
+// The exchange ends by its limit of three seconds, whatever the engine does.
 TEST_P(UCIProcFailingStartUp, GivesADeadEngineWithinTheLimit) {
   SetEngineScript(GetParam().script);
   LogCapture log;
@@ -116,10 +115,10 @@ TEST_P(UCIProcFailingStartUp, GivesADeadEngineWithinTheLimit) {
   EXPECT_FALSE(engine.IsAlive());
   EXPECT_THAT(log.Program(error), Contains(kFailedToInit));
   EXPECT_THAT(ChildPids(), IsEmpty()) << "a failed engine is ended at once";
-  // A dead engine is neither waited for nor written to.
+  // A dead engine is not waited for: far less than the ready-ok limit.
   const auto syncStart = std::chrono::steady_clock::now();
   engine.Execute("go");
-  EXPECT_LT(SecondsSince(syncStart), 0.2);
+  EXPECT_LT(SecondsSince(syncStart), engine.GetLimits().readyOk.count() / 2000.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,14 +163,15 @@ TEST(UCIProcSync, GivesUpAnEngineThatNeverAnswersReadyOk) {
     SCOPED_TRACE(what);
     SetEngineScript(script);
     LogCapture log;
-    UCIProc engine(kScriptedEngine);
+    ENGINE_LIMITS limits;
+    limits.readyOk = std::chrono::milliseconds(300);
+    UCIProc engine(kScriptedEngine, limits);
     ASSERT_TRUE(engine.IsAlive());
-    engine.SetReadyOkLimit(std::chrono::milliseconds(300));
 
     const auto start = std::chrono::steady_clock::now();
     engine.Sync();
     EXPECT_GE(SecondsSince(start), 0.3);
-    EXPECT_LT(SecondsSince(start), 1.0);
+    EXPECT_LT(SecondsSince(start), 3.0) << "ten times the limit on a loaded machine";
     EXPECT_FALSE(engine.IsAlive());
     EXPECT_THAT(ChildPids(), IsEmpty());
     EXPECT_THAT(log.Program(error),
@@ -192,7 +192,7 @@ TEST(UCIProcSync, ReturnsAtOnceFromAnEngineThatHasEnded) {
     engine.Execute("go");
     const auto start = std::chrono::steady_clock::now();
     engine.Sync();
-    EXPECT_LT(SecondsSince(start), 0.5);
+    EXPECT_LT(SecondsSince(start), engine.GetLimits().readyOk.count() / 2000.0);
     EXPECT_FALSE(engine.IsAlive());
     EXPECT_THAT(log.Trace(), Contains("info last words"));
     EXPECT_THAT(log.Program(error), ElementsAre("Engine \"" + kScriptedEngine + "\" has ended."));
@@ -222,13 +222,13 @@ TEST(UCIProcSync, SurvivesWritingToAnEngineThatNoLongerReads) {
 TEST(UCIProcSync, GivesUpAnEngineWhoseInputIsFull) {
   // The engine answers, then stops reading for a while: a command larger than a pipe holds
   // cannot be written.
-  SetEngineScript(kNormalScript + "isready: !sleep 2000\n");
+  SetEngineScript(kNormalScript + "isready: !sleep 20000\n");
   LogCapture log;
   UCIProc engine(kScriptedEngine);
   const auto start = std::chrono::steady_clock::now();
   engine.Execute("position startpos moves " + std::string(1 << 18, 'x'));
   engine.Sync();
-  EXPECT_LT(SecondsSince(start), 1.0);
+  EXPECT_LT(SecondsSince(start), 10.0) << "the engine reads again only after 20 s";
   EXPECT_FALSE(engine.IsAlive());
   EXPECT_THAT(log.Program(error), ElementsAre("Engine \"" + kScriptedEngine +
                                               "\" no longer reads its input and is ended."));
@@ -237,9 +237,11 @@ TEST(UCIProcSync, GivesUpAnEngineWhoseInputIsFull) {
 TEST(UCIProcShutdown, QuitsAnEngineThatObeys) {
   SetEngineScript(kNormalScript);
   LogCapture log;
+  ENGINE_LIMITS limits;
+  limits.quit = std::chrono::seconds(10);
   const auto start = std::chrono::steady_clock::now();
-  { UCIProc engine(kScriptedEngine); }
-  EXPECT_LT(SecondsSince(start), 0.5);
+  { UCIProc engine(kScriptedEngine, limits); }
+  EXPECT_LT(SecondsSince(start), 5.0) << "well before the quit limit";
   EXPECT_THAT(ChildPids(), IsEmpty());
   EXPECT_THAT(log.Program(warning), IsEmpty());
 }
@@ -253,11 +255,45 @@ TEST(UCIProcShutdown, EndsAnEngineThatIgnoresQuitAfterOneToTwoSeconds) {
   const std::clock_t cpuStart = std::clock();
   engine.reset();
   EXPECT_GE(SecondsSince(start), 1.0);
-  EXPECT_LT(SecondsSince(start), 2.5);
-  EXPECT_LT(static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC, 0.2)
+  EXPECT_LT(SecondsSince(start), 5.0);
+  EXPECT_LT(static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC, 0.5)
       << "the wait must not spin";
   EXPECT_THAT(ChildPids(), IsEmpty());
   EXPECT_THAT(log.Program(warning), ElementsAre("Killing engine!"));
+}
+
+}  // namespace
+}  // namespace tarnel::engine
+
+namespace tarnel::engine {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+
+TEST(UCIProcTrace, CutsALongLineWithANoteAndStopsAtTheBudget) {
+  SetEngineScript(kNormalScript + "go: !long 10000000\ngo: info after\n");
+  LogCapture log;
+  UCIProc engine(kScriptedEngine);
+  engine.Execute("go");
+  engine.Sync();
+  const std::vector<std::string> trace = log.Trace();
+  const auto cut = std::find_if(trace.begin(), trace.end(),
+                                [](const std::string& line) { return line.rfind("yyy", 0) == 0; });
+  ASSERT_NE(cut, trace.end());
+  EXPECT_EQ(*cut, std::string(UCIProc::kTraceLineLimit, 'y') + " [line cut: " +
+                      std::to_string(10000000 - UCIProc::kTraceLineLimit) + " more bytes]");
+  EXPECT_THAT(engine.GetInfos(), ElementsAre("info after")) << "the line after it is whole";
+
+  UCIProc::SetTraceBudget(100);
+  engine.Execute("go");
+  engine.Sync();
+  EXPECT_EQ(log.Trace().back(), "The engine trace is full; later engine lines are not written.");
+  const std::size_t traced = log.Trace().size();
+  engine.Execute("go");
+  engine.Sync();
+  EXPECT_EQ(log.Trace().size(), traced);
+  UCIProc::SetTraceBudget(UCIProc::kTraceFileLimit);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gui/CommandLine.hpp"
+#include "support/TempDirectory.hpp"
 
 namespace tarnel::gui {
 namespace {
@@ -25,7 +26,7 @@ bool Contains(const std::string& text, const std::string& part) {
 TEST(CommandLineTest, WithoutOptionsTheBoardStartsAsBefore) {
   const CommandLine line = Parse({});
   ASSERT_TRUE(line.Start);
-  EXPECT_EQ(line.Start->EnginePath, "./engine");
+  EXPECT_FALSE(line.Start->EnginePath);  // the settings name it
   EXPECT_EQ(line.Start->Fen, kStartFen);
   EXPECT_EQ(line.Output + line.Error, "");
 }
@@ -36,7 +37,7 @@ TEST(CommandLineTest, TakesTheEngineAndThePosition) {
            {"--engine", "/bin/sh", "--fen", fen}, {"--fen=" + fen, "--engine=/bin/sh"}}) {
     const CommandLine line = Parse(arguments);
     ASSERT_TRUE(line.Start) << line.Error;
-    EXPECT_EQ(line.Start->EnginePath, "/bin/sh");
+    EXPECT_EQ(line.Start->EnginePath, boost::filesystem::path("/bin/sh"));
     EXPECT_EQ(line.Start->Fen, fen);
   }
 }
@@ -72,7 +73,8 @@ TEST(CommandLineTest, RefusesABadOptionOrValueWithASentenceAndTheUsage) {
   const std::vector<Case> cases = {
       {{"--bogus"}, "The command line is not valid: Unknown long option 'bogus'"},
       {{"--engine"}, "The command line is not valid: Option 'engine' requires a value."},
-      {{"game.pgn"}, "The command line is not valid: Unexpected parameter 'game.pgn'"},
+      {{"game.pgn"}, "The file \"game.pgn\" cannot be read: No such file or directory."},
+      {{"/etc/passwd", "b.pgn"}, "The command line is not valid: Unexpected parameter 'b.pgn'"},
       {{"--engine", "/no/such/engine"}, "The engine \"/no/such/engine\" does not exist."},
       {{"--engine", "/etc/passwd"}, "The engine \"/etc/passwd\" is not an executable file."},
       {{"--engine", "/usr"}, "The engine \"/usr\" is not an executable file."},
@@ -89,6 +91,33 @@ TEST(CommandLineTest, RefusesABadOptionOrValueWithASentenceAndTheUsage) {
     EXPECT_EQ(line.Output, "") << c.sentence;
     EXPECT_TRUE(Contains(line.Error, c.sentence + "\n")) << line.Error;
     EXPECT_TRUE(Contains(line.Error, "Usage: tarnel")) << line.Error;
+  }
+}
+
+// A PGN file to open: refused before any window when no game of it can be read.
+TEST(CommandLineTest, TakesAPgnFileWithAGameThatCanBeRead) {
+  const test::TempDirectory directory;
+  const auto write = [&](const std::string& name, const std::string& text) {
+    test::WriteFile(directory.Path() / name, text);
+    return (directory.Path() / name).string();
+  };
+  const std::string good = write("good.pgn", "[White \"A\"]\n\n1. e4 e5 *\n");
+  const CommandLine line = Parse({good});
+  ASSERT_TRUE(line.Start) << line.Error;
+  EXPECT_EQ(line.Start->GamePath, boost::filesystem::path(good));
+
+  const std::string broken = write("broken.pgn", "1. e4 e5 2. Ke3 *\n");
+  const std::string empty = write("empty.pgn", "");
+  for (const auto& [path, sentence] : std::vector<std::pair<std::string, std::string>>{
+           {broken, "The file \"" + broken +
+                        "\" holds no game that can be read: game 1, line 1, move 2. Ke3: illegal"},
+           {empty, "The file \"" + empty + "\" holds no PGN game."},
+           {directory.Path().string(),
+            "The file \"" + directory.Path().string() + "\" cannot be read: Is a directory."}}) {
+    const CommandLine refused = Parse({path});
+    EXPECT_FALSE(refused.Start) << path;
+    EXPECT_EQ(refused.ExitStatus, 2);
+    EXPECT_TRUE(Contains(refused.Error, sentence)) << refused.Error;
   }
 }
 

@@ -164,9 +164,11 @@ TEST_F(ThemeMenuTest, AChoiceThatCannotBeSavedIsUsedAndToldInTheStatusBar) {
   fs::create_directory(UserRoot / "config.json");
   Choose(Menu("Pieces"), "Wood grain");
   EXPECT_EQ(ActiveSkin().GetPiecesPath(), (UserRoot / "pieces" / "wood_grain.png").string());
-  EXPECT_EQ(Frame->GetStatusBar()->GetStatusText().utf8_string(),
-            "The settings cannot be saved to \"" + (UserRoot / "config.json").string() +
-                "\": it cannot be read (it is not a regular file).");
+  wxString shown = Frame->GetStatusBar()->GetStatusText();
+  shown.Replace("\n", " ");  // the status line wraps to its width
+  EXPECT_EQ(shown.utf8_string(), "The settings cannot be saved to \"" +
+                                     (UserRoot / "config.json").string() +
+                                     "\": it cannot be read (it is not a regular file).");
 }
 
 }  // namespace

@@ -2,61 +2,63 @@
 
 #include <algorithm>
 
-#include "model/Algorithm.hpp"
-#include "model/Board.hpp"
-#include "model/Fen.hpp"
-
 namespace tarnel::gui {
 
 namespace {
 
-boost::optional<model::Coord> KingInCheckOf(const std::string& fen) {
-  const model::Fen position(fen);
-  model::Board<model::PPiece> board;
-  position.BuildBoard(&board);
-  model::FenState state = position.GetState();
-  const model::Algorithm rules(&board, &state);
-  if (!rules.IsCheck(state.ActiveColor)) {
+MoveSquares SquaresOf(const model::ChessMove& move) { return MoveSquares{move.From, move.To}; }
+
+boost::optional<model::Coord> KingInCheckOf(model::Game& game) {
+  if (!game.IsCheck()) {
     return boost::none;
   }
-  return rules.GetKingPos(state.ActiveColor);
+  const auto kings = game.SquaresOf(game.GetState().ActiveColor == model::WHITE ? 'K' : 'k');
+  return kings.empty() ? boost::none : boost::make_optional(kings.front());
 }
 
 }  // namespace
 
-boost::optional<MoveSquares> BoardMarks::Follow(const std::string& fen, bool promotionPending,
-                                                const boost::optional<MoveSquares>& played,
+boost::optional<MoveSquares> BoardMarks::Follow(model::Game& game,
                                                 const boost::optional<MoveSquares>& byHand) {
-  if (fen == Fen && !played) {
+  const model::GameState& node = game.Current();
+  const std::string fen = game.GetFen();
+  if (&node == Node && fen == Fen) {
     return boost::none;
   }
   boost::optional<MoveSquares> travel;
-  if (played) {
-    Trail.Record(fen, Fen, *played);
-    if (played != byHand) {
-      travel = played;
-    }
-  } else {
-    travel = Trail.StepBetween(Fen, fen);
-    // Choosing the promotion piece completes the move that reached the last rank.
-    if (!travel && PromotionPending && !promotionPending && Trail.Into(Fen)) {
-      Trail.Record(fen, *Trail.Before(Fen), *Trail.Into(Fen));
+  if (&node != Node) {
+    // One move forward, or the answer to a move by hand not yet looked at.
+    const model::GameState* parent = node.ParentState;
+    const bool answer = byHand && parent != nullptr && parent->ParentState == Node &&
+                        parent->Move && SquaresOf(*parent->Move) == *byHand;
+    if ((parent == Node || answer) && node.Move) {
+      travel = SquaresOf(*node.Move);
+    } else if (&node == Parent && Move) {
+      travel = MoveSquares{Move->To, Move->From};  // one move back
     }
   }
+  if (travel && travel == byHand) {
+    travel = boost::none;
+  }
+  Node = &node;
+  Parent = node.ParentState;
+  Move = node.Move;
   Fen = fen;
-  PromotionPending = promotionPending;
-  KingInCheck = KingInCheckOf(fen);
+  KingInCheck = KingInCheckOf(game);
   TargetsSquare = boost::none;
   return travel;
 }
 
-boost::optional<MoveSquares> BoardMarks::LastMove() const { return Trail.Into(Fen); }
+boost::optional<MoveSquares> BoardMarks::LastMove() const {
+  return Move ? boost::make_optional(SquaresOf(*Move)) : boost::none;
+}
 
-boost::optional<model::Coord> BoardMarks::CheckedKing() const { return KingInCheck; }
-
-const LegalTargets& BoardMarks::TargetsFrom(model::Coord square) {
+const LegalTargets& BoardMarks::TargetsFrom(model::Game& game, model::Coord square) {
   if (TargetsSquare != square) {
-    Targets = gui::TargetsFrom(Fen, square);
+    Targets = LegalTargets();
+    for (const model::Coord& to : game.LegalDestinations(square)) {
+      (game.IsEmpty(to) ? Targets.Empty : Targets.Captures).push_back(to);
+    }
     TargetsSquare = square;
   }
   return Targets;

@@ -4,36 +4,51 @@
 #include <string>
 #include <vector>
 
-#include "gui/board/LegalTargets.hpp"
-#include "gui/board/MoveTrail.hpp"
+#include "model/ChessMove.hpp"
 #include "model/Coord.hpp"
+#include "model/Game.hpp"
 
 namespace tarnel::gui {
 
-// What the board shows besides the pieces, following the game from one look to the next:
-// the move that led to the position, the king of the side to move when it is in check, and
-// where a piece may go. It learns the moves from the player of each (the controller) and
-// tells how the position on the board was reached, for the piece to slide there.
+// The squares a move left and reached.
+struct MoveSquares {
+  model::Coord From;
+  model::Coord To;
+
+  bool operator==(const MoveSquares& other) const { return From == other.From && To == other.To; }
+  bool operator!=(const MoveSquares& other) const { return !(*this == other); }
+};
+
+// Where the piece on a square may legally go: the empty squares (en passant and castling
+// included) and the squares of the pieces it may take.
+struct LegalTargets {
+  std::vector<model::Coord> Empty;
+  std::vector<model::Coord> Captures;
+};
+
+// What the board shows besides the pieces, following the game's history from one look to
+// the next: the move that led to the position (its node's move), the king of the side to
+// move when it is in check, and where a piece may go. It tells how the position on the board
+// was reached, for the piece to slide there.
 class BoardMarks {
  public:
-  // Takes in the position now on the board. played is the move played since the last look,
-  // if any; byHand is the move the user has just dropped on its square, which needs no
-  // slide. promotionPending tells whether a pawn waits for its promotion piece. The result
-  // is the way a piece went to reach this position from the one looked at before: a move
-  // played by another hand, or a step through the history.
-  boost::optional<MoveSquares> Follow(const std::string& fen, bool promotionPending,
-                                      const boost::optional<MoveSquares>& played,
+  // Takes in the position now on the board. byHand is the move the user has just dropped on
+  // its square, which needs no slide. The result is the way a piece went to reach this
+  // position from the one looked at before: a move forward or back through the history that
+  // was not made by hand.
+  boost::optional<MoveSquares> Follow(model::Game& game,
                                       const boost::optional<MoveSquares>& byHand);
-
   boost::optional<MoveSquares> LastMove() const;
-  boost::optional<model::Coord> CheckedKing() const;
+  boost::optional<model::Coord> CheckedKing() const { return KingInCheck; }
   // Where the piece on a square of the current position may legally go; kept for the drag.
-  const LegalTargets& TargetsFrom(model::Coord square);
+  const LegalTargets& TargetsFrom(model::Game& game, model::Coord square);
 
  private:
-  MoveTrail Trail;
+  // The node looked at last, known by its address only: it may be gone since.
+  const model::GameState* Node = nullptr;
+  const model::GameState* Parent = nullptr;
+  boost::optional<model::ChessMove> Move;
   std::string Fen;
-  bool PromotionPending = false;
   boost::optional<model::Coord> KingInCheck;
   boost::optional<model::Coord> TargetsSquare;
   LegalTargets Targets;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
+#include <map>
 
+#include "gui/StatusLine.hpp"
 #include "model/MoveRefusal.hpp"
 #include "tools/TarnelInstance.hpp"
 #include "tools/log.hpp"
@@ -15,6 +18,12 @@ namespace {
 constexpr std::size_t kMaxMoveTimeDigits = 9;
 // Time between two pictures of a sliding piece.
 constexpr int kSlideFrameMilliseconds = 15;
+
+void LogInvalidSetting(const std::string& key, const std::string& value, const std::string& why) {
+  BOOST_LOG_TRIVIAL(warning) << "Ignoring \"" << key
+                             << "\" of \"BoardPanel\" in the configuration: \"" << value << "\" "
+                             << why << ".";
+}
 
 // The skin's sentence names the file and what is wrong with it.
 void ReportUnloadableSheet(const Skin& skin) {
@@ -40,27 +49,52 @@ boost::optional<std::chrono::milliseconds> ParseMoveTime(const std::string& text
 BoardPanel::BoardPanel(wxFrame* parent, const StartOptions& options)
     : wxPanel(parent, wxID_ANY),
       Configurable("BoardPanel"),
-      C(this, options.EnginePath, options.Fen),
+      C(this, TarnelInstance::GetConfigManager().GetRoots(), engine::ENGINE_LIMITS(), options.Fen),
+      EngineTimer(this, wxWindow::NewControlId()),
+      EngineFromCommandLine(options.EnginePath.has_value()),
       SlideTimer(this, wxWindow::NewControlId()) {
+  if (options.EnginePath) {
+    EnginePath = options.EnginePath->string();
+  }
   TarnelInstance::GetConfigManager().AddModule(this);
+  Bind(wxEVT_TIMER, &BoardPanel::OnEngineTimer, this, EngineTimer.GetId());
   Bind(wxEVT_TIMER, &BoardPanel::OnSlideFrame, this, SlideTimer.GetId());
 }
 
 BoardPanel::~BoardPanel() { TarnelInstance::GetConfigManager().RemoveModule(this); }
 
 void BoardPanel::Configure() {
-  const auto text = GetSettings().get_optional<std::string>("EngineMoveTime");
-  if (!text) {
-    return;
+  const auto settings = GetSettings();
+  if (const auto text = settings.get_optional<std::string>("EngineMoveTime")) {
+    if (const auto moveTime = ParseMoveTime(*text)) {
+      C.SetEngineMoveTime(*moveTime);
+    } else {
+      LogInvalidSetting("EngineMoveTime", *text, "is not a positive number of milliseconds");
+    }
   }
-  const auto moveTime = ParseMoveTime(*text);
-  if (!moveTime) {
-    BOOST_LOG_TRIVIAL(warning) << "Ignoring \"EngineMoveTime\" of \"BoardPanel\" in the "
-                                  "configuration: \""
-                               << *text << "\" is not a positive number of milliseconds.";
-    return;
+  if (!EngineFromCommandLine) {
+    EnginePath = settings.get<std::string>("EnginePath", EnginePath);
   }
-  C.SetEngineMoveTime(*moveTime);
+  if (const auto strength = settings.get_optional<std::string>("EngineStrength")) {
+    C.SetStrength(*strength);  // checked once the engine has told what it offers
+  }
+  ConfigureColorAndOrientation();
+}
+
+void BoardPanel::ConfigureColorAndOrientation() {
+  const auto settings = GetSettings();
+  const std::string color = settings.get<std::string>("UserColor", "white");
+  if (color == "black" || color == "white") {
+    C.SetUserColor(color == "black" ? model::BLACK : model::WHITE);
+  } else {
+    LogInvalidSetting("UserColor", color, "is neither \"white\" nor \"black\"");
+  }
+  const std::string orientation = settings.get<std::string>("Orientation", "white");
+  if (orientation == "black" || orientation == "white") {
+    C.DTB.SetOrientation(orientation == "black" ? SOUTH : NORTH);
+  } else {
+    LogInvalidSetting("Orientation", orientation, "is neither \"white\" nor \"black\"");
+  }
 }
 
 void BoardPanel::Touch() {
@@ -68,14 +102,137 @@ void BoardPanel::Touch() {
   Update();
 }
 
-void BoardPanel::ShowStatus(const std::string& text) {
+void BoardPanel::ShowStatus(const std::string&) {
+  Refusal.clear();  // what the controller tells is newer
   // Deferred to the event loop: the frame builds its status bar after the panel.
-  CallAfter([this, text] {
-    auto* frame = wxDynamicCast(GetParent(), wxFrame);
-    if (frame != nullptr && frame->GetStatusBar() != nullptr) {
-      frame->SetStatusText(text);
-    }
-  });
+  CallAfter(&BoardPanel::UpdateStatus);
+}
+
+void BoardPanel::ShowNotice(const std::string& text) {
+  C.Notify(text);
+  UpdateStatus();
+}
+
+// A refused move is told until the next change.
+void BoardPanel::UpdateStatus() {
+  ShowInStatusBar(GetParent(), Refusal.empty() ? C.StatusText() : Refusal);
+  Refusal.clear();
+}
+
+void BoardPanel::StartEngine() {
+  C.StartEngine(EnginePath);
+  ShowChange(true);
+}
+
+void BoardPanel::OnEngineTimer(wxTimerEvent&) { ReadEngine(); }
+
+void BoardPanel::ReadEngine() {
+  const bool changed = C.Poll();
+  if (!C.IsThinking()) {
+    EngineTimer.Stop();
+  }
+  WatchEngine();
+  if (changed) {
+    ShowChange(true);
+  }
+}
+
+void BoardPanel::WatchEngine() {
+  if (WatchedEngine == C.GetEngineGeneration()) {
+    return;
+  }
+  WatchedEngine = C.GetEngineGeneration();
+  EngineSources.clear();
+  for (const int fd : C.GetEngineOutputFds()) {
+    EngineSources.emplace_back(wxEventLoopBase::AddSourceForFD(
+        fd, &EngineOutputHandler, wxEVENT_SOURCE_INPUT | wxEVENT_SOURCE_EXCEPTION));
+  }
+}
+
+void BoardPanel::ShowChange(bool afterMove) {
+  WatchEngine();
+  Refresh();
+  UpdateStatus();
+  if (FollowChange) {
+    FollowChange();
+  }
+  if (C.IsThinking() && !EngineTimer.IsRunning()) {
+    EngineTimer.Start(kEnginePollMilliseconds);
+  }
+  if (afterMove) {
+    AnnounceEndOfGame();
+  }
+}
+
+void BoardPanel::NewGame() {
+  C.NewGame();
+  ShowChange(false);
+}
+
+void BoardPanel::ShowGame(std::unique_ptr<model::notation::PgnGame> game, bool position) {
+  if (position) {
+    C.SetUpPosition(game->GetGame().Root().FEN);
+  } else {
+    C.LoadGame(std::move(game));
+  }
+  ShowChange(false);
+}
+
+void BoardPanel::GoTo(const model::GameState& node) {
+  if (C.GoTo(node)) {
+    ShowChange(false);
+  }
+}
+
+void BoardPanel::Step(BoardController::STEP step) {
+  if (C.Step(step)) {
+    ShowChange(false);
+  }
+}
+
+void BoardPanel::TakeBack() {
+  C.TakeBack();
+  ShowChange(false);
+}
+
+void BoardPanel::PlayAs(model::COLOR color) {
+  C.SetUserColor(color);
+  C.DTB.SetOrientation(color == model::BLACK ? SOUTH : NORTH);
+  Keep("UserColor", color == model::BLACK ? "black" : "white");
+  Keep("Orientation", color == model::BLACK ? "black" : "white");
+  ShowChange(true);
+}
+
+void BoardPanel::FlipBoard() {
+  const bool blackBelow = C.DTB.GetOrientation() == SOUTH;
+  C.DTB.SetOrientation(blackBelow ? NORTH : SOUTH);
+  Keep("Orientation", blackBelow ? "white" : "black");
+  ShowChange(false);
+}
+
+void BoardPanel::ChooseEngine(const std::string& path) {
+  EnginePath = path;
+  Keep("EnginePath", path);
+  C.StartEngine(path);
+  ShowChange(true);
+}
+
+void BoardPanel::ChooseMoveTime(std::chrono::milliseconds moveTime) {
+  C.SetEngineMoveTime(moveTime);
+  Keep("EngineMoveTime", std::to_string(moveTime.count()));
+}
+
+void BoardPanel::ChooseStrength(const std::string& label) {
+  C.SetStrength(label);
+  Keep("EngineStrength", label);
+}
+
+// A choice that cannot be written is told, and the program goes on with it.
+void BoardPanel::Keep(const std::string& key, const std::string& value) {
+  ConfSet(key, value);
+  if (const auto problem = TarnelInstance::GetConfigManager().Save()) {
+    ShowInStatusBar(GetParent(), *problem);
+  }
 }
 
 void BoardPanel::SetPiecesSkin(std::string path) {
@@ -110,6 +267,11 @@ void BoardPanel::AnimateMoves(bool animated) {
 void BoardPanel::paintEvent(wxPaintEvent&) {
   wxPaintDC dc(this);
   render(dc);
+  if (!EngineStartScheduled) {
+    // The engine's start-up waits for the first paint, so that a slow one delays nothing.
+    EngineStartScheduled = true;
+    CallAfter(&BoardPanel::StartEngine);
+  }
 }
 
 void BoardPanel::render(wxDC& dc) {
@@ -135,31 +297,23 @@ void BoardPanel::render(wxDC& dc) {
   }
   DrawPieces(dragged);
   if (dragged) {
-    if (const auto piece = C.G.GetPiece(*dragged)) {
+    if (const auto piece = C.G().GetPiece(*dragged)) {
       dtb.DrawPieceOnMouse((*piece)->GetName());
     }
   }
   for (const auto& arrow : C.Arrows) {
     dtb.DrawArrow(arrow.first.i, arrow.first.j, arrow.second.i, arrow.second.j);
   }
-  if (const auto pawn = C.G.GetNextPromotingPawn()) {
-    dtb.DrawPromote(pawn->i, pawn->j, (*C.G.GetPiece(*pawn))->GetColor());
+  if (const auto pawn = C.G().GetNextPromotingPawn()) {
+    dtb.DrawPromote(pawn->i, pawn->j, (*C.G().GetPiece(*pawn))->GetColor());
   }
 }
 
-// The controller's last move is taken over here, so that every move shows at the paint that
-// follows it, whichever way it came.
+// The marks follow the game's cursor at each paint, so that every move and step shows,
+// whichever way it came.
 void BoardPanel::FollowGame() {
-  boost::optional<MoveSquares> played;
-  if (C.LastMove) {
-    played = MoveSquares{C.LastMove->first, C.LastMove->second};
-    C.LastMove = boost::none;
-  }
-  const auto travel =
-      Marks.Follow(C.G.GetFen(), C.G.GetNextPromotingPawn().has_value(), played, DroppedByHand);
-  if (played) {
-    DroppedByHand = boost::none;
-  }
+  const auto travel = Marks.Follow(C.G(), DroppedByHand);
+  DroppedByHand = boost::none;
   if (travel && MovesAnimated) {
     Slide.Start(*travel, PieceSlide::Clock::now());
     SlideTimer.Start(kSlideFrameMilliseconds);
@@ -178,7 +332,7 @@ void BoardPanel::DrawMarks() {
 }
 
 void BoardPanel::DrawTargets(const model::Coord& dragged) {
-  const LegalTargets& targets = Marks.TargetsFrom(dragged);
+  const LegalTargets& targets = Marks.TargetsFrom(C.G(), dragged);
   for (const model::Coord& square : targets.Empty) {
     C.DTB.DrawTargetDot(square.i, square.j);
   }
@@ -197,14 +351,14 @@ void BoardPanel::DrawPieces(const boost::optional<model::Coord>& dragged) {
   for (short j = 0; j < 8; ++j) {
     for (short i = 0; i < 8; ++i) {
       const model::Coord square(i, j);
-      const auto piece = C.G.GetPiece(square);
+      const auto piece = C.G().GetPiece(square);
       if (piece && square != dragged && square != sliding) {
         C.DTB.DrawPiece(i, j, (*piece)->GetName());
       }
     }
   }
   if (sliding) {
-    if (const auto piece = C.G.GetPiece(*sliding)) {
+    if (const auto piece = C.G().GetPiece(*sliding)) {
       const MoveSquares& move = Slide.Move();
       C.DTB.DrawPieceBetween(move.From.i, move.From.j, move.To.i, move.To.j, *progress,
                              (*piece)->GetName());
@@ -220,31 +374,24 @@ void BoardPanel::OnSlideFrame(wxTimerEvent&) {
 }
 
 void BoardPanel::NoteDrop(const model::Coord& from, const model::Coord& to) {
-  if (const auto refusal = model::MoveRefusal(C.G.GetFen(), from, to)) {
-    ShowStatus(*refusal);
-    RefusalShown = true;
+  if (const auto refusal = model::MoveRefusal(C.G().GetFen(), from, to)) {
+    Refusal = *refusal;
     return;
   }
   DroppedByHand = MoveSquares{from, to};
-  if (RefusalShown) {
-    ShowStatus("");
-    RefusalShown = false;
-  }
 }
 
 void BoardPanel::HandleKey(wxKeyEvent& event) {
-  switch (event.GetKeyCode()) {
-    case WXK_LEFT:
-      C.G.Previous();
-      Refresh();
-      break;
-    case WXK_RIGHT:
-      C.G.Next();
-      Refresh();
-      break;
-    default:
-      event.Skip();  // menu accelerators and the like
+  static const std::map<int, BoardController::STEP> kSteps = {
+      {WXK_LEFT, BoardController::STEP_BACK},     {WXK_RIGHT, BoardController::STEP_FORWARD},
+      {WXK_HOME, BoardController::STEP_TO_START}, {WXK_END, BoardController::STEP_TO_END},
+      {WXK_UP, BoardController::STEP_LINE_UP},    {WXK_DOWN, BoardController::STEP_LINE_DOWN}};
+  const auto step = kSteps.find(event.GetKeyCode());
+  if (step == kSteps.end()) {
+    event.Skip();  // menu accelerators and the like
+    return;
   }
+  Step(step->second);
 }
 
 void BoardPanel::HandleMouse(wxMouseEvent& event) {
@@ -276,8 +423,7 @@ void BoardPanel::EndLeftGesture(const boost::optional<model::Coord>& square) {
   if (square && from && *square != *from) {
     NoteDrop(*from, *square);
     C.Move(*from, *square);
-    Touch();  // the position after both moves stands behind any message
-    AnnounceEndOfGame();
+    ShowChange(true);
     return;
   }
   Refresh();
@@ -298,7 +444,7 @@ void BoardPanel::EndRightGesture(const boost::optional<model::Coord>& square) {
 
 void BoardPanel::StartLeftGesture(const boost::optional<model::Coord>& square) {
   SetFocus();
-  const auto pawn = C.G.GetNextPromotingPawn();
+  const auto pawn = C.G().GetNextPromotingPawn();
   if (!pawn) {
     UA.DraggingPieceSquare = square;
     C.HLS.clear();
@@ -309,45 +455,27 @@ void BoardPanel::StartLeftGesture(const boost::optional<model::Coord>& square) {
 }
 
 void BoardPanel::ChoosePromotion(const model::Coord& pawn, const model::Coord& square) {
-  const auto color = (*C.G.GetPiece(pawn))->GetColor();
+  const auto color = (*C.G().GetPiece(pawn))->GetColor();
   const auto piece = C.DTB.GetPromotedPiece(pawn.i, pawn.j, square.i, square.j, color);
   if (piece) {
     C.Promote(*piece);
-    Touch();
-    AnnounceEndOfGame();
+    ShowChange(true);
   }
 }
 
 void BoardPanel::FollowDrag() {
-  if (UA.DraggingPieceSquare && !C.G.IsEmpty(*UA.DraggingPieceSquare)) {
+  if (UA.DraggingPieceSquare && !C.G().IsEmpty(*UA.DraggingPieceSquare)) {
     UA.IsDraggingPiece = true;
     Refresh();
   }
 }
 
 void BoardPanel::AnnounceEndOfGame() {
-  for (const auto& message : EndOfGameMessages(C.G)) {
-    BOOST_LOG_TRIVIAL(info) << "Announced: " << message;
-    wxMessageBox(message, "Info", wxOK | wxICON_INFORMATION);
+  if (const auto message = C.TakeEndOfGameMessage()) {
+    BOOST_LOG_TRIVIAL(info) << "Announced: " << *message;
+    Update();  // the final position stands behind the message
+    wxMessageBox(*message, "Info", wxOK | wxICON_INFORMATION);
   }
-}
-
-std::vector<std::string> EndOfGameMessages(model::Game& game) {
-  if (game.GetNextPromotingPawn()) {
-    return {};  // the position is complete only once the piece is chosen
-  }
-  std::vector<std::string> messages;
-  if (game.IsCheckMate(model::BLACK)) {
-    messages.emplace_back("Blacks lost");
-  }
-  if (game.IsCheckMate(model::WHITE)) {
-    messages.emplace_back("Whites lost");
-  }
-  // Only the side to move can be stale-mated: the other may merely lack a move this instant.
-  if (game.IsStaleMate(game.GetState().ActiveColor)) {
-    messages.emplace_back("Draw by StaleMate");
-  }
-  return messages;
 }
 
 // clang-format off

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <wx/evtloopsrc.h>
+#include <wx/timer.h>
 #include <wx/wx.h>
 
 #include <boost/optional.hpp>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,11 +24,15 @@ namespace tarnel::gui {
 
 // The window the board is shown and played in: left drag moves a piece, a left press on
 // the picker completes a promotion, a right click highlights a square, a right drag draws
-// an arrow, and the left and right arrow keys step through the game's history. The board
+// an arrow; the arrow keys, Home and End step through the game's history. The board
 // marks the last move, a king in check and, during a drag, where the piece may go; moves
 // not made by hand slide to their squares.
 class BoardPanel : public wxPanel, public Configurable, public View {
  public:
+  // How often the engine's search is looked at for its time limits; its output is read as
+  // soon as it comes.
+  static constexpr int kEnginePollMilliseconds = 100;
+
   explicit BoardPanel(wxFrame* parent, const StartOptions& options = StartOptions());
   ~BoardPanel() override;
 
@@ -38,10 +46,31 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   void SetPiecesSkin(std::string path);
   void SetBoardSkin(std::string path);
 
-  // Takes the engine's move time ("EngineMoveTime", in milliseconds) from the settings.
+  // A game read, or a position to play from; the engine moves when it is its turn.
+  void ShowGame(std::unique_ptr<model::notation::PgnGame> game, bool position);
+  // The move list's click: the position of that node.
+  void GoTo(const model::GameState& node);
+  // Called after every change the panel shows: a move, a step, a new game.
+  void OnGameChange(std::function<void()> follower) { FollowChange = std::move(follower); }
+
+  // The Game menu.
+  void NewGame();
+  void TakeBack();
+  void PlayAs(model::COLOR color);
+  void FlipBoard();
+  // The Engine menu; each choice is kept in the settings. An empty path: no engine.
+  void ChooseEngine(const std::string& path);
+  void ChooseMoveTime(std::chrono::milliseconds moveTime);
+  void ChooseStrength(const std::string& label);
+  std::string GetEnginePath() const { return EnginePath; }
+
+  // Takes the engine (path, move time, strength), the user's colour and the board's
+  // orientation from the settings; an invalid value is logged and its default kept.
   void Configure() override;
   void Touch() override;
   void ShowStatus(const std::string& text) override;
+  // Tells the text in the status bar before the game's status, until the next action.
+  void ShowNotice(const std::string& text);
 
   // The View menu's choices, both on at the start.
   void ShowCoordinates(bool shown);
@@ -51,6 +80,36 @@ class BoardPanel : public wxPanel, public Configurable, public View {
 
  private:
   UserActions UA;
+  wxTimer EngineTimer;
+  // Calls the panel whenever the engine has written something.
+  class EngineOutput : public wxEventLoopSourceHandler {
+   public:
+    explicit EngineOutput(BoardPanel& panel) : Panel(panel) {}
+    void OnReadWaiting() override { Panel.ReadEngine(); }
+    void OnWriteWaiting() override {}
+    void OnExceptionWaiting() override { Panel.ReadEngine(); }
+
+   private:
+    BoardPanel& Panel;
+  };
+  EngineOutput EngineOutputHandler{*this};
+  std::vector<std::unique_ptr<wxEventLoopSource>> EngineSources;
+  int WatchedEngine = -1;
+  std::string EnginePath = BoardController::kDefaultEnginePath;
+  bool EngineFromCommandLine;  // which the settings do not replace
+  bool EngineStartScheduled = false;
+
+  void StartEngine();
+  void OnEngineTimer(wxTimerEvent& event);
+  void ReadEngine();
+  // Watches the output of the controller's engine, whichever it is now.
+  void WatchEngine();
+  // Repaints, shows the status and reads the engine while it searches; after a move, also
+  // announces the end of the game.
+  void ShowChange(bool afterMove);
+  void UpdateStatus();
+  void Keep(const std::string& key, const std::string& value);
+  void ConfigureColorAndOrientation();
 
   void EndLeftGesture(const boost::optional<model::Coord>& square);
   void EndRightGesture(const boost::optional<model::Coord>& square);
@@ -74,14 +133,12 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   boost::optional<MoveSquares> DroppedByHand;
   bool CoordinatesShown = true;
   bool MovesAnimated = true;
-  bool RefusalShown = false;
+  std::string Refusal;  // why the rules refused the move just dropped
+  std::function<void()> FollowChange;
+  void Step(BoardController::STEP step);
 
   wxDECLARE_EVENT_TABLE();
 };
-
-// What to tell the players about the position: "Blacks lost", "Whites lost", "Draw by
-// StaleMate", or nothing while the game goes on or a promotion waits for its piece.
-std::vector<std::string> EndOfGameMessages(model::Game& game);
 
 // A move time in milliseconds from its configuration text: a positive whole number.
 boost::optional<std::chrono::milliseconds> ParseMoveTime(const std::string& text);

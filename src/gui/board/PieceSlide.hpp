@@ -3,7 +3,7 @@
 #include <boost/optional.hpp>
 #include <chrono>
 
-#include "gui/board/MoveTrail.hpp"
+#include "gui/board/BoardMarks.hpp"
 
 namespace tarnel::gui {
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/notation/Movetext.hpp"
+
 namespace tarnel::model::notation {
 
 namespace {
@@ -108,98 +110,30 @@ class LineFiller {
   std::string Opening;
 };
 
-// Writes the tree without recursion, so that neither a long line nor deep variations can
-// exhaust the stack: a stack of tasks, each a move to write, a line to continue, or the
-// bounds of a variation.
-class MovetextWriter {
+// The movetext in lines of tokens.
+class MovetextWriter : public MovetextVisitor {
  public:
-  MovetextWriter(std::ostream& out, const FenState& start) : Filler(out), Start(start) {}
+  explicit MovetextWriter(std::ostream& out) : Filler(out) {}
 
   void Write(const GameState& root, const std::string& result) {
-    for (const std::string& comment : root.Comments) {
-      Filler.AddComment(comment);
-    }
-    Tasks.push_back({LINE, &root});
-    while (!Tasks.empty()) {
-      const Task task = Tasks.back();
-      Tasks.pop_back();
-      Run(task);
-    }
+    WalkMovetext(root, *this);
     Filler.Add(result);
     Filler.End();
   }
 
- private:
-  enum TASK { LINE, MOVE, OPEN, CLOSE };
-  struct Task {
-    TASK Kind;
-    const GameState* Node;
-  };
-
-  void Run(const Task& task) {
-    switch (task.Kind) {
-      case OPEN:
-        Filler.Open();
-        NeedNumber = true;
-        break;
-      case CLOSE:
-        Filler.Close();
-        NeedNumber = true;
-        break;
-      case MOVE:
-        WriteMove(*task.Node);
-        break;
-      case LINE:
-        Continue(*task.Node);
-        break;
-    }
-  }
-
-  // The main move after node, its alternatives in parentheses, then the rest of the line:
-  // pushed in reverse, since the last task pushed runs first.
-  void Continue(const GameState& node) {
-    const std::vector<GameState*>& children = node.NextStates;
-    if (children.empty()) {
-      return;
-    }
-    Tasks.push_back({LINE, children.front()});
-    for (std::size_t k = children.size() - 1; k >= 1; --k) {
-      Tasks.push_back({CLOSE, nullptr});
-      Tasks.push_back({LINE, children[k]});
-      Tasks.push_back({MOVE, children[k]});
-      Tasks.push_back({OPEN, nullptr});
-    }
-    Tasks.push_back({MOVE, children.front()});
-  }
-
-  void WriteMove(const GameState& node) {
-    for (const std::string& comment : node.CommentsBefore) {
-      Filler.AddComment(comment);
-      NeedNumber = true;
-    }
-    // The mover's half-move counted from a White move of the first position's number.
-    const std::size_t ply = node.Ply - 1 + (Start.ActiveColor == BLACK ? 1 : 0);
-    const std::string number = std::to_string(Start.FullMove + ply / 2);
-    if (ply % 2 == 0) {
-      Filler.Add(number + ".");
-    } else if (NeedNumber) {
-      Filler.Add(number + "...");
+  void Comment(const std::string& text) override { Filler.AddComment(text); }
+  void Move(const GameState& node, const std::string& number) override {
+    if (!number.empty()) {
+      Filler.Add(number);
     }
     Filler.Add(node.San);
-    NeedNumber = false;
-    for (int nag : node.Nags) {
-      Filler.Add("$" + std::to_string(nag));
-    }
-    for (const std::string& comment : node.Comments) {
-      Filler.AddComment(comment);
-      NeedNumber = true;
-    }
   }
+  void Nag(int nag) override { Filler.Add("$" + std::to_string(nag)); }
+  void BeginVariation() override { Filler.Open(); }
+  void EndVariation() override { Filler.Close(); }
 
+ private:
   LineFiller Filler;
-  FenState Start;
-  std::vector<Task> Tasks;
-  bool NeedNumber = true;
 };
 
 }  // namespace
@@ -223,7 +157,7 @@ void WritePgn(std::ostream& out, const PgnGame& game) {
   // The movetext ends with a result token even when the tag holds something else.
   const std::string result = game.TagValue("Result");
   const bool token = result == "1-0" || result == "0-1" || result == "1/2-1/2";
-  MovetextWriter(out, Fen(root.FEN).GetState()).Write(root, token ? result : "*");
+  MovetextWriter(out).Write(root, token ? result : "*");
 }
 
 }  // namespace tarnel::model::notation

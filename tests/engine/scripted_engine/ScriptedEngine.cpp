@@ -10,14 +10,20 @@
 //   !crlf         end every line written from now on with CR LF
 //   !closein      close standard input and wait to be ended
 //   !ignore       nothing (a rule for "quit" keeps the engine from ending)
-// Without a rule for "quit", "quit" ends the engine.
+//   !answers W... the n-th time the rule fires, "bestmove Wn"; a word "-" writes nothing,
+//                 "!exit" ends the engine, "!mute" makes it answer nothing from then on
+//   !long BYTES   write one line of that many bytes
+// Without a rule for "quit", "quit" ends the engine. When TARNEL_ENGINE_RECORD names a
+// file, every line read is appended to it.
 
 #include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -55,12 +61,20 @@ class ScriptedEngine {
   explicit ScriptedEngine(std::vector<Rule> rules) : Rules(std::move(rules)) {}
 
   void Run() {
+    const char* record = std::getenv("TARNEL_ENGINE_RECORD");
+    std::ofstream received;
+    if (record != nullptr) {
+      received.open(record, std::ios::app);
+    }
     std::string line;
     while (std::getline(std::cin, line)) {
+      received << line << std::endl;
       bool answered = false;
-      for (const Rule& rule : Rules) {
+      for (std::size_t n = 0; n < Rules.size() && !Mute; ++n) {
+        const Rule& rule = Rules[n];
         if (Matches(rule, line)) {
-          Reply(rule.reply, line);
+          Fired[n] += 1;
+          Reply(rule.reply, line, Fired[n]);
           answered = answered || rule.trigger != "*";
         }
       }
@@ -71,11 +85,16 @@ class ScriptedEngine {
   }
 
  private:
-  void Reply(const std::string& reply, const std::string& line) {
+  void Reply(const std::string& reply, const std::string& line, int fired) {
     std::istringstream words(reply);
     std::string action;
+    words >> action;
+    if (action == "!answers") {
+      Answer(words, fired);
+      return;
+    }
     long amount = 0;
-    words >> action >> amount;
+    words >> amount;
     if (action == "!sleep") {
       std::this_thread::sleep_for(std::chrono::milliseconds(amount));
     } else if (action == "!exit") {
@@ -84,6 +103,8 @@ class ScriptedEngine {
       ::kill(::getpid(), SIGKILL);
     } else if (action == "!stderr") {
       WriteToStdErr(amount);
+    } else if (action == "!long") {
+      std::cout << std::string(amount, 'y') << LineEnd << std::flush;
     } else if (action == "!crlf") {
       LineEnd = "\r\n";
     } else if (action == "!closein") {
@@ -93,6 +114,22 @@ class ScriptedEngine {
       }
     } else if (action != "!ignore") {
       std::cout << Substitute(reply, line) << LineEnd << std::flush;
+    }
+  }
+
+  void Answer(std::istringstream& words, int fired) {
+    std::string answer;
+    for (int n = 0; n < fired; ++n) {
+      if (!(words >> answer)) {
+        return;
+      }
+    }
+    if (answer == "!exit") {
+      std::exit(1);
+    } else if (answer == "!mute") {
+      Mute = true;
+    } else if (answer != "-") {
+      std::cout << "bestmove " << answer << LineEnd << std::flush;
     }
   }
 
@@ -113,6 +150,8 @@ class ScriptedEngine {
   }
 
   std::vector<Rule> Rules;
+  std::map<std::size_t, int> Fired;
+  bool Mute = false;
   std::string LineEnd = "\n";
 };
 

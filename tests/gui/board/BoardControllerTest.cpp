@@ -1,259 +1,367 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <boost/algorithm/string/predicate.hpp>
-#include <boost/algorithm/string/split.hpp>
-#include <functional>
+#include <boost/filesystem.hpp>
+#include <boost/optional/optional_io.hpp>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
-#include "WorkDirectory.hpp"
 #include "gui/board/controller/BoardController.hpp"
+#include "support/SourceDirectory.hpp"
 
 namespace tarnel::gui {
 namespace {
 
 using model::Coord;
+using std::chrono::milliseconds;
 
 const char* const kAfterE4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1";
+const std::string kEngine = TARNEL_SCRIPTED_ENGINE;
+const std::vector<boost::filesystem::path> kRoots = {tarnel::test::SourceDirectory()};
 
-// Remembers what the controller asked of its window.
+// Remembers what the controller told its window.
 class RecordingView : public View {
  public:
-  void Touch() override { ++Touches; }
   void ShowStatus(const std::string& text) override { Statuses.push_back(text); }
 
-  int Touches = 0;
   std::vector<std::string> Statuses;
 };
-
-// A UCI engine written as a shell script. It records every line it receives in
-// "received" and answers the n-th "go" with the n-th line of "answers": "bestmove" and
-// that line, nothing when the line reads "silent", or it exits when the line reads "exit".
-const char* const kScriptedEngine = R"(#!/bin/sh
-n=0
-while IFS= read -r line; do
-  echo "$line" >> received
-  case "$line" in
-    uci) echo "id name Scripted"; echo uciok ;;
-    isready) echo readyok ;;
-    go*) n=$((n + 1)); answer=$(sed -n "${n}p" answers)
-         case "$answer" in
-           silent) ;;
-           mute) while IFS= read -r line; do echo "$line" >> received; done ;;
-           exit) exit 1 ;;
-           *) echo "bestmove $answer" ;;
-         esac ;;
-    quit) exit 0 ;;
-  esac
-done
-)";
 
 std::string PieceAt(model::Game& game, const char* square) {
   const auto piece = game.GetPiece(Coord(square));
   return piece ? std::string(1, (*piece)->GetName()) : std::string();
 }
 
+// Short limits: "stop" 200 ms after the move time, the engine given up 300 ms later.
+engine::ENGINE_LIMITS ShortLimits() {
+  engine::ENGINE_LIMITS limits;
+  limits.stopDelay = milliseconds(200);
+  limits.stopGrace = milliseconds(300);
+  return limits;
+}
+
+// A controller against the scripted engine, which answers the n-th "go" with the n-th of
+// its answers and records what it reads.
 class BoardControllerTest : public ::testing::Test {
  protected:
-  // An engine at "./engine" that gives the answers in their order.
-  void InstallEngine(const std::vector<std::string>& answers) {
-    std::string text;
-    for (const auto& answer : answers) {
-      text += answer + "\n";
+  BoardControllerTest()
+      : Record(boost::filesystem::temp_directory_path() /
+               boost::filesystem::unique_path("tarnel-controller-%%%%%%%%")),
+        Controller(&View, kRoots, ShortLimits()) {
+    ::setenv("TARNEL_ENGINE_RECORD", Record.c_str(), 1);
+    Controller.SetEngineMoveTime(milliseconds(50));
+  }
+
+  ~BoardControllerTest() override {
+    ::unsetenv("TARNEL_ENGINE_RECORD");
+    boost::filesystem::remove(Record);
+  }
+
+  void StartEngine(const std::string& answers, const std::string& more = "") {
+    ::setenv("TARNEL_ENGINE_SCRIPT",
+             ("uci: id name Scripted\nuci: option name Skill Level type spin default 20 min 0 "
+              "max 20\nuci: uciok\nisready: readyok\ngo: !answers " +
+              answers + "\n" + more)
+                 .c_str(),
+             1);
+    Controller.StartEngine(kEngine);
+  }
+
+  // Polls while the engine thinks, for at most ten seconds.
+  void AwaitEngine() {
+    const auto start = std::chrono::steady_clock::now();
+    while (Controller.IsThinking() &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+      Controller.Poll();
+      std::this_thread::sleep_for(milliseconds(1));
     }
-    Work.WriteFile("answers", text);
-    Work.WriteScript("engine", kScriptedEngine);
+  }
+
+  // Plays the user's moves, each given as "e2e4", and waits for each answer.
+  void Play(const std::vector<std::string>& moves) {
+    for (const auto& move : moves) {
+      Controller.Move(Coord(move.substr(0, 2)), Coord(move.substr(2, 2)));
+      AwaitEngine();
+    }
   }
 
   std::vector<std::string> Received() const {
+    std::ifstream in(Record.string());
     std::vector<std::string> lines;
-    const std::string text = Work.ReadFile("received");
-    boost::algorithm::split(lines, text, [](char c) { return c == '\n'; });
-    std::vector<std::string> commands;
-    for (const auto& line : lines) {
-      if (!line.empty() && line != "isready") {
-        commands.push_back(line);
+    for (std::string line; std::getline(in, line);) {
+      if (line != "isready") {
+        lines.push_back(line);
       }
     }
-    return commands;
+    return lines;
   }
 
-  // Plays the user's moves, each given as "e2e4".
-  static void Play(BoardController& controller, const std::vector<std::string>& moves) {
-    for (const auto& move : moves) {
-      controller.Move(Coord(move.substr(0, 2)), Coord(move.substr(2, 2)));
-    }
+  long CountReceived(const std::string& prefix) const {
+    const auto lines = Received();
+    return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+      return boost::algorithm::starts_with(line, prefix);
+    });
   }
 
-  test::WorkDirectory Work;
+  boost::filesystem::path Record;
   RecordingView View;
+  BoardController Controller;
 };
 
 TEST_F(BoardControllerTest, WithoutEngineTheUserMovesBothSides) {
-  BoardController controller(&View);
-  EXPECT_FALSE(controller.HasLiveEngine());
-  Play(controller, {"e2e4", "e7e5"});
-  EXPECT_EQ(PieceAt(controller.G, "e5"), "p");
-  EXPECT_EQ(controller.G.GetState().ActiveColor, model::WHITE);
-  EXPECT_EQ(View.Touches, 0);
+  Controller.StartEngine("./no-engine-here");
+  EXPECT_FALSE(Controller.HasLiveEngine());
+  EXPECT_EQ(View.Statuses, std::vector<std::string>{
+                               "Engine \"./no-engine-here\" was not found; you move both sides."});
+  View.Statuses.clear();
+  Controller.StartEngine(BoardController::kDefaultEnginePath);  // none here: nothing to tell
+  Controller.StartEngine("");
   EXPECT_TRUE(View.Statuses.empty());
+  Play({"e2e4", "e7e5"});
+  EXPECT_EQ(PieceAt(Controller.G(), "e5"), "p");
+  EXPECT_EQ(Controller.StatusText(), "Last move: e7e5. White to move.");
 }
 
-TEST_F(BoardControllerTest, EngineAnswersWithABoundedSearchAfterTheMoveIsShown) {
-  InstallEngine({"e7e5"});
-  {
-    BoardController controller(&View);
-    ASSERT_TRUE(controller.HasLiveEngine());
-    controller.SetEngineMoveTime(std::chrono::milliseconds(250));
-    Play(controller, {"e2e4"});
-    EXPECT_EQ(PieceAt(controller.G, "e5"), "p");
-    EXPECT_EQ(controller.G.GetState().ActiveColor, model::WHITE);
-    EXPECT_EQ(View.Touches, 1);
-  }
-  const std::vector<std::string> expected = {"uci", "position startpos",
-                                             std::string("position fen ") + kAfterE4,
-                                             "go movetime 250", "quit"};
-  EXPECT_EQ(Received(), expected);
+TEST_F(BoardControllerTest, EngineSearchesWhileTheCallerGoesOnAndItsAnswerIsPlayed) {
+  StartEngine("e7e5", "go: !sleep 300\n");
+  ASSERT_TRUE(Controller.HasLiveEngine());
+  EXPECT_EQ(Controller.GetEngineName(), "Scripted");
+  ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
+  // Had Move waited for the answer, it would have played it.
+  EXPECT_TRUE(Controller.IsThinking());
+  EXPECT_EQ(PieceAt(Controller.G(), "e7"), "p");
+  EXPECT_EQ(Controller.StatusText(), "Last move: e2e4. Black to move. Scripted is thinking\u2026");
+  EXPECT_FALSE(Controller.Move(Coord("d2"), Coord("d4"))) << "no move during the search";
+  AwaitEngine();
+  EXPECT_EQ(PieceAt(Controller.G(), "e5"), "p");
+  EXPECT_EQ(Controller.StatusText(), "Last move: e7e5. White to move. Opponent: Scripted.");
+  const auto received = Received();
+  const std::vector<std::string> expected = {
+      "uci",
+      "ucinewgame",
+      std::string("position fen ") + "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+      "setoption name Skill Level value 20",
+      std::string("position fen ") + kAfterE4,
+      "go movetime 50"};
+  EXPECT_EQ(received, expected);
 }
 
-TEST_F(BoardControllerTest, RefusedUserMoveDoesNotReachTheEngine) {
-  InstallEngine({"e7e5"});
-  {
-    BoardController controller(&View);
-    Play(controller, {"e2e5", "e7e5"});
-    EXPECT_EQ(controller.G.GetState().ActiveColor, model::WHITE);
-  }
-  EXPECT_EQ(Received(), (std::vector<std::string>{"uci", "position startpos", "quit"}));
+// A position to start from, a pasted one or --fen, with the engine to move: it moves first,
+// and a game read is followed from where it stands.
+TEST_F(BoardControllerTest, FromAPositionWithTheEngineToMoveTheEngineMovesFirst) {
+  StartEngine("e7e5 g8f6");
+  Controller.SetUpPosition(kAfterE4);
+  ASSERT_TRUE(Controller.IsThinking());
+  AwaitEngine();
+  EXPECT_EQ(PieceAt(Controller.G(), "e5"), "p");
+  EXPECT_TRUE(Controller.IsPlayedHere());
+
+  BoardController started(&View, kRoots, ShortLimits(), kAfterE4);
+  started.SetEngineMoveTime(milliseconds(50));
+  started.StartEngine(kEngine);
+  EXPECT_TRUE(started.IsThinking());
 }
 
-TEST_F(BoardControllerTest, AnswersThatAreNoMovesAreNotPlayed) {
-  for (const std::string answer :
-       {"(none)", "0000", "e7e7", "e7", "i7e5", "e7e5qq", "e9e5", "e7e4"}) {
+TEST_F(BoardControllerTest, IllegalAnswerGivesTheEngineUpAndTheUserMovesItsSide) {
+  for (const std::string answer : {"e8e6", "(none)", "0000", "e7e7", "i7e5", "e7e5qq"}) {
     SCOPED_TRACE(answer);
-    InstallEngine({answer});
-    BoardController controller(&View);
-    Play(controller, {"e2e4"});
-    EXPECT_EQ(controller.G.GetFen(), kAfterE4);
-    EXPECT_TRUE(controller.HasLiveEngine());
+    Controller.NewGame();
+    View.Statuses.clear();
+    StartEngine(answer);
+    Play({"e2e4"});
+    EXPECT_EQ(Controller.G().GetFen(), kAfterE4);
+    EXPECT_FALSE(Controller.HasLiveEngine());
+    ASSERT_EQ(View.Statuses.size(), 1u);
+    EXPECT_EQ(View.Statuses[0], "Scripted played \"" + answer +
+                                    "\", which is not a legal move here; you move Black.");
+    Play({"e7e5"});
+    EXPECT_EQ(PieceAt(Controller.G(), "e5"), "p");
   }
+}
+
+TEST_F(BoardControllerTest, EngineThatFailsInItsSearchIsGivenUp) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"!exit", "Scripted has ended; you move Black."},
+      {"-", "Scripted gave no move in time and is ended; you move Black."},
+      {"!mute", "Scripted gave no move in time and is ended; you move Black."},
+  };
+  for (const auto& [answer, status] : cases) {
+    SCOPED_TRACE(answer);
+    Controller.NewGame();
+    View.Statuses.clear();
+    StartEngine(answer);
+    Play({"e2e4"});
+    EXPECT_FALSE(Controller.HasLiveEngine());
+    EXPECT_EQ(View.Statuses, std::vector<std::string>{status});
+    EXPECT_EQ(Controller.G().GetFen(), kAfterE4);
+  }
+}
+
+TEST_F(BoardControllerTest, NewGameAndTakeBackDuringASearchDropItsAnswer) {
+  StartEngine("- - e7e5", "stop: bestmove d7d5\n");
+  ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
+  Controller.NewGame();
+  EXPECT_FALSE(Controller.IsThinking());
+  EXPECT_EQ(Controller.G().GetFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
+  Controller.TakeBack();
+  EXPECT_EQ(Controller.G().GetFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  Play({"e2e4"});
+  EXPECT_EQ(PieceAt(Controller.G(), "e5"), "p")
+      << "the answers to the stopped searches were dropped";
+  EXPECT_EQ(PieceAt(Controller.G(), "d5"), "");
+  EXPECT_EQ(CountReceived("stop"), 2);
+  EXPECT_EQ(CountReceived("ucinewgame"), 2);
+
+  Controller.TakeBack();  // the engine's answer and the user's move
+  EXPECT_EQ(Controller.G().GetState().ActiveColor, model::WHITE);
+  EXPECT_EQ(PieceAt(Controller.G(), "e2"), "P");
+}
+
+TEST_F(BoardControllerTest, PlayingBlackTheEngineMovesFirst) {
+  Controller.SetUserColor(model::BLACK);
+  StartEngine("e2e4 d2d4");
+  AwaitEngine();
+  EXPECT_EQ(Controller.G().GetFen(), kAfterE4);
+  EXPECT_FALSE(Controller.Move(Coord("d2"), Coord("d4"))) << "the user moves Black only";
+  Play({"e7e5"});
+  EXPECT_EQ(PieceAt(Controller.G(), "d4"), "P");
 }
 
 // White's a- and b-pawns step aside while Black's h-pawn runs down to h1 and promotes.
 TEST_F(BoardControllerTest, EnginePromotesToTheLetterItNamesOrElseToAQueen) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"g2h1n", "n"}, {"g2h1R", "r"}, {"g2h1", "q"}, {"g2h1k", "q"}, {"g2h1x", "q"}};
+      {"g2h1n", "n"}, {"g2h1R", "r"}, {"g2h1", "q"}, {"g2h1x", "q"}};
   for (const auto& [promotion, piece] : cases) {
     SCOPED_TRACE(promotion);
-    InstallEngine({"h7h5", "h5h4", "h4h3", "h3g2", promotion});
-    BoardController controller(&View);
-    Play(controller, {"a2a3", "a3a4", "b2b3", "b3b4", "c2c3"});
-    EXPECT_EQ(PieceAt(controller.G, "h1"), piece);
-    EXPECT_FALSE(controller.G.GetNextPromotingPawn());
-    EXPECT_EQ(controller.G.GetState().ActiveColor, model::WHITE);
+    Controller.NewGame();
+    StartEngine("h7h5 h5h4 h4h3 h3g2 " + promotion);
+    Play({"a2a3", "a3a4", "b2b3", "b3b4", "c2c3"});
+    EXPECT_EQ(PieceAt(Controller.G(), "h1"), piece);
+    EXPECT_EQ(Controller.G().GetState().ActiveColor, model::WHITE);
   }
 }
 
 // 1. h4 a6 2. h5 a5 3. h6 a4 4. hxg7 a3 5. gxh8: the pawn waits for its piece.
 TEST_F(BoardControllerTest, EngineAnswersAPromotionOnceThePieceIsChosen) {
-  InstallEngine({"a7a6", "a6a5", "a5a4", "a4a3", "a3b2"});
-  BoardController controller(&View);
-  Play(controller, {"h2h4", "h4h5", "h5h6", "h6g7", "g7h8"});
-  ASSERT_TRUE(controller.G.GetNextPromotingPawn());
-  const auto positionsSent = [this] {
-    const auto commands = Received();
-    return std::count_if(commands.begin(), commands.end(), [](const std::string& command) {
-      return boost::algorithm::starts_with(command, "position fen ");
-    });
-  };
-  EXPECT_EQ(positionsSent(), 4) << "the engine was asked before the piece was chosen";
-  EXPECT_EQ(View.Touches, 4);
-
-  controller.Promote('q');
-  EXPECT_EQ(PieceAt(controller.G, "h8"), "Q");
-  EXPECT_EQ(PieceAt(controller.G, "b2"), "p");
-  EXPECT_EQ(positionsSent(), 5);
-  const auto commands = Received();
-  ASSERT_GE(commands.size(), 2u);
-  EXPECT_TRUE(
-      boost::algorithm::starts_with(commands[commands.size() - 2], "position fen rnbqkbnQ/"));
-  controller.Promote('r');  // nothing waits any more
-  EXPECT_EQ(PieceAt(controller.G, "h8"), "Q");
+  StartEngine("a7a6 a6a5 a5a4 a4a3 a3b2");
+  Play({"h2h4", "h4h5", "h5h6", "h6g7", "g7h8"});
+  ASSERT_TRUE(Controller.G().GetNextPromotingPawn());
+  EXPECT_EQ(CountReceived("go"), 4) << "the engine was asked before the piece was chosen";
+  Controller.Promote('q');
+  AwaitEngine();
+  EXPECT_EQ(PieceAt(Controller.G(), "h8"), "Q");
+  EXPECT_EQ(PieceAt(Controller.G(), "b2"), "p");
+  EXPECT_EQ(Controller.StatusText(), "Last move: a3b2. White to move. Opponent: Scripted.");
 }
 
 // 1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7#
-TEST_F(BoardControllerTest, EngineIsNotAskedWhenBlackIsMated) {
-  InstallEngine({"e7e5", "b8c6", "g8f6", "a7a6"});
-  BoardController controller(&View);
-  Play(controller, {"e2e4", "f1c4", "d1h5", "h5f7"});
-  EXPECT_TRUE(controller.G.IsCheckMate(model::BLACK));
-  const auto commands = Received();
-  EXPECT_EQ(std::count(commands.begin(), commands.end(), "go movetime 1000"), 3);
-  EXPECT_TRUE(controller.HasLiveEngine());
+TEST_F(BoardControllerTest, MateEndsTheGameOnceAndStepsBackReopenIt) {
+  StartEngine("e7e5 b8c6 g8f6 a7a6");
+  Play({"e2e4", "f1c4", "d1h5", "h5f7"});
+  EXPECT_EQ(CountReceived("go"), 3);
+  EXPECT_EQ(Controller.TakeEndOfGameMessage(), std::string("Blacks lost"));
+  EXPECT_EQ(Controller.TakeEndOfGameMessage(), boost::none);
+  EXPECT_EQ(Controller.StatusText(), "White wins by checkmate (1-0).");
+  EXPECT_FALSE(Controller.Move(Coord("a2"), Coord("a3")));
+  Controller.StepBack();
+  EXPECT_EQ(Controller.TakeEndOfGameMessage(), boost::none);
+  EXPECT_TRUE(Controller.Move(Coord("h5"), Coord("f7")));
+  EXPECT_EQ(Controller.TakeEndOfGameMessage(), std::string("Blacks lost"));
 }
 
-TEST_F(BoardControllerTest, EngineThatStopsDuringItsSearchIsEndedAndTheUserMovesBlack) {
-  InstallEngine({"exit"});
-  BoardController controller(&View);
-  Play(controller, {"e2e4"});
-  EXPECT_FALSE(controller.HasLiveEngine());
-  ASSERT_EQ(View.Statuses.size(), 1u);
-  EXPECT_NE(View.Statuses[0].find("\"./engine\""), std::string::npos);
-  Play(controller, {"e7e5"});
-  EXPECT_EQ(PieceAt(controller.G, "e5"), "p");
+TEST_F(BoardControllerTest, RightArrowFollowsTheLineTheUserIsOn) {
+  Play({"e2e4", "e7e5", "g1f3"});
+  Controller.StepBack();
+  Controller.StepBack();
+  Play({"c7c5"});  // a second line after e4
+  Controller.StepBack();
+  Controller.StepBack();
+  EXPECT_EQ(Controller.G().GetFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  Controller.StepForward();
+  Controller.StepForward();
+  EXPECT_EQ(PieceAt(Controller.G(), "c5"), "p");
+  EXPECT_EQ(PieceAt(Controller.G(), "e7"), "p");
+  Controller.StepForward();  // the end of this line
+  EXPECT_EQ(PieceAt(Controller.G(), "c5"), "p");
+  EXPECT_EQ(Controller.StatusText(), "Last move: c7c5. White to move.");
 }
 
-// The engine answers nothing at all once it searches: it is given up by the search's
-// deadline, five seconds after the move time.
-TEST_F(BoardControllerTest, EngineThatFallsSilentInItsSearchIsEndedByTheSearchDeadline) {
-  InstallEngine({"mute"});
-  BoardController controller(&View);
-  controller.SetEngineMoveTime(std::chrono::milliseconds(1));
-  const auto start = std::chrono::steady_clock::now();
-  Play(controller, {"e2e4"});
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(7));
-  EXPECT_FALSE(controller.HasLiveEngine());
-  ASSERT_EQ(View.Statuses.size(), 1u);
-  EXPECT_NE(View.Statuses[0].find("stopped answering"), std::string::npos) << View.Statuses[0];
-  EXPECT_EQ(controller.G.GetFen(), kAfterE4);
+TEST_F(BoardControllerTest, StatusTellsCheck) {
+  Play({"e2e4", "d7d6", "f1b5"});
+  EXPECT_EQ(Controller.StatusText(), "Last move: f1b5. Black to move. Check.");
+  Play({"a7a6"});  // refused: Black is in check
+  EXPECT_EQ(Controller.StatusText(), "Last move: f1b5. Black to move. Check.");
 }
 
-// Takes the move time plus seven seconds: the grace before "stop" and after it.
-TEST_F(BoardControllerTest, SilentEngineIsStoppedThenEnded) {
-  InstallEngine({"silent"});
-  BoardController controller(&View);
-  controller.SetEngineMoveTime(std::chrono::milliseconds(1));
-  const auto start = std::chrono::steady_clock::now();
-  Play(controller, {"e2e4"});
-  const auto waited = std::chrono::steady_clock::now() - start;
-  EXPECT_GE(waited, std::chrono::seconds(7));
-  EXPECT_LT(waited, std::chrono::seconds(9));
-  EXPECT_FALSE(controller.HasLiveEngine());
-  EXPECT_EQ(View.Statuses.size(), 1u);
-  EXPECT_EQ(Received().back(), "stop");
-  EXPECT_EQ(controller.G.GetFen(), kAfterE4);
+TEST_F(BoardControllerTest, StrengthIsSetBetweenSearchesFromTheOffersOfTheEngine) {
+  StartEngine("e7e5");
+  EXPECT_EQ(Controller.GetStrengths(),
+            (std::vector<std::string>{"Full strength", "Skill level 0", "Skill level 5",
+                                      "Skill level 10", "Skill level 15"}));
+  Controller.SetStrength("Skill level 5");
+  Controller.SetStrength("Elo 1500");  // not offered: full strength
+  Play({"e2e4"});
+  EXPECT_EQ(Controller.GetStrength(), "Full strength");
+  const auto received = Received();
+  EXPECT_EQ(std::count(received.begin(), received.end(), "setoption name Skill Level value 5"), 1);
+  EXPECT_EQ(std::count(received.begin(), received.end(), "setoption name Skill Level value 20"), 1);
 }
 
 TEST_F(BoardControllerTest, EngineThatCannotStartLeavesNoEngine) {
-  const std::vector<std::pair<std::string, std::function<void()>>> entries = {
-      {"a directory", [this] { boost::filesystem::create_directory(Work.Path("engine")); }},
-      {"a file without execute permission", [this] { Work.WriteFile("engine", kScriptedEngine); }},
-      {"an executable file that is no program",
-       [this] { Work.WriteScript("engine", "no program\n"); }},
-      {"a program that ends at once", [this] { Work.WriteScript("engine", "#!/bin/sh\n"); }}};
-  for (const auto& [kind, install] : entries) {
-    SCOPED_TRACE(kind);
-    boost::filesystem::remove_all(Work.Path("engine"));
-    install();
-    RecordingView view;
-    BoardController controller(&view);
-    EXPECT_FALSE(controller.HasLiveEngine());
-    ASSERT_EQ(view.Statuses.size(), 1u);
-    EXPECT_NE(view.Statuses[0].find("\"./engine\""), std::string::npos);
-    Play(controller, {"e2e4", "e7e5"});
-    EXPECT_EQ(PieceAt(controller.G, "e5"), "p");
+  const auto directory = boost::filesystem::temp_directory_path() /
+                         boost::filesystem::unique_path("tarnel-engine-dir-%%%%%%%%");
+  boost::filesystem::create_directory(directory);
+  const std::pair<std::string, std::string> entries[] = {
+      {directory.string(), "could not be started"},
+      {"/bin/true", "did not start up as a UCI engine"}};
+  for (const auto& [path, what] : entries) {
+    SCOPED_TRACE(path);
+    View.Statuses.clear();
+    Controller.StartEngine(path);
+    EXPECT_FALSE(Controller.HasLiveEngine());
+    EXPECT_EQ(View.Statuses, std::vector<std::string>{"Engine \"" + path + "\" " + what +
+                                                      "; you move both sides."});
   }
+  boost::filesystem::remove(directory);
+}
+
+TEST(EndOfGameTest, TellsMateStaleMateAndTheDrawsByRule) {
+  const std::vector<std::pair<std::string, boost::optional<std::string>>> cases = {
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", boost::none},
+      {"rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 0 1", std::string("Whites lost")},
+      {"r1bqkb1r/pppp1Qpp/2n2n2/4p3/2B1P3/8/PPPP1PPP/RNB1K1NR b KQkq - 0 1",
+       std::string("Blacks lost")},
+      {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", std::string("Draw by StaleMate")},
+      // White, not to move, has no move this instant; the game goes on.
+      {"8/8/8/1p6/1P6/7p/5k1P/7K b - - 0 1", boost::none},
+      // A pawn waits on h8 for its piece.
+      {"rnbqkbnP/pppppp2/8/8/8/8/PPPPPPP1/RNBQKBNR b KQq - 0 1", boost::none},
+      {"8/8/4k3/8/8/3NK3/8/8 w - - 0 1", std::string("Draw by insufficient material")},
+      {"8/8/4k3/8/8/3RK3/8/8 w - - 100 80", std::string("Draw by the fifty-move rule")},
+      {"8/8/4k3/8/8/3RK3/8/8 w - - 99 80", boost::none},
+  };
+  for (const auto& [fen, message] : cases) {
+    SCOPED_TRACE(fen);
+    model::Game game(fen);
+    const auto end = EndOfGame(game);
+    EXPECT_EQ(end ? boost::optional<std::string>(end->message) : boost::none, message);
+  }
+  model::Game game("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [src, dst] :
+         {std::pair{"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}}) {
+      game.Move(Coord(src), Coord(dst));
+    }
+  }
+  const auto end = EndOfGame(game);
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->message, "Draw by threefold repetition");
 }
 
 }  // namespace

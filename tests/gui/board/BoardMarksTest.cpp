@@ -194,7 +194,7 @@ TEST_F(BoardMarksTest, ARefusedMoveSaysWhyInTheStatusBar) {
   Play({"e1e2"});
   EXPECT_EQ(StatusText(), "Illegal move: you cannot take your own piece");
   Play({"e2e4"});
-  EXPECT_EQ(StatusText(), "");
+  EXPECT_EQ(StatusText(), "Last move: e2e4. Black to move.");
   Play({"e4e5"});
   EXPECT_EQ(StatusText(), "Illegal move: it is Black's turn");
 }
@@ -215,7 +215,7 @@ TEST_F(BoardMarksTest, AHighlightIsTranslucentAndASecondRightClickRemovesIt) {
 TEST_F(BoardMarksTest, AStepThroughTheHistorySlidesThePieceWithoutHoldingTheGame) {
   Play({"e2e4"});
   Key(WXK_LEFT);
-  EXPECT_EQ(Panel->C.G.GetFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  EXPECT_EQ(Panel->C.G().GetFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
   const wxImage start = Paint();
   EXPECT_TRUE(ShowsWhitePawn(start, "e4"));  // the slide starts where the pawn was
   EXPECT_FALSE(ShowsWhitePawn(start, "e2"));
@@ -240,13 +240,19 @@ while IFS= read -r line; do
   esac
 done
 )");
-  Panel = new BoardPanel(Frame);  // one that plays against the engine; the frame owns both
+  Panel->C.StartEngine(Work.Path("engine"));
   ASSERT_TRUE(Panel->C.HasLiveEngine());
   Paint();
   Press("e2");  // no paint after the drop: the slide starts at the next one
   DragTo(Centre("e4"));
   Drop("e4");
-  ASSERT_EQ(Panel->C.G.GetPiece(Coord("e5")).value()->GetName(), 'p');
+  const auto asked = std::chrono::steady_clock::now();
+  while (Panel->C.IsThinking() &&
+         std::chrono::steady_clock::now() - asked < std::chrono::seconds(10)) {
+    Panel->C.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(Panel->C.G().GetPiece(Coord("e5")).value()->GetName(), 'p');
   const wxImage start = Paint();
   const wxPoint e7 = Centre("e7");
   const wxPoint e5 = Centre("e5");

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 
+#include <boost/property_tree/json_parser.hpp>
+#include <chrono>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "WorkDirectory.hpp"
 #include "gui/board/BoardPanel.hpp"
+#include "tools/TarnelInstance.hpp"
 
 namespace tarnel::model {
 std::ostream& operator<<(std::ostream& out, const Coord& square) { return out << square.GetXY(); }
@@ -76,7 +81,17 @@ class BoardPanelTest : public ::testing::Test {
 
   wxPoint At(const std::string& square) const { return Centres.at(square); }
 
-  std::string Fen() { return Panel->C.G.GetFen(); }
+  std::string Fen() { return Panel->C.G().GetFen(); }
+
+  // Runs the event loop while the engine thinks, for at most ten seconds.
+  void AwaitEngine() {
+    const auto start = std::chrono::steady_clock::now();
+    while (Panel->C.IsThinking() &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+      wxTheApp->Yield(true);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
 
   static constexpr int kCanvas = 400;
   static const wxPoint kOffBoard;
@@ -143,7 +158,7 @@ TEST_F(BoardPanelTest, DragFromAnEmptySquareOrOffTheBoardMovesNothing) {
   LeftDrag(At("e2"), kOffBoard);
   EXPECT_EQ(Fen(), kStart);
   Play({"e2e4"});  // the aborted gestures left nothing behind
-  EXPECT_EQ(Panel->C.G.GetPiece(Coord("e4")).value()->GetName(), 'P');
+  EXPECT_EQ(Panel->C.G().GetPiece(Coord("e4")).value()->GetName(), 'P');
 }
 
 TEST_F(BoardPanelTest, ASecondRightClickOnAHighlightedSquareRemovesItsHighlight) {
@@ -198,7 +213,7 @@ TEST_F(BoardPanelTest, ArrowKeysStepThroughTheHistoryAndStopAtBothEnds) {
 // 1. h4 g5 2. hxg5 h6 3. gxh6 a6 4. h7 a5 5. hxg8: the pawn on g8 waits for its piece.
 TEST_F(BoardPanelTest, WhileAPromotionWaitsOnlyThePickerTakesLeftPresses) {
   Play({"h2h4", "g7g5", "h4g5", "h7h6", "g5h6", "a7a6", "h6h7", "a6a5", "h7g8"});
-  ASSERT_EQ(Panel->C.G.GetNextPromotingPawn(), Coord("g8"));
+  ASSERT_EQ(Panel->C.G().GetNextPromotingPawn(), Coord("g8"));
   const std::string waiting = Fen();
 
   RightClick(At("d4"));
@@ -210,15 +225,66 @@ TEST_F(BoardPanelTest, WhileAPromotionWaitsOnlyThePickerTakesLeftPresses) {
   EXPECT_EQ(Panel->C.HLS.size(), 1u);
 
   Key(WXK_LEFT);
-  EXPECT_FALSE(Panel->C.G.GetNextPromotingPawn());
+  EXPECT_FALSE(Panel->C.G().GetNextPromotingPawn());
   Key(WXK_RIGHT);
-  ASSERT_EQ(Panel->C.G.GetNextPromotingPawn(), Coord("g8"));
+  ASSERT_EQ(Panel->C.G().GetNextPromotingPawn(), Coord("g8"));
 
   LeftDrag(At("g7"), At("g7"));  // the picker's second square: a knight
-  EXPECT_EQ(Panel->C.G.GetPiece(Coord("g8")).value()->GetName(), 'N');
-  EXPECT_FALSE(Panel->C.G.GetNextPromotingPawn());
+  EXPECT_EQ(Panel->C.G().GetPiece(Coord("g8")).value()->GetName(), 'N');
+  EXPECT_FALSE(Panel->C.G().GetNextPromotingPawn());
   Play({"a5a4"});
-  EXPECT_EQ(Panel->C.G.GetPiece(Coord("a4")).value()->GetName(), 'p');
+  EXPECT_EQ(Panel->C.G().GetPiece(Coord("a4")).value()->GetName(), 'p');
+}
+
+TEST_F(BoardPanelTest, EngineAnswersFromTheEventLoopWhileMarksCanStillBeDrawn) {
+  ::setenv("TARNEL_ENGINE_SCRIPT",
+           "uci: id name Scripted\nuci: uciok\nisready: readyok\ngo: !sleep 300\n"
+           "go: bestmove e7e5\n",
+           1);
+  Panel->ChooseEngine(TARNEL_SCRIPTED_ENGINE);
+  ASSERT_TRUE(Panel->C.HasLiveEngine());
+  Play({"e2e4"});
+  ASSERT_TRUE(Panel->C.IsThinking());
+  Play({"b1c3"});  // refused, not kept for later
+  RightClick(At("d4"));
+  EXPECT_EQ(Panel->C.HLS, std::vector<Coord>{Coord("d4")});
+  AwaitEngine();
+  EXPECT_FALSE(Panel->C.IsThinking());
+  EXPECT_EQ(Panel->C.G().GetPiece(Coord("e5")).value()->GetName(), 'p');
+  EXPECT_EQ(Panel->C.G().GetPiece(Coord("b1")).value()->GetName(), 'N');
+}
+
+TEST_F(BoardPanelTest, ChoicesAreWrittenAndReadBack) {
+  Panel->PlayAs(model::BLACK);
+  Panel->ChooseMoveTime(std::chrono::milliseconds(500));
+  Panel->ChooseEngine("");
+  const auto config = TarnelInstance::GetConfigManager().GetRoots().front() / "config.json";
+  boost::property_tree::ptree written;
+  boost::property_tree::read_json(config.string(), written);
+  EXPECT_EQ(written.get<std::string>("BoardPanel.UserColor"), "black");
+  EXPECT_EQ(written.get<std::string>("BoardPanel.Orientation"), "black");
+  EXPECT_EQ(written.get<std::string>("BoardPanel.EngineMoveTime"), "500");
+  EXPECT_EQ(written.get<std::string>("BoardPanel.EnginePath"), "");
+
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "again");
+  auto* again = new BoardPanel(frame);
+  again->SetSettings(written.get_child("BoardPanel"));
+  again->Configure();
+  EXPECT_EQ(again->C.GetUserColor(), model::BLACK);
+  EXPECT_EQ(again->C.DTB.GetOrientation(), SOUTH);
+  EXPECT_EQ(again->C.GetEngineMoveTime().count(), 500);
+  EXPECT_EQ(again->GetEnginePath(), "");
+
+  // Values that mean nothing keep their defaults.
+  boost::property_tree::ptree invalid;
+  invalid.put("UserColor", "green");
+  invalid.put("Orientation", "up");
+  auto* third = new BoardPanel(frame);
+  third->SetSettings(invalid);
+  third->Configure();
+  EXPECT_EQ(third->C.GetUserColor(), model::WHITE);
+  EXPECT_EQ(third->C.DTB.GetOrientation(), NORTH);
+  delete frame;
 }
 
 TEST_F(BoardPanelTest, MoveTimeIsTakenOnlyWhenItIsAPositiveNumber) {
@@ -229,25 +295,6 @@ TEST_F(BoardPanelTest, MoveTimeIsTakenOnlyWhenItIsAPositiveNumber) {
     SCOPED_TRACE(text);
     const auto moveTime = ParseMoveTime(text);
     EXPECT_EQ(moveTime.value_or(std::chrono::milliseconds(0)).count(), milliseconds);
-  }
-}
-
-TEST(EndOfGameMessagesTest, TellMateOfEitherSideAndStaleMateOfTheSideToMove) {
-  using Messages = std::vector<std::string>;
-  const std::vector<std::pair<std::string, Messages>> cases = {
-      {kStart, {}},
-      {"rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 0 1", {"Whites lost"}},
-      {"r1bqkb1r/pppp1Qpp/2n2n2/4p3/2B1P3/8/PPPP1PPP/RNB1K1NR b KQkq - 0 1", {"Blacks lost"}},
-      {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", {"Draw by StaleMate"}},
-      // White, not to move, has no move this instant; the game goes on.
-      {"8/8/8/1p6/1P6/7p/5k1P/7K b - - 0 1", {}},
-      // A pawn waits on h8 for its piece.
-      {"rnbqkbnP/pppppp2/8/8/8/8/PPPPPPP1/RNBQKBNR b KQq - 0 1", {}},
-  };
-  for (const auto& [fen, messages] : cases) {
-    SCOPED_TRACE(fen);
-    model::Game game(fen);
-    EXPECT_EQ(EndOfGameMessages(game), messages);
   }
 }
 

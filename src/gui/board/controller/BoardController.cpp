@@ -4,32 +4,49 @@
 #include <boost/algorithm/string/trim.hpp>
 #include <boost/filesystem/operations.hpp>
 #include <cctype>
-#include <chrono>
 #include <exception>
 #include <regex>
-#include <thread>
 
 #include "engine/Engine.hpp"
+#include "engine/Strength.hpp"
+#include "model/notation/San.hpp"
 #include "tools/Contract.hpp"
 #include "tools/MoveParser.hpp"
-#include "tools/TarnelInstance.hpp"
 #include "tools/log.hpp"
 
 namespace tarnel::gui {
 
 namespace {
 
-// Pause between two polls for the best move: each poll is an "isready" exchange, and
-// polling without a pause would take a core from the engine.
-constexpr std::chrono::milliseconds kPollPause{10};
-// Grace beyond the move time before the search is stopped, and after "stop" before the
-// engine counts as dead.
-constexpr std::chrono::seconds kStopDelay{5};
-constexpr std::chrono::seconds kStopGrace{2};
-// The least time a poll during the search grants the engine to answer "isready".
-constexpr std::chrono::milliseconds kShortestReadyOkLimit{1000};
+std::string ColorName(model::COLOR color) { return color == model::WHITE ? "White" : "Black"; }
 
 }  // namespace
+
+boost::optional<GAME_END> EndOfGame(model::Game& game) {
+  if (game.GetNextPromotingPawn()) {
+    return boost::none;  // the position is complete only once the piece is chosen
+  }
+  const model::GameResult result = game.Result();
+  switch (result.Reason) {
+    case model::CHECKMATE: {
+      const bool whiteLost = result.Text == "0-1";
+      return GAME_END{
+          whiteLost ? "Whites lost" : "Blacks lost",
+          std::string(whiteLost ? "Black" : "White") + " wins by checkmate (" + result.Text + ")."};
+    }
+    case model::STALEMATE:
+      return GAME_END{"Draw by StaleMate", "Draw by stalemate (1/2-1/2)."};
+    case model::THREEFOLD_REPETITION:
+      return GAME_END{"Draw by threefold repetition", "Draw by threefold repetition (1/2-1/2)."};
+    case model::FIFTY_MOVE_RULE:
+      return GAME_END{"Draw by the fifty-move rule", "Draw by the fifty-move rule (1/2-1/2)."};
+    case model::INSUFFICIENT_MATERIAL:
+      return GAME_END{"Draw by insufficient material", "Draw by insufficient material (1/2-1/2)."};
+    case model::NOT_OVER:
+      break;
+  }
+  return boost::none;
+}
 
 bool IsEngineMoveText(const std::string& text) {
   static const std::regex form("[a-h][1-8][a-h][1-8][A-Za-z]?");
@@ -46,35 +63,217 @@ char PromotionPiece(const std::string& moveText) {
   return 'q';
 }
 
-BoardController::BoardController(View* v, const boost::filesystem::path& enginePath,
-                                 const std::string& startFen)
-    : G(startFen),
-      DTB(TarnelInstance::GetConfigManager().GetRoots()),
+BoardController::BoardController(View* v, const std::vector<boost::filesystem::path>& roots,
+                                 const engine::ENGINE_LIMITS& limits, const std::string& startFen)
+    : DTB(roots),
       V(v),
-      EnginePath(enginePath) {
+      Limits(limits),
+      Strength(engine::kFullStrength),
+      Played(std::make_unique<model::notation::PgnGame>(startFen)) {
   TN_ASSERT(V != nullptr);
-  StartEngine();
 }
 
 BoardController::~BoardController() = default;
 
-void BoardController::Move(model::Coord src, model::Coord dst) {
-  if (!G.Move(src, dst)) {
+void BoardController::StartEngine(const boost::filesystem::path& enginePath) {
+  StopEngine();
+  EnginePath = enginePath;
+  boost::system::error_code error;
+  if (enginePath.empty() ||
+      (enginePath == kDefaultEnginePath && !boost::filesystem::exists(enginePath, error))) {
     return;
   }
-  LastMove = std::make_pair(src, dst);
-  if (G.GetNextPromotingPawn()) {
-    return;  // the engine waits until the promotion piece is chosen
+  if (!boost::filesystem::exists(enginePath, error)) {
+    EndEngine("was not found");
+    return;
   }
-  LetEngineAnswer();
+  try {
+    Opponent = std::make_unique<engine::Engine>(enginePath, Limits);
+  } catch (const std::exception& e) {
+    EndEngine("could not be started", e.what());
+    return;
+  }
+  ++EngineGeneration;
+  if (!Opponent->IsAlive()) {
+    EndEngine("did not start up as a UCI engine");
+    return;
+  }
+  EngineName = Opponent->GetEngineId();
+  Opponent->Post("ucinewgame");
+  Opponent->Post("position fen " + G().GetFen());
+  StrengthPending = true;
+  LetEngineMove();
+}
+
+void BoardController::StopEngine() {
+  if (Opponent) {
+    Opponent.reset();
+    ++EngineGeneration;
+  }
+  EngineName.clear();
+}
+
+std::vector<int> BoardController::GetEngineOutputFds() const {
+  return Opponent ? Opponent->GetOutputFds() : std::vector<int>();
+}
+
+bool BoardController::HasLiveEngine() const { return Opponent && Opponent->IsAlive(); }
+
+bool BoardController::IsThinking() const { return Opponent && Opponent->IsSearching(); }
+
+std::string BoardController::GetEngineName() const { return EngineName; }
+
+bool BoardController::Poll() {
+  if (!Opponent) {
+    return false;
+  }
+  switch (Opponent->Poll()) {
+    case engine::SEARCH_STATE::ANSWERED:
+      PlayEngineMove(boost::algorithm::trim_right_copy(Opponent->GetBestMove()));
+      return true;
+    case engine::SEARCH_STATE::LOST:
+      EndEngine(std::string(Opponent->GetFailure()));
+      return true;
+    case engine::SEARCH_STATE::IDLE:
+      if (!Opponent->IsAlive()) {
+        EndEngine(
+            std::string(Opponent->GetFailure().empty() ? "has ended" : Opponent->GetFailure()));
+        return true;
+      }
+      break;
+    case engine::SEARCH_STATE::THINKING:
+      break;
+  }
+  return false;
+}
+
+bool BoardController::Move(model::Coord src, model::Coord dst) {
+  const bool enginesTurn = HasLiveEngine() && G().GetState().ActiveColor != UserColor;
+  if (IsThinking() || enginesTurn || G().GetNextPromotingPawn() || IsGameOver() ||
+      !PlayMove(src, dst)) {
+    return false;
+  }
+  Notice.clear();
+  if (!G().GetNextPromotingPawn()) {
+    LetEngineMove();  // after a promotion, once the piece is chosen
+  }
+  return true;
 }
 
 void BoardController::Promote(char piece) {
-  if (!G.GetNextPromotingPawn()) {
+  if (!G().GetNextPromotingPawn()) {
     return;
   }
-  G.Promote(piece);
-  LetEngineAnswer();
+  G().Promote(piece);
+  Cursor.Played(G());
+  ++HistoryGeneration;
+  LetEngineMove();
+}
+
+void BoardController::NewGame() {
+  StartGame(std::make_unique<model::notation::PgnGame>(kStartFen));
+}
+
+void BoardController::SetUpPosition(const std::string& fen) {
+  StartGame(std::make_unique<model::notation::PgnGame>(fen));
+}
+
+void BoardController::LoadGame(std::unique_ptr<model::notation::PgnGame> game) {
+  TN_ASSERT(game != nullptr);
+  PlayedHere = false;
+  Replace(std::move(game));
+  Cursor.ToEnd(G());
+  TellEngineNewGame();
+}
+
+void BoardController::StartGame(std::unique_ptr<model::notation::PgnGame> game) {
+  PlayedHere = true;
+  Replace(std::move(game));
+  TellEngineNewGame();
+}
+
+void BoardController::Replace(std::unique_ptr<model::notation::PgnGame> game) {
+  LeaveSearch();
+  Cursor.Forget();
+  Played = std::move(game);
+  ++HistoryGeneration;
+}
+
+void BoardController::TellEngineNewGame() {
+  if (HasLiveEngine()) {
+    Opponent->Post("ucinewgame");
+    Opponent->Post("position fen " + G().GetFen());
+  }
+  LetEngineMove();
+}
+
+void BoardController::TakeBack() {
+  LeaveSearch();
+  Cursor.TakeBack(G());
+  // Against the engine, back to the user's side to move.
+  while (HasLiveEngine() && G().Current().ParentState != nullptr &&
+         G().GetState().ActiveColor != UserColor) {
+    Cursor.TakeBack(G());
+  }
+  ++HistoryGeneration;
+  LetEngineMove();
+}
+
+// The running search is stopped and its answer will be dropped; the game takes a new turn.
+void BoardController::LeaveSearch() {
+  if (Opponent) {
+    Opponent->AbandonSearch();
+  }
+  Notice.clear();
+  EndAnnounced = false;
+}
+
+bool BoardController::Step(STEP step) {
+  if (IsThinking()) {
+    return false;
+  }
+  const model::GameState* before = &G().Current();
+  switch (step) {
+    case STEP_BACK:
+      Cursor.Back(G());
+      break;
+    case STEP_FORWARD:
+      Cursor.Forward(G());
+      break;
+    case STEP_TO_START:
+      Cursor.ToStart(G());
+      break;
+    case STEP_TO_END:
+      Cursor.ToEnd(G());
+      break;
+    case STEP_LINE_UP:
+      Cursor.OtherLine(G(), -1);
+      break;
+    case STEP_LINE_DOWN:
+      Cursor.OtherLine(G(), +1);
+      break;
+  }
+  return &G().Current() != before;
+}
+
+void BoardController::StepBack() { Step(STEP_BACK); }
+
+void BoardController::StepForward() { Step(STEP_FORWARD); }
+
+bool BoardController::GoTo(const model::GameState& node) {
+  if (IsThinking() || &node == &G().Current()) {
+    return false;
+  }
+  return Cursor.ToNode(G(), node);
+}
+
+void BoardController::SetUserColor(model::COLOR color) {
+  if (color == UserColor) {
+    return;
+  }
+  UserColor = color;
+  LeaveSearch();  // a search was for the user's side now
+  LetEngineMove();
 }
 
 void BoardController::SetEngineMoveTime(std::chrono::milliseconds moveTime) {
@@ -82,120 +281,152 @@ void BoardController::SetEngineMoveTime(std::chrono::milliseconds moveTime) {
   EngineMoveTime = moveTime;
 }
 
-bool BoardController::HasLiveEngine() const { return BlackEngine && BlackEngine->IsAlive(); }
-
-std::string BoardController::EngineName() const { return "Engine \"" + EnginePath.string() + "\""; }
-
-void BoardController::StartEngine() {
-  boost::system::error_code error;
-  if (!boost::filesystem::exists(EnginePath, error)) {
-    return;
-  }
-  try {
-    BlackEngine = std::make_unique<engine::Engine>(EnginePath);
-  } catch (const std::exception& e) {
-    EndEngine("could not be started", "you move both sides", e.what());
-    return;
-  }
-  if (!BlackEngine->IsAlive()) {
-    EndEngine("did not start up as a UCI engine", "you move both sides");
-    return;
-  }
-  BlackEngine->position("startpos");
+std::vector<engine::STRENGTH> BoardController::Strengths() const {
+  return engine::StrengthLevels(Opponent ? Opponent->GetOptions() : std::vector<engine::UCI_OPT>());
 }
+
+std::vector<std::string> BoardController::GetStrengths() const {
+  std::vector<std::string> labels;
+  for (const auto& level : Strengths()) {
+    labels.push_back(level.label);
+  }
+  return labels;
+}
+
+void BoardController::SetStrength(const std::string& label) {
+  Strength = label;
+  StrengthPending = true;
+  if (!IsThinking()) {
+    ApplyStrength();
+  }
+}
+
+// Options are set only between searches, as the protocol asks.
+void BoardController::ApplyStrength() {
+  if (!StrengthPending || !HasLiveEngine()) {
+    return;
+  }
+  StrengthPending = false;
+  const auto levels = Strengths();
+  auto level = std::find_if(levels.begin(), levels.end(),
+                            [this](const engine::STRENGTH& s) { return s.label == Strength; });
+  if (level == levels.end()) {
+    BOOST_LOG_TRIVIAL(warning) << EngineLabel() << " offers no strength \"" << Strength
+                               << "\"; it plays at full strength.";
+    Strength = engine::kFullStrength;
+    level = levels.begin();
+  }
+  for (const auto& [name, value] : level->options) {
+    Opponent->Post("setoption name " + name + " value " + value);
+  }
+}
+
+std::string BoardController::StatusText() {
+  std::string text = Notice.empty() ? "" : Notice + " ";
+  if (const auto end = EndOfGame(G())) {
+    return text + end->status;
+  }
+  if (const auto& last = G().Current().Move) {
+    text += "Last move: " + model::notation::ToLan(*last) + ". ";
+  }
+  if (G().GetNextPromotingPawn()) {
+    return text + "Choose the piece the pawn becomes.";
+  }
+  text += ColorName(G().GetState().ActiveColor) + " to move.";
+  if (G().IsCheck()) {
+    text += " Check.";
+  }
+  if (IsThinking()) {
+    text += " " + EngineName + " is thinking\u2026";
+  } else if (HasLiveEngine()) {
+    text += " Opponent: " + EngineName + ".";
+  }
+  return text;
+}
+
+boost::optional<std::string> BoardController::TakeEndOfGameMessage() {
+  const auto end = EndOfGame(G());
+  if (!end) {
+    EndAnnounced = false;
+    return boost::none;
+  }
+  if (EndAnnounced) {
+    return boost::none;
+  }
+  EndAnnounced = true;
+  return end->message;
+}
+
+bool BoardController::IsGameOver() { return EndOfGame(G()).has_value(); }
 
 bool BoardController::IsEngineToMove() {
-  return HasLiveEngine() && G.GetState().ActiveColor == model::BLACK &&
-         !G.IsCheckMate(model::BLACK) && !G.IsStaleMate(model::BLACK);
+  return HasLiveEngine() && !IsThinking() && G().GetState().ActiveColor != UserColor &&
+         !G().GetNextPromotingPawn() && !IsGameOver();
 }
 
-void BoardController::LetEngineAnswer() {
+void BoardController::LetEngineMove() {
   if (!IsEngineToMove()) {
     return;
   }
-  V->Touch();  // the user sees the move while the engine thinks
-  BlackEngine->position("fen " + G.GetFen());
-  engine::GO_ARGS limits;
-  limits.movetime = std::to_string(EngineMoveTime.count());
-  BlackEngine->go(false, false, limits);
+  ApplyStrength();
+  SearchFen = G().GetFen();
+  Opponent->StartSearch("fen " + SearchFen, EngineMoveTime);
   BOOST_LOG_TRIVIAL(info) << "Engine is thinking...";
-  const auto answer = AwaitBestMove();
-  if (!answer) {
-    EndEngine(BlackEngine->IsAlive() ? "gave no move in time and was ended"
-                                     : "stopped answering while searching",
-              "you move Black");
-    return;
-  }
-  PlayEngineMove(*answer);
 }
 
-boost::optional<std::string> BoardController::AwaitBestMove() {
-  const auto now = std::chrono::steady_clock::now;
-  if (PollBestMove(now() + EngineMoveTime + kStopDelay)) {
-    return BlackEngine->GetBestMove();
-  }
-  if (!BlackEngine->IsAlive()) {
-    return boost::none;
-  }
-  BOOST_LOG_TRIVIAL(warning) << EngineName() << " is late with its move; sending \"stop\".";
-  BlackEngine->stop();
-  // The late answer is taken in here, so that it cannot count for a later search.
-  if (PollBestMove(now() + kStopGrace)) {
-    return BlackEngine->GetBestMove();
-  }
-  return boost::none;
-}
-
-bool BoardController::PollBestMove(std::chrono::steady_clock::time_point deadline) {
-  while (BlackEngine->IsAlive()) {
-    // Each poll is an "isready" exchange; an engine that stops answering it is given up
-    // by the search's deadline, not after the driver's longer limit.
-    const auto left =
-        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    BlackEngine->SetReadyOkLimit(
-        std::min(engine::UCIProc::kReadyOkLimit, std::max(left, kShortestReadyOkLimit)));
-    const bool found = BlackEngine->IsBestMoveFound();
-    BlackEngine->SetReadyOkLimit(engine::UCIProc::kReadyOkLimit);
-    if (found) {
-      return true;
-    }
-    if (std::chrono::steady_clock::now() >= deadline) {
+// A move already recorded from here is followed, not recorded again.
+bool BoardController::PlayMove(model::Coord src, model::Coord dst) {
+  const bool promotion = G().CanMove(src, dst) && IsPromotionMove(src, dst);
+  if (promotion || !Cursor.Follow(G(), model::ChessMove{src, dst, 0})) {
+    if (!G().Move(src, dst)) {
       return false;
     }
-    std::this_thread::sleep_for(kPollPause);
+    if (!G().GetNextPromotingPawn()) {
+      Cursor.Played(G());
+    }
+    ++HistoryGeneration;
   }
-  return false;
+  return true;
 }
 
-void BoardController::PlayEngineMove(const std::string& answer) {
-  const std::string moveText = boost::algorithm::trim_right_copy(answer);
-  if (!IsEngineMoveText(moveText)) {
-    BOOST_LOG_TRIVIAL(warning) << EngineName() << " answered \"" << moveText
-                               << "\", which is no move; nothing was played.";
-    return;
-  }
+bool BoardController::IsPromotionMove(model::Coord src, model::Coord dst) const {
+  const auto piece = G().GetPiece(src);
+  return piece && std::tolower(static_cast<unsigned char>((*piece)->GetName())) == 'p' &&
+         (dst.i == 0 || dst.i == 7);
+}
+
+// The answer is checked against the position it was asked for: an engine that names no
+// legal move there is given up like one that fails otherwise.
+void BoardController::PlayEngineMove(const std::string& moveText) {
+  TN_ASSERT_MSG(G().GetFen() == SearchFen, "The board does not change during a search");
   const auto move = MoveParser::Parse(moveText);
-  if (!G.Move(model::Coord(move.src), model::Coord(move.dst))) {
-    BOOST_LOG_TRIVIAL(warning) << EngineName() << " played " << moveText
-                               << ", which is not legal here; Black is still to move.";
+  if (!IsEngineMoveText(moveText) || !PlayMove(model::Coord(move.src), model::Coord(move.dst))) {
+    EndEngine("played \"" + moveText + "\", which is not a legal move here");
     return;
   }
-  LastMove = std::make_pair(model::Coord(move.src), model::Coord(move.dst));
-  if (G.GetNextPromotingPawn()) {
-    G.Promote(PromotionPiece(moveText));
+  if (G().GetNextPromotingPawn()) {
+    Promote(PromotionPiece(moveText));
   }
+  ApplyStrength();
 }
 
-void BoardController::EndEngine(const std::string& what, const std::string& consequence,
-                                const std::string& detail) {
-  const std::string name = EngineName() + " " + what;
-  BOOST_LOG_TRIVIAL(error) << name << (detail.empty() ? "" : " (" + detail + ")") << "; "
-                           << consequence << ".";
-  V->ShowStatus(name + "; " + consequence + ".");
-  if (BlackEngine && BlackEngine->IsAlive()) {
-    BlackEngine->Kill();
+std::string BoardController::EngineLabel() const {
+  return EngineName.empty() ? "Engine \"" + EnginePath.string() + "\"" : EngineName;
+}
+
+void BoardController::EndEngine(const std::string& what, const std::string& detail) {
+  const model::COLOR toMove = G().GetState().ActiveColor;
+  const std::string consequence =
+      toMove == UserColor ? "you move both sides" : "you move " + ColorName(toMove);
+  Notice = EngineLabel() + " " + what + "; " + consequence + ".";
+  BOOST_LOG_TRIVIAL(error) << EngineLabel() << " " << what
+                           << (detail.empty() ? "" : " (" + detail + ")") << "; " << consequence
+                           << ".";
+  if (Opponent) {
+    Opponent.reset();
+    ++EngineGeneration;
   }
-  BlackEngine.reset();
+  V->ShowStatus(Notice);
 }
 
 }  // namespace tarnel::gui

@@ -8,63 +8,158 @@
 #include <utility>
 #include <vector>
 
+#include "engine/UCIProc.hpp"
 #include "gui/StartOptions.hpp"
 #include "gui/View.hpp"
 #include "gui/board/controller/DrawingToolBox.hpp"
 #include "model/Coord.hpp"
 #include "model/Game.hpp"
+#include "model/LineCursor.hpp"
+#include "model/notation/PgnGame.hpp"
 
 namespace tarnel::engine {
 class Engine;
-}
+struct STRENGTH;
+}  // namespace tarnel::engine
 
 namespace tarnel::gui {
 
-// Ties the game on the board to the engine that plays Black: the user's moves go to the
-// game, and after each one that leaves Black to move the engine's answer is played too.
+// How a game ended: the message box that announces it and the status text that stays.
+struct GAME_END {
+  std::string message;
+  std::string status;
+};
+
+// The end of the game on the board, or none while it goes on or a promotion waits for its
+// piece. The one place that maps the game's end to what the players are told.
+boost::optional<GAME_END> EndOfGame(model::Game& game);
+
+// Ties the game on the board to the engine that plays the side the user does not. The
+// engine searches while the event loop runs: a search is started here and its answer
+// collected by Poll, which the view calls from a timer while IsThinking().
 class BoardController {
  public:
-  // Without an entry at enginePath the user moves both sides. startFen must be valid.
-  explicit BoardController(View* v, const boost::filesystem::path& enginePath = "./engine",
+  // The engine used where none was chosen; it need not exist.
+  static constexpr const char* kDefaultEnginePath = "./engine";
+
+  // The game starts from startFen, which must be valid.
+  explicit BoardController(View* v, const std::vector<boost::filesystem::path>& roots,
+                           const engine::ENGINE_LIMITS& limits = engine::ENGINE_LIMITS(),
                            const std::string& startFen = kStartFen);
   ~BoardController();
   BoardController(const BoardController&) = delete;
   BoardController& operator=(const BoardController&) = delete;
 
-  // Plays the user's move and, where due, the engine's answer. src must differ from dst.
-  void Move(model::Coord src, model::Coord dst);
-  // Completes the pending promotion with the piece letter and, where due, lets the engine
-  // answer. Does nothing when no pawn waits for its promotion.
-  void Promote(char piece);
-
-  // How long the engine searches for each move.
-  void SetEngineMoveTime(std::chrono::milliseconds moveTime);
+  // Starts the engine at the path for the side the user does not play, replacing any
+  // other; with an empty path, or without an entry at the default path, the user moves
+  // both sides. An engine that is missing or cannot start is reported to the view.
+  void StartEngine(const boost::filesystem::path& enginePath);
+  // From now on the user moves both sides.
+  void StopEngine();
   bool HasLiveEngine() const;
+  bool IsThinking() const;
+  // The engine's name from its "id name" line; empty without an engine.
+  std::string GetEngineName() const;
+  // What a caller watches to learn that the engine has written something: the engine's
+  // output descriptors, and a number that changes whenever the engine is replaced or ended.
+  std::vector<int> GetEngineOutputFds() const;
+  int GetEngineGeneration() const { return EngineGeneration; }
 
-  model::Game G;
+  // Reads what the engine has written and plays its answer once it has come; an engine
+  // that has ended meanwhile is given up. True when the board or the status changed.
+  bool Poll();
+
+  // Plays the user's move and, where due, starts the engine's answer. Refused (false)
+  // during a search and once the game has ended. src must differ from dst.
+  bool Move(model::Coord src, model::Coord dst);
+  // Completes the pending promotion with the piece letter. Does nothing when no pawn waits.
+  void Promote(char piece);
+  // A new game from the start position, or from a valid FEN; any search is stopped and its
+  // answer dropped. The engine moves when it is its turn.
+  void NewGame();
+  void SetUpPosition(const std::string& fen);
+  // The game read from a file or a text, shown at the end of its main line.
+  void LoadGame(std::unique_ptr<model::notation::PgnGame> game);
+  // Takes the user's last move out of the game (and the engine's answer to it).
+  void TakeBack();
+
+  // The cursor's moves through the history, along the line the user is on (see
+  // model::LineCursor); refused during a search. True when the position on the board
+  // changed.
+  enum STEP { STEP_BACK, STEP_FORWARD, STEP_TO_START, STEP_TO_END, STEP_LINE_UP, STEP_LINE_DOWN };
+  bool Step(STEP step);
+  void StepBack();
+  void StepForward();
+  // Shows the position of a node of this game's history.
+  bool GoTo(const model::GameState& node);
+
+  // The side the user plays; the engine takes the other and moves at once when it is due.
+  void SetUserColor(model::COLOR color);
+  model::COLOR GetUserColor() const { return UserColor; }
+  void SetEngineMoveTime(std::chrono::milliseconds moveTime);
+  std::chrono::milliseconds GetEngineMoveTime() const { return EngineMoveTime; }
+  // The strengths the engine offers (only full strength without an engine), and the one
+  // chosen. A label the engine does not offer is logged when it would be applied, and the
+  // engine plays at full strength.
+  std::vector<std::string> GetStrengths() const;
+  void SetStrength(const std::string& label);
+  const std::string& GetStrength() const { return Strength; }
+
+  // Whose move it is, check, the last move, the engine's search and the game's result,
+  // after whatever the user must know about the engine.
+  std::string StatusText();
+  // Something the user must know, told before the status until the next action.
+  void Notify(const std::string& text) { Notice = text; }
+  // The message box due for the game's end, once per end.
+  boost::optional<std::string> TakeEndOfGameMessage();
+
+  model::Game& G() { return Played->GetGame(); }
+  const model::Game& G() const { return Played->GetGame(); }
+  // The game with its tags, as it would be saved.
+  model::notation::PgnGame& GetRecord() { return *Played; }
+  // Whether the game was played here (else it was read from a file or a text).
+  bool IsPlayedHere() const { return PlayedHere; }
+  // Changes whenever a move is added to or taken out of the history, or the game replaced.
+  int GetHistoryGeneration() const { return HistoryGeneration; }
+
   DrawingToolBox DTB;
   std::vector<model::Coord> HLS;  // highlighted squares, in the order they were added
   std::vector<std::pair<model::Coord, model::Coord>> Arrows;  // (start, end) pairs
-  // The squares of the last move played here, user's or engine's; the view takes it away.
-  boost::optional<std::pair<model::Coord, model::Coord>> LastMove;
 
  private:
-  View* V;
-  boost::filesystem::path EnginePath;
-  std::unique_ptr<engine::Engine> BlackEngine;  // null when no engine plays
-  std::chrono::milliseconds EngineMoveTime{1000};
-
-  void StartEngine();
   bool IsEngineToMove();
-  void LetEngineAnswer();
-  boost::optional<std::string> AwaitBestMove();
-  bool PollBestMove(std::chrono::steady_clock::time_point deadline);
+  bool IsGameOver();
+  void LetEngineMove();
   void PlayEngineMove(const std::string& moveText);
-  // Reports what happened to the engine and what follows for the user, with details for
-  // the log only, and ends the engine.
-  void EndEngine(const std::string& what, const std::string& consequence,
-                 const std::string& detail = "");
-  std::string EngineName() const;
+  bool PlayMove(model::Coord src, model::Coord dst);
+  bool IsPromotionMove(model::Coord src, model::Coord dst) const;
+  void StartGame(std::unique_ptr<model::notation::PgnGame> game);
+  void Replace(std::unique_ptr<model::notation::PgnGame> game);
+  void TellEngineNewGame();
+  void LeaveSearch();
+  void ApplyStrength();
+  std::vector<engine::STRENGTH> Strengths() const;
+  // Tells the user what happened to the engine and what follows, and ends the engine.
+  void EndEngine(const std::string& what, const std::string& detail = "");
+  std::string EngineLabel() const;
+
+  View* V;
+  engine::ENGINE_LIMITS Limits;
+  boost::filesystem::path EnginePath;
+  std::unique_ptr<engine::Engine> Opponent;  // null when no engine plays
+  int EngineGeneration = 0;
+  std::string EngineName;
+  model::COLOR UserColor = model::WHITE;
+  std::chrono::milliseconds EngineMoveTime{1000};
+  std::string Strength;
+  bool StrengthPending = false;
+  std::string SearchFen;                             // the position the running search is for
+  std::unique_ptr<model::notation::PgnGame> Played;  // the game on the board, with its tags
+  model::LineCursor Cursor;
+  bool PlayedHere = true;
+  int HistoryGeneration = 0;
+  std::string Notice;  // what the user must know about the engine, until the next action
+  bool EndAnnounced = false;
 };
 
 // Whether an engine's move text is a move between two different squares in long algebraic

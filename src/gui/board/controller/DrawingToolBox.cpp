@@ -97,8 +97,8 @@ char PromotionLetter(int pieceID, model::COLOR c) {
 
 DisplayCell CellOf(ORIENTATION orientation, int i, int j) {
   switch (orientation) {
-    case SOUTH:
-      return {7 - i, j};
+    case SOUTH:  // the board turned: Black's side at the bottom, the h-file on the left
+      return {7 - i, 7 - j};
     case EAST:
       return {j, i};
     case WEST:

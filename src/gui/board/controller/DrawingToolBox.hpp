@@ -83,6 +83,7 @@ class DrawingToolBox {
   // The picker for the pawn of colour c on its last rank (i, j): queen, knight, rook and
   // bishop on the pawn's square and the three squares behind it.
   void DrawPromote(int i, int j, model::COLOR c);
+
   void DrawBorder();      // the bands around and between the squares
   void DrawFakeBorder();  // one black square behind the whole board
 

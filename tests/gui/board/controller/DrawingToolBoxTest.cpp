@@ -273,7 +273,7 @@ TEST(EdgeLabelsTest, FollowTheOrientation) {
     const char* below;
     const char* left;
   };
-  for (const Case& c : {Case{NORTH, "abcdefgh", "87654321"}, Case{SOUTH, "abcdefgh", "12345678"},
+  for (const Case& c : {Case{NORTH, "abcdefgh", "87654321"}, Case{SOUTH, "hgfedcba", "12345678"},
                         Case{EAST, "87654321", "abcdefgh"}, Case{WEST, "12345678", "abcdefgh"}}) {
     const EdgeLabels labels = LabelsOf(c.orientation);
     EXPECT_EQ(std::string(labels.Below.begin(), labels.Below.end()), c.below) << c.orientation;
@@ -387,7 +387,7 @@ TEST(CellOf, MapsSquaresByOrientation) {
     int r, c;
   };
   // square (1, 5), that is f7
-  for (const Case& c : {Case{NORTH, 1, 5}, Case{SOUTH, 6, 5}, Case{EAST, 5, 1}, Case{WEST, 5, 6}}) {
+  for (const Case& c : {Case{NORTH, 1, 5}, Case{SOUTH, 6, 2}, Case{EAST, 5, 1}, Case{WEST, 5, 6}}) {
     const DisplayCell cell = CellOf(c.orientation, 1, 5);
     EXPECT_EQ(cell.r, c.r) << c.orientation;
     EXPECT_EQ(cell.c, c.c) << c.orientation;

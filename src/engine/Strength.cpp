@@ -1,0 +1,74 @@
+#include "engine/Strength.hpp"
+
+#include <algorithm>
+#include <optional>
+
+namespace tarnel::engine {
+
+namespace {
+
+// Levels below full strength, spread evenly from the weakest.
+constexpr int kLevels = 4;
+constexpr long kEloStep = 50;
+
+const UCI_OPT* FindOption(const std::vector<UCI_OPT>& options, const std::string& name,
+                          const std::string& type) {
+  const auto found = std::find_if(options.begin(), options.end(), [&](const UCI_OPT& option) {
+    return option.name == name && option.type == type;
+  });
+  return found == options.end() ? nullptr : &*found;
+}
+
+// The range of a spin option; none when its bounds are no numbers or are reversed.
+std::optional<std::pair<long, long>> SpinRange(const UCI_OPT& option) {
+  try {
+    const long min = std::stol(option.min);
+    const long max = std::stol(option.max);
+    if (min < max) {
+      return std::make_pair(min, max);
+    }
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+// kLevels values from the range's minimum up, below its maximum, each a multiple of `step`
+// above the minimum.
+std::vector<long> LevelValues(std::pair<long, long> range, long step) {
+  std::vector<long> values;
+  for (int level = 0; level < kLevels; ++level) {
+    const long value = range.first + (range.second - range.first) * level / kLevels / step * step;
+    if (values.empty() || value != values.back()) {
+      values.push_back(value);
+    }
+  }
+  return values;
+}
+
+}  // namespace
+
+std::vector<STRENGTH> StrengthLevels(const std::vector<UCI_OPT>& options) {
+  const UCI_OPT* limit = FindOption(options, "UCI_LimitStrength", "check");
+  const UCI_OPT* elo = FindOption(options, "UCI_Elo", "spin");
+  const UCI_OPT* skill = FindOption(options, "Skill Level", "spin");
+  const auto eloRange = limit && elo ? SpinRange(*elo) : std::nullopt;
+  const auto skillRange = skill ? SpinRange(*skill) : std::nullopt;
+
+  std::vector<STRENGTH> levels{{kFullStrength, {}}};
+  if (eloRange) {
+    levels.front().options.emplace_back("UCI_LimitStrength", "false");
+    for (const long value : LevelValues(*eloRange, kEloStep)) {
+      levels.push_back({"Elo " + std::to_string(value),
+                        {{"UCI_LimitStrength", "true"}, {"UCI_Elo", std::to_string(value)}}});
+    }
+  } else if (skillRange) {
+    levels.front().options.emplace_back("Skill Level", std::to_string(skillRange->second));
+    for (const long value : LevelValues(*skillRange, 1)) {
+      levels.push_back(
+          {"Skill level " + std::to_string(value), {{"Skill Level", std::to_string(value)}}});
+    }
+  }
+  return levels;
+}
+
+}  // namespace tarnel::engine

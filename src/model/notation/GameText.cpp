@@ -1,0 +1,101 @@
+#include "model/notation/GameText.hpp"
+
+#include <algorithm>
+#include <boost/algorithm/string/trim.hpp>
+#include <sstream>
+
+#include "model/Fen.hpp"
+#include "model/notation/PgnReader.hpp"
+#include "model/notation/PgnWriter.hpp"
+
+namespace tarnel::model::notation {
+
+namespace {
+
+GameReading FirstGame(std::istream& in) {
+  GameReading reading;
+  bool found = false;
+  ReadGames(in, [&](PgnGame& game, const std::string& error) {
+    found = true;
+    if (error.empty()) {
+      reading.Game = std::make_unique<PgnGame>(std::move(game));
+    } else {
+      reading.Error = error;
+    }
+    return false;
+  });
+  if (!found) {
+    reading.Error = "no game";
+  }
+  return reading;
+}
+
+bool LooksLikeFen(const std::string& text) {
+  return text.find('\n') == std::string::npos && std::count(text.begin(), text.end(), '/') == 7 &&
+         text.find('[') == std::string::npos && text.find('.') == std::string::npos;
+}
+
+bool HasOneKingEach(const std::string& fen) {
+  const std::string placement = fen.substr(0, fen.find(' '));
+  return std::count(placement.begin(), placement.end(), 'K') == 1 &&
+         std::count(placement.begin(), placement.end(), 'k') == 1;
+}
+
+}  // namespace
+
+std::string Sentence(std::string text) {
+  if (!text.empty() && text.back() != '.') {
+    text += '.';
+  }
+  return text;
+}
+
+void ReadGames(std::istream& in, const std::function<bool(PgnGame&, const std::string&)>& handler) {
+  bool more = true;
+  PgnGameBuilder builder(
+      [&](PgnGame& game, const std::string& error) { more = handler(game, error); });
+  PgnReader reader(in);
+  while (more && reader.ReadGame(builder)) {
+  }
+}
+
+GameReading ReadPastedText(const std::string& pasted) {
+  const std::string text = boost::algorithm::trim_copy(pasted);
+  GameReading reading;
+  if (text.empty()) {
+    reading.Error = "The clipboard holds no text to paste.";
+    return reading;
+  }
+  if (LooksLikeFen(text)) {
+    const Fen fen(text);
+    if (!fen.GetIsValid()) {
+      reading.Error = "The pasted position is not a valid FEN: " + Sentence(fen.GetErrorMsg());
+      return reading;
+    }
+    if (!HasOneKingEach(text)) {
+      reading.Error = "The pasted position cannot be played: each side needs one king.";
+      return reading;
+    }
+    reading.Game = std::make_unique<PgnGame>(text);
+    reading.Position = true;
+    return reading;
+  }
+  std::istringstream in(text);
+  reading = FirstGame(in);
+  if (!reading.Game) {
+    reading.Error =
+        "The pasted text is neither a FEN position nor a PGN game: " + Sentence(reading.Error);
+  } else if (reading.Game->GetGame().Root().NextStates.empty() && reading.Game->Tags().empty()) {
+    reading.Game.reset();
+    reading.Error = "The pasted text is neither a FEN position nor a PGN game.";
+  }
+  return reading;
+}
+
+std::string PgnText(const PgnGame& game) {
+  std::ostringstream out;
+  WritePgn(out, game);
+  return out.str();
+}
+
+}  // namespace tarnel::model::notation

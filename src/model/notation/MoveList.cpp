@@ -1,0 +1,67 @@
+#include "model/notation/MoveList.hpp"
+
+#include "model/notation/Movetext.hpp"
+
+namespace tarnel::model::notation {
+
+namespace {
+
+class EntryCollector : public MovetextVisitor {
+ public:
+  void Comment(const std::string& text) override {
+    Entries.push_back({MoveListEntry::COMMENT, text, nullptr, Depth});
+  }
+  void Move(const GameState& node, const std::string& number) override {
+    Entries.push_back(
+        {MoveListEntry::MOVE, number.empty() ? node.San : number + " " + node.San, &node, Depth});
+  }
+  void Nag(int nag) override {
+    if (!Entries.empty() && Entries.back().Kind == MoveListEntry::MOVE) {
+      Entries.back().Text += NagText(nag);
+    }
+  }
+  void BeginVariation() override {
+    ++Depth;
+    Entries.push_back({MoveListEntry::OPEN, "(", nullptr, Depth});
+  }
+  void EndVariation() override {
+    Entries.push_back({MoveListEntry::CLOSE, ")", nullptr, Depth});
+    --Depth;
+  }
+
+  std::vector<MoveListEntry> Entries;
+
+ private:
+  int Depth = 0;
+};
+
+}  // namespace
+
+std::string NagText(int nag) {
+  static const char* const kGlyphs[] = {"!", "?", "!!", "??", "!?", "?!"};
+  if (nag >= 1 && nag <= 6) {
+    return kGlyphs[nag - 1];
+  }
+  return " $" + std::to_string(nag);
+}
+
+std::vector<MoveListEntry> MoveListEntries(const GameState& root) {
+  EntryCollector collector;
+  WalkMovetext(root, collector);
+  return std::move(collector.Entries);
+}
+
+std::string MoveListText(const std::vector<MoveListEntry>& entries) {
+  std::string text;
+  bool afterOpen = true;
+  for (const MoveListEntry& entry : entries) {
+    if (!afterOpen && entry.Kind != MoveListEntry::CLOSE) {
+      text += ' ';
+    }
+    text += entry.Kind == MoveListEntry::COMMENT ? "{" + entry.Text + "}" : entry.Text;
+    afterOpen = entry.Kind == MoveListEntry::OPEN;
+  }
+  return text;
+}
+
+}  // namespace tarnel::model::notation

@@ -1,0 +1,106 @@
+#include "model/notation/Movetext.hpp"
+
+#include <vector>
+
+#include "model/Fen.hpp"
+
+namespace tarnel::model::notation {
+
+namespace {
+
+// A stack of tasks, each a move to tell, a line to continue, or the bounds of a variation.
+class MovetextWalk {
+ public:
+  MovetextWalk(MovetextVisitor& visitor, const FenState& start) : Visitor(visitor), Start(start) {}
+
+  void Walk(const GameState& root) {
+    for (const std::string& comment : root.Comments) {
+      Visitor.Comment(comment);
+    }
+    Tasks.push_back({LINE, &root});
+    while (!Tasks.empty()) {
+      const Task task = Tasks.back();
+      Tasks.pop_back();
+      Run(task);
+    }
+  }
+
+ private:
+  enum TASK { LINE, MOVE, OPEN, CLOSE };
+  struct Task {
+    TASK Kind;
+    const GameState* Node;
+  };
+
+  void Run(const Task& task) {
+    switch (task.Kind) {
+      case OPEN:
+        Visitor.BeginVariation();
+        NeedNumber = true;
+        break;
+      case CLOSE:
+        Visitor.EndVariation();
+        NeedNumber = true;
+        break;
+      case MOVE:
+        TellMove(*task.Node);
+        break;
+      case LINE:
+        Continue(*task.Node);
+        break;
+    }
+  }
+
+  // The main move after node, its alternatives in parentheses, then the rest of the line:
+  // pushed in reverse, since the last task pushed runs first.
+  void Continue(const GameState& node) {
+    const std::vector<GameState*>& children = node.NextStates;
+    if (children.empty()) {
+      return;
+    }
+    Tasks.push_back({LINE, children.front()});
+    for (std::size_t k = children.size() - 1; k >= 1; --k) {
+      Tasks.push_back({CLOSE, nullptr});
+      Tasks.push_back({LINE, children[k]});
+      Tasks.push_back({MOVE, children[k]});
+      Tasks.push_back({OPEN, nullptr});
+    }
+    Tasks.push_back({MOVE, children.front()});
+  }
+
+  void TellMove(const GameState& node) {
+    for (const std::string& comment : node.CommentsBefore) {
+      Visitor.Comment(comment);
+      NeedNumber = true;
+    }
+    // The mover's half-move counted from a White move of the first position's number.
+    const std::size_t ply = node.Ply - 1 + (Start.ActiveColor == BLACK ? 1 : 0);
+    const std::string number = std::to_string(Start.FullMove + ply / 2);
+    if (ply % 2 == 0) {
+      Visitor.Move(node, number + ".");
+    } else {
+      Visitor.Move(node, NeedNumber ? number + "..." : std::string());
+    }
+    NeedNumber = false;
+    for (int nag : node.Nags) {
+      Visitor.Nag(nag);
+    }
+    for (const std::string& comment : node.Comments) {
+      Visitor.Comment(comment);
+      NeedNumber = true;
+    }
+  }
+
+  MovetextVisitor& Visitor;
+  FenState Start;
+  std::vector<Task> Tasks;
+  bool NeedNumber = true;
+};
+
+}  // namespace
+
+void WalkMovetext(const GameState& root, MovetextVisitor& visitor) {
+  MovetextWalk(visitor, Fen(root.FEN).GetState()).Walk(root);
+}
+
+}  // namespace tarnel::model::notation

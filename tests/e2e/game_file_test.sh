@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# A game against Stockfish through the window is saved with Ctrl+S, read back by tarnel-pgn
+# with the same moves, and opened again from the command line: saved once more, it holds the
+# same game. White's moves come from a weak Stockfish, so that they are legal whatever Black
+# plays; a file that is no game is refused before the window opens.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/board.sh"
+
+STOCKFISH=/usr/games/stockfish
+PGN_TOOL=$(dirname "$TARNEL_BIN")/tarnel-pgn
+[ -x "$STOCKFISH" ] || fail "$STOCKFISH is not installed"
+[ -x "$PGN_TOOL" ] || fail "$PGN_TOOL is not built"
+start_xvfb
+new_home
+work=$(new_workdir work)
+mkdir -p "$HOME/.tarnel"
+printf '{ "BoardPanel": { "EngineMoveTime": "100", "EnginePath": "%s" } }\n' "$work/engine" \
+  >"$HOME/.tarnel/config.json"
+cat >"$work/engine" <<SCRIPT
+#!/bin/sh
+tee -a "$work/received.txt" | $STOCKFISH | tee -a "$work/answered.txt"
+SCRIPT
+chmod +x "$work/engine"
+answers() { grep -c '^bestmove' "$work/answered.txt" 2>/dev/null || true; }
+
+# Saves the game through the dialog into FILE.
+save_as() {  # save_as FILE
+  press "$FRAME" ctrl+s
+  local dialog
+  dialog=$(wait_window "Save the game" 10)
+  xdotool windowfocus --sync "$dialog"
+  xdotool key --delay 50 ctrl+a
+  xdotool type --delay 20 "$1"
+  sleep 0.5  # the dialog checks the name before it takes it
+  xdotool key Return
+  wait_window_gone "Save the game"
+  wait_for 5 test -s "$1" || fail "nothing was saved in $1"
+}
+
+open_board "$work"
+wait_for 10 grep -q '^ucinewgame' "$work/received.txt" || fail "Stockfish was not started"
+moves=""
+for ((turn = 0; turn < 3; turn++)); do
+  white=$({ printf 'setoption name Skill Level value 0\nposition startpos moves %s\ngo depth 1\n' "$moves"
+    sleep 0.3; } | $STOCKFISH | grep -m1 '^bestmove' | cut -d' ' -f2)
+  [ -n "$white" ] && [ ${#white} -eq 4 ] || fail "no plain White move after$moves"
+  before=$(answers)
+  play "$white"
+  wait_for 10 bash -c "(( \$(grep -c '^bestmove' '$work/answered.txt') > $before ))" ||
+    fail "Stockfish did not answer $white"
+  black=$(grep '^bestmove' "$work/answered.txt" | tail -n1 | cut -d' ' -f2 | tr -d '\r')
+  moves="$moves $white $black"
+done
+moves=${moves# }
+sleep 0.5
+screenshot played
+save_as "$work/played.pgn"
+echo "played: $moves"
+[ "$("$PGN_TOOL" --uci "$work/played.pgn")" = "$moves" ] ||
+  fail "tarnel-pgn reads other moves: $("$PGN_TOOL" --uci "$work/played.pgn")"
+grep -q '^\[Black "Stockfish' "$work/played.pgn" || fail "the engine is not named as Black"
+grep -q '^\[Date "[0-9]\{4\}\.[0-9][0-9]\.[0-9][0-9]"\]' "$work/played.pgn" || fail "no date"
+press "$FRAME" ctrl+q
+wait_exit 5
+
+start_tarnel "$work" "$work/played.pgn"
+FRAME=$(wait_window Tarnel)
+wait_board
+sleep 0.5
+screenshot opened
+[ "$(pixels_differing played opened "$((SQUARE * 8))x$((SQUARE * 8))+$BOARD_X+$BOARD_Y")" -eq 0 ] ||
+  fail "the opened game does not show the position saved"
+save_as "$work/again.pgn"
+[ "$("$PGN_TOOL" --uci "$work/again.pgn")" = "$moves" ] || fail "the game opened again differs"
+press "$FRAME" ctrl+q
+wait_exit 5
+
+printf '1. e4 e5 2. Ke3 *\n' >"$work/broken.pgn"
+start_tarnel "$work" "$work/broken.pgn"
+wait_exit 5
+[ "$TARNEL_STATUS" -eq 2 ] || fail "a broken game file did not end tarnel with status 2"
+grep -q "^The file \"$work/broken.pgn\" holds no game that can be read" "$E2E_OUTPUT_DIR/stderr.txt" ||
+  fail "the broken file is not told"
+echo "game file test passed"

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Toga II, chosen through the Engine menu's file dialog, plays Black a whole game through
+# the window at 0.1 s a move, until the game's end is announced. White's moves come from a
+# weak Stockfish (skill 0, depth 1), so that the game is short and legal whatever Black plays.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/board.sh"
+
+TOGA=/usr/games/toga2
+STOCKFISH=/usr/games/stockfish
+[ -x "$TOGA" ] || fail "$TOGA is not installed"
+[ -x "$STOCKFISH" ] || fail "$STOCKFISH is not installed"
+start_xvfb
+new_home
+mkdir -p "$HOME/.tarnel"
+printf '{ "BoardPanel": { "EngineMoveTime": "100", "EnginePath": "" } }\n' >"$HOME/.tarnel/config.json"
+work=$(new_workdir work)
+cat >"$work/toga" <<SCRIPT
+#!/bin/sh
+tee -a "$work/received.txt" | $TOGA | tee -a "$work/answered.txt"
+SCRIPT
+chmod +x "$work/toga"
+ENGINE_X=329
+
+open_board "$work"
+# Engine > Choose engine...: the file dialog takes a typed path.
+choose_menu_item "$FRAME" "$ENGINE_X" 12
+dialog=$(wait_window "Choose a UCI engine" 10)
+xdotool windowfocus --sync "$dialog"
+xdotool key --delay 50 ctrl+l
+xdotool type --delay 20 "$work/toga"
+xdotool key Return
+wait_window_gone "Choose a UCI engine"
+wait_for 10 grep -q '^ucinewgame' "$work/received.txt" || fail "Toga was not started"
+# The JSON writer escapes every slash.
+sed 's#\\/#/#g' "$HOME/.tarnel/config.json" | grep -qF "\"EnginePath\": \"$work/toga\"" ||
+  fail "the engine path was not kept"
+
+answers() { grep -c '^bestmove' "$work/answered.txt" || true; }
+
+moves=""
+for ((ply = 0; ply < 150; ply++)); do
+  white=$({ printf 'setoption name Skill Level value 0\nposition startpos moves %s\ngo depth 1\n' "$moves"
+    sleep 0.3; } | $STOCKFISH | grep -m1 '^bestmove' | cut -d' ' -f2)
+  [ -n "$white" ] && [ "$white" != "(none)" ] || fail "no White move after $moves"
+  before=$(answers)
+  play "$white"
+  if [ ${#white} -eq 5 ]; then
+    click_square 1 "${white:2:2}"  # the picker's first square: a queen
+    white=${white:0:4}q
+  fi
+  moves="$moves $white"
+  # The game ends with White's move, or Black answers.
+  for ((n = 0; n < 50; n++)); do
+    xdotool search --onlyvisible --name '^Info$' >/dev/null 2>&1 && break 2
+    (($(answers) > before)) && break
+    sleep 0.1
+  done
+  (($(answers) > before)) || fail "Toga did not answer $white (after$moves)"
+  black=$(grep '^bestmove' "$work/answered.txt" | tail -n1 | cut -d' ' -f2 | tr -d '\r')
+  moves="$moves $black"
+  sleep 0.2
+  xdotool search --onlyvisible --name '^Info$' >/dev/null 2>&1 && break
+done
+info=$(wait_window Info 5)
+screenshot end
+echo "the game ended after $(wc -w <<<"$moves") plies:$moves"
+xdotool windowfocus --sync "$info"
+xdotool key Return
+wait_window_gone Info
+[ "$(grep -c '^go movetime 100' "$work/received.txt")" -ge 5 ] || fail "too few searches"
+echo "second engine test passed"

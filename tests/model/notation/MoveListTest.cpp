@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/notation/GameText.hpp"
+#include "model/notation/MoveList.hpp"
+
+namespace tarnel::model::notation {
+namespace {
+
+std::unique_ptr<PgnGame> Read(const std::string& text) {
+  GameReading reading = ReadPastedText(text);
+  EXPECT_TRUE(reading.Game) << reading.Error;
+  return std::move(reading.Game);
+}
+
+TEST(MoveListTest, NumbersMovesAndPutsVariationsAndCommentsWhereTheyWereSaid) {
+  struct Case {
+    const char* pgn;
+    const char* list;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"1. e4 e5 2. Nf3 *", "1. e4 e5 2. Nf3"},
+           {"{Start} 1. e4 e5 (1... c5 2. Nf3 (2. c3) d6) 2. Nf3 {Develops} Nc6 3. Bb5! a6?! *",
+            "{Start} 1. e4 e5 (1... c5 2. Nf3 (2. c3) 2... d6) 2. Nf3 {Develops} 2... Nc6 "
+            "3. Bb5! a6?!"},
+           {"1. d4 $10 *", "1. d4 $10"},
+           {"[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 30\"]\n\n30... Kd7 31. e4 *", "30... Kd7 31. e4"},
+       }) {
+    const auto game = Read(c.pgn);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(MoveListText(MoveListEntries(game->GetGame().Root())), c.list) << c.pgn;
+  }
+}
+
+TEST(MoveListTest, EachMoveNamesItsNodeAndItsDepth) {
+  const auto game = Read("1. e4 e5 (1... c5 2. Nf3) 2. Nf3 *");
+  const GameState& root = game->GetGame().Root();
+  const auto entries = MoveListEntries(root);
+  ASSERT_EQ(entries.size(), 7u);  // 1. e4, e5, (, 1... c5, 2. Nf3, ), 2. Nf3
+  const GameState* e4 = root.NextStates[0];
+  EXPECT_EQ(entries[0].Node, e4);
+  EXPECT_EQ(entries[1].Node, e4->NextStates[0]);
+  EXPECT_EQ(entries[3].Node, e4->NextStates[1]);
+  EXPECT_EQ(entries[3].Depth, 1);
+  EXPECT_EQ(entries[2].Node, nullptr);
+  EXPECT_EQ(entries[6].Text, "2. Nf3");
+  EXPECT_EQ(entries[6].Depth, 0);
+}
+
+}  // namespace
+}  // namespace tarnel::model::notation
