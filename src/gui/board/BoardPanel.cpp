@@ -129,8 +129,8 @@ void BoardPanel::WatchEngine() {
 
 void BoardPanel::ShowChange(bool afterMove) {
   WatchEngine();
-  Refresh();
   UpdateStatus();
+  Touch();  // painted now, not at the loop's next turn
   if (C.IsThinking() && !EngineTimer.IsRunning()) {
     EngineTimer.Start(kEnginePollMilliseconds);
   }
