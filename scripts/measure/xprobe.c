@@ -44,8 +44,9 @@ static unsigned long Area(Display* display, int x, int y, int w, int h) {
 }
 
 static int Usage(void) {
-  fprintf(stderr, "usage: xprobe pixel X Y | wait-colour X Y RRGGBB MS | "
-                  "release-wait X Y W H MS | change-time X Y W H MS\n");
+  fprintf(stderr,
+          "usage: xprobe pixel X Y | wait-colour X Y RRGGBB MS | "
+          "release-wait X Y W H MS | change-time X Y W H MS\n");
   return 2;
 }
 
