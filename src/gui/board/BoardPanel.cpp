@@ -151,8 +151,8 @@ void BoardPanel::WatchEngine() {
 
 void BoardPanel::ShowChange(bool afterMove) {
   WatchEngine();
-  Refresh();
   UpdateStatus();
+  Touch();  // painted now, not at the loop's next turn
   if (FollowChange) {
     FollowChange();
   }

@@ -1,24 +1,23 @@
-#!/usr/bin/env bash
-# Toga II, chosen through the Engine menu's file dialog, plays Black a whole game through
-# the window at 0.1 s a move, until the game's end is announced. White's moves come from a
-# weak Stockfish (skill 0, depth 1), so that the game is short and legal whatever Black plays.
-source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/board.sh"
+# Sourced by a test that sets ENGINE: that engine, chosen through the Engine menu's file
+# dialog, plays Black a whole game through the window at 0.1 s a move, until the game's end
+# is announced. White's moves come from a weak Stockfish (skill 0, depth 1), so that the game
+# is short and legal whatever Black plays.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/board.sh"
 
-TOGA=/usr/games/toga2
 STOCKFISH=/usr/games/stockfish
-[ -x "$TOGA" ] || fail "$TOGA is not installed"
+[ -x "$ENGINE" ] || fail "$ENGINE is not installed"
 [ -x "$STOCKFISH" ] || fail "$STOCKFISH is not installed"
 start_xvfb
 new_home
 mkdir -p "$HOME/.tarnel"
 printf '{ "BoardPanel": { "EngineMoveTime": "100", "EnginePath": "" } }\n' >"$HOME/.tarnel/config.json"
 work=$(new_workdir work)
-cat >"$work/toga" <<SCRIPT
+cat >"$work/player" <<SCRIPT
 #!/bin/sh
-tee -a "$work/received.txt" | $TOGA | tee -a "$work/answered.txt"
+tee -a "$work/received.txt" | $ENGINE | tee -a "$work/answered.txt"
 SCRIPT
-chmod +x "$work/toga"
+chmod +x "$work/player"
 ENGINE_X=329
 
 open_board "$work"
@@ -27,12 +26,12 @@ choose_menu_item "$FRAME" "$ENGINE_X" 12
 dialog=$(wait_window "Choose a UCI engine" 10)
 xdotool windowfocus --sync "$dialog"
 xdotool key --delay 50 ctrl+l
-xdotool type --delay 20 "$work/toga"
+xdotool type --delay 20 "$work/player"
 xdotool key Return
 wait_window_gone "Choose a UCI engine"
-wait_for 10 grep -q '^ucinewgame' "$work/received.txt" || fail "Toga was not started"
+wait_for 10 grep -q '^ucinewgame' "$work/received.txt" || fail "$ENGINE was not started"
 # The JSON writer escapes every slash.
-sed 's#\\/#/#g' "$HOME/.tarnel/config.json" | grep -qF "\"EnginePath\": \"$work/toga\"" ||
+sed 's#\\/#/#g' "$HOME/.tarnel/config.json" | grep -qF "\"EnginePath\": \"$work/player\"" ||
   fail "the engine path was not kept"
 
 answers() { grep -c '^bestmove' "$work/answered.txt" || true; }
@@ -55,7 +54,7 @@ for ((ply = 0; ply < 150; ply++)); do
     (($(answers) > before)) && break
     sleep 0.1
   done
-  (($(answers) > before)) || fail "Toga did not answer $white (after$moves)"
+  (($(answers) > before)) || fail "$ENGINE did not answer $white (after$moves)"
   black=$(grep '^bestmove' "$work/answered.txt" | tail -n1 | cut -d' ' -f2 | tr -d '\r')
   moves="$moves $black"
   sleep 0.2
@@ -68,4 +67,4 @@ xdotool windowfocus --sync "$info"
 xdotool key Return
 wait_window_gone Info
 [ "$(grep -c '^go movetime 100' "$work/received.txt")" -ge 5 ] || fail "too few searches"
-echo "second engine test passed"
+echo "whole game against $ENGINE passed"
