@@ -32,13 +32,18 @@ GAME_X=272 ENGINE_X=329
 
 open_board "$work"
 wait_for 10 grep -q '^ucinewgame' "$work/received.txt" || fail "the engine was not started"
+# Waits until the board is repainted at the small size that 670 x 340 gives.
+wait_small_board() {
+  for ((n = 0; n < 40; n++)); do
+    wait_board
+    ((SQUARE < 40)) && return 0
+    sleep 0.05
+  done
+  fail "the window did not take its small size"
+}
+
 xdotool windowsize "$FRAME" 670 340  # small squares, which the resize below makes larger
-for ((n = 0; n < 40; n++)); do
-  wait_board
-  ((SQUARE < 40)) && break
-  sleep 0.05
-done
-((SQUARE < 40)) || fail "the window did not take its small size"
+wait_small_board
 screenshot start
 
 # A resize and a menu during the search are served at once.
@@ -62,7 +67,7 @@ xdotool key Escape
 (($(ms_since "$searching") < 4000)) || fail "the search ended before the window was tried"
 [ "$(answers)" -eq 0 ] || fail "the search ended before the window was tried"
 xdotool windowsize "$FRAME" 670 340
-wait_board
+wait_small_board
 wait_for 10 bash -c "[ \$(grep -c '^bestmove' '$work/answered.txt') -ge 1 ]" || fail "no answer"
 
 # Take back during a search: the answer is dropped.
