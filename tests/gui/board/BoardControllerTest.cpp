@@ -124,7 +124,7 @@ TEST_F(BoardControllerTest, WithoutEngineTheUserMovesBothSides) {
   EXPECT_TRUE(View.Statuses.empty());
   Play({"e2e4", "e7e5"});
   EXPECT_EQ(PieceAt(Controller.G(), "e5"), "p");
-  EXPECT_EQ(Controller.StatusText(), "Last move: e7e5. White to move.");
+  EXPECT_EQ(Controller.StatusText(), "Last move: 1... e5. White to move.");
 }
 
 TEST_F(BoardControllerTest, EngineSearchesWhileTheCallerGoesOnAndItsAnswerIsPlayed) {
@@ -135,11 +135,11 @@ TEST_F(BoardControllerTest, EngineSearchesWhileTheCallerGoesOnAndItsAnswerIsPlay
   // Had Move waited for the answer, it would have played it.
   EXPECT_TRUE(Controller.IsThinking());
   EXPECT_EQ(PieceAt(Controller.G(), "e7"), "p");
-  EXPECT_EQ(Controller.StatusText(), "Last move: e2e4. Black to move. Scripted is thinking\u2026");
+  EXPECT_EQ(Controller.StatusText(), "Last move: 1. e4. Black to move. Scripted is thinking\u2026");
   EXPECT_FALSE(Controller.Move(Coord("d2"), Coord("d4"))) << "no move during the search";
   AwaitEngine();
   EXPECT_EQ(PieceAt(Controller.G(), "e5"), "p");
-  EXPECT_EQ(Controller.StatusText(), "Last move: e7e5. White to move. Opponent: Scripted.");
+  EXPECT_EQ(Controller.StatusText(), "Last move: 1... e5. White to move. Opponent: Scripted.");
   const auto received = Received();
   const std::vector<std::string> expected = {
       "uci",
@@ -257,7 +257,7 @@ TEST_F(BoardControllerTest, EngineAnswersAPromotionOnceThePieceIsChosen) {
   AwaitEngine();
   EXPECT_EQ(PieceAt(Controller.G(), "h8"), "Q");
   EXPECT_EQ(PieceAt(Controller.G(), "b2"), "p");
-  EXPECT_EQ(Controller.StatusText(), "Last move: a3b2. White to move. Opponent: Scripted.");
+  EXPECT_EQ(Controller.StatusText(), "Last move: 5... axb2. White to move. Opponent: Scripted.");
 }
 
 // 1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7#
@@ -289,14 +289,14 @@ TEST_F(BoardControllerTest, RightArrowFollowsTheLineTheUserIsOn) {
   EXPECT_EQ(PieceAt(Controller.G(), "e7"), "p");
   Controller.StepForward();  // the end of this line
   EXPECT_EQ(PieceAt(Controller.G(), "c5"), "p");
-  EXPECT_EQ(Controller.StatusText(), "Last move: c7c5. White to move.");
+  EXPECT_EQ(Controller.StatusText(), "Last move: 1... c5. White to move.");
 }
 
 TEST_F(BoardControllerTest, StatusTellsCheck) {
   Play({"e2e4", "d7d6", "f1b5"});
-  EXPECT_EQ(Controller.StatusText(), "Last move: f1b5. Black to move. Check.");
+  EXPECT_EQ(Controller.StatusText(), "Last move: 2. Bb5+. Black to move. Check.");
   Play({"a7a6"});  // refused: Black is in check
-  EXPECT_EQ(Controller.StatusText(), "Last move: f1b5. Black to move. Check.");
+  EXPECT_EQ(Controller.StatusText(), "Last move: 2. Bb5+. Black to move. Check.");
 }
 
 TEST_F(BoardControllerTest, StrengthIsSetBetweenSearchesFromTheOffersOfTheEngine) {

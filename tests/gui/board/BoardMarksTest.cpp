@@ -194,7 +194,7 @@ TEST_F(BoardMarksTest, ARefusedMoveSaysWhyInTheStatusBar) {
   Play({"e1e2"});
   EXPECT_EQ(StatusText(), "Illegal move: you cannot take your own piece");
   Play({"e2e4"});
-  EXPECT_EQ(StatusText(), "Last move: e2e4. Black to move.");
+  EXPECT_EQ(StatusText(), "Last move: 1. e4. Black to move.");
   Play({"e4e5"});
   EXPECT_EQ(StatusText(), "Illegal move: it is Black's turn");
 }

@@ -18,6 +18,14 @@ namespace tarnel::gui {
 
 namespace {
 
+// The move that led to the position, numbered as a move list shows it: "1. e4", "1... e5".
+std::string LastMoveText(const model::Game& game) {
+  const model::FenState state = game.GetState();
+  const bool byWhite = state.ActiveColor == model::BLACK;
+  const int number = byWhite ? state.FullMove : state.FullMove - 1;
+  return std::to_string(number) + (byWhite ? ". " : "... ") + game.Current().San;
+}
+
 std::string ColorName(model::COLOR color) { return color == model::WHITE ? "White" : "Black"; }
 
 }  // namespace
@@ -326,8 +334,8 @@ std::string BoardController::StatusText() {
   if (const auto end = EndOfGame(G())) {
     return text + end->status;
   }
-  if (const auto& last = G().Current().Move) {
-    text += "Last move: " + model::notation::ToLan(*last) + ". ";
+  if (G().Current().Move) {
+    text += "Last move: " + LastMoveText(G()) + ". ";
   }
   if (G().GetNextPromotingPawn()) {
     return text + "Choose the piece the pawn becomes.";
