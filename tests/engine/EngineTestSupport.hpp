@@ -1,13 +1,10 @@
 #pragma once
 
-#include <boost/log/sinks/sync_frontend.hpp>
-#include <boost/log/trivial.hpp>
-#include <boost/shared_ptr.hpp>
 #include <chrono>
-#include <optional>
 #include <set>
 #include <string>
-#include <vector>
+
+#include "support/LogCapture.hpp"
 
 namespace tarnel::engine::test {
 
@@ -26,30 +23,8 @@ inline const std::string kNormalScript =
 // Tells the scripted engine started next what to do.
 void SetEngineScript(const std::string& script);
 
-struct CapturedRecord {
-  std::string message;
-  std::optional<std::string> enginePath;
-  std::optional<boost::log::trivial::severity_level> severity;
-};
-
-class CaptureBackend;
-
-// Collects every log record written while it exists.
-class LogCapture {
- public:
-  LogCapture();
-  ~LogCapture();
-
-  std::vector<CapturedRecord> Records() const;
-  // The messages of the program's records (those without an engine path) of that severity.
-  std::vector<std::string> Program(boost::log::trivial::severity_level severity) const;
-  // The messages of the engine trace.
-  std::vector<std::string> Trace() const;
-
- private:
-  boost::shared_ptr<CaptureBackend> Backend;
-  boost::shared_ptr<boost::log::sinks::synchronous_sink<CaptureBackend>> Sink;
-};
+using tarnel::test::CapturedRecord;
+using tarnel::test::LogCapture;
 
 // The processes this test program has started and not yet collected.
 std::set<int> ChildPids();

@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "PanelEvents.hpp"
 #include "WorkDirectory.hpp"
 #include "board/controller/TestSheets.hpp"
 #include "gui/board/BoardPanel.hpp"
@@ -49,12 +50,7 @@ class BoardMarksTest : public ::testing::Test {
   }
 
   void Mouse(wxEventType type, wxPoint at, bool leftHeld = false, bool rightHeld = false) {
-    wxMouseEvent event(type);
-    event.SetPosition(at);
-    event.m_leftDown = leftHeld;
-    event.m_rightDown = rightHeld;
-    event.SetEventObject(Panel);
-    Panel->GetEventHandler()->ProcessEvent(event);
+    test::SendMouse(Panel, type, at, leftHeld, rightHeld);
   }
 
   void Press(const std::string& square) { Mouse(wxEVT_LEFT_DOWN, Centre(square), true); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "PanelEvents.hpp"
 #include "WorkDirectory.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "tools/TarnelInstance.hpp"
@@ -40,12 +41,7 @@ class BoardPanelTest : public ::testing::Test {
   ~BoardPanelTest() override { delete Frame; }
 
   void Mouse(wxEventType type, wxPoint at, bool leftHeld = false, bool rightHeld = false) {
-    wxMouseEvent event(type);
-    event.SetPosition(at);
-    event.m_leftDown = leftHeld;
-    event.m_rightDown = rightHeld;
-    event.SetEventObject(Panel);
-    Panel->GetEventHandler()->ProcessEvent(event);
+    test::SendMouse(Panel, type, at, leftHeld, rightHeld);
   }
 
   void Key(int code) {
