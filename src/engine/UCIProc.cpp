@@ -3,13 +3,16 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/algorithm/string/split.hpp>
+#include <boost/filesystem/operations.hpp>
 #include <boost/log/attributes/constant.hpp>
+#include <boost/process/exception.hpp>
 #include <boost/process/exe.hpp>
 #include <boost/process/io.hpp>
 #include <sstream>
@@ -150,6 +153,13 @@ UCIProc::UCIProc(const boost::filesystem::path& enginePath, const ENGINE_LIMITS&
   TN_ASSERT_MSG(!EnginePath.empty(), "An engine needs the path of its executable");
   EngineLogger.add_attribute(tag::engine_path.get_name(),
                              boost::log::attributes::constant<std::string>(EnginePath.string()));
+  // A path that cannot be executed is refused before any fork: the child that fails its
+  // exec would be left behind unreaped.
+  if (!boost::filesystem::is_regular_file(EnginePath) || ::access(EnginePath.c_str(), X_OK) != 0) {
+    throw bp::process_error(
+        std::make_error_code(std::errc::permission_denied),
+        "The engine " + EnginePath.string() + " is not an executable file and cannot be started");
+  }
   EngineProc = bp::child(bp::exe = EnginePath, (bp::std_in < StdIn), (bp::std_out > StdOut),
                          (bp::std_err > StdErr));
   SetUpPipes();

@@ -1,10 +1,13 @@
 #include "EngineTestSupport.hpp"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 
 #include <boost/filesystem/operations.hpp>
 #include <fstream>
+
+#include "engine/UCIProc.hpp"
 
 namespace tarnel::engine::test {
 
@@ -12,6 +15,18 @@ namespace {
 
 // The program ignores SIGPIPE from start-up on; so do the tests.
 const bool kSigPipeIgnored = [] { return ::signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
+
+// Every test starts with the whole trace budget, as a program does: the tests that flood the
+// trace would otherwise leave none to those that run after them in the same process.
+class FreshTraceBudget : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    UCIProc::SetTraceBudget(UCIProc::kTraceFileLimit);
+  }
+};
+const bool kFreshTraceBudget = [] {
+  testing::UnitTest::GetInstance()->listeners().Append(new FreshTraceBudget);
+  return true;
+}();
 
 }  // namespace
 
