@@ -14,6 +14,7 @@
 #include "gui/MainFrame.hpp"
 #include "gui/ProgramIcon.hpp"
 #include "gui/StartOptions.hpp"
+#include "gui/board/controller/DrawingToolBox.hpp"
 #include "tools/TarnelInstance.hpp"
 #include "tools/log.hpp"
 
@@ -52,10 +53,11 @@ class TarnelApp : public wxApp {
 bool TarnelApp::OnInit() {
   try {
     tarnel::TN_INIT_LOG();
+    const auto& roots = tarnel::TarnelInstance::GetConfigManager().GetRoots();
+    tarnel::gui::PreloadDefaultSheets(roots);
     auto* frame =
         new tarnel::gui::MainFrame("Tarnel", wxPoint(50, 50), kWindowSize, TheStartOptions);
-    frame->SetIcons(
-        tarnel::gui::ProgramIcons(tarnel::TarnelInstance::GetConfigManager().GetRoots()));
+    frame->SetIcons(tarnel::gui::ProgramIcons(roots));
     // Every configurable module has registered by now.
     tarnel::TarnelInstance::GetConfigManager().Configure();
     frame->Show(true);

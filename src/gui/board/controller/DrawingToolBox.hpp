@@ -49,6 +49,12 @@ double ArrowAngle(wxPoint src, wxPoint dst);
 std::vector<std::string> DefaultSheetPaths(const std::string& sheet,
                                            const std::vector<boost::filesystem::path>& roots);
 
+// Starts reading the default sheets for these data roots on a thread of its own, so that
+// their decoding overlaps the creation of the window; the next DrawingToolBox built with the
+// same roots takes them over, and reads them itself when none were started for its roots.
+// On the main thread.
+void PreloadDefaultSheets(const std::vector<boost::filesystem::path>& roots);
+
 // The board's screen geometry and all of its drawing. Every drawing operation draws into the
 // device context handed to the last RefreshDC, which must belong to the paint in progress.
 // A canvas too small for squares of one pixel holds no board: nothing is drawn on it, the

@@ -178,6 +178,10 @@ SheetImage ReadSheet(const std::string& path, const SheetLayout& layout) {
   return {image, ""};
 }
 
+const SheetLayout& LayoutOf(SheetKind kind) {
+  return kind == SheetKind::PIECES ? PIECE_SHEET : SQUARE_SHEET;
+}
+
 const wxColour LIGHT_SQUARE(240, 217, 181);
 const wxColour DARK_SQUARE(181, 136, 99);
 const wxColour LIGHT_MAN(250, 250, 246);
@@ -226,10 +230,28 @@ wxImage StandInTile(char letter) {
 
 }  // namespace
 
-Skin::Skin() {
+void RegisterSheetHandler() {
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
     wxInitAllImageHandlers();
   }
+}
+
+SheetTiles ReadSheetTiles(const std::string& path, SheetKind kind) {
+  const SheetLayout& layout = LayoutOf(kind);
+  SheetImage sheet = ReadSheet(path, layout);
+  if (!sheet.image) {
+    return {{}, sheet.problem};
+  }
+  SheetTiles cut;
+  for (const Tile& tile : layout.tiles) {
+    cut.Tiles[tile.letter] =
+        sheet.image->GetSubImage(wxRect(tile.x, tile.y, SKIN_TILE_SIZE, SKIN_TILE_SIZE));
+  }
+  return cut;
+}
+
+Skin::Skin() {
+  RegisterSheetHandler();
   ResizePieces(SKIN_TILE_SIZE);
   ResizeSquares(SKIN_TILE_SIZE);
 }
@@ -239,37 +261,33 @@ Skin::Skin(std::string piecesSkinName, std::string squaresSkinName) : Skin() {
   LoadSquaresSkin(squaresSkinName);
 }
 
-bool Skin::LoadSheet(const std::string& path, const SheetLayout& layout) {
-  SheetImage sheet = ReadSheet(path, layout);
-  if (!sheet.image) {
+bool Skin::UseSheet(const std::string& path, SheetKind kind, SheetTiles sheet) {
+  const SheetLayout& layout = LayoutOf(kind);
+  if (!sheet.Problem.empty()) {
     LoadError = "Cannot load the " + std::string(layout.name) + " \"" + PrintableText(path) +
-                "\": " + sheet.problem + "; " + layout.kept + ".";
+                "\": " + sheet.Problem + "; " + layout.kept + ".";
     BOOST_LOG_TRIVIAL(error) << LoadError;
     return false;
   }
-  for (const Tile& tile : layout.tiles) {
-    skin[tile.letter] =
-        sheet.image->GetSubImage(wxRect(tile.x, tile.y, SKIN_TILE_SIZE, SKIN_TILE_SIZE));
+  for (auto& [letter, tile] : sheet.Tiles) {
+    skin[letter] = std::move(tile);
+  }
+  if (kind == SheetKind::PIECES) {
+    PiecesPath = path;
+    ResizePieces(SKIN_TILE_SIZE);
+  } else {
+    SquaresPath = path;
+    ResizeSquares(SKIN_TILE_SIZE);
   }
   return true;
 }
 
 bool Skin::LoadPiecesSkin(std::string skin_path) {
-  if (!LoadSheet(skin_path, PIECE_SHEET)) {
-    return false;
-  }
-  PiecesPath = skin_path;
-  ResizePieces(SKIN_TILE_SIZE);
-  return true;
+  return UseSheet(skin_path, SheetKind::PIECES, ReadSheetTiles(skin_path, SheetKind::PIECES));
 }
 
 bool Skin::LoadSquaresSkin(std::string skin_path) {
-  if (!LoadSheet(skin_path, SQUARE_SHEET)) {
-    return false;
-  }
-  SquaresPath = skin_path;
-  ResizeSquares(SKIN_TILE_SIZE);
-  return true;
+  return UseSheet(skin_path, SheetKind::SQUARES, ReadSheetTiles(skin_path, SheetKind::SQUARES));
 }
 
 const std::string& Skin::GetPiecesPath() const { return PiecesPath; }

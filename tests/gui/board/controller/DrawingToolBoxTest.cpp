@@ -566,6 +566,27 @@ TEST_F(DefaultSheetsTest, WithoutAnySheetTheBoardIsStillDrawn) {
   EXPECT_FALSE(Near(PixelAt(image, 116 + 35, 16 + 15), light, 10));  // the king's disc
 }
 
+// A preload tries the same files in the same order; what it found is told as a load would.
+TEST_F(DefaultSheetsTest, APreloadGivesWhatALoadGives) {
+  WritePlainPng(PieceSheet(Root("first")), 512, 512);
+  WritePieceSheet(PieceSheet(Root("second")), 1);
+  WriteSquareSheet(SquareSheet(Root("second")), 1);
+  WritePieceSheet(PieceSheet(Root("other")), 0);
+  const std::vector<fs::path> roots{Root("first"), Root("second")};
+  for (const auto& preloaded : {roots, std::vector<fs::path>{Root("other")}}) {
+    test::LogCapture log;
+    PreloadDefaultSheets(preloaded);
+    DrawingToolBox box(roots);
+    EXPECT_PRED3(Near, Centre(box.ActiveSkin->Get('R')), TileColour('R', 1), 0);
+    EXPECT_PRED3(Near, Centre(box.ActiveSkin->Get('s')), TileColour('s', 1), 0);
+    EXPECT_EQ(box.ActiveSkin->GetPiecesPath(), PieceSheet(Root("second")).string());
+    const std::string refusal = PieceSheet(Root("first")).string() + "\": it is 512 × 512";
+    const std::size_t told = log.Text().find(refusal);
+    EXPECT_NE(told, std::string::npos) << log.Text();
+    EXPECT_EQ(log.Text().find(refusal, told + 1), std::string::npos) << log.Text();
+  }
+}
+
 TEST_F(DefaultSheetsTest, FindsTheProjectsOwnSheetsUnderItsSourceDirectory) {
   test::LogCapture log;
   DrawingToolBox box({Root("empty"), test::SourceDirectory()});
