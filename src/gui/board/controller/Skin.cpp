@@ -230,9 +230,10 @@ wxImage StandInTile(char letter) {
 
 }  // namespace
 
+// Sheets are PNG images only: the other handlers would cost the start their libraries' pages.
 void RegisterSheetHandler() {
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
-    wxInitAllImageHandlers();
+    wxImage::AddHandler(new wxPNGHandler);
   }
 }
 
