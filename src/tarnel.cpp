@@ -1,5 +1,6 @@
 // The entry of the board: sets up logging and the configuration, then opens the main window.
 
+#include <malloc.h>
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 
@@ -73,6 +74,9 @@ bool TarnelApp::OnInit() {
 wxIMPLEMENT_APP_NO_MAIN(TarnelApp);
 
 int main(int argc, char** argv) {
+  // The few threads of the board and the toolkit share one heap: an arena of its own for
+  // each would keep its pages resident for the little each allocates.
+  mallopt(M_ARENA_MAX, 1);
   // Engines are written to through pipes: a broken pipe must never end the program.
   std::signal(SIGPIPE, SIG_IGN);
   // Read before the toolkit starts, so that --help and --version need no display.
