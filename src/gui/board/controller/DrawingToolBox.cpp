@@ -1,6 +1,7 @@
 #include "gui/board/controller/DrawingToolBox.hpp"
 
 #include <wx/brush.h>
+#include <wx/dcscreen.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/pen.h>
@@ -138,6 +139,13 @@ wxImage UprightArrow(double thickness, double length, const wxColour& colour) {
   return arrow;
 }
 
+// A character of a font is about this many of its points high, at 72 pixels an inch.
+const double CHARACTER_HEIGHT_PER_POINT = 1.164;
+
+wxFont BoldLabelFont(int points) {
+  return wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS).Bold());
+}
+
 char PromotionLetter(int pieceID, model::COLOR c) {
   const char letter = PROMOTION_LETTERS[pieceID];
   return c == model::WHITE ? static_cast<char>(std::toupper(letter)) : letter;
@@ -188,6 +196,24 @@ double ArrowAngle(wxPoint src, wxPoint dst) {
     angle = -angle;
   }
   return angle - PI / 2;
+}
+
+// The screen's resolution suggests the size; the sizes around it decide.
+wxFont LabelFontOfHeight(int height) {
+  wxScreenDC screen;
+  const auto fits = [&screen, height](int points) {
+    screen.SetFont(BoldLabelFont(points));
+    return screen.GetCharHeight() <= height;
+  };
+  int points = std::max(
+      1, static_cast<int>(height * 72.0 / (screen.GetPPI().y * CHARACTER_HEIGHT_PER_POINT)));
+  while (points > 1 && !fits(points)) {
+    --points;
+  }
+  while (fits(points + 1)) {
+    ++points;
+  }
+  return BoldLabelFont(points);
 }
 
 std::vector<std::string> DefaultSheetPaths(const std::string& sheet,
@@ -378,7 +404,7 @@ void DrawingToolBox::DrawCoordinates() {
   if (height < LEAST_LABEL_HEIGHT) {
     return;
   }
-  DC->SetFont(wxFont(wxFontInfo(wxSize(0, height)).Family(wxFONTFAMILY_SWISS).Bold()));
+  DC->SetFont(LabelFont(height));
   DC->SetTextForeground(LabelColor);
   const EdgeLabels labels = LabelsOf(Orientation);
   const int step = SquareSize + BorderSize;
@@ -389,6 +415,14 @@ void DrawingToolBox::DrawCoordinates() {
     DrawLabel(std::string(1, labels.Left[n]),
               wxPoint(topLeft.x - margin / 2, topLeft.y + first + n * step));
   }
+}
+
+const wxFont& DrawingToolBox::LabelFont(int height) {
+  if (height != LabelHeight) {
+    LabelFontInUse = LabelFontOfHeight(height);
+    LabelHeight = height;
+  }
+  return LabelFontInUse;
 }
 
 void DrawingToolBox::DrawLabel(const std::string& text, wxPoint centre) {

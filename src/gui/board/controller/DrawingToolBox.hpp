@@ -3,6 +3,7 @@
 #include <wx/colour.h>
 #include <wx/dc.h>
 #include <wx/event.h>
+#include <wx/font.h>
 #include <wx/gdicmn.h>
 
 #include <boost/filesystem/path.hpp>
@@ -41,6 +42,11 @@ EdgeLabels LabelsOf(ORIENTATION orientation);
 // The rotation, in radians and counter-clockwise on the screen, that turns an arrow pointing
 // straight up into one pointing from src to dst. src and dst must differ.
 double ArrowAngle(wxPoint src, wxPoint dst);
+
+// The bold font of the board's labels whose characters are at most height pixels high (7 at
+// least): the largest point size that fits, as wxFont's own pixel sizes choose it, found in
+// about two measured sizes where that search measures five.
+wxFont LabelFontOfHeight(int height);
 
 // The files tried in order for a default sheet given relative to an installation, such as
 // "assets/pieces/cburnett.png": the installed one ("/usr/share/tarnel/" when that
@@ -113,6 +119,7 @@ class DrawingToolBox {
   void FillSquare(int i, int j);
   void DrawBitmapCentredAt(char c, wxPoint centre);
   void DrawLabel(const std::string& text, wxPoint centre);
+  const wxFont& LabelFont(int height);  // kept from one paint to the next
   void DrawBitmapAt(char c, int x, int y);
 
   wxDC* DC = nullptr;
@@ -123,6 +130,8 @@ class DrawingToolBox {
   int BorderSize = 10;
   int BoardSize = 0;
   ORIENTATION Orientation = NORTH;
+  int LabelHeight = 0;
+  wxFont LabelFontInUse;
 
  public:
   std::unique_ptr<Skin> ActiveSkin;

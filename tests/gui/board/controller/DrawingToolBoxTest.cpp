@@ -318,6 +318,15 @@ struct ArrowCase {
   std::vector<const char*> beside;  // squares near the shaft that must stay as they are
 };
 
+TEST(LabelFontOfHeight, IsTheFontThePixelSizeGives) {
+  for (int height = 7; height <= 60; ++height) {  // labels are never drawn smaller
+    const wxFont bySearch(wxFontInfo(wxSize(0, height)).Family(wxFONTFAMILY_SWISS).Bold());
+    const wxFont font = LabelFontOfHeight(height);
+    EXPECT_EQ(font.GetPointSize(), bySearch.GetPointSize()) << height << " pixels";
+    EXPECT_EQ(font.GetNativeFontInfoDesc(), bySearch.GetNativeFontInfoDesc()) << height;
+  }
+}
+
 TEST_F(DrawingToolBoxTest, AnArrowCoversItsSquaresCentresAndNothingBesideIt) {
   const ArrowCase cases[] = {
       {"e2", "e4", {"d3", "f3", "d2", "f4", "e5", "e1"}},
