@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <future>
+#include <utility>
 #include <vector>
 
 #include "tools/DisplayText.hpp"
@@ -302,14 +304,30 @@ wxBitmap* Skin::Get(char c) {
   if (found != skin_scaled.end()) {
     return found->second.get();
   }
-  const auto edge = edges.find(c);
-  if (edge == edges.end()) {
+  if (edges.count(c) == 0) {
     return nullptr;
   }
-  auto& bitmap = skin_scaled[c];
-  bitmap = std::make_unique<wxBitmap>(
-      FullTile(c).Scale(edge->second, edge->second, wxIMAGE_QUALITY_HIGH));
-  return bitmap.get();
+  FullTile(c);  // a stand-in is drawn here, on the main thread
+  ScaleMissing();
+  return skin_scaled.at(c).get();
+}
+
+// The first paint after a change of size asks for every bitmap in turn: all the tiles
+// without one are scaled at once, each on a thread of its own. The bitmaps are made from
+// them here, on the main thread.
+void Skin::ScaleMissing() {
+  std::vector<std::pair<char, std::future<wxImage>>> scaling;
+  for (const auto& [letter, edge] : edges) {
+    const auto tile = skin.find(letter);
+    if (tile != skin.end() && skin_scaled.count(letter) == 0) {
+      scaling.emplace_back(letter, std::async(std::launch::async, [&image = tile->second, edge] {
+                             return image.Scale(edge, edge, wxIMAGE_QUALITY_HIGH);
+                           }));
+    }
+  }
+  for (auto& [letter, scaled] : scaling) {
+    skin_scaled[letter] = std::make_unique<wxBitmap>(scaled.get());
+  }
 }
 
 void Skin::ResizePieces(int width) {

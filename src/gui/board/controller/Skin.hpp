@@ -71,6 +71,7 @@ class Skin {
 
  private:
   void Rescale(char letter, int edge);
+  void ScaleMissing();
   const wxImage& FullTile(char letter);
 
   std::map<char, wxImage> skin;
