@@ -1,5 +1,6 @@
 // The entry of the board: sets up logging and the configuration, then opens the main window.
 
+#include <malloc.h>
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 
@@ -14,6 +15,7 @@
 #include "gui/MainFrame.hpp"
 #include "gui/ProgramIcon.hpp"
 #include "gui/StartOptions.hpp"
+#include "gui/board/controller/DrawingToolBox.hpp"
 #include "tools/TarnelInstance.hpp"
 #include "tools/log.hpp"
 
@@ -53,10 +55,11 @@ class TarnelApp : public wxApp {
 bool TarnelApp::OnInit() {
   try {
     tarnel::TN_INIT_LOG();
+    const auto& roots = tarnel::TarnelInstance::GetConfigManager().GetRoots();
+    tarnel::gui::PreloadDefaultSheets(roots);
     auto* frame =
         new tarnel::gui::MainFrame("Tarnel", wxPoint(50, 50), kWindowSize, TheStartOptions);
-    frame->SetIcons(
-        tarnel::gui::ProgramIcons(tarnel::TarnelInstance::GetConfigManager().GetRoots()));
+    frame->SetIcons(tarnel::gui::ProgramIcons(roots));
     // Every configurable module has registered by now.
     tarnel::TarnelInstance::GetConfigManager().Configure();
     frame->Show(true);
@@ -72,6 +75,9 @@ bool TarnelApp::OnInit() {
 wxIMPLEMENT_APP_NO_MAIN(TarnelApp);
 
 int main(int argc, char** argv) {
+  // The few threads of the board and the toolkit share one heap: an arena of its own for
+  // each would keep its pages resident for the little each allocates.
+  mallopt(M_ARENA_MAX, 1);
   // Engines are written to through pipes: a broken pipe must never end the program.
   std::signal(SIGPIPE, SIG_IGN);
   // Read before the toolkit starts, so that --help and --version need no display.

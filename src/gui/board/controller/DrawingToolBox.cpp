@@ -1,6 +1,7 @@
 #include "gui/board/controller/DrawingToolBox.hpp"
 
 #include <wx/brush.h>
+#include <wx/dcscreen.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/pen.h>
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <future>
+#include <map>
 
 #include "tools/Contract.hpp"
 #include "tools/TarnelInstance.hpp"
@@ -38,6 +41,9 @@ const double TARGET_RING_WIDTH = 0.09;
 const double LABEL_SHARE_OF_MARGIN = 0.85;
 const int LEAST_LABEL_HEIGHT = 7;
 
+// The sheets read for the default ones, by path: every file tried up to the first usable one.
+using ReadSheets = std::map<std::string, SheetTiles>;
+
 // Loads the first of the paths that exists and is a usable sheet.
 bool LoadFirstSheet(const std::vector<std::string>& paths,
                     const std::function<bool(const std::string&)>& load) {
@@ -56,6 +62,51 @@ void LoadDefaultSheet(const std::string& sheet, const std::vector<fs::path>& roo
                              << boost::algorithm::join(paths, "\", \"") << "\"; " << fallback
                              << ".";
   }
+}
+
+// Reads the files LoadDefaultSheet would try, in its order, into read.
+void ReadDefaultSheet(const std::string& sheet, const std::vector<fs::path>& roots, SheetKind kind,
+                      ReadSheets& read) {
+  LoadFirstSheet(DefaultSheetPaths(sheet, roots), [&](const std::string& path) {
+    return (read[path] = ReadSheetTiles(path, kind)).Problem.empty();
+  });
+}
+
+ReadSheets ReadDefaultSheets(const std::vector<fs::path>& roots) {
+  ReadSheets read;
+  ReadDefaultSheet(DEFAULT_PIECES, roots, SheetKind::PIECES, read);
+  ReadDefaultSheet(DEFAULT_SQUARES, roots, SheetKind::SQUARES, read);
+  return read;
+}
+
+struct Preload {
+  std::vector<fs::path> Roots;
+  std::future<ReadSheets> Sheets;
+};
+
+Preload& ThePreload() {
+  static Preload preload;
+  return preload;
+}
+
+// The sheets preloaded for these roots, or none.
+ReadSheets TakePreloadedSheets(const std::vector<fs::path>& roots) {
+  Preload& preload = ThePreload();
+  if (!preload.Sheets.valid() || preload.Roots != roots) {
+    return {};
+  }
+  return preload.Sheets.get();
+}
+
+// The preloaded tiles of path, else the file read now.
+SheetTiles TakeSheet(ReadSheets& read, const std::string& path, SheetKind kind) {
+  const auto found = read.find(path);
+  if (found == read.end()) {
+    return ReadSheetTiles(path, kind);
+  }
+  SheetTiles tiles = std::move(found->second);
+  read.erase(found);
+  return tiles;
 }
 
 // An arrow pointing straight up, tip at the top centre and tail at the bottom centre, on a
@@ -86,6 +137,13 @@ wxImage UprightArrow(double thickness, double length, const wxColour& colour) {
   // when the rotation blends neighbouring pixels.
   arrow.SetRGB(wxRect(0, 0, width, height), colour.Red(), colour.Green(), colour.Blue());
   return arrow;
+}
+
+// A character of a font is about this many of its points high, at 72 pixels an inch.
+const double CHARACTER_HEIGHT_PER_POINT = 1.164;
+
+wxFont BoldLabelFont(int points) {
+  return wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS).Bold());
 }
 
 char PromotionLetter(int pieceID, model::COLOR c) {
@@ -140,6 +198,24 @@ double ArrowAngle(wxPoint src, wxPoint dst) {
   return angle - PI / 2;
 }
 
+// The screen's resolution suggests the size; the sizes around it decide.
+wxFont LabelFontOfHeight(int height) {
+  wxScreenDC screen;
+  const auto fits = [&screen, height](int points) {
+    screen.SetFont(BoldLabelFont(points));
+    return screen.GetCharHeight() <= height;
+  };
+  int points = std::max(
+      1, static_cast<int>(height * 72.0 / (screen.GetPPI().y * CHARACTER_HEIGHT_PER_POINT)));
+  while (points > 1 && !fits(points)) {
+    --points;
+  }
+  while (fits(points + 1)) {
+    ++points;
+  }
+  return BoldLabelFont(points);
+}
+
 std::vector<std::string> DefaultSheetPaths(const std::string& sheet,
                                            const std::vector<fs::path>& roots) {
   const fs::path installed("/usr/share/tarnel/");
@@ -158,15 +234,28 @@ std::vector<std::string> DefaultSheetPaths(const std::string& sheet,
   return paths;
 }
 
+void PreloadDefaultSheets(const std::vector<fs::path>& roots) {
+  RegisterSheetHandler();
+  Preload& preload = ThePreload();
+  preload.Roots = roots;
+  preload.Sheets = std::async(std::launch::async, ReadDefaultSheets, roots);
+}
+
 DrawingToolBox::DrawingToolBox() : DrawingToolBox(TarnelInstance::GetConfigManager().GetRoots()) {}
 
 DrawingToolBox::DrawingToolBox(const std::vector<fs::path>& roots)
     : ActiveSkin(std::make_unique<Skin>()),
       LabelColor(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT)) {
+  ReadSheets preloaded = TakePreloadedSheets(roots);
+  const auto loader = [this, &preloaded](SheetKind kind) {
+    return [this, &preloaded, kind](const std::string& path) {
+      return ActiveSkin->UseSheet(path, kind, TakeSheet(preloaded, path, kind));
+    };
+  };
   LoadDefaultSheet(DEFAULT_PIECES, roots, "the pieces are drawn as letters",
-                   [this](const std::string& path) { return ActiveSkin->LoadPiecesSkin(path); });
+                   loader(SheetKind::PIECES));
   LoadDefaultSheet(DEFAULT_SQUARES, roots, "the board is drawn with plain light and dark squares",
-                   [this](const std::string& path) { return ActiveSkin->LoadSquaresSkin(path); });
+                   loader(SheetKind::SQUARES));
 }
 
 void DrawingToolBox::RefreshDC(wxDC& dc) {
@@ -315,7 +404,7 @@ void DrawingToolBox::DrawCoordinates() {
   if (height < LEAST_LABEL_HEIGHT) {
     return;
   }
-  DC->SetFont(wxFont(wxFontInfo(wxSize(0, height)).Family(wxFONTFAMILY_SWISS).Bold()));
+  DC->SetFont(LabelFont(height));
   DC->SetTextForeground(LabelColor);
   const EdgeLabels labels = LabelsOf(Orientation);
   const int step = SquareSize + BorderSize;
@@ -326,6 +415,14 @@ void DrawingToolBox::DrawCoordinates() {
     DrawLabel(std::string(1, labels.Left[n]),
               wxPoint(topLeft.x - margin / 2, topLeft.y + first + n * step));
   }
+}
+
+const wxFont& DrawingToolBox::LabelFont(int height) {
+  if (height != LabelHeight) {
+    LabelFontInUse = LabelFontOfHeight(height);
+    LabelHeight = height;
+  }
+  return LabelFontInUse;
 }
 
 void DrawingToolBox::DrawLabel(const std::string& text, wxPoint centre) {

@@ -3,6 +3,7 @@
 #include <wx/colour.h>
 #include <wx/dc.h>
 #include <wx/event.h>
+#include <wx/font.h>
 #include <wx/gdicmn.h>
 
 #include <boost/filesystem/path.hpp>
@@ -42,12 +43,23 @@ EdgeLabels LabelsOf(ORIENTATION orientation);
 // straight up into one pointing from src to dst. src and dst must differ.
 double ArrowAngle(wxPoint src, wxPoint dst);
 
+// The bold font of the board's labels whose characters are at most height pixels high (7 at
+// least): the largest point size that fits, as wxFont's own pixel sizes choose it, found in
+// about two measured sizes where that search measures five.
+wxFont LabelFontOfHeight(int height);
+
 // The files tried in order for a default sheet given relative to an installation, such as
 // "assets/pieces/cburnett.png": the installed one ("/usr/share/tarnel/" when that
 // directory exists, else the working directory), then under each data root the sheet in the
 // root's own directory ("pieces/cburnett.png") and the same relative path.
 std::vector<std::string> DefaultSheetPaths(const std::string& sheet,
                                            const std::vector<boost::filesystem::path>& roots);
+
+// Starts reading the default sheets for these data roots on a thread of its own, so that
+// their decoding overlaps the creation of the window; the next DrawingToolBox built with the
+// same roots takes them over, and reads them itself when none were started for its roots.
+// On the main thread.
+void PreloadDefaultSheets(const std::vector<boost::filesystem::path>& roots);
 
 // The board's screen geometry and all of its drawing. Every drawing operation draws into the
 // device context handed to the last RefreshDC, which must belong to the paint in progress.
@@ -108,6 +120,7 @@ class DrawingToolBox {
   void FillSquare(int i, int j);
   void DrawBitmapCentredAt(char c, wxPoint centre);
   void DrawLabel(const std::string& text, wxPoint centre);
+  const wxFont& LabelFont(int height);  // kept from one paint to the next
   void DrawBitmapAt(char c, int x, int y);
 
   wxDC* DC = nullptr;
@@ -118,6 +131,8 @@ class DrawingToolBox {
   int BorderSize = 10;
   int BoardSize = 0;
   ORIENTATION Orientation = NORTH;
+  int LabelHeight = 0;
+  wxFont LabelFontInUse;
 
  public:
   std::unique_ptr<Skin> ActiveSkin;

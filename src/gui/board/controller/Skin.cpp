@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <future>
+#include <utility>
 #include <vector>
 
 #include "tools/DisplayText.hpp"
@@ -178,6 +180,10 @@ SheetImage ReadSheet(const std::string& path, const SheetLayout& layout) {
   return {image, ""};
 }
 
+const SheetLayout& LayoutOf(SheetKind kind) {
+  return kind == SheetKind::PIECES ? PIECE_SHEET : SQUARE_SHEET;
+}
+
 const wxColour LIGHT_SQUARE(240, 217, 181);
 const wxColour DARK_SQUARE(181, 136, 99);
 const wxColour LIGHT_MAN(250, 250, 246);
@@ -226,10 +232,29 @@ wxImage StandInTile(char letter) {
 
 }  // namespace
 
-Skin::Skin() {
+// Sheets are PNG images only: the other handlers would cost the start their libraries' pages.
+void RegisterSheetHandler() {
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
-    wxInitAllImageHandlers();
+    wxImage::AddHandler(new wxPNGHandler);
   }
+}
+
+SheetTiles ReadSheetTiles(const std::string& path, SheetKind kind) {
+  const SheetLayout& layout = LayoutOf(kind);
+  SheetImage sheet = ReadSheet(path, layout);
+  if (!sheet.image) {
+    return {{}, sheet.problem};
+  }
+  SheetTiles cut;
+  for (const Tile& tile : layout.tiles) {
+    cut.Tiles[tile.letter] =
+        sheet.image->GetSubImage(wxRect(tile.x, tile.y, SKIN_TILE_SIZE, SKIN_TILE_SIZE));
+  }
+  return cut;
+}
+
+Skin::Skin() {
+  RegisterSheetHandler();
   ResizePieces(SKIN_TILE_SIZE);
   ResizeSquares(SKIN_TILE_SIZE);
 }
@@ -239,37 +264,33 @@ Skin::Skin(std::string piecesSkinName, std::string squaresSkinName) : Skin() {
   LoadSquaresSkin(squaresSkinName);
 }
 
-bool Skin::LoadSheet(const std::string& path, const SheetLayout& layout) {
-  SheetImage sheet = ReadSheet(path, layout);
-  if (!sheet.image) {
+bool Skin::UseSheet(const std::string& path, SheetKind kind, SheetTiles sheet) {
+  const SheetLayout& layout = LayoutOf(kind);
+  if (!sheet.Problem.empty()) {
     LoadError = "Cannot load the " + std::string(layout.name) + " \"" + PrintableText(path) +
-                "\": " + sheet.problem + "; " + layout.kept + ".";
+                "\": " + sheet.Problem + "; " + layout.kept + ".";
     BOOST_LOG_TRIVIAL(error) << LoadError;
     return false;
   }
-  for (const Tile& tile : layout.tiles) {
-    skin[tile.letter] =
-        sheet.image->GetSubImage(wxRect(tile.x, tile.y, SKIN_TILE_SIZE, SKIN_TILE_SIZE));
+  for (auto& [letter, tile] : sheet.Tiles) {
+    skin[letter] = std::move(tile);
+  }
+  if (kind == SheetKind::PIECES) {
+    PiecesPath = path;
+    ResizePieces(SKIN_TILE_SIZE);
+  } else {
+    SquaresPath = path;
+    ResizeSquares(SKIN_TILE_SIZE);
   }
   return true;
 }
 
 bool Skin::LoadPiecesSkin(std::string skin_path) {
-  if (!LoadSheet(skin_path, PIECE_SHEET)) {
-    return false;
-  }
-  PiecesPath = skin_path;
-  ResizePieces(SKIN_TILE_SIZE);
-  return true;
+  return UseSheet(skin_path, SheetKind::PIECES, ReadSheetTiles(skin_path, SheetKind::PIECES));
 }
 
 bool Skin::LoadSquaresSkin(std::string skin_path) {
-  if (!LoadSheet(skin_path, SQUARE_SHEET)) {
-    return false;
-  }
-  SquaresPath = skin_path;
-  ResizeSquares(SKIN_TILE_SIZE);
-  return true;
+  return UseSheet(skin_path, SheetKind::SQUARES, ReadSheetTiles(skin_path, SheetKind::SQUARES));
 }
 
 const std::string& Skin::GetPiecesPath() const { return PiecesPath; }
@@ -283,14 +304,30 @@ wxBitmap* Skin::Get(char c) {
   if (found != skin_scaled.end()) {
     return found->second.get();
   }
-  const auto edge = edges.find(c);
-  if (edge == edges.end()) {
+  if (edges.count(c) == 0) {
     return nullptr;
   }
-  auto& bitmap = skin_scaled[c];
-  bitmap = std::make_unique<wxBitmap>(
-      FullTile(c).Scale(edge->second, edge->second, wxIMAGE_QUALITY_HIGH));
-  return bitmap.get();
+  FullTile(c);  // a stand-in is drawn here, on the main thread
+  ScaleMissing();
+  return skin_scaled.at(c).get();
+}
+
+// The first paint after a change of size asks for every bitmap in turn: all the tiles
+// without one are scaled at once, each on a thread of its own. The bitmaps are made from
+// them here, on the main thread.
+void Skin::ScaleMissing() {
+  std::vector<std::pair<char, std::future<wxImage>>> scaling;
+  for (const auto& [letter, edge] : edges) {
+    const auto tile = skin.find(letter);
+    if (tile != skin.end() && skin_scaled.count(letter) == 0) {
+      scaling.emplace_back(letter, std::async(std::launch::async, [&image = tile->second, edge] {
+                             return image.Scale(edge, edge, wxIMAGE_QUALITY_HIGH);
+                           }));
+    }
+  }
+  for (auto& [letter, scaled] : scaling) {
+    skin_scaled[letter] = std::make_unique<wxBitmap>(scaled.get());
+  }
 }
 
 void Skin::ResizePieces(int width) {

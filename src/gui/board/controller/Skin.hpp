@@ -22,6 +22,20 @@ constexpr double SKIN_KING_ENLARGEMENT = 1.05;
 
 struct SheetLayout;
 
+enum class SheetKind { PIECES, SQUARES };
+
+// A sheet's full-size tiles by letter, or the reason why it cannot be used.
+struct SheetTiles {
+  std::map<char, wxImage> Tiles;
+  std::string Problem;  // empty when the tiles are there
+};
+
+// Registers the image handler sheets are decoded with; on the main thread, before any
+// sheet is read on another.
+void RegisterSheetHandler();
+// Reads, checks and cuts a sheet. It needs no window and may run on any thread.
+SheetTiles ReadSheetTiles(const std::string& path, SheetKind kind);
+
 // The images the board is drawn with, keyed by the twelve FEN piece letters and by "S" and
 // "s". Full-size tiles are kept; the bitmaps served by Get are scaled copies of them.
 class Skin {
@@ -37,6 +51,8 @@ class Skin {
   // the result says whether the sheet was loaded.
   bool LoadPiecesSkin(std::string skin_path);
   bool LoadSquaresSkin(std::string skin_path);
+  // The same with the sheet read already, by ReadSheetTiles.
+  bool UseSheet(const std::string& path, SheetKind kind, SheetTiles sheet);
   // The sentence that says why the last refused sheet could not be used.
   const std::string& GetLoadError() const;
   // The paths of the sheets in use, as they were given; empty for the plain tiles.
@@ -54,8 +70,8 @@ class Skin {
   double GetSquaresSizes();  // width of the dark square's bitmap
 
  private:
-  bool LoadSheet(const std::string& path, const SheetLayout& layout);
   void Rescale(char letter, int edge);
+  void ScaleMissing();
   const wxImage& FullTile(char letter);
 
   std::map<char, wxImage> skin;

@@ -318,6 +318,15 @@ struct ArrowCase {
   std::vector<const char*> beside;  // squares near the shaft that must stay as they are
 };
 
+TEST(LabelFontOfHeight, IsTheFontThePixelSizeGives) {
+  for (int height = 7; height <= 60; ++height) {  // labels are never drawn smaller
+    const wxFont bySearch(wxFontInfo(wxSize(0, height)).Family(wxFONTFAMILY_SWISS).Bold());
+    const wxFont font = LabelFontOfHeight(height);
+    EXPECT_EQ(font.GetPointSize(), bySearch.GetPointSize()) << height << " pixels";
+    EXPECT_EQ(font.GetNativeFontInfoDesc(), bySearch.GetNativeFontInfoDesc()) << height;
+  }
+}
+
 TEST_F(DrawingToolBoxTest, AnArrowCoversItsSquaresCentresAndNothingBesideIt) {
   const ArrowCase cases[] = {
       {"e2", "e4", {"d3", "f3", "d2", "f4", "e5", "e1"}},
@@ -564,6 +573,27 @@ TEST_F(DefaultSheetsTest, WithoutAnySheetTheBoardIsStillDrawn) {
   const wxColour dark = PixelAt(image, 118 + 71, 18);
   EXPECT_GT(light.GetLuminance(), dark.GetLuminance() + 0.2);
   EXPECT_FALSE(Near(PixelAt(image, 116 + 35, 16 + 15), light, 10));  // the king's disc
+}
+
+// A preload tries the same files in the same order; what it found is told as a load would.
+TEST_F(DefaultSheetsTest, APreloadGivesWhatALoadGives) {
+  WritePlainPng(PieceSheet(Root("first")), 512, 512);
+  WritePieceSheet(PieceSheet(Root("second")), 1);
+  WriteSquareSheet(SquareSheet(Root("second")), 1);
+  WritePieceSheet(PieceSheet(Root("other")), 0);
+  const std::vector<fs::path> roots{Root("first"), Root("second")};
+  for (const auto& preloaded : {roots, std::vector<fs::path>{Root("other")}}) {
+    test::LogCapture log;
+    PreloadDefaultSheets(preloaded);
+    DrawingToolBox box(roots);
+    EXPECT_PRED3(Near, Centre(box.ActiveSkin->Get('R')), TileColour('R', 1), 0);
+    EXPECT_PRED3(Near, Centre(box.ActiveSkin->Get('s')), TileColour('s', 1), 0);
+    EXPECT_EQ(box.ActiveSkin->GetPiecesPath(), PieceSheet(Root("second")).string());
+    const std::string refusal = PieceSheet(Root("first")).string() + "\": it is 512 × 512";
+    const std::size_t told = log.Text().find(refusal);
+    EXPECT_NE(told, std::string::npos) << log.Text();
+    EXPECT_EQ(log.Text().find(refusal, told + 1), std::string::npos) << log.Text();
+  }
 }
 
 TEST_F(DefaultSheetsTest, FindsTheProjectsOwnSheetsUnderItsSourceDirectory) {
