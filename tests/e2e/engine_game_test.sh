@@ -14,11 +14,7 @@ mkdir -p "$HOME/.tarnel"
 printf '{ "Kept": { "Mine": "yes" }, "BoardPanel": { "EngineMoveTime": "5000" } }\n' \
   >"$HOME/.tarnel/config.json"
 work=$(new_workdir work)
-cat >"$work/engine" <<SCRIPT
-#!/bin/sh
-tee -a "$work/received.txt" | $STOCKFISH | tee -a "$work/answered.txt"
-SCRIPT
-chmod +x "$work/engine"
+recording_engine "$work/engine" "$STOCKFISH"
 
 ms_since() { echo $((($(date +%s%N) - $1) / 1000000)); }
 answers() { grep -c '^bestmove' "$work/answered.txt" || true; }

@@ -18,8 +18,7 @@ start_with_move_time() {  # start_with_move_time NAME MOVE_TIME
   mkdir -p "$HOME/.tarnel"
   printf '{ "BoardPanel": { "EngineMoveTime": "%s" } }\n' "$2" >"$HOME/.tarnel/config.json"
   work=$(new_workdir "$1")
-  printf '#!/bin/sh\ntee -a "%s/received.txt" | %s\n' "$work" "$STOCKFISH" >"$work/engine"
-  chmod +x "$work/engine"
+  recording_engine "$work/engine" "$STOCKFISH"
   open_board "$work"
   play e2e4
   wait_for 10 grep -q '^go' "$work/received.txt" || fail "$1: the engine was not asked"

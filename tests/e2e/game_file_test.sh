@@ -16,11 +16,7 @@ work=$(new_workdir work)
 mkdir -p "$HOME/.tarnel"
 printf '{ "BoardPanel": { "EngineMoveTime": "100", "EnginePath": "%s" } }\n' "$work/engine" \
   >"$HOME/.tarnel/config.json"
-cat >"$work/engine" <<SCRIPT
-#!/bin/sh
-tee -a "$work/received.txt" | $STOCKFISH | tee -a "$work/answered.txt"
-SCRIPT
-chmod +x "$work/engine"
+recording_engine "$work/engine" "$STOCKFISH"
 answers() { grep -c '^bestmove' "$work/answered.txt" 2>/dev/null || true; }
 
 # Saves the game through the dialog into FILE.

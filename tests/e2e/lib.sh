@@ -179,3 +179,12 @@ wait_region() {  # wait_region REF NAME REGION differs|same [SECONDS]
   done
   return 1
 }
+
+# Writes an executable at FILE that runs ENGINE and records, in received.txt and answered.txt
+# beside FILE, what the board sent it and what it answered.
+recording_engine() {  # recording_engine FILE ENGINE
+  local dir
+  dir=$(dirname "$1")
+  printf '#!/bin/sh\ntee -a "%s/received.txt" | %s | tee -a "%s/answered.txt"\n' "$dir" "$2" "$dir" >"$1"
+  chmod +x "$1"
+}

@@ -12,12 +12,7 @@ STOCKFISH=/usr/games/stockfish
 start_xvfb
 new_home
 work=$(new_workdir work)
-cat >"$work/engine" <<SCRIPT
-#!/bin/sh
-# Records what the board sends and what Stockfish answers.
-tee -a "$work/received.txt" | $STOCKFISH | tee -a "$work/answered.txt"
-SCRIPT
-chmod +x "$work/engine"
+recording_engine "$work/engine" "$STOCKFISH"
 open_board "$work"
 wait_for 10 grep -qx "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" \
   "$work/received.txt" || fail "the engine was not told the start"

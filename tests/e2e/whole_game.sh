@@ -13,11 +13,7 @@ new_home
 mkdir -p "$HOME/.tarnel"
 printf '{ "BoardPanel": { "EngineMoveTime": "100", "EnginePath": "" } }\n' >"$HOME/.tarnel/config.json"
 work=$(new_workdir work)
-cat >"$work/player" <<SCRIPT
-#!/bin/sh
-tee -a "$work/received.txt" | $ENGINE | tee -a "$work/answered.txt"
-SCRIPT
-chmod +x "$work/player"
+recording_engine "$work/player" "$ENGINE"
 ENGINE_X=329
 
 open_board "$work"
