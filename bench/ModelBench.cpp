@@ -138,17 +138,17 @@ std::vector<tarnel::model::ChessMove> LongGame() {
   return moves;
 }
 
-// What a move list costs: the SAN of every move of a 200-move game, each written in the
-// position before it, while the game is replayed.
-void SanOfEveryMove(benchmark::State& state) {
+// Replays the game from the start at each iteration, calling beforeMove in the position
+// before each move; building and freeing the game are not timed.
+template <typename BeforeMove>
+void ReplayLongGame(benchmark::State& state, BeforeMove beforeMove) {
   const std::vector<tarnel::model::ChessMove> moves = LongGame();
   for (auto _ : state) {
     state.PauseTiming();
     auto game = std::make_unique<Game>(kStart);
     state.ResumeTiming();
     for (const tarnel::model::ChessMove& move : moves) {
-      std::string san = tarnel::model::notation::ToSan(*game, move);
-      benchmark::DoNotOptimize(san);
+      beforeMove(*game, move);
       game->Play(move);
     }
     state.PauseTiming();
@@ -157,22 +157,20 @@ void SanOfEveryMove(benchmark::State& state) {
   }
   state.counters["moves"] = static_cast<double>(moves.size());
 }
+
+// What a move list costs: the SAN of every move of a 200-move game, each written in the
+// position before it, while the game is replayed.
+void SanOfEveryMove(benchmark::State& state) {
+  ReplayLongGame(state, [](Game& game, const tarnel::model::ChessMove& move) {
+    std::string san = tarnel::model::notation::ToSan(game, move);
+    benchmark::DoNotOptimize(san);
+  });
+}
 BENCHMARK(SanOfEveryMove)->Unit(benchmark::kMillisecond);
 
 // Playing the same game through Play alone, which records each move's SAN in its node.
 void PlayAGame(benchmark::State& state) {
-  const std::vector<tarnel::model::ChessMove> moves = LongGame();
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto game = std::make_unique<Game>(kStart);
-    state.ResumeTiming();
-    for (const tarnel::model::ChessMove& move : moves) {
-      game->Play(move);
-    }
-    state.PauseTiming();
-    game.reset();
-    state.ResumeTiming();
-  }
+  ReplayLongGame(state, [](Game&, const tarnel::model::ChessMove&) {});
 }
 BENCHMARK(PlayAGame)->Unit(benchmark::kMillisecond);
 
