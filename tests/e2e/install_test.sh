@@ -102,7 +102,9 @@ done
 ((changed)) || fail "no installed piece theme changed the king"
 
 # The window carries the installed icon, and About shows it.
-xprop -id "$FRAME" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "the window has no icon of 128 pixels"
+# Read whole first: grep -q would end the pipe early and xprop's broken pipe fail it.
+icons=$(xprop -id "$FRAME" _NET_WM_ICON)
+grep -q 'Icon (128 x 128)' <<<"$icons" || fail "the window has no icon of 128 pixels"
 choose_menu_item "$FRAME" "$HELP_MENU_X" "$(item_y 1)"
 about=$(wait_window "About Tarnel" 5)
 screenshot about
