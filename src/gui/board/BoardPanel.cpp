@@ -59,6 +59,11 @@ BoardPanel::BoardPanel(wxFrame* parent, const StartOptions& options)
   TarnelInstance::GetConfigManager().AddModule(this);
   Bind(wxEVT_TIMER, &BoardPanel::OnEngineTimer, this, EngineTimer.GetId());
   Bind(wxEVT_TIMER, &BoardPanel::OnSlideFrame, this, SlideTimer.GetId());
+  // The skin is scaled to a new size while the window goes on towards its paint.
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    C.DTB.Prepare(GetClientSize());
+    event.Skip();
+  });
 }
 
 BoardPanel::~BoardPanel() { TarnelInstance::GetConfigManager().RemoveModule(this); }

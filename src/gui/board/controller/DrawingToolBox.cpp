@@ -42,7 +42,7 @@ const double LABEL_SHARE_OF_MARGIN = 0.85;
 const int LEAST_LABEL_HEIGHT = 7;
 
 // The sheets read for the default ones, by path: every file tried up to the first usable one.
-using ReadSheets = std::map<std::string, SheetTiles>;
+using ReadSheets = std::map<std::string, Sheet>;
 
 // Loads the first of the paths that exists and is a usable sheet.
 bool LoadFirstSheet(const std::vector<std::string>& paths,
@@ -68,7 +68,7 @@ void LoadDefaultSheet(const std::string& sheet, const std::vector<fs::path>& roo
 void ReadDefaultSheet(const std::string& sheet, const std::vector<fs::path>& roots, SheetKind kind,
                       ReadSheets& read) {
   LoadFirstSheet(DefaultSheetPaths(sheet, roots), [&](const std::string& path) {
-    return (read[path] = ReadSheetTiles(path, kind)).Problem.empty();
+    return (read[path] = ReadSheet(path, kind)).Problem.empty();
   });
 }
 
@@ -98,15 +98,15 @@ ReadSheets TakePreloadedSheets(const std::vector<fs::path>& roots) {
   return preload.Sheets.get();
 }
 
-// The preloaded tiles of path, else the file read now.
-SheetTiles TakeSheet(ReadSheets& read, const std::string& path, SheetKind kind) {
+// The preloaded sheet of path, else the file read now.
+Sheet TakeSheet(ReadSheets& read, const std::string& path, SheetKind kind) {
   const auto found = read.find(path);
   if (found == read.end()) {
-    return ReadSheetTiles(path, kind);
+    return ReadSheet(path, kind);
   }
-  SheetTiles tiles = std::move(found->second);
+  Sheet sheet = std::move(found->second);
   read.erase(found);
-  return tiles;
+  return sheet;
 }
 
 // An arrow pointing straight up, tip at the top centre and tail at the bottom centre, on a
@@ -260,7 +260,17 @@ DrawingToolBox::DrawingToolBox(const std::vector<fs::path>& roots)
 
 void DrawingToolBox::RefreshDC(wxDC& dc) {
   DC = &dc;
-  const wxSize size = dc.GetSize();
+  FitInto(dc.GetSize());
+}
+
+void DrawingToolBox::Prepare(wxSize size) {
+  FitInto(size);
+  if (HasBoard()) {
+    ActiveSkin->ScaleAhead();
+  }
+}
+
+void DrawingToolBox::FitInto(wxSize size) {
   if (size.x == CanvasWidth && size.y == CanvasHeight && SkinMatchesLayout()) {
     return;
   }

@@ -75,6 +75,9 @@ class DrawingToolBox {
   // Takes the context of the paint in progress and fits the board into it, rescaling the
   // skin when the size of the canvas or of the skin's images changed.
   void RefreshDC(wxDC& dc);
+  // Fits the board into a canvas of that size ahead of its next paint, the skin's bitmaps
+  // being scaled to it meanwhile on threads of their own.
+  void Prepare(wxSize size);
 
   void DrawSquare(int i, int j, char c);
   void DrawPiece(int i, int j, char c);  // centred on the square
@@ -116,6 +119,7 @@ class DrawingToolBox {
   bool HasBoard() const;  // false when the canvas is too small for squares of one pixel
   bool CanDraw() const;
   bool SkinMatchesLayout();
+  void FitInto(wxSize size);  // lays the board out anew when the canvas or the skin changed
   void Layout(wxSize size);
   void FillSquare(int i, int j);
   void DrawBitmapCentredAt(char c, wxPoint centre);

@@ -90,12 +90,6 @@ constexpr std::uintmax_t MAX_SHEET_BYTES = 16 << 20;
 // The signature, then the first chunk, which must be the header with the image's size.
 constexpr std::size_t PNG_HEADER_SIZE = PNG_SIGNATURE_SIZE + 4 + 4 + 4 + 4;
 
-// The sheet's image, or the reason why there is none.
-struct SheetImage {
-  boost::optional<wxImage> image;
-  std::string problem;
-};
-
 std::uint32_t BigEndianAt(const std::vector<char>& bytes, std::size_t at) {
   std::uint32_t value = 0;
   for (std::size_t n = 0; n < 4; ++n) {
@@ -142,42 +136,47 @@ boost::optional<std::string> FileProblem(const std::string& path, std::uintmax_t
   return boost::none;
 }
 
+// PNG bytes that were read and checked once decode to an image the toolkit accepts.
+wxImage Decode(const std::vector<char>& png) {
+  wxMemoryInputStream stream(png.data(), png.size());
+  wxImage image;
+  wxLogNull quiet;  // the toolkit would show its own message box
+  image.LoadFile(stream, wxBITMAP_TYPE_PNG);
+  return image;
+}
+
 // The image's size as its header declares it is checked before anything is decoded.
-SheetImage ReadSheet(const std::string& path, const SheetLayout& layout) {
+Sheet ReadAndDecode(const std::string& path, const SheetLayout& layout) {
   std::uintmax_t size = 0;
   if (auto problem = FileProblem(path, size)) {
-    return {boost::none, *problem};
+    return {nullptr, wxImage(), *problem};
   }
   std::ifstream in(path, std::ios::binary);
-  std::vector<char> bytes(size);
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) {
-    return {boost::none, "the file cannot be read"};
+  auto bytes = std::make_shared<std::vector<char>>(size);
+  if (!in.read(bytes->data(), static_cast<std::streamsize>(size))) {
+    return {nullptr, wxImage(), "the file cannot be read"};
   }
-  if (bytes.size() < PNG_SIGNATURE_SIZE ||
-      std::memcmp(bytes.data(), PNG_SIGNATURE, PNG_SIGNATURE_SIZE) != 0) {
-    return {boost::none, "it is not a PNG image"};
+  if (bytes->size() < PNG_SIGNATURE_SIZE ||
+      std::memcmp(bytes->data(), PNG_SIGNATURE, PNG_SIGNATURE_SIZE) != 0) {
+    return {nullptr, wxImage(), "it is not a PNG image"};
   }
-  if (bytes.size() < PNG_HEADER_SIZE ||
-      std::memcmp(bytes.data() + PNG_SIGNATURE_SIZE + 4, "IHDR", 4) != 0) {
-    return {boost::none, "the PNG image is damaged and cannot be decoded"};
+  if (bytes->size() < PNG_HEADER_SIZE ||
+      std::memcmp(bytes->data() + PNG_SIGNATURE_SIZE + 4, "IHDR", 4) != 0) {
+    return {nullptr, wxImage(), "the PNG image is damaged and cannot be decoded"};
   }
   const std::size_t sizeAt = PNG_SIGNATURE_SIZE + 8;
   if (auto problem =
-          SizeProblem(BigEndianAt(bytes, sizeAt), BigEndianAt(bytes, sizeAt + 4), layout)) {
-    return {boost::none, *problem};
+          SizeProblem(BigEndianAt(*bytes, sizeAt), BigEndianAt(*bytes, sizeAt + 4), layout)) {
+    return {nullptr, wxImage(), *problem};
   }
-  wxMemoryInputStream stream(bytes.data(), bytes.size());
-  wxImage image;
-  {
-    wxLogNull quiet;  // the toolkit would show its own message box
-    if (!image.LoadFile(stream, wxBITMAP_TYPE_PNG)) {
-      return {boost::none, "the PNG image is damaged and cannot be decoded"};
-    }
+  wxImage image = Decode(*bytes);
+  if (!image.IsOk()) {
+    return {nullptr, wxImage(), "the PNG image is damaged and cannot be decoded"};
   }
   if (auto problem = SizeProblem(image.GetWidth(), image.GetHeight(), layout)) {
-    return {boost::none, *problem};
+    return {nullptr, wxImage(), *problem};
   }
-  return {image, ""};
+  return {std::move(bytes), image, ""};
 }
 
 const SheetLayout& LayoutOf(SheetKind kind) {
@@ -239,18 +238,8 @@ void RegisterSheetHandler() {
   }
 }
 
-SheetTiles ReadSheetTiles(const std::string& path, SheetKind kind) {
-  const SheetLayout& layout = LayoutOf(kind);
-  SheetImage sheet = ReadSheet(path, layout);
-  if (!sheet.image) {
-    return {{}, sheet.problem};
-  }
-  SheetTiles cut;
-  for (const Tile& tile : layout.tiles) {
-    cut.Tiles[tile.letter] =
-        sheet.image->GetSubImage(wxRect(tile.x, tile.y, SKIN_TILE_SIZE, SKIN_TILE_SIZE));
-  }
-  return cut;
+Sheet ReadSheet(const std::string& path, SheetKind kind) {
+  return ReadAndDecode(path, LayoutOf(kind));
 }
 
 Skin::Skin() {
@@ -264,7 +253,7 @@ Skin::Skin(std::string piecesSkinName, std::string squaresSkinName) : Skin() {
   LoadSquaresSkin(squaresSkinName);
 }
 
-bool Skin::UseSheet(const std::string& path, SheetKind kind, SheetTiles sheet) {
+bool Skin::UseSheet(const std::string& path, SheetKind kind, Sheet sheet) {
   const SheetLayout& layout = LayoutOf(kind);
   if (!sheet.Problem.empty()) {
     LoadError = "Cannot load the " + std::string(layout.name) + " \"" + PrintableText(path) +
@@ -272,9 +261,7 @@ bool Skin::UseSheet(const std::string& path, SheetKind kind, SheetTiles sheet) {
     BOOST_LOG_TRIVIAL(error) << LoadError;
     return false;
   }
-  for (auto& [letter, tile] : sheet.Tiles) {
-    skin[letter] = std::move(tile);
-  }
+  sheets[kind] = {std::move(sheet.Png), std::move(sheet.Image)};
   if (kind == SheetKind::PIECES) {
     PiecesPath = path;
     ResizePieces(SKIN_TILE_SIZE);
@@ -286,11 +273,11 @@ bool Skin::UseSheet(const std::string& path, SheetKind kind, SheetTiles sheet) {
 }
 
 bool Skin::LoadPiecesSkin(std::string skin_path) {
-  return UseSheet(skin_path, SheetKind::PIECES, ReadSheetTiles(skin_path, SheetKind::PIECES));
+  return UseSheet(skin_path, SheetKind::PIECES, ReadSheet(skin_path, SheetKind::PIECES));
 }
 
 bool Skin::LoadSquaresSkin(std::string skin_path) {
-  return UseSheet(skin_path, SheetKind::SQUARES, ReadSheetTiles(skin_path, SheetKind::SQUARES));
+  return UseSheet(skin_path, SheetKind::SQUARES, ReadSheet(skin_path, SheetKind::SQUARES));
 }
 
 const std::string& Skin::GetPiecesPath() const { return PiecesPath; }
@@ -307,27 +294,63 @@ wxBitmap* Skin::Get(char c) {
   if (edges.count(c) == 0) {
     return nullptr;
   }
-  FullTile(c);  // a stand-in is drawn here, on the main thread
-  ScaleMissing();
+  ScaleAhead();
+  CollectScaled();
+  if (skin_scaled.count(c) == 0) {
+    ScaleStandIn(c);
+  }
   return skin_scaled.at(c).get();
 }
 
-// The first paint after a change of size asks for every bitmap in turn: all the tiles
-// without one are scaled at once, each on a thread of its own. The bitmaps are made from
-// them here, on the main thread.
-void Skin::ScaleMissing() {
-  std::vector<std::pair<char, std::future<wxImage>>> scaling;
-  for (const auto& [letter, edge] : edges) {
-    const auto tile = skin.find(letter);
-    if (tile != skin.end() && skin_scaled.count(letter) == 0) {
-      scaling.emplace_back(letter, std::async(std::launch::async, [&image = tile->second, edge] {
-                             return image.Scale(edge, edge, wxIMAGE_QUALITY_HIGH);
-                           }));
+// One thread per sheet cuts and scales its tiles. A sheet whose decoded image was released
+// after its last scaling is decoded once more there; the thread releases the image when
+// it is done with it, so that two megabytes of full-size tiles are not kept for the next
+// change of size.
+void Skin::ScaleAhead() {
+  for (auto& [kind, sheet] : sheets) {
+    std::vector<std::pair<Tile, int>> missing;  // with the edge each is to have
+    for (const Tile& tile : LayoutOf(kind).tiles) {
+      if (skin_scaled.count(tile.letter) == 0) {
+        missing.emplace_back(tile, edges.at(tile.letter));
+      }
+    }
+    if (missing.empty() || scaling.count(kind) != 0) {
+      continue;
+    }
+    scaling[kind] = std::async(
+        std::launch::async,
+        [png = sheet.Png, image = std::exchange(sheet.Image, wxImage()), missing]() mutable {
+          if (!image.IsOk()) {
+            image = Decode(*png);
+          }
+          ScaledTiles scaled;
+          for (const auto& [tile, edge] : missing) {
+            scaled[tile.letter] =
+                image.GetSubImage(wxRect(tile.x, tile.y, SKIN_TILE_SIZE, SKIN_TILE_SIZE))
+                    .Scale(edge, edge, wxIMAGE_QUALITY_HIGH);
+          }
+          image = wxImage();
+          return scaled;
+        });
+  }
+}
+
+// The bitmaps are made on the main thread.
+void Skin::CollectScaled() {
+  for (auto& [kind, running] : scaling) {
+    for (const auto& [letter, image] : running.get()) {
+      skin_scaled[letter] = std::make_unique<wxBitmap>(image);
     }
   }
-  for (auto& [letter, scaled] : scaling) {
-    skin_scaled[letter] = std::make_unique<wxBitmap>(scaled.get());
-  }
+  scaling.clear();
+}
+
+// A letter no sheet has given is drawn as a stand-in, here on the main thread: a start
+// that loads the default sheets never draws one.
+void Skin::ScaleStandIn(char letter) {
+  const int edge = edges.at(letter);
+  skin_scaled[letter] =
+      std::make_unique<wxBitmap>(StandInTile(letter).Scale(edge, edge, wxIMAGE_QUALITY_HIGH));
 }
 
 void Skin::ResizePieces(int width) {
@@ -342,21 +365,12 @@ void Skin::ResizeSquares(int width) {
   }
 }
 
-// The stand-ins are drawn only for a letter no sheet has given a tile, when it is first
-// drawn: a start that loads the default sheets never draws them.
-const wxImage& Skin::FullTile(char letter) {
-  auto found = skin.find(letter);
-  if (found == skin.end()) {
-    found = skin.emplace(letter, StandInTile(letter)).first;
-  }
-  return found->second;
-}
-
-// Only the size is noted here; Get scales the full-size tile when the bitmap is first
-// asked for, so that the sizes set before the first paint (the sheet's own, then the
-// board's) cost one scaling, not three. Scaling always starts from the full-size tile,
-// so repeated rescaling loses nothing. A bitmap has at least one pixel.
+// Only the size is noted here; the bitmap is scaled when it is first asked for, or by
+// ScaleAhead, so that the sizes set before the first paint (the sheet's own, then the
+// board's) cost one scaling, not three. Scaling always starts from the full-size tile, so
+// repeated rescaling loses nothing. A bitmap has at least one pixel.
 void Skin::Rescale(char letter, int edge) {
+  CollectScaled();  // a scaling still running was asked for with the sizes before
   edges[letter] = std::max(edge, 1);
   skin_scaled.erase(letter);
 }

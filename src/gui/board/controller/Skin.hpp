@@ -3,9 +3,11 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tarnel::gui {
 
@@ -20,24 +22,26 @@ constexpr int SKIN_TILE_SIZE = 200;
 constexpr double SKIN_QUEEN_ENLARGEMENT = 1.1;
 constexpr double SKIN_KING_ENLARGEMENT = 1.05;
 
-struct SheetLayout;
-
 enum class SheetKind { PIECES, SQUARES };
 
-// A sheet's full-size tiles by letter, or the reason why it cannot be used.
-struct SheetTiles {
-  std::map<char, wxImage> Tiles;
-  std::string Problem;  // empty when the tiles are there
+// A sheet read from its file: the PNG bytes, checked, and the image they decode to; or the
+// reason why the sheet cannot be used.
+struct Sheet {
+  std::shared_ptr<const std::vector<char>> Png;
+  wxImage Image;
+  std::string Problem;  // empty when the sheet can be used
 };
 
 // Registers the image handler sheets are decoded with; on the main thread, before any
 // sheet is read on another.
 void RegisterSheetHandler();
-// Reads, checks and cuts a sheet. It needs no window and may run on any thread.
-SheetTiles ReadSheetTiles(const std::string& path, SheetKind kind);
+// Reads, checks and decodes a sheet. It needs no window and may run on any thread.
+Sheet ReadSheet(const std::string& path, SheetKind kind);
 
 // The images the board is drawn with, keyed by the twelve FEN piece letters and by "S" and
-// "s". Full-size tiles are kept; the bitmaps served by Get are scaled copies of them.
+// "s". The full-size tiles are kept as the sheets' PNG bytes, which take a few dozen
+// kilobytes where the decoded tiles take two megabytes: a rescale decodes them again. The
+// bitmaps served by Get are scaled from the full-size tiles.
 class Skin {
  public:
   // Plain tiles: light and dark squares, and a disc with its letter for every piece. They
@@ -51,8 +55,8 @@ class Skin {
   // the result says whether the sheet was loaded.
   bool LoadPiecesSkin(std::string skin_path);
   bool LoadSquaresSkin(std::string skin_path);
-  // The same with the sheet read already, by ReadSheetTiles.
-  bool UseSheet(const std::string& path, SheetKind kind, SheetTiles sheet);
+  // The same with the sheet read already, by ReadSheet.
+  bool UseSheet(const std::string& path, SheetKind kind, Sheet sheet);
   // The sentence that says why the last refused sheet could not be used.
   const std::string& GetLoadError() const;
   // The paths of the sheets in use, as they were given; empty for the plain tiles.
@@ -65,17 +69,27 @@ class Skin {
   // Queens and kings are scaled to width times their enlargement, truncated.
   void ResizePieces(int width);
   void ResizeSquares(int width);
+  // Starts scaling, on threads of their own, every sheet tile whose bitmap is missing, so
+  // that Get finds them ready; Get starts what is still missing itself.
+  void ScaleAhead();
 
   double GetPiecesSizes();   // width of the black king's bitmap
   double GetSquaresSizes();  // width of the dark square's bitmap
 
  private:
-  void Rescale(char letter, int edge);
-  void ScaleMissing();
-  const wxImage& FullTile(char letter);
+  struct SheetInUse {
+    std::shared_ptr<const std::vector<char>> Png;
+    wxImage Image;  // decoded until its tiles are next scaled
+  };
 
-  std::map<char, wxImage> skin;
+  void Rescale(char letter, int edge);
+  void CollectScaled();
+  void ScaleStandIn(char letter);
+
+  std::map<SheetKind, SheetInUse> sheets;
   std::map<char, int> edges;  // the edge each letter's bitmap is to have
+  using ScaledTiles = std::map<char, wxImage>;
+  std::map<SheetKind, std::future<ScaledTiles>> scaling;
   std::map<char, std::unique_ptr<wxBitmap>> skin_scaled;
   std::string LoadError;
   std::string PiecesPath;

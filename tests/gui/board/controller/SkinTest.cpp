@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,52 @@ TEST_F(SkinTest, LoadingOneSheetLeavesTheOtherKindOfImageAlone) {
   EXPECT_EQ(skin.Get('n'), piece);
   EXPECT_EQ(skin.GetSquaresSizes(), 200);
   EXPECT_PRED3(Near, CentreColour(*skin.Get('S')), TileColour('S', 1), 0);
+}
+
+bool SamePixels(const wxImage& a, const wxImage& b) {
+  const auto bytes = [](const wxImage& image) {
+    std::string data(reinterpret_cast<const char*>(image.GetData()),
+                     static_cast<std::size_t>(image.GetWidth() * image.GetHeight() * 3));
+    if (image.HasAlpha()) {
+      data.append(reinterpret_cast<const char*>(image.GetAlpha()),
+                  static_cast<std::size_t>(image.GetWidth() * image.GetHeight()));
+    }
+    return data;
+  };
+  return a.GetSize() == b.GetSize() && bytes(a) == bytes(b);
+}
+
+// The skin keeps the sheets' bytes, not their files nor their decoded tiles: every rescale,
+// ahead of the paint or when a bitmap is asked for, scales from the same full-size tiles.
+TEST_F(SkinTest, RescalesFromTheSheetsItReadWhateverBecomesOfTheirFiles) {
+  Skin skin(pieces.string(), squares.string());
+  fs::remove(pieces);
+  fs::remove(squares);
+  skin.ResizePieces(40);
+  skin.ResizeSquares(50);
+  skin.ScaleAhead();
+  std::map<char, wxImage> first;
+  for (char letter : ALL_LETTERS) {
+    first[letter] = skin.Get(letter)->ConvertToImage();
+  }
+  for (int size : {90, 17, 40}) {
+    skin.ResizePieces(size);
+    skin.ResizeSquares(size == 40 ? 50 : size);
+    if (size != 17) {
+      skin.ScaleAhead();
+    }
+    for (char letter : ALL_LETTERS) {
+      SCOPED_TRACE(std::string("letter ") + letter + " at " + std::to_string(size));
+      const wxImage scaled = skin.Get(letter)->ConvertToImage();
+      EXPECT_PRED3(Near, PixelAt(scaled, scaled.GetWidth() / 2, scaled.GetHeight() / 2),
+                   TileColour(letter), 0);
+      if (size == 40) {
+        EXPECT_TRUE(SamePixels(scaled, first[letter]));
+      }
+    }
+  }
+  EXPECT_EQ(skin.GetPiecesSizes(), 42);
+  EXPECT_EQ(skin.GetSquaresSizes(), 50);
 }
 
 // A PNG signature and header chunk declaring width × height, the file then made size
