@@ -71,6 +71,10 @@ void MoveList::LayOut() {
     return;
   }
   LaidOutWidth = width;
+  if (Entries.empty()) {  // its fonts are first loaded for a move to list, not at the start
+    SetVirtualSize(width, 2 * kMargin);
+    return;
+  }
   wxClientDC dc(this);
   dc.SetFont(MainFont);
   LineHeight = dc.GetCharHeight() + 4;
