@@ -53,7 +53,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   auto* menuBar = new wxMenuBar;
   menuBar->Append(menuFile, "&File");
   menuBar->Append(menuHelp, "&Help");
-  menuBar->Append(getPiecesMenu(), "Pieces");
+  menuBar->Append(new wxMenu, "Pieces");  // the theme lists come after the first paint
   p = new BoardPanel(this, options);
   Moves = new MoveList(this, [this](const model::GameState& node) {
     p->GoTo(node);
@@ -66,7 +66,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   SetSizer(sizer);
   Transfer = std::make_unique<GameTransfer>(*p, Dialogs());
   p->OnGameChange([this] { FollowGame(); });
-  menuBar->Append(getSquaresMenu(), "Board");
+  menuBar->Append(new wxMenu, "Board");
   menuBar->Append(getViewMenu(), "View");
   menuBar->Append(GameMenu(), "&Game");
   menuBar->Append(EngineMenu(), "&Engine");
@@ -75,7 +75,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
 
   SetStatusBar(new StatusLine(this));
   ShowInStatusBar(this, p->C.StatusText());
-  CheckThemesInUse();
+  CallAfter(&MainFrame::FillThemeMenus);
   FollowGame();
   if (options.GamePath) {
     const std::string path = options.GamePath->string();
@@ -199,6 +199,17 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+
+// The menus stand in the bar from the start; the lists, read from the data roots, replace
+// them when the window has been painted.
+void MainFrame::FillThemeMenus() {
+  wxMenuBar* bar = GetMenuBar();
+  for (const auto& [title, menu] :
+       {std::pair("Pieces", getPiecesMenu()), std::pair("Board", getSquaresMenu())}) {
+    delete bar->Replace(bar->FindMenu(title), menu, title);
+  }
+  CheckThemesInUse();
+}
 
 wxMenu* MainFrame::getPiecesMenu() {
   return ThemeMenu(CM.ListPiecesThemes(PIECES_THEMES_ROOM), ID_FirstPiecesTheme);

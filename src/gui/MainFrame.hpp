@@ -77,6 +77,7 @@ class MainFrame : public wxFrame {
   // The Pieces and Board menus: one radio item per theme the data roots hold, named after
   // its file, as many as their id ranges have room for. The theme in use is checked, and a
   // theme chosen is kept in the configuration for the next start.
+  void FillThemeMenus();
   wxMenu* getPiecesMenu();
   wxMenu* getSquaresMenu();
   wxMenu* ThemeMenu(const std::vector<std::string>& themes, int firstId);

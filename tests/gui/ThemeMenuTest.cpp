@@ -2,6 +2,7 @@
 // checked, and the choice kept for the next start.
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/menu.h>
 
 #include <boost/filesystem.hpp>
@@ -57,11 +58,13 @@ class ThemeMenuTest : public ::testing::Test {
     }
   }
 
-  // A start of the program: the window, then the configuration handed to its modules.
+  // A start of the program: the window, the configuration handed to its modules, then
+  // what the window leaves for after its first paint, the theme lists among it.
   void Start() {
     delete Frame;
     Frame = new MainFrame("Tarnel", wxPoint(50, 50), wxSize(450, 340));
     TarnelInstance::GetConfigManager().Configure();
+    wxTheApp->ProcessPendingEvents();
   }
 
   wxMenu* Menu(const char* title) const {
