@@ -15,6 +15,7 @@
 #include "gui/MainFrame.hpp"
 #include "gui/ProgramIcon.hpp"
 #include "gui/StartOptions.hpp"
+#include "gui/board/BoardPanel.hpp"
 #include "gui/board/controller/DrawingToolBox.hpp"
 #include "tools/TarnelInstance.hpp"
 #include "tools/log.hpp"
@@ -63,6 +64,8 @@ bool TarnelApp::OnInit() {
     // Every configurable module has registered by now.
     tarnel::TarnelInstance::GetConfigManager().Configure();
     frame->Show(true);
+    // While the X server maps the window, the board finds what its first paint needs.
+    frame->GetBoard()->PrepareLabels();
     return true;
   } catch (const std::exception& error) {
     const std::string text = StartupErrorText(error);

@@ -59,11 +59,7 @@ BoardPanel::BoardPanel(wxFrame* parent, const StartOptions& options)
   TarnelInstance::GetConfigManager().AddModule(this);
   Bind(wxEVT_TIMER, &BoardPanel::OnEngineTimer, this, EngineTimer.GetId());
   Bind(wxEVT_TIMER, &BoardPanel::OnSlideFrame, this, SlideTimer.GetId());
-  // The skin is scaled to a new size while the window goes on towards its paint.
-  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-    C.DTB.Prepare(GetClientSize());
-    event.Skip();
-  });
+  Bind(wxEVT_SIZE, &BoardPanel::OnSize, this);
 }
 
 BoardPanel::~BoardPanel() { TarnelInstance::GetConfigManager().RemoveModule(this); }
@@ -268,6 +264,14 @@ void BoardPanel::AnimateMoves(bool animated) {
     Refresh();
   }
 }
+
+// The skin is scaled to a new size while the window goes on towards its paint.
+void BoardPanel::OnSize(wxSizeEvent& event) {
+  C.DTB.Prepare(GetClientSize());
+  event.Skip();
+}
+
+void BoardPanel::PrepareLabels() { C.DTB.PrepareLabels(); }
 
 void BoardPanel::paintEvent(wxPaintEvent&) {
   wxPaintDC dc(this);

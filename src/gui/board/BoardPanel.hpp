@@ -38,6 +38,8 @@ class BoardPanel : public wxPanel, public Configurable, public View {
 
   void render(wxDC& dc);
   void paintEvent(wxPaintEvent& event);
+  // Finds the coordinates' font ahead of the paint.
+  void PrepareLabels();
   void HandleMouse(wxMouseEvent& event);
   void HandleKey(wxKeyEvent& event);
 
@@ -99,6 +101,7 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   bool EngineFromCommandLine;  // which the settings do not replace
   bool EngineStartScheduled = false;
 
+  void OnSize(wxSizeEvent& event);
   void StartEngine();
   void OnEngineTimer(wxTimerEvent& event);
   void ReadEngine();

@@ -403,17 +403,39 @@ void DrawingToolBox::DrawTargetRing(int i, int j) {
   DC->DrawCircle(GetSquareCentre(i, j), std::max(1, (SquareSize - width) / 2));
 }
 
+// The margin the labels stand in: the narrower of the one left of the board and the one
+// below it.
+int DrawingToolBox::LabelMargin() const {
+  const wxPoint topLeft = BoardTopLeft();
+  return std::min(topLeft.x, CanvasHeight - (topLeft.y + BoardSize));
+}
+
+int DrawingToolBox::LabelHeightInLayout() const {
+  const int height =
+      std::min(static_cast<int>(LabelMargin() * LABEL_SHARE_OF_MARGIN), SquareSize / 2);
+  return HasBoard() && height >= LEAST_LABEL_HEIGHT ? height : 0;
+}
+
+wxPoint DrawingToolBox::BoardTopLeft() const {
+  return {CanvasWidth / 2 - BoardSize / 2, CanvasHeight / 2 - BoardSize / 2};
+}
+
+void DrawingToolBox::PrepareLabels() {
+  if (const int height = LabelHeightInLayout()) {
+    LabelFont(height);
+  }
+}
+
 void DrawingToolBox::DrawCoordinates() {
   if (!CanDraw()) {
     return;
   }
-  const wxPoint topLeft(CanvasWidth / 2 - BoardSize / 2, CanvasHeight / 2 - BoardSize / 2);
-  const int below = CanvasHeight - (topLeft.y + BoardSize);
-  const int margin = std::min(topLeft.x, below);
-  const int height = std::min(static_cast<int>(margin * LABEL_SHARE_OF_MARGIN), SquareSize / 2);
-  if (height < LEAST_LABEL_HEIGHT) {
+  const int height = LabelHeightInLayout();
+  if (height == 0) {
     return;
   }
+  const wxPoint topLeft = BoardTopLeft();
+  const int margin = LabelMargin();
   DC->SetFont(LabelFont(height));
   DC->SetTextForeground(LabelColor);
   const EdgeLabels labels = LabelsOf(Orientation);

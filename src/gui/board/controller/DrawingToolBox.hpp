@@ -78,6 +78,9 @@ class DrawingToolBox {
   // Fits the board into a canvas of that size ahead of its next paint, the skin's bitmaps
   // being scaled to it meanwhile on threads of their own.
   void Prepare(wxSize size);
+  // Finds the coordinates' font for the board as it is laid out, which the next paint
+  // would otherwise look for itself.
+  void PrepareLabels();
 
   void DrawSquare(int i, int j, char c);
   void DrawPiece(int i, int j, char c);  // centred on the square
@@ -125,6 +128,9 @@ class DrawingToolBox {
   void DrawBitmapCentredAt(char c, wxPoint centre);
   void DrawLabel(const std::string& text, wxPoint centre);
   const wxFont& LabelFont(int height);  // kept from one paint to the next
+  wxPoint BoardTopLeft() const;
+  int LabelMargin() const;
+  int LabelHeightInLayout() const;  // 0 when the labels are left out
   void DrawBitmapAt(char c, int x, int y);
 
   wxDC* DC = nullptr;
