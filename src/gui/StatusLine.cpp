@@ -48,7 +48,9 @@ void StatusLine::Rewrap() {
   if (Height != height) {
     Height = height;
     SetMinHeight(height);
-    if (auto* frame = wxDynamicCast(GetParent(), wxFrame)) {
+    // A frame not shown yet lays itself out when it is.
+    auto* frame = wxDynamicCast(GetParent(), wxFrame);
+    if (frame != nullptr && frame->IsShown()) {
       frame->SendSizeEvent();
     }
   }
