@@ -20,12 +20,7 @@ constexpr int kGap = 5;  // between two entries of a line
 MoveList::MoveList(wxWindow* parent, Chooser choose)
     : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxSize(220, -1),
                        wxVSCROLL | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
-      Choose(std::move(choose)),
-      MainFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT)),
-      VariationFont(MainFont),
-      CommentFont(MainFont) {
-  MainFont.MakeBold();
-  CommentFont.MakeItalic();
+      Choose(std::move(choose)) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX));
   ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_DEFAULT);
@@ -56,6 +51,17 @@ void MoveList::Follow(const model::Game& game, int generation) {
 
 std::string MoveList::Text() const { return model::notation::MoveListText(Entries); }
 
+// The toolkit's font is looked up when the first move is listed: the lookup costs the start
+// a few milliseconds, and an empty list needs no font.
+void MoveList::LoadFonts() {
+  if (MainFont.IsOk()) {
+    return;
+  }
+  VariationFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+  MainFont = VariationFont.Bold();
+  CommentFont = VariationFont.Italic();
+}
+
 const wxFont& MoveList::FontOf(const MoveListEntry& entry) const {
   if (entry.Kind == MoveListEntry::COMMENT) {
     return CommentFont;
@@ -75,6 +81,7 @@ void MoveList::LayOut() {
     SetVirtualSize(width, 2 * kMargin);
     return;
   }
+  LoadFonts();
   wxClientDC dc(this);
   dc.SetFont(MainFont);
   LineHeight = dc.GetCharHeight() + 4;

@@ -40,6 +40,7 @@ class MoveList : public wxScrolledCanvas {
   void OnPaint(wxPaintEvent& event);
   void OnSize(wxSizeEvent& event);
   void OnLeftDown(wxMouseEvent& event);
+  void LoadFonts();
   const wxFont& FontOf(const model::notation::MoveListEntry& entry) const;
   wxRect OnScreen(const wxRect& logical) const;
 
