@@ -198,20 +198,28 @@ double ArrowAngle(wxPoint src, wxPoint dst) {
   return angle - PI / 2;
 }
 
-// The screen's resolution suggests the size; the sizes around it decide.
+// The screen's resolution suggests the size; the sizes around it decide. Each size tried
+// costs the toolkit a font of its own, so a size whose characters are exactly as high as
+// allowed is taken at once: no larger size is lower.
 wxFont LabelFontOfHeight(int height) {
   wxScreenDC screen;
-  const auto fits = [&screen, height](int points) {
+  const auto charHeight = [&screen](int points) {
     screen.SetFont(BoldLabelFont(points));
-    return screen.GetCharHeight() <= height;
+    return screen.GetCharHeight();
   };
   int points = std::max(
       1, static_cast<int>(height * 72.0 / (screen.GetPPI().y * CHARACTER_HEIGHT_PER_POINT)));
-  while (points > 1 && !fits(points)) {
-    --points;
+  int measured = charHeight(points);
+  while (points > 1 && measured > height) {
+    measured = charHeight(--points);
   }
-  while (fits(points + 1)) {
+  while (measured < height) {
+    const int larger = charHeight(points + 1);
+    if (larger > height) {
+      break;
+    }
     ++points;
+    measured = larger;
   }
   return BoldLabelFont(points);
 }
