@@ -136,7 +136,7 @@ boost::optional<std::string> FileProblem(const std::string& path, std::uintmax_t
   return boost::none;
 }
 
-// PNG bytes that were read and checked once decode to an image the toolkit accepts.
+// The image the PNG bytes hold; one that is not OK when they cannot be decoded.
 wxImage Decode(const std::vector<char>& png) {
   wxMemoryInputStream stream(png.data(), png.size());
   wxImage image;
