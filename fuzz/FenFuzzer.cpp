@@ -9,7 +9,7 @@
 
 #include "model/Board.hpp"
 #include "model/Fen.hpp"
-#include "tools/Contract.hpp"
+#include "base/Contract.hpp"
 
 using tarnel::model::Board;
 using tarnel::model::Fen;

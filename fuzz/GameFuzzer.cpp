@@ -15,7 +15,7 @@
 #include "model/Fen.hpp"
 #include "model/Game.hpp"
 #include "model/notation/San.hpp"
-#include "tools/Contract.hpp"
+#include "base/Contract.hpp"
 
 using tarnel::model::BLACK;
 using tarnel::model::ChessMove;

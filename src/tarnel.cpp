@@ -18,7 +18,7 @@
 #include "gui/board/BoardPanel.hpp"
 #include "gui/board/controller/DrawingToolBox.hpp"
 #include "tools/TarnelInstance.hpp"
-#include "tools/log.hpp"
+#include "base/log.hpp"
 
 namespace {
 
@@ -55,7 +55,7 @@ class TarnelApp : public wxApp {
 
 bool TarnelApp::OnInit() {
   try {
-    tarnel::TN_INIT_LOG();
+    tarnel::TN_INIT_LOG(tarnel::TarnelInstance::GetConfigManager().GetLogPath());
     const auto& roots = tarnel::TarnelInstance::GetConfigManager().GetRoots();
     tarnel::gui::PreloadDefaultSheets(roots);
     auto* frame =

@@ -5,8 +5,8 @@
 #include <boost/algorithm/string/split.hpp>
 #include <vector>
 
-#include "tools/Contract.hpp"
-#include "tools/log.hpp"
+#include "base/Contract.hpp"
+#include "base/log.hpp"
 
 namespace tarnel::engine {
 

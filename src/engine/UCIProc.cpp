@@ -19,8 +19,8 @@
 #include <system_error>
 #include <thread>
 
-#include "tools/Contract.hpp"
-#include "tools/log.hpp"
+#include "base/Contract.hpp"
+#include "base/log.hpp"
 
 namespace tarnel::engine {
 

@@ -15,9 +15,9 @@
 
 #include "gui/StatusLine.hpp"
 #include "gui/board/BoardPanel.hpp"
-#include "tools/DisplayText.hpp"
+#include "base/DisplayText.hpp"
 #include "tools/TarnelInstance.hpp"
-#include "tools/log.hpp"
+#include "base/log.hpp"
 
 namespace tarnel::gui {
 

@@ -6,7 +6,7 @@
 
 #include "model/Coord.hpp"
 #include "model/pieces/Piece.hpp"
-#include "tools/log.hpp"
+#include "base/log.hpp"
 
 namespace tarnel::model {
 

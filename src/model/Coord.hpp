@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tools/Contract.hpp"
+#include "base/Contract.hpp"
 
 namespace tarnel::model {
 

@@ -17,7 +17,7 @@
 #include "model/pieces/Pawn.hpp"
 #include "model/pieces/Queen.hpp"
 #include "model/pieces/Rook.hpp"
-#include "tools/log.hpp"
+#include "base/log.hpp"
 
 namespace tarnel::model {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "model/notation/San.hpp"
-#include "tools/Contract.hpp"
+#include "base/Contract.hpp"
 
 namespace tarnel::model {
 

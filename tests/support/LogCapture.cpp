@@ -6,7 +6,7 @@
 #include <boost/make_shared.hpp>
 #include <mutex>
 
-#include "tools/log.hpp"
+#include "base/log.hpp"
 
 namespace tarnel::test {
 

@@ -8,7 +8,7 @@
 #include "gui/StatusLine.hpp"
 #include "model/MoveRefusal.hpp"
 #include "tools/TarnelInstance.hpp"
-#include "tools/log.hpp"
+#include "base/log.hpp"
 
 namespace tarnel::gui {
 

@@ -15,9 +15,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "tools/WriteAll.hpp"
+#include "base/WriteAll.hpp"
 #include "tools/config/Configurable.hpp"
-#include "tools/log.hpp"
+#include "base/log.hpp"
 
 namespace fs = boost::filesystem;
 namespace pt = boost::property_tree;

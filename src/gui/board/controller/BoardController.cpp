@@ -10,9 +10,9 @@
 #include "engine/Engine.hpp"
 #include "engine/Strength.hpp"
 #include "model/notation/San.hpp"
-#include "tools/Contract.hpp"
+#include "base/Contract.hpp"
 #include "tools/MoveParser.hpp"
-#include "tools/log.hpp"
+#include "base/log.hpp"
 
 namespace tarnel::gui {
 

@@ -18,9 +18,9 @@
 #include <future>
 #include <map>
 
-#include "tools/Contract.hpp"
+#include "base/Contract.hpp"
 #include "tools/TarnelInstance.hpp"
-#include "tools/log.hpp"
+#include "base/log.hpp"
 
 namespace tarnel::gui {
 

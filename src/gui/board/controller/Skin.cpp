@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "tools/DisplayText.hpp"
-#include "tools/log.hpp"
+#include "base/DisplayText.hpp"
+#include "base/log.hpp"
 
 namespace tarnel::gui {
 

@@ -1,4 +1,4 @@
-#include "tools/Chrono.hpp"
+#include "base/Chrono.hpp"
 
 namespace tarnel {
 

@@ -1,4 +1,4 @@
-#include "tools/log.hpp"
+#include "base/log.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -22,8 +22,7 @@
 #include <mutex>
 #include <vector>
 
-#include "tools/TarnelInstance.hpp"
-#include "tools/WriteAll.hpp"
+#include "base/WriteAll.hpp"
 
 namespace logging = boost::log;
 namespace expr = boost::log::expressions;
@@ -128,8 +127,7 @@ boost::shared_ptr<ConsoleSink> MakeConsoleSink() {
 
 }  // namespace
 
-void TN_INIT_LOG() {
-  const boost::filesystem::path logPath = TarnelInstance::GetConfigManager().GetLogPath();
+void TN_INIT_LOG(const boost::filesystem::path& logPath) {
   logging::add_common_attributes();
 
   auto engineSink =

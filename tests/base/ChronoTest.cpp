@@ -4,7 +4,7 @@
 #include <cmath>
 #include <thread>
 
-#include "tools/Chrono.hpp"
+#include "base/Chrono.hpp"
 
 namespace tarnel {
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "support/TempHome.hpp"
-#include "tools/log.hpp"
+#include "base/log.hpp"
 
 namespace fs = boost::filesystem;
 
@@ -57,6 +57,12 @@ class LogTest : public test::TempHome {
     return lines;
   }
 
+  // The log folder of the program's home, made as the configuration manager makes it.
+  fs::path LogFolder() const {
+    fs::create_directories(UserRoot() / "logs");
+    return UserRoot() / "logs";
+  }
+
   std::vector<std::string> ProgramLog() { return Lines(UserRoot() / "logs" / "tarnel.txt"); }
   std::vector<std::string> EngineLog() { return Lines(UserRoot() / "logs" / "engines_traces.txt"); }
   std::vector<std::string> Console() { return Lines(Home / "stdout.txt"); }
@@ -89,8 +95,8 @@ void ExpectLines(const std::vector<std::string>& lines, const std::vector<std::s
 }
 
 TEST_F(LogTest, ProgramAndEngineRecordsReachOnlyTheirOwnSinks) {
-  RunProgram([] {
-    TN_INIT_LOG();
+  RunProgram([this] {
+    TN_INIT_LOG(LogFolder());
     BOOST_LOG_TRIVIAL(info) << "Engine is thinking...";
     WriteEngineLine("/usr/games/stockfish", "uciok");
     BOOST_LOG_TRIVIAL(error) << "Failed to init engine: " << fs::path("./engine");
@@ -106,13 +112,13 @@ TEST_F(LogTest, ProgramAndEngineRecordsReachOnlyTheirOwnSinks) {
 }
 
 TEST_F(LogTest, EachStartEmptiesBothFiles) {
-  RunProgram([] {
-    TN_INIT_LOG();
+  RunProgram([this] {
+    TN_INIT_LOG(LogFolder());
     BOOST_LOG_TRIVIAL(info) << "first run";
     WriteEngineLine("./engine", "first engine line");
   });
-  RunProgram([] {
-    TN_INIT_LOG();
+  RunProgram([this] {
+    TN_INIT_LOG(LogFolder());
     BOOST_LOG_TRIVIAL(warning) << "second run";
   });
 
@@ -142,8 +148,8 @@ TEST_F(LogTest, ALogThatCannotBeWrittenIsToldOnceNamingIt) {
     fs::create_directories(file.parent_path());
     c.block(file);
 
-    RunProgram([] {
-      TN_INIT_LOG();
+    RunProgram([this] {
+      TN_INIT_LOG(LogFolder());
       BOOST_LOG_TRIVIAL(info) << "first record";
       BOOST_LOG_TRIVIAL(info) << "second record";
       WriteEngineLine("./engine", "uciok");

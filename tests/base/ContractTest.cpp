@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/Contract.hpp"
+#include "base/Contract.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/DisplayText.hpp"
+#include "base/DisplayText.hpp"
 
 #include <algorithm>
 #include <boost/filesystem/path.hpp>

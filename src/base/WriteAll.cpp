@@ -1,4 +1,4 @@
-#include "tools/WriteAll.hpp"
+#include "base/WriteAll.hpp"
 
 #include <unistd.h>
 

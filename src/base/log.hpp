@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/filesystem/path.hpp>
 #include <boost/log/expressions/keyword.hpp>
 #include <boost/log/trivial.hpp>
 #include <functional>
@@ -15,10 +16,11 @@ namespace tag {
 BOOST_LOG_ATTRIBUTE_KEYWORD(engine_path, "EnginePath", std::string)
 }
 
-// Installs the two file sinks and the console sink; called once, first thing at start-up.
+// Installs the two file sinks (in the folder logPath) and the console sink; called once,
+// first thing at start-up.
 // A log file that cannot be opened or written is told once, on standard error and to the
 // handler below, in a sentence that names it.
-void TN_INIT_LOG();
+void TN_INIT_LOG(const boost::filesystem::path& logPath);
 
 // Sets who else hears of a log file that cannot be written (the window's status bar);
 // failures met before it was set are handed to it at once. An empty handler stops it.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/DisplayText.hpp"
+#include "base/DisplayText.hpp"
 
 namespace tarnel {
 namespace {
