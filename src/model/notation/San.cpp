@@ -106,25 +106,22 @@ char LetterOf(char lower, COLOR side) { return side == WHITE ? Upper(lower) : lo
 // The legal moves of the side to move that the pattern describes.
 std::vector<ChessMove> Matches(Game& game, const SanPattern& pattern) {
   std::vector<ChessMove> found;
-  const COLOR side = game.GetState().ActiveColor;
-  for (Coord from : game.SquaresOf(LetterOf(pattern.Piece, side))) {
-    if ((pattern.FromFile >= 0 && pattern.FromFile != from.j) ||
-        (pattern.FromRank >= 0 && pattern.FromRank != from.i)) {
+  const char letter = LetterOf(pattern.Piece, game.GetState().ActiveColor);
+  for (const ChessMove& move : game.LegalMoves()) {
+    const boost::optional<PPiece> piece = game.GetPiece(move.From);
+    if ((*piece)->GetName() != letter) {
       continue;
     }
-    Coord to = pattern.To;
     if (pattern.Castling != 0) {
-      if (from.j != 4) {
-        continue;
+      if (game.IsCastling(move) && (move.To.j > move.From.j) == (pattern.Castling > 0)) {
+        found.push_back(move);
       }
-      to = Coord(from.i, static_cast<short>(4 + 2 * pattern.Castling));
-    }
-    if (!game.CanMove(from, to)) {
       continue;
     }
-    const bool promotes = pattern.Piece == 'p' && (to.i == 0 || to.i == 7);
-    if (promotes == (pattern.Promotion != 0)) {
-      found.push_back({from, to, pattern.Promotion});
+    if (move.To == pattern.To && move.Promotion == pattern.Promotion &&
+        (pattern.FromFile < 0 || pattern.FromFile == move.From.j) &&
+        (pattern.FromRank < 0 || pattern.FromRank == move.From.i)) {
+      found.push_back(move);
     }
   }
   return found;
@@ -178,7 +175,7 @@ std::string SanBeforeCheck(Game& game, const ChessMove& move) {
     return "";
   }
   const bool capture = !game.IsEmpty(move.To);
-  if ((*piece)->IsA('k') && std::abs(move.From.j - move.To.j) == 2) {
+  if (game.IsCastling(move)) {
     return move.To.j > move.From.j ? "O-O" : "O-O-O";
   }
   if ((*piece)->IsA('p')) {

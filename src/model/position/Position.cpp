@@ -1,7 +1,10 @@
 #include "model/position/Position.hpp"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 
+#include "base/log.hpp"
 #include "model/FenWriter.hpp"
 #include "model/position/MoveGenerator.hpp"
 
@@ -203,6 +206,19 @@ Position Position::WithSideToMove(COLOR c) const {
     turned.EnPassant = -1;
   }
   return turned;
+}
+
+Position Position::Rebuilt(const Fen& fen, const Position& before) {
+  if (fen.GetIsValid()) {
+    return Position(fen);
+  }
+  BOOST_LOG_TRIVIAL(error) << "Can't build board: " << fen.GetErrorMsg();
+  Position pieces;
+  pieces.Colors[WHITE] = before.Colors[WHITE];
+  pieces.Colors[BLACK] = before.Colors[BLACK];
+  std::copy(std::begin(before.Kinds), std::end(before.Kinds), std::begin(pieces.Kinds));
+  pieces.KindOn = before.KindOn;
+  return pieces;
 }
 
 FenState Position::State() const {

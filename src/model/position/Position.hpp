@@ -52,8 +52,11 @@ class Position {
 
   // Whether the king of side c that comes first in grid order is attacked; false without one.
   bool InCheck(COLOR c) const;
-  // The same position with the other side to move and no en passant square.
+  // The same position with side c to move; no en passant square when that changes the side.
   Position WithSideToMove(COLOR c) const;
+  // The position of the text; for an invalid text, logged, the pieces of before with White
+  // to move, no right, no square and both counters 0.
+  static Position Rebuilt(const Fen& fen, const Position& before);
 
   // The FEN letter on a square, 0 for an empty one.
   char LetterAt(int square) const;
