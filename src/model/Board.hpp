@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "base/log.hpp"
 #include "model/Coord.hpp"
 #include "model/pieces/Piece.hpp"
-#include "base/log.hpp"
 
 namespace tarnel::model {
 

@@ -56,9 +56,7 @@ BackRank BackRankOfRow(std::string_view row, char king, char rook) {
       continue;
     }
     if (file > 7) break;
-    if (c == king && rank.KingFile < 0) rank.KingFile = file;
-    if (c == rook) rank.RookFiles = static_cast<std::uint8_t>(rank.RookFiles | (1u << file));
-    ++file;
+    NoteBackRankPiece(rank, c, king, rook, file++);
   }
   return rank;
 }

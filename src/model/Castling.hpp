@@ -15,6 +15,15 @@ struct BackRank {
   std::uint8_t RookFiles = 0;  // bit j for a rook of the side on file j
 };
 
+// Notes a piece of the row's side standing on file j.
+inline void NoteBackRankPiece(BackRank& rank, char letter, char king, char rook, int file) {
+  if (letter == king && rank.KingFile < 0) {
+    rank.KingFile = file;
+  } else if (letter == rook) {
+    rank.RookFiles = static_cast<std::uint8_t>(rank.RookFiles | (1u << file));
+  }
+}
+
 // The row of a placement field (eight squares of FEN letters) as the back rank of the side
 // whose king and rook have the given letters.
 BackRank BackRankOfRow(std::string_view row, char king, char rook);

@@ -59,11 +59,17 @@ Fen::Fen(std::string fen) : FEN(std::move(fen)), Fields(SplitAt(FEN, ' ')), IsVa
 }
 
 Fen::Fen(Board<PPiece>* board, FenState state, CastlingLetters letters) : State(std::move(state)) {
-  const auto letterAt = [board](short i, short j) {
-    const Coord square(i, j);
-    return board->isEmpty(square) ? '\0' : (*board)[square]->GetName();
-  };
-  FEN = WriteFen(letterAt, State, letters);
+  std::uint64_t occupied = 0;
+  for (short i = 0; i < 8; ++i) {
+    for (short j = 0; j < 8; ++j) {
+      if (!board->isEmpty(Coord(i, j))) {
+        occupied |= std::uint64_t{1} << (i * 8 + j);
+      }
+    }
+  }
+  FEN = WriteFen(
+      occupied, [board](short i, short j) { return (*board)[Coord(i, j)]->GetName(); }, State,
+      letters);
 }
 
 void Fen::Fail(FEN_ERROR error) {

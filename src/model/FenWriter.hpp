@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "model/Castling.hpp"
@@ -12,44 +13,43 @@ namespace tarnel::model {
 void AppendStateFields(std::string& text, const FenState& state, const BackRank& white,
                        const BackRank& black, CastlingLetters letters);
 
-// A whole FEN text from the letter on each square (0 for an empty one), asked in grid order:
-// row 0 (rank 8) first, file a first.
+// A whole FEN text from the occupied squares (bit i * 8 + j for row i, file j) and the
+// letter on each of them.
 template <typename LetterAt>
-std::string WriteFen(const LetterAt& letterAt, const FenState& state, CastlingLetters letters) {
-  std::string text;
-  text.reserve(96);
+std::string WriteFen(std::uint64_t occupied, const LetterAt& letterAt, const FenState& state,
+                     CastlingLetters letters) {
+  char placement[72];
+  std::size_t size = 0;
   BackRank white;
   BackRank black;
   for (short i = 0; i < 8; ++i) {
-    int empty = 0;
-    for (short j = 0; j < 8; ++j) {
-      const char letter = letterAt(i, j);
-      if (letter == 0) {
-        ++empty;
-        continue;
+    unsigned row = static_cast<unsigned>(occupied >> (8 * i)) & 0xFF;
+    int file = 0;
+    while (row != 0) {
+      const int j = __builtin_ctz(row);
+      row &= row - 1;
+      if (j > file) {
+        placement[size++] = static_cast<char>('0' + j - file);
       }
-      if (empty > 0) {
-        text += static_cast<char>('0' + empty);
-        empty = 0;
+      const char letter = letterAt(i, static_cast<short>(j));
+      placement[size++] = letter;
+      if (i == 7) {
+        NoteBackRankPiece(white, letter, 'K', 'R', j);
+      } else if (i == 0) {
+        NoteBackRankPiece(black, letter, 'k', 'r', j);
       }
-      text += letter;
-      BackRank* rank = i == 7 && letter <= 'Z'   ? &white
-                       : i == 0 && letter >= 'a' ? &black
-                                                 : nullptr;
-      if (rank != nullptr && (letter == 'K' || letter == 'k') && rank->KingFile < 0) {
-        rank->KingFile = j;
-      }
-      if (rank != nullptr && (letter == 'R' || letter == 'r')) {
-        rank->RookFiles = static_cast<std::uint8_t>(rank->RookFiles | (1u << j));
-      }
+      file = j + 1;
     }
-    if (empty > 0) {
-      text += static_cast<char>('0' + empty);
+    if (file < 8) {
+      placement[size++] = static_cast<char>('0' + 8 - file);
     }
     if (i != 7) {
-      text += '/';
+      placement[size++] = '/';
     }
   }
+  std::string text;
+  text.reserve(size + 24);
+  text.assign(placement, size);
   AppendStateFields(text, state, white, black, letters);
   return text;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "base/Contract.hpp"
@@ -83,23 +84,16 @@ int OtherCastlingSquare(const PositionMove& move) {
   return std::abs(FileOf(target) - FileOf(move.From)) >= 2 ? target : -1;
 }
 
-// One shared piece of each letter: pieces hold no state beyond their letter.
+// One shared piece of each FEN letter: pieces hold no state beyond their letter.
 const PPiece& SharedPiece(char letter) {
-  static const std::array<PPiece, 12> pieces = [] {
-    std::array<PPiece, 12> made;
-    const char* letters = "KQRBNPkqrbnp";
-    for (std::size_t k = 0; k < made.size(); ++k) {
-      made[k] = Fen::CreatePiece(letters[k]);
+  static const std::array<PPiece, 128> pieces = [] {
+    std::array<PPiece, 128> made;
+    for (char c : std::string("KQRBNPkqrbnp")) {
+      made[static_cast<unsigned char>(c)] = Fen::CreatePiece(c);
     }
     return made;
   }();
-  const char* letters = "KQRBNPkqrbnp";
-  for (std::size_t k = 0; k < pieces.size(); ++k) {
-    if (letters[k] == letter) {
-      return pieces[k];
-    }
-  }
-  return pieces[1];
+  return pieces[static_cast<unsigned char>(letter) & 127];
 }
 
 }  // namespace
@@ -111,7 +105,7 @@ Game::Game(std::string fen) : H(fen) {
 
 const MoveList& Game::Moves() {
   if (!LegalListed) {
-    Legal = MoveList();
+    Legal.Clear();
     Pos.LegalMoves(Legal);
     LegalListed = true;
   }
@@ -186,6 +180,27 @@ std::vector<ChessMove> Game::LegalMoves() {
   return moves;
 }
 
+std::vector<ChessMove> Game::LegalMovesOf(char letter, Coord to) {
+  std::vector<ChessMove> moves;
+  const int target = SquareOf(to);
+  for (const PositionMove& move : Moves()) {
+    if (Pos.LetterAt(move.From) == letter &&
+        (move.Castling ? ToChessMove(move).To == to : move.To == target)) {
+      moves.push_back(ToChessMove(move));
+    }
+  }
+  return moves;
+}
+
+boost::optional<ChessMove> Game::CastlingMove(bool kingSide) {
+  for (const PositionMove& move : Moves()) {
+    if (move.Castling && (move.To > move.From) == kingSide) {
+      return ToChessMove(move);
+    }
+  }
+  return boost::none;
+}
+
 // The piece's own squares first, in the order of its rays, then its castling moves.
 std::vector<Coord> Game::LegalDestinations(Coord from) {
   std::vector<Coord> squares;
@@ -245,8 +260,15 @@ std::string Game::RepetitionKey() {
   for (int field = 0; field < 3 && end != std::string::npos; ++field) {
     end = fen.find(' ', end + (field == 0 ? 0 : 1));
   }
-  std::string key = fen.substr(0, end);
-  key += IsEnPassantUsable() ? " " + notation::SquareText(CoordOf(Pos.EnPassantSquare())) : " -";
+  std::string key;
+  key.reserve(end + 3);
+  key.append(fen, 0, end);
+  if (IsEnPassantUsable()) {
+    key += ' ';
+    key += notation::SquareText(CoordOf(Pos.EnPassantSquare()));
+  } else {
+    key += " -";
+  }
   return key;
 }
 

@@ -39,6 +39,10 @@ class Game {
   bool IsCastling(const ChessMove& move);
   // Every legal move of the side to move, a promotion once per piece, in board order.
   std::vector<ChessMove> LegalMoves();
+  // The legal moves onto a square of the pieces of a FEN letter ('N' a white knight).
+  std::vector<ChessMove> LegalMovesOf(char letter, Coord to);
+  // The side to move's legal castling towards the h-file, or the a-file.
+  boost::optional<ChessMove> CastlingMove(bool kingSide);
   // The squares the piece on from may go to now; none for a piece of the side not to move.
   std::vector<Coord> LegalDestinations(Coord from);
 

@@ -105,20 +105,14 @@ char LetterOf(char lower, COLOR side) { return side == WHITE ? Upper(lower) : lo
 
 // The legal moves of the side to move that the pattern describes.
 std::vector<ChessMove> Matches(Game& game, const SanPattern& pattern) {
+  if (pattern.Castling != 0) {
+    const boost::optional<ChessMove> castling = game.CastlingMove(pattern.Castling > 0);
+    return castling ? std::vector<ChessMove>{*castling} : std::vector<ChessMove>{};
+  }
   std::vector<ChessMove> found;
-  const char letter = LetterOf(pattern.Piece, game.GetState().ActiveColor);
-  for (const ChessMove& move : game.LegalMoves()) {
-    const boost::optional<PPiece> piece = game.GetPiece(move.From);
-    if ((*piece)->GetName() != letter) {
-      continue;
-    }
-    if (pattern.Castling != 0) {
-      if (game.IsCastling(move) && (move.To.j > move.From.j) == (pattern.Castling > 0)) {
-        found.push_back(move);
-      }
-      continue;
-    }
-    if (move.To == pattern.To && move.Promotion == pattern.Promotion &&
+  for (const ChessMove& move :
+       game.LegalMovesOf(LetterOf(pattern.Piece, game.GetState().ActiveColor), pattern.To)) {
+    if (move.Promotion == pattern.Promotion &&
         (pattern.FromFile < 0 || pattern.FromFile == move.From.j) &&
         (pattern.FromRank < 0 || pattern.FromRank == move.From.i)) {
       found.push_back(move);
@@ -133,13 +127,13 @@ std::string Disambiguation(Game& game, const ChessMove& move, const PPiece& piec
   bool other = false;
   bool sameFile = false;
   bool sameRank = false;
-  for (Coord from : game.SquaresOf(piece->GetName())) {
-    if (from == move.From || !game.CanMove(from, move.To)) {
+  for (const ChessMove& rival : game.LegalMovesOf(piece->GetName(), move.To)) {
+    if (rival.From == move.From) {
       continue;
     }
     other = true;
-    sameFile = sameFile || from.j == move.From.j;
-    sameRank = sameRank || from.i == move.From.i;
+    sameFile = sameFile || rival.From.j == move.From.j;
+    sameRank = sameRank || rival.From.i == move.From.i;
   }
   if (!other) {
     return "";

@@ -13,7 +13,6 @@ namespace tarnel::model {
 namespace {
 
 constexpr short kCounterLimit = 32767;
-constexpr char kLetters[] = "pnbrqk";
 
 int BackRow(COLOR c) { return c == WHITE ? 7 : 0; }
 
@@ -101,15 +100,6 @@ void Position::Put(int square, char letter) {
   if (letter != 0) {
     Place(square, ColorOfLetter(letter), KindOfLetter(letter));
   }
-}
-
-char Position::LetterAt(int square) const {
-  const Kind kind = KindOn[square];
-  if (kind == NO_KIND) {
-    return 0;
-  }
-  const char letter = kLetters[kind];
-  return (Colors[WHITE] & Bit(square)) ? static_cast<char>(std::toupper(letter)) : letter;
 }
 
 int Position::CastlingKingTarget(const PositionMove& castling) {
@@ -244,7 +234,8 @@ FenState Position::State() const {
 }
 
 std::string Position::FenText(CastlingLetters letters) const {
-  return WriteFen([this](short i, short j) { return LetterAt(i * 8 + j); }, State(), letters);
+  return WriteFen(
+      Occupied(), [this](short i, short j) { return LetterAt(i * 8 + j); }, State(), letters);
 }
 
 }  // namespace tarnel::model

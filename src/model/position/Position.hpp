@@ -14,17 +14,19 @@ enum Kind : std::uint8_t { PAWN, KNIGHT, BISHOP, ROOK, QUEEN, KING, NO_KIND };
 
 // One move of the position: squares as bit numbers. Castling is the king's move onto the
 // square of the rook it castles with; the promotion is NO_KIND for any other move.
+// Left without initial values so that a list of them costs nothing to make.
 struct PositionMove {
-  std::uint8_t From = 0;
-  std::uint8_t To = 0;
-  Kind Promotion = NO_KIND;
-  bool Castling = false;
+  std::uint8_t From;
+  std::uint8_t To;
+  Kind Promotion;
+  bool Castling;
 };
 
 // The moves of one position; room for the most any placement of pieces allows.
 class MoveList {
  public:
   void Add(const PositionMove& move) { Moves[Size++] = move; }
+  void Clear() { Size = 0; }
   std::size_t size() const { return Size; }
   const PositionMove* begin() const { return Moves.data(); }
   const PositionMove* end() const { return Moves.data() + Size; }
@@ -59,7 +61,14 @@ class Position {
   static Position Rebuilt(const Fen& fen, const Position& before);
 
   // The FEN letter on a square, 0 for an empty one.
-  char LetterAt(int square) const;
+  char LetterAt(int square) const {
+    const Kind kind = KindOn[square];
+    if (kind == NO_KIND) {
+      return 0;
+    }
+    const char letter = "pnbrqk"[kind];
+    return (Colors[WHITE] & Bit(square)) ? static_cast<char>(letter - 'a' + 'A') : letter;
+  }
   Bitboard Pieces(COLOR c, Kind kind) const { return Colors[c] & Kinds[kind]; }
   Bitboard PiecesOf(COLOR c) const { return Colors[c]; }
   Bitboard PiecesOf(Kind kind) const { return Kinds[kind]; }
