@@ -98,16 +98,22 @@ void ReadCastlingField(std::string_view field, const BackRank& white, const Back
 void AppendCastlingField(std::string& text, const FenState& state, const BackRank& white,
                          const BackRank& black, CastlingLetters letters) {
   const std::string::size_type start = text.size();
-  FenState copy = state;
+  const struct {
+    bool held;
+    short file;
+  } rights[2][2] = {{{state.WhiteKingCastling, state.WhiteKingRook},
+                     {state.WhiteQueenCastling, state.WhiteQueenRook}},
+                    {{state.BlackKingCastling, state.BlackKingRook},
+                     {state.BlackQueenCastling, state.BlackQueenRook}}};
   for (COLOR c : {WHITE, BLACK}) {
     const BackRank& rank = c == WHITE ? white : black;
     for (int side : {kKingSide, kQueenSide}) {
-      const Right right = RightOf(copy, c, side);
-      if (!*right.Held) continue;
-      const bool outermost = *right.File == OutermostRook(rank, side);
+      const auto& right = rights[c == WHITE ? 0 : 1][side];
+      if (!right.held) continue;
+      const bool outermost = right.file == OutermostRook(rank, side);
       char letter = letters == CastlingLetters::XFen && outermost
                         ? (side == kKingSide ? 'K' : 'Q')
-                        : static_cast<char>('A' + *right.File);
+                        : static_cast<char>('A' + right.file);
       if (c == BLACK) letter = static_cast<char>(letter - 'A' + 'a');
       text += letter;
     }

@@ -2,6 +2,23 @@
 
 namespace tarnel::model {
 
+namespace {
+
+void AppendNumber(std::string& text, short number) {
+  char digits[8];
+  int size = 0;
+  unsigned value = static_cast<unsigned>(number < 0 ? 0 : number);
+  do {
+    digits[size++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (size > 0) {
+    text += digits[--size];
+  }
+}
+
+}  // namespace
+
 void AppendStateFields(std::string& text, const FenState& state, const BackRank& white,
                        const BackRank& black, CastlingLetters letters) {
   text += state.ActiveColor == WHITE ? " w " : " b ";
@@ -14,9 +31,9 @@ void AppendStateFields(std::string& text, const FenState& state, const BackRank&
     text += '-';
   }
   text += ' ';
-  text += std::to_string(state.HalfMove);
+  AppendNumber(text, state.HalfMove);
   text += ' ';
-  text += std::to_string(state.FullMove);
+  AppendNumber(text, state.FullMove);
 }
 
 }  // namespace tarnel::model

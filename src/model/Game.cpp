@@ -114,15 +114,29 @@ const MoveList& Game::Moves() {
 
 void Game::Rebuilt() { LegalListed = false; }
 
+// Moves of pieces other than kings are looked for among those onto their square alone.
+const MoveList& Game::MovesLike(int from, int to) {
+  const Kind kind = Pos.KindAt(from);
+  if (kind == KING || kind == NO_KIND) {
+    return Moves();
+  }
+  Onto.Clear();
+  Pos.LegalMovesOnto(to, kind, Onto);
+  return Onto;
+}
+
 const PositionMove* Game::Find(Coord src, Coord dst, bool alternatives) {
   const int from = SquareOf(src);
   const int to = SquareOf(dst);
-  for (const PositionMove& move : Moves()) {
+  for (const PositionMove& move : MovesLike(from, to)) {
     if (move.From != from) {
       continue;
     }
-    if (ToChessMove(move).To == dst ||
-        (alternatives && move.Castling && OtherCastlingSquare(move) == to)) {
+    if (!move.Castling) {
+      if (move.To == to) {
+        return &move;
+      }
+    } else if (ToChessMove(move).To == dst || (alternatives && OtherCastlingSquare(move) == to)) {
       return &move;
     }
   }
@@ -182,10 +196,16 @@ std::vector<ChessMove> Game::LegalMoves() {
 
 std::vector<ChessMove> Game::LegalMovesOf(char letter, Coord to) {
   std::vector<ChessMove> moves;
+  moves.reserve(2);
   const int target = SquareOf(to);
-  for (const PositionMove& move : Moves()) {
-    if (Pos.LetterAt(move.From) == letter &&
-        (move.Castling ? ToChessMove(move).To == to : move.To == target)) {
+  const bool king = letter == 'K' || letter == 'k';
+  MoveList onto;
+  if (!king) {
+    Pos.LegalMovesOnto(target, Position::KindOfLetter(letter), onto);
+  }
+  for (const PositionMove& move : king ? Moves() : onto) {
+    const bool reaches = move.Castling ? ToChessMove(move).To == to : move.To == target;
+    if (reaches && Pos.LetterAt(move.From) == letter) {
       moves.push_back(ToChessMove(move));
     }
   }
@@ -277,10 +297,10 @@ bool Game::IsEnPassantUsable() {
   if (target < 0) {
     return false;
   }
-  const Bitboard pawns = Pos.PiecesOf(PAWN);
-  return std::any_of(Moves().begin(), Moves().end(), [&](const PositionMove& move) {
-    return move.To == target && (pawns & Bit(move.From)) && FileOf(move.From) != FileOf(target);
-  });
+  Onto.Clear();
+  Pos.LegalMovesOnto(target, PAWN, Onto);
+  return std::any_of(Onto.begin(), Onto.end(),
+                     [&](const PositionMove& move) { return FileOf(move.From) != FileOf(target); });
 }
 
 boost::optional<PPiece> Game::GetPiece(Coord c) const {

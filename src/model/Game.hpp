@@ -89,6 +89,9 @@ class Game {
 
  private:
   const MoveList& Moves();
+  // The legal moves onto a square of the side to move's pieces standing on a square of that
+  // kind; the whole list for a king.
+  const MoveList& MovesLike(int from, int to);
   // The legal move a move of the caller names; with alternatives, castling in its other forms.
   const PositionMove* Find(Coord src, Coord dst, bool alternatives);
   void Record(const PositionMove& chosen, const ChessMove& move, std::string san);
@@ -107,6 +110,7 @@ class Game {
   // The legal moves of Pos, listed when first asked for.
   MoveList Legal;
   bool LegalListed = false;
+  MoveList Onto;
 };
 
 }  // namespace tarnel::model

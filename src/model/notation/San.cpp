@@ -1,5 +1,6 @@
 #include "model/notation/San.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -109,15 +110,15 @@ std::vector<ChessMove> Matches(Game& game, const SanPattern& pattern) {
     const boost::optional<ChessMove> castling = game.CastlingMove(pattern.Castling > 0);
     return castling ? std::vector<ChessMove>{*castling} : std::vector<ChessMove>{};
   }
-  std::vector<ChessMove> found;
-  for (const ChessMove& move :
-       game.LegalMovesOf(LetterOf(pattern.Piece, game.GetState().ActiveColor), pattern.To)) {
-    if (move.Promotion == pattern.Promotion &&
-        (pattern.FromFile < 0 || pattern.FromFile == move.From.j) &&
-        (pattern.FromRank < 0 || pattern.FromRank == move.From.i)) {
-      found.push_back(move);
-    }
-  }
+  std::vector<ChessMove> found =
+      game.LegalMovesOf(LetterOf(pattern.Piece, game.GetState().ActiveColor), pattern.To);
+  found.erase(std::remove_if(found.begin(), found.end(),
+                             [&](const ChessMove& move) {
+                               return move.Promotion != pattern.Promotion ||
+                                      (pattern.FromFile >= 0 && pattern.FromFile != move.From.j) ||
+                                      (pattern.FromRank >= 0 && pattern.FromRank != move.From.i);
+                             }),
+              found.end());
   return found;
 }
 

@@ -42,7 +42,7 @@ void MoveGenerator::GenerateWithOneKing() {
   } else {
     AddCastling(King);
   }
-  AddPieceMoves(targets, PinnedPieces());
+  AddPieceMoves(targets, PinnedPieces(), ~Bitboard{0});
   AddEnPassant(true);
 }
 
@@ -55,8 +55,25 @@ void MoveGenerator::GenerateByTrial() {
     pseudo.AddKingSteps(king, false);
     pseudo.AddCastling(king);
   }
-  pseudo.AddPieceMoves(~P.Colors[Us], 0);
+  pseudo.AddPieceMoves(~P.Colors[Us], 0, ~Bitboard{0});
   pseudo.AddEnPassant(false);
+  KeepLegal(candidates);
+}
+
+void MoveGenerator::GenerateOnto(int target, Kind kind) {
+  if (kind == KING) {
+    return;
+  }
+  MoveList candidates;
+  MoveGenerator pseudo(P, candidates);
+  pseudo.AddPieceMoves(Bit(target) & ~P.Colors[Us], 0, P.Pieces(Us, kind));
+  if (kind == PAWN && target == P.EnPassant) {
+    pseudo.AddEnPassant(false);
+  }
+  KeepLegal(candidates);
+}
+
+void MoveGenerator::KeepLegal(const MoveList& candidates) {
   for (const PositionMove& move : candidates) {
     Position after = P;
     after.Play(move);
@@ -132,8 +149,8 @@ bool MoveGenerator::KeepsLine(int from, int to, Bitboard pinned) const {
   return !(pinned & Bit(from)) || (kAttacks.Line[King][from] & Bit(to));
 }
 
-void MoveGenerator::AddPieceMoves(Bitboard targets, Bitboard pinned) {
-  for (Bitboard knights = P.Pieces(Us, KNIGHT) & ~pinned; knights != 0;) {
+void MoveGenerator::AddPieceMoves(Bitboard targets, Bitboard pinned, Bitboard movers) {
+  for (Bitboard knights = P.Pieces(Us, KNIGHT) & movers & ~pinned; knights != 0;) {
     const int from = PopLowest(knights);
     for (Bitboard to = kAttacks.Knight[from] & targets; to != 0;) {
       Moves.Add({static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(PopLowest(to)), NO_KIND,
@@ -141,7 +158,8 @@ void MoveGenerator::AddPieceMoves(Bitboard targets, Bitboard pinned) {
     }
   }
   const Bitboard queens = P.Pieces(Us, QUEEN);
-  for (Bitboard sliders = P.Pieces(Us, BISHOP) | P.Pieces(Us, ROOK) | queens; sliders != 0;) {
+  for (Bitboard sliders = (P.Pieces(Us, BISHOP) | P.Pieces(Us, ROOK) | queens) & movers;
+       sliders != 0;) {
     const int from = PopLowest(sliders);
     const Kind kind = P.KindOn[from];
     Bitboard attacks = 0;
@@ -156,11 +174,11 @@ void MoveGenerator::AddPieceMoves(Bitboard targets, Bitboard pinned) {
                  NO_KIND, false});
     }
   }
-  AddPawnMoves(targets, pinned);
+  AddPawnMoves(targets, pinned, movers);
 }
 
-void MoveGenerator::AddPawnMoves(Bitboard targets, Bitboard pinned) {
-  const Bitboard pawns = P.Pieces(Us, PAWN);
+void MoveGenerator::AddPawnMoves(Bitboard targets, Bitboard pinned, Bitboard movers) {
+  const Bitboard pawns = P.Pieces(Us, PAWN) & movers;
   const Bitboard empty = ~Occupied;
   const Bitboard single = Forward(pawns, Us) & empty;
   const Bitboard startRow = RowBits(Us == WHITE ? 5 : 2);  // where a double step passes

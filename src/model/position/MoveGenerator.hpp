@@ -12,13 +12,18 @@ class MoveGenerator {
   MoveGenerator(const Position& position, MoveList& moves);
 
   void Generate();
+  // Only the moves of the side's pieces of one kind, kings aside, that end on target.
+  void GenerateOnto(int target, Kind kind);
 
  private:
   void GenerateWithOneKing();
   void GenerateByTrial();
-  // Knights, sliders and pawns, onto target squares only; a pinned piece keeps to its line.
-  void AddPieceMoves(Bitboard targets, Bitboard pinned);
-  void AddPawnMoves(Bitboard targets, Bitboard pinned);
+  // The knights, sliders and pawns among movers, onto target squares only; a pinned piece
+  // keeps to its line.
+  void AddPieceMoves(Bitboard targets, Bitboard pinned, Bitboard movers);
+  void AddPawnMoves(Bitboard targets, Bitboard pinned, Bitboard movers);
+  // Keeps the candidates after which the side's first king (in grid order) is safe.
+  void KeepLegal(const MoveList& candidates);
   void AddPawnMove(int from, int to);
   void AddEnPassant(bool verify);
   void AddKingSteps(int king, bool verify);

@@ -16,7 +16,15 @@ constexpr short kCounterLimit = 32767;
 
 int BackRow(COLOR c) { return c == WHITE ? 7 : 0; }
 
-Kind KindOfLetter(char letter) {
+COLOR ColorOfLetter(char letter) {
+  return std::isupper(static_cast<unsigned char>(letter)) ? WHITE : BLACK;
+}
+
+}  // namespace
+
+Position::Position() { KindOn.fill(NO_KIND); }
+
+Kind Position::KindOfLetter(char letter) {
   switch (std::tolower(static_cast<unsigned char>(letter))) {
     case 'p':
       return PAWN;
@@ -32,14 +40,6 @@ Kind KindOfLetter(char letter) {
       return QUEEN;
   }
 }
-
-COLOR ColorOfLetter(char letter) {
-  return std::isupper(static_cast<unsigned char>(letter)) ? WHITE : BLACK;
-}
-
-}  // namespace
-
-Position::Position() { KindOn.fill(NO_KIND); }
 
 Position::Position(const Fen& fen) : Position() {
   if (!fen.GetIsValid()) {
@@ -71,6 +71,10 @@ Position::Position(const Fen& fen) : Position() {
 }
 
 void Position::LegalMoves(MoveList& moves) const { MoveGenerator(*this, moves).Generate(); }
+
+void Position::LegalMovesOnto(int target, Kind kind, MoveList& moves) const {
+  MoveGenerator(*this, moves).GenerateOnto(target, kind);
+}
 
 bool Position::HasLegalMove() const {
   MoveList moves;

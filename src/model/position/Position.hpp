@@ -47,6 +47,9 @@ class Position {
   explicit Position(const Fen& fen);
 
   void LegalMoves(MoveList& moves) const;
+  // The legal moves of the side to move's pieces of one kind that end on a square; none for
+  // kings, whose castling only the whole list tells.
+  void LegalMovesOnto(int target, Kind kind, MoveList& moves) const;
   bool HasLegalMove() const;
   // Applies a move of LegalMoves. A pawn reaching its last rank without a promotion stays a
   // pawn there.
@@ -61,6 +64,9 @@ class Position {
   static Position Rebuilt(const Fen& fen, const Position& before);
 
   // The FEN letter on a square, 0 for an empty one.
+  Kind KindAt(int square) const { return KindOn[square]; }
+  // The kind of a FEN letter of either case; a queen for any other letter.
+  static Kind KindOfLetter(char letter);
   char LetterAt(int square) const {
     const Kind kind = KindOn[square];
     if (kind == NO_KIND) {
