@@ -112,7 +112,10 @@ const MoveList& Game::Moves() {
   return Legal;
 }
 
-void Game::Rebuilt() { LegalListed = false; }
+void Game::Rebuilt() {
+  LegalListed = false;
+  OntoTarget = -1;
+}
 
 // Moves of pieces other than kings are looked for among those onto their square alone.
 const MoveList& Game::MovesLike(int from, int to) {
@@ -120,8 +123,17 @@ const MoveList& Game::MovesLike(int from, int to) {
   if (kind == KING || kind == NO_KIND) {
     return Moves();
   }
-  Onto.Clear();
-  Pos.LegalMovesOnto(to, kind, Onto);
+  return MovesOnto(to, kind);
+}
+
+// Reading a move, playing it and writing its SAN ask the same question in turn.
+const MoveList& Game::MovesOnto(int target, Kind kind) {
+  if (target != OntoTarget || kind != OntoKind) {
+    Onto.Clear();
+    Pos.LegalMovesOnto(target, kind, Onto);
+    OntoTarget = target;
+    OntoKind = kind;
+  }
   return Onto;
 }
 
@@ -178,7 +190,10 @@ bool Game::Play(const ChessMove& move) {
 bool Game::CanMove(Coord src, Coord dst) { return src != dst && Find(src, dst, false) != nullptr; }
 
 bool Game::IsCastling(const ChessMove& move) {
-  const PositionMove* found = move.From == move.To ? nullptr : Find(move.From, move.To, false);
+  if (Pos.KindAt(SquareOf(move.From)) != KING || move.From == move.To) {
+    return false;
+  }
+  const PositionMove* found = Find(move.From, move.To, false);
   return found != nullptr && found->Castling;
 }
 
@@ -199,11 +214,8 @@ std::vector<ChessMove> Game::LegalMovesOf(char letter, Coord to) {
   moves.reserve(2);
   const int target = SquareOf(to);
   const bool king = letter == 'K' || letter == 'k';
-  MoveList onto;
-  if (!king) {
-    Pos.LegalMovesOnto(target, Position::KindOfLetter(letter), onto);
-  }
-  for (const PositionMove& move : king ? Moves() : onto) {
+  for (const PositionMove& move :
+       king ? Moves() : MovesOnto(target, Position::KindOfLetter(letter))) {
     const bool reaches = move.Castling ? ToChessMove(move).To == to : move.To == target;
     if (reaches && Pos.LetterAt(move.From) == letter) {
       moves.push_back(ToChessMove(move));

@@ -92,6 +92,7 @@ class Game {
   // The legal moves onto a square of the side to move's pieces standing on a square of that
   // kind; the whole list for a king.
   const MoveList& MovesLike(int from, int to);
+  const MoveList& MovesOnto(int target, Kind kind);
   // The legal move a move of the caller names; with alternatives, castling in its other forms.
   const PositionMove* Find(Coord src, Coord dst, bool alternatives);
   void Record(const PositionMove& chosen, const ChessMove& move, std::string san);
@@ -110,7 +111,10 @@ class Game {
   // The legal moves of Pos, listed when first asked for.
   MoveList Legal;
   bool LegalListed = false;
+  // The last list of legal moves onto one square by one kind of piece.
   MoveList Onto;
+  int OntoTarget = -1;
+  Kind OntoKind = NO_KIND;
 };
 
 }  // namespace tarnel::model

@@ -70,7 +70,25 @@ void MoveGenerator::GenerateOnto(int target, Kind kind) {
   if (kind == PAWN && target == P.EnPassant) {
     pseudo.AddEnPassant(false);
   }
-  KeepLegal(candidates);
+  // With one king not in check, a piece that is not pinned may make any move but en passant.
+  Bitboard trusted = 0;
+  const Bitboard kings = P.Pieces(Us, KING);
+  if (kings != 0 && !HasMany(kings)) {
+    King = LowestSquare(kings);
+    if (P.AttackersOf(King, Them, Occupied) == 0) {
+      trusted = ~PinnedPieces();
+    }
+  }
+  MoveList doubtful;
+  for (const PositionMove& move : candidates) {
+    const bool enPassant = kind == PAWN && move.To == P.EnPassant;
+    if ((trusted & Bit(move.From)) && !enPassant) {
+      Moves.Add(move);
+    } else {
+      doubtful.Add(move);
+    }
+  }
+  KeepLegal(doubtful);
 }
 
 void MoveGenerator::KeepLegal(const MoveList& candidates) {
