@@ -51,7 +51,7 @@ BackRank BackRankOfRow(std::string_view row, char king, char rook) {
   BackRank rank;
   int file = 0;
   for (char c : row) {
-    if (c >= '1' && c <= '8') {
+    if (c >= '0' && c <= '9') {
       file += c - '0';
       continue;
     }

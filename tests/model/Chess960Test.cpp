@@ -210,6 +210,10 @@ TEST(Chess960Test, ShredderAndXFenRoundTrips) {
     EXPECT_EQ(Rewritten(c.xfen, CastlingLetters::Shredder), c.shredder);
     EXPECT_EQ(WithShredderCastling(c.xfen), c.shredder);
   }
+  // A 0 in a row stands for no square.
+  const std::string zero = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/B0NRKNBQR w KQkq - 0 1";
+  EXPECT_EQ(Fen(zero).GetState().WhiteQueenRook, 2);
+  EXPECT_EQ(Fen(Rewritten(zero, CastlingLetters::XFen)).GetState(), Fen(zero).GetState());
   EXPECT_EQ(Fen("r3k1rr/8/8/8/8/8/8/R3KR1R w KQkq - 0 1").GetState().WhiteKingRook, 7);
   EXPECT_EQ(Fen("r3k1rr/8/8/8/8/8/8/R3KR1R w KQkq - 0 1").GetState().BlackKingRook, 7);
   EXPECT_FALSE(Fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w ahAH - 0 1").GetIsValid());

@@ -444,3 +444,17 @@ TEST(GameTest, PlayingAndTakingBackAgreesWithPerft) {
 
 }  // namespace
 }  // namespace tarnel::model
+
+namespace tarnel::model {
+namespace {
+
+// A position text may name an en passant square on the first or last row.
+TEST(GameTest, AnEnPassantSquareNoPawnCanSkip) {
+  for (const char* fen : {"4k3/8/8/8/8/8/8/R3K3 w Q e1 0 1", "4k3/8/8/8/8/8/8/4K3 b - e8 0 1"}) {
+    Game game(fen);
+    EXPECT_FALSE(game.LegalMoves().empty()) << fen;
+  }
+}
+
+}  // namespace
+}  // namespace tarnel::model

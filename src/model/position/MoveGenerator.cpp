@@ -246,7 +246,7 @@ void MoveGenerator::AddEnPassant(bool verify) {
     return;
   }
   const int victim = Behind(target, Us);
-  if (!(P.Pieces(Them, PAWN) & Bit(victim))) {
+  if (victim < 0 || victim > 63 || !(P.Pieces(Them, PAWN) & Bit(victim))) {
     return;
   }
   for (Bitboard from = kAttacks.Pawn[Them][target] & P.Pieces(Us, PAWN); from != 0;) {
