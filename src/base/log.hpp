@@ -3,6 +3,7 @@
 #include <boost/filesystem/path.hpp>
 #include <boost/log/expressions/keyword.hpp>
 #include <boost/log/trivial.hpp>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,10 @@ BOOST_LOG_ATTRIBUTE_KEYWORD(engine_path, "EnginePath", std::string)
 // A log file that cannot be opened or written is told once, on standard error and to the
 // handler below, in a sentence that names it.
 void TN_INIT_LOG(const boost::filesystem::path& logPath);
+
+// The bytes one record of the engine trace takes in its file at most: its time stamp, the
+// engine's path, the message and the line end.
+std::size_t EngineTraceRecordSize(const std::string& enginePath, std::size_t messageSize);
 
 // Sets who else hears of a log file that cannot be written (the window's status bar);
 // failures met before it was set are handed to it at once. An empty handler stops it.

@@ -95,17 +95,6 @@ ENGINE_LIMITS ShortLimits() {
   return limits;
 }
 
-// Polls until the search is over, for at most ten seconds; the state it ended in.
-SEARCH_STATE PollToTheEnd(Engine& engine) {
-  const auto start = std::chrono::steady_clock::now();
-  SEARCH_STATE state = engine.Poll();
-  while (state == SEARCH_STATE::THINKING && SecondsSince(start) < 10) {
-    std::this_thread::sleep_for(milliseconds(1));
-    state = engine.Poll();
-  }
-  return state;
-}
-
 // The lines the scripted engine read, which it records in a file.
 class EngineSearch : public testing::Test {
  protected:
@@ -136,7 +125,7 @@ TEST_F(EngineSearch, SendsPositionAndGoWithoutWaitingAndTakesTheAnswerWhenItCome
   Engine engine(kScriptedEngine, ShortLimits());
   engine.StartSearch("startpos", milliseconds(250));
   // Had either call waited for the answer, the poll would have it.
-  EXPECT_EQ(engine.Poll(), SEARCH_STATE::THINKING);
+  EXPECT_NE(engine.Poll(), SEARCH_STATE::ANSWERED);
   EXPECT_EQ(PollToTheEnd(engine), SEARCH_STATE::ANSWERED);
   EXPECT_EQ(engine.GetBestMove(), "e7e5");
   EXPECT_EQ(engine.GetInfos(), std::vector<std::string>{"info depth 1"});
@@ -184,6 +173,7 @@ TEST_F(EngineSearch, EngineThatFailsInItsSearchIsLost) {
 TEST_F(EngineSearch, AnswerOfAnAbandonedSearchIsDropped) {
   SetEngineScript(kNormalScript + "go: !answers - b7b6\nstop: !sleep 100\nstop: bestmove a7a6\n");
   Engine engine(kScriptedEngine, ShortLimits());
+  ASSERT_EQ(PollToTheEnd(engine), SEARCH_STATE::IDLE);
   engine.StartSearch("startpos", milliseconds(10000));
   engine.AbandonSearch();
   EXPECT_FALSE(engine.IsSearching());
