@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,11 +76,13 @@ std::string Seconds(milliseconds limit) {
 }
 
 // The child leads a process group of its own: the processes it starts are ended with it,
-// and a Ctrl+C in the terminal reaches the program, not the engine.
+// and a Ctrl+C in the terminal reaches the program, not the engine. Should the program be
+// killed outright, the engine is killed with it.
 struct OwnProcessGroup : bp::extend::handler {
   template <class Executor>
   void on_exec_setup(Executor&) const {
     ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   }
 };
 
