@@ -6,6 +6,7 @@
 
 #include "base/Contract.hpp"
 #include "base/log.hpp"
+#include "engine/EngineOption.hpp"
 #include "engine/GameMoves.hpp"
 
 namespace tarnel::engine {
@@ -18,6 +19,7 @@ std::string Count(std::chrono::milliseconds time) { return std::to_string(time.c
 // defaults (some castle as in Chess960 unless told otherwise).
 constexpr const char* kChess960Option = "UCI_Chess960";
 constexpr const char* kPonderOption = "Ponder";
+constexpr const char* kMultiPvOption = "MultiPV";
 
 }  // namespace
 
@@ -75,7 +77,7 @@ void Engine::SetChess960(bool chess960) {
 }
 
 void Engine::SetOption(const std::string& name, const std::string& value) {
-  Held.push_back("setoption name " + name + " value " + value);
+  Held.push_back(SetOptionCommand(name, value));
   Advance();
 }
 
@@ -97,6 +99,37 @@ void Engine::StartSearch(const std::string& position, std::chrono::milliseconds 
   limits.moveTime = moveTime;
   PendingSearch = SEARCH{"position " + position, limits};
   Advance();
+}
+
+void Engine::StartAnalysis(const model::Game& game, int lines) {
+  AbandonSearch();
+  const auto& options = GetOptions();
+  if (lines != AnalysisLines &&
+      std::any_of(options.begin(), options.end(),
+                  [](const UCI_OPT& option) { return option.name == kMultiPvOption; })) {
+    SetOption(kMultiPvOption, std::to_string(lines));
+    AnalysisLines = lines;
+  }
+  SEARCH_LIMITS limits;
+  limits.infinite = true;
+  StartSearch(game, limits);
+}
+
+void Engine::StartHint(const model::Game& game) {
+  SEARCH_LIMITS limits;
+  limits.moveTime = kHintTime;
+  StartSearch(game, limits);
+}
+
+std::vector<SEARCH_INFO> Engine::TakeSearchInfos() {
+  std::vector<SEARCH_INFO> infos;
+  for (const std::string& line : GetInfos()) {
+    if (auto info = ParseInfo(line)) {
+      infos.push_back(std::move(*info));
+    }
+  }
+  ClearInfos();
+  return infos;
 }
 
 SEARCH_STATE Engine::Poll() {
@@ -130,7 +163,7 @@ void Engine::Advance() {
       const auto& options = GetOptions();
       if (std::any_of(options.begin(), options.end(),
                       [&](const UCI_OPT& option) { return option.name == name; })) {
-        settings.push_back(std::string("setoption name ") + name + " value " + value);
+        settings.push_back(SetOptionCommand(name, value));
       }
     }
     Held.insert(Held.begin(), settings.begin(), settings.end());

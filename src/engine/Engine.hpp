@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/SearchInfo.hpp"
 #include "engine/UCI.hpp"
 #include "model/ChessMove.hpp"
 #include "model/Game.hpp"
@@ -37,6 +38,9 @@ struct SEARCH_LIMITS {
 
 // The limits as the arguments of "go".
 GO_ARGS GoArgs(const SEARCH_LIMITS& limits);
+
+// How long a hint searches.
+inline constexpr std::chrono::milliseconds kHintTime{1000};
 
 // Where the engine stands after a poll: starting up (until its first "readyok"), idle,
 // searching, with the answer of a search just come, or lost (given up or ended).
@@ -72,6 +76,14 @@ class Engine : public UCI {
   void StartSearch(const model::Game& game, const SEARCH_LIMITS& limits);
   // Sends "go movetime" for a position given as "startpos" or "fen ...".
   void StartSearch(const std::string& position, std::chrono::milliseconds moveTime);
+  // Analysis: searches the game's position without end in `lines` best lines (MultiPV,
+  // where the engine offers it), until AbandonSearch or the next start, on another position
+  // or the same. Its lines come through TakeSearchInfos.
+  void StartAnalysis(const model::Game& game, int lines);
+  // A short search for the best move of the game's position, answered as any search.
+  void StartHint(const model::Game& game);
+  // What the search has told since the last call, as values, oldest first.
+  std::vector<SEARCH_INFO> TakeSearchInfos();
   // Reads whatever the engine has written, never waiting. ANSWERED once the best move has
   // come (GetBestMove names it, or is empty for a line that names none); a search late
   // beyond its time and the stop delay gets "stop", and one that still gives no move
@@ -118,6 +130,7 @@ class Engine : public UCI {
   bool StopSent = false;
   std::optional<Clock::time_point> Deadline;  // none for a search without end
   bool WhiteToMove = true;
+  int AnalysisLines = 1;  // as the engine was last told
 };
 
 }  // namespace tarnel::engine
