@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "model/notation/CommentCommands.hpp"
 #include "model/notation/San.hpp"
 
 namespace tarnel::model::notation {
@@ -90,8 +91,14 @@ void PgnGameBuilder::Nag(int nag) { Current().AddNag(nag); }
 void PgnGameBuilder::Comment(std::string text) {
   if (AtVariationStart) {
     CommentsBefore.push_back(std::move(text));
-  } else {
-    Current().AddComment(std::move(text));
+    return;
+  }
+  Game& game = Current();
+  PositionMarks marks = game.Current().Marks;
+  std::string words = ReadMarks(text, marks);
+  game.SetMarks(std::move(marks));
+  if (!words.empty() || text.empty()) {  // a comment of marks alone leaves no words
+    game.AddComment(std::move(words));
   }
 }
 
