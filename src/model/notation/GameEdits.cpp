@@ -70,6 +70,7 @@ std::unique_ptr<PgnGame> GameSnapshot::Restore() const {
     return false;
   });
   TN_ASSERT(restored != nullptr);  // the text was written from a game
+  restored->GetGame().ToStart();   // the reading ends at the end of the main line
   for (std::size_t child : Path) {
     restored->GetGame().ToChild(child);
   }
