@@ -28,7 +28,10 @@ blend() {  # blend R,G,B,ALPHA R,G,B -> R,G,B
   echo "$(((r * a + br * (255 - a)) / 255)),$(((g * a + bg * (255 - a)) / 255)),$(((b * a + bb * (255 - a)) / 255))"
 }
 LAST_MOVE_MARK=155,199,0,105
-HIGHLIGHT_MARK=255,0,0,120
+# The right button's marks: squares and arrows, green by default and red with Shift.
+GREEN_SQUARE_MARK=21,120,27,150
+RED_SQUARE_MARK=136,32,32,150
+GREEN_ARROW_MARK=21,120,27,170
 # The squares of the last move, which count as empty where no piece stands on them.
 LAST_DARK_RGB=$(blend "$LAST_MOVE_MARK" "$DARK_RGB")
 LAST_LIGHT_RGB=$(blend "$LAST_MOVE_MARK" "$LIGHT_RGB")
