@@ -73,8 +73,8 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuBar->Append(new wxMenu, "Board");
   menuBar->Append(getViewMenu(), "View");
   menuBar->Append(GameMenu(), "&Game");
-  menuBar->Append(AnnotationMenu(), "&Annotate");
   menuBar->Append(EngineMenu(), "&Engine");
+  menuBar->Append(AnnotationMenu(), "&Annotate");
 
   SetMenuBar(menuBar);
 

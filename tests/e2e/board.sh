@@ -159,3 +159,17 @@ expect_colour() {  # expect_colour X Y R,G,B TOLERANCE WHAT
   done
   fail "$5: ($(rgb_at "$(shot_file colour)" "$1" "$2")) at ($1, $2) is not near ($3)"
 }
+
+# Saves the game through the dialog into FILE, with Ctrl+S in the window FRAME.
+save_as() {  # save_as FILE
+  press "$FRAME" ctrl+s
+  local dialog
+  dialog=$(wait_window "Save the game" 10)
+  xdotool windowfocus --sync "$dialog"
+  xdotool key --delay 50 ctrl+a
+  xdotool type --delay 20 "$1"
+  sleep 0.5  # the dialog checks the name before it takes it
+  xdotool key Return
+  wait_window_gone "Save the game"
+  wait_for 5 test -s "$1" || fail "nothing was saved in $1"
+}

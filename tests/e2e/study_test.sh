@@ -19,31 +19,12 @@ cat >"$work/study.pgn" <<'PGN'
 1. e4 e5 (1... c5 2. Nf3 d6) 2. Nf3 { [%cal Gb8c6,Gd2d4] [%csl Re5] } *
 PGN
 
-save_as() {  # save_as FILE
-  press "$FRAME" ctrl+s
-  local dialog
-  dialog=$(wait_window "Save the game" 10)
-  xdotool windowfocus --sync "$dialog"
-  xdotool key --delay 50 ctrl+a
-  xdotool type --delay 20 "$1"
-  sleep 0.5  # the dialog checks the name before it takes it
-  xdotool key Return
-  wait_window_gone "Save the game"
-  wait_for 5 test -s "$1" || fail "nothing was saved in $1"
-}
-
 # Right-clicks the empty lower part of the move list and picks an item of the context menu
 # by its underlined letter.
 context_menu() {  # context_menu LETTER
   eval "$(xdotool getwindowgeometry --shell "$FRAME")"
   xdotool mousemove --window "$FRAME" $((WIDTH - 60)) $((HEIGHT - 80)) click 3
-  local menu=""
-  for ((n = 0; n < 50; n++)); do
-    menu=$(xdotool search --onlyvisible --name '^tarnel$' 2>/dev/null | grep -vx "$FRAME" | head -n1 || true)
-    [ -n "$menu" ] && break
-    sleep 0.1
-  done
-  [ -n "$menu" ] || fail "the move list's context menu did not open"
+  wait_menu "$FRAME" >/dev/null || fail "the move list's context menu did not open"
   sleep 0.3
   xdotool key "$1"
   wait_for 5 bash -c "! xdotool search --onlyvisible --name '^tarnel\$' | grep -vx $FRAME" ||
