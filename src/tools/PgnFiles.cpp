@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "base/AtomicFile.hpp"
+
 namespace tarnel {
 
 namespace {
@@ -75,28 +77,7 @@ GameReading ReadPgnFileGame(const std::string& path, std::size_t index) {
 }
 
 std::optional<std::string> WritePgnFile(const std::string& path, const PgnGame& game) {
-  const std::string temporary = path + ".tarnel-new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) {
-      out << model::notation::PgnText(game);
-      out.flush();
-    }
-    if (!out) {
-      const std::string reason = Sentence(std::strerror(errno));
-      boost::system::error_code ignored;
-      boost::filesystem::remove(temporary, ignored);
-      return "The file " + Quoted(path) + " cannot be written: " + reason;
-    }
-  }
-  boost::system::error_code error;
-  boost::filesystem::rename(temporary, path, error);
-  if (error) {
-    boost::system::error_code ignored;
-    boost::filesystem::remove(temporary, ignored);
-    return "The file " + Quoted(path) + " cannot be written: " + Sentence(error.message());
-  }
-  return std::nullopt;
+  return WriteFileAtomically(path, model::notation::PgnText(game));
 }
 
 }  // namespace tarnel
