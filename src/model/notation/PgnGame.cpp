@@ -51,7 +51,10 @@ std::string PgnGameBuilder::Tag(const std::string& name, const std::string& valu
     if (!fen.GetIsValid()) {
       return "the FEN tag holds no valid position: " + fen.GetErrorMsg();
     }
-    StartFen = value;
+    if (const std::string impossible = fen.GetImpossibility(); !impossible.empty()) {
+      return "the FEN tag holds a position that cannot occur: " + impossible;
+    }
+    StartFen = fen.GetCanonical();
   } else if (name != "SetUp") {
     Tags.push_back({name, value});
   }
