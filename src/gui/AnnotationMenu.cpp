@@ -113,12 +113,4 @@ bool ApplyAnnotation(int id, BoardController& controller) {
   }
 }
 
-std::string CurrentComment(const model::GameState& node) {
-  std::string text;
-  for (const std::string& comment : node.Comments) {
-    text += (text.empty() ? "" : " ") + comment;
-  }
-  return text;
-}
-
 }  // namespace tarnel::gui

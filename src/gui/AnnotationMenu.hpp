@@ -36,7 +36,4 @@ boost::optional<int> SymbolOfItem(int id);
 // An edit of the menu other than the comment and the copy, as the controller makes it.
 bool ApplyAnnotation(int id, BoardController& controller);
 
-// The comment the position has now, its comments joined by spaces.
-std::string CurrentComment(const model::GameState& node);
-
 }  // namespace tarnel::gui

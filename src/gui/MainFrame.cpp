@@ -19,6 +19,7 @@
 #include "gui/AnnotationMenu.hpp"
 #include "gui/StatusLine.hpp"
 #include "gui/board/BoardPanel.hpp"
+#include "model/notation/CommentCommands.hpp"
 #include "tools/TarnelInstance.hpp"
 
 namespace tarnel::gui {
@@ -389,7 +390,7 @@ void MainFrame::EditComment() {
   const model::GameState& node = p->C.G().Current();
   const std::string about = node.Move ? "the move " + node.San : std::string("the game");
   wxTextEntryDialog dialog(this, wxString::FromUTF8("Comment on " + about + ":"), "Comment",
-                           wxString::FromUTF8(CurrentComment(node)));
+                           wxString::FromUTF8(model::notation::CommentWords(node.Comments)));
   if (dialog.ShowModal() == wxID_OK) {
     const std::string text = dialog.GetValue().utf8_string();
     p->Edit([&text](BoardController& c) { return c.SetComment(text); });

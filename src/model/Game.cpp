@@ -100,7 +100,7 @@ Game::Game(std::string fen) : H(fen), A(&BRD, &State) {
   const Fen start(std::move(fen));
   start.BuildBoard(&BRD);
   State = start.GetState();
-  H.Current().RepetitionKey = RepetitionKey();
+  H.Current().EnPassantCounts = IsEnPassantUsable();
 }
 
 bool Game::Move(Coord src, Coord dst) {
@@ -285,7 +285,7 @@ void Game::UpdateCastling(Coord src, Coord dst, const PPiece& piece) {
 void Game::MarkPosition(std::string san) {
   GameState& node = H.Current();
   node.San = san.empty() ? std::string() : san + CheckSuffix();
-  node.RepetitionKey = RepetitionKey();
+  node.EnPassantCounts = IsEnPassantUsable();
 }
 
 std::string Game::CheckSuffix() {
@@ -293,19 +293,6 @@ std::string Game::CheckSuffix() {
     return "";
   }
   return HasLegalMove() ? "+" : "#";
-}
-
-// The first three fields of the node's text, then the en passant square only when a pawn
-// may really take there: otherwise the position is the same as without it.
-std::string Game::RepetitionKey() {
-  const std::string& fen = H.Current().FEN;
-  std::string::size_type end = 0;
-  for (int field = 0; field < 3 && end != std::string::npos; ++field) {
-    end = fen.find(' ', end + (field == 0 ? 0 : 1));
-  }
-  std::string key = fen.substr(0, end);
-  key += IsEnPassantUsable() ? " " + State.EnPassant->GetXY() : " -";
-  return key;
 }
 
 bool Game::IsEnPassantUsable() {
@@ -385,7 +372,7 @@ bool Game::IsDrawByThreefold() {
   int occurrences = 1;
   for (int back = 0; back < State.HalfMove && node->ParentState != nullptr; ++back) {
     node = node->ParentState;
-    if (node->RepetitionKey == H.Current().RepetitionKey && ++occurrences == 3) {
+    if (IsSamePosition(*node, H.Current()) && ++occurrences == 3) {
       return true;
     }
   }
@@ -502,12 +489,8 @@ void Game::AddCommentBefore(std::string text) {
 
 void Game::AddNag(int nag) { H.Current().Nags.push_back(nag); }
 
-void Game::SetComment(std::string text) {
-  std::vector<std::string>& comments = H.Current().Comments;
-  comments.clear();
-  if (!text.empty()) {
-    comments.push_back(std::move(text));
-  }
+void Game::SetComments(std::vector<std::string> comments) {
+  H.Current().Comments = std::move(comments);
 }
 
 namespace {

@@ -76,8 +76,8 @@ class Game {
   void AddComment(std::string text);
   void AddCommentBefore(std::string text);
   void AddNag(int nag);
-  // The comment after the current move, replacing the ones it had; none when text is empty.
-  void SetComment(std::string text);
+  // The comments after the current move, in place of the ones it had.
+  void SetComments(std::vector<std::string> comments);
   // Gives the glyph to the current move, in place of another of its group (the move's
   // quality, 1 to 9, or the position's assessment, 10 to 19); giving it again takes it away.
   void ToggleNag(int nag);
@@ -107,7 +107,6 @@ class Game {
   bool Apply(MoveType type, Coord src, Coord dst);
   void MarkPosition(std::string san);
   std::string CheckSuffix();
-  std::string RepetitionKey();
   bool IsEnPassantUsable();
   // Whether side c has a move that does not leave its king in check; leaves board and state
   // as they were.

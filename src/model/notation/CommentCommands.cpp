@@ -180,6 +180,35 @@ std::string MarksText(const PositionMarks& marks) {
   return text;
 }
 
+std::string CommentWords(const std::vector<std::string>& comments) {
+  std::string words;
+  for (const std::string& comment : comments) {
+    const std::string text = ReplaceCommands(comment, [](const CommentCommand&) { return ""; });
+    if (!text.empty()) {
+      words += (words.empty() ? "" : " ") + text;
+    }
+  }
+  return words;
+}
+
+std::vector<std::string> WithCommentWords(const std::vector<std::string>& comments,
+                                          const std::string& text) {
+  std::string commands;
+  for (const std::string& comment : comments) {
+    ReplaceCommands(comment, [&commands](const CommentCommand& command) {
+      commands += (commands.empty() ? "" : " ") + CommandText(command);
+      return "";
+    });
+  }
+  std::vector<std::string> kept;
+  for (const std::string& comment : {Squeezed(text), commands}) {
+    if (!comment.empty()) {
+      kept.push_back(comment);
+    }
+  }
+  return kept;
+}
+
 std::string CommentWithMarks(const std::string& text, const PositionMarks& marks) {
   const std::string commands = MarksText(marks);
   if (commands.empty() || text.empty()) {

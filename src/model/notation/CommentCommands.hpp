@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/Marks.hpp"
 
@@ -31,6 +32,13 @@ std::string ReadMarks(const std::string& comment, PositionMarks& marks);
 
 // The marks as commands, squares first: "[%csl Ge4] [%cal Ge2e4,Rd1d8]"; empty for none.
 std::string MarksText(const PositionMarks& marks);
+
+// The words of a position's comments, their commands left out, joined by spaces.
+std::string CommentWords(const std::vector<std::string>& comments);
+// The comments with their words replaced by text (none when it is empty), and their
+// commands, such as a clock's time, kept in a comment after it.
+std::vector<std::string> WithCommentWords(const std::vector<std::string>& comments,
+                                          const std::string& text);
 
 // A comment that holds the marks' commands and then its own words.
 std::string CommentWithMarks(const std::string& text, const PositionMarks& marks);

@@ -51,6 +51,16 @@ TEST(CommentCommandsTest, TheGeneralReadingHandsEachCommandOver) {
   EXPECT_EQ(text, "x y C z");
 }
 
+// The comment typed in the window replaces the words; a clock's time stays.
+TEST(CommentCommandsTest, NewWordsKeepTheCommandsOfTheComments) {
+  const std::vector<std::string> comments = {"Old words [%clk 0:04:57]", "more"};
+  EXPECT_EQ(CommentWords(comments), "Old words more");
+  EXPECT_EQ(WithCommentWords(comments, " New  words "),
+            (std::vector<std::string>{"New words", "[%clk 0:04:57]"}));
+  EXPECT_EQ(WithCommentWords(comments, ""), std::vector<std::string>{"[%clk 0:04:57]"});
+  EXPECT_TRUE(WithCommentWords({"plain"}, "").empty());
+}
+
 std::string ThroughPgn(const std::string& pgn) {
   const GameReading reading = ReadPastedText(pgn);
   EXPECT_TRUE(reading.Game) << reading.Error;

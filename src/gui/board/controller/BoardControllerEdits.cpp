@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "gui/board/controller/BoardController.hpp"
+#include "model/notation/CommentCommands.hpp"
 #include "model/notation/GameText.hpp"
 
 namespace tarnel::gui {
@@ -61,7 +62,9 @@ bool BoardController::ClearMarks() {
 }
 
 bool BoardController::SetComment(const std::string& text) {
-  return Edit([this, &text] { G().SetComment(text); });
+  return Edit([this, &text] {
+    G().SetComments(model::notation::WithCommentWords(G().Current().Comments, text));
+  });
 }
 
 bool BoardController::ToggleNag(int nag) {
