@@ -154,5 +154,20 @@ TEST_F(BoardControllerEditsTest, CopiesTheLineTheUserIsOnWithItsAnnotations) {
   EXPECT_NE(line.find("1. e4 c5 {Sicilian} 2. Nf3 $1 {[%cal Gd7d6]} *"), std::string::npos) << line;
 }
 
+// On a running clock the moves stay as the clock counted them; their comments may change,
+// and undoing that keeps the clock.
+TEST_F(BoardControllerEditsTest, AGameOnARunningClockKeepsItsMoves) {
+  Controller.SetTimeControl(model::FischerControl(std::chrono::seconds(60), {}));
+  Controller.NewGame();
+  Controller.Move(Coord("e2"), Coord("e4"));
+  Controller.Move(Coord("e7"), Coord("e5"));
+  ASSERT_TRUE(Controller.GetClock() && Controller.GetClock()->IsRunning());
+  EXPECT_FALSE(Controller.DeleteFromHere());
+  Controller.Step(BoardController::STEP_BACK);
+  EXPECT_TRUE(Controller.SetComment("Open"));
+  EXPECT_TRUE(Controller.UndoEdit());
+  EXPECT_TRUE(Controller.GetClock() && Controller.GetClock()->IsRunning());
+}
+
 }  // namespace
 }  // namespace tarnel::gui

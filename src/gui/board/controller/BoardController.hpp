@@ -157,7 +157,7 @@ class BoardController {
 
   // Annotating and editing the game at the position on the board. Each can be undone, and
   // each but the marks is refused (false) during a search and while a promotion waits for
-  // its piece.
+  // its piece; the moves of a game on a running clock are not edited.
   void ToggleMark(const model::SquareMark& mark);
   void ToggleMark(const model::ArrowMark& mark);
   // False when the position has no marks.
@@ -202,6 +202,7 @@ class BoardController {
   // undo and then changed.
   bool Edit(const std::function<void()>& change);
   void ChangeMarks(const std::function<void(model::PositionMarks&)>& change);
+  bool CanEditMoves() const;
   std::chrono::milliseconds EngineSearchTime() const;
   void StartClock();
   // The side that moved has finished its move: its clock is charged and the time it has

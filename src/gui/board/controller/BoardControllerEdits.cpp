@@ -71,19 +71,23 @@ bool BoardController::ToggleNag(int nag) {
   return G().Current().Move && Edit([this, nag] { G().ToggleNag(nag); });
 }
 
+// The moves of a game on a running clock are what the clock has counted: they stay.
+bool BoardController::CanEditMoves() const { return !Clock || !Clock->IsRunning(); }
+
 bool BoardController::PromoteVariation() {
-  return model::VariationStart(G().Current()) != nullptr && Edit([this] { G().PromoteLine(); });
+  return CanEditMoves() && model::VariationStart(G().Current()) != nullptr &&
+         Edit([this] { G().PromoteLine(); });
 }
 
 bool BoardController::DeleteVariation() {
-  return model::VariationStart(G().Current()) != nullptr && Edit([this] {
+  return CanEditMoves() && model::VariationStart(G().Current()) != nullptr && Edit([this] {
            G().DeleteVariation();
            Cursor.Forget();
          });
 }
 
 bool BoardController::DeleteFromHere() {
-  return G().Current().Move && Edit([this] { Cursor.TakeBack(G()); });
+  return CanEditMoves() && G().Current().Move && Edit([this] { Cursor.TakeBack(G()); });
 }
 
 bool BoardController::CanUndoEdit() const {
@@ -94,7 +98,10 @@ bool BoardController::UndoEdit() {
   if (!CanUndoEdit() || IsThinking()) {
     return false;
   }
-  Replace(Edits.back().Before.Restore());
+  // Not Replace: the game's clock and ending are the same game's.
+  Played = Edits.back().Before.Restore();
+  Cursor.Forget();
+  ++HistoryGeneration;
   Edits.pop_back();
   if (!Edits.empty()) {
     Edits.back().After = HistoryGeneration;  // the game stands as right after that edit
