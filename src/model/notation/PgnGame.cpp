@@ -61,10 +61,6 @@ GameResult MainLineResult(Game& game) {
   return result;
 }
 
-std::string MoveNumberText(const FenState& before) {
-  return std::to_string(before.FullMove) + (before.ActiveColor == WHITE ? "." : "...");
-}
-
 PgnGameBuilder::PgnGameBuilder(GameHandler handler, std::size_t mostMoves)
     : Handler(std::move(handler)), MostMoves(mostMoves) {}
 

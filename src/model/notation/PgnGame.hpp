@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/Game.hpp"
+#include "model/notation/MoveNumber.hpp"
 #include "model/notation/PgnReader.hpp"
 
 namespace tarnel::model::notation {
@@ -88,8 +89,5 @@ class PgnGameBuilder : public PgnVisitor {
   std::size_t MostMoves;
   std::size_t Moves = 0;
 };
-
-// The move's number as a game text shows it before the move: "12." or "12...".
-std::string MoveNumberText(const FenState& before);
 
 }  // namespace tarnel::model::notation
