@@ -93,17 +93,7 @@ std::string FenProblem(const std::string& text) {
 // A file that holds no game that can be read is refused before the window opens.
 std::string GameFileProblem(const std::string& path) {
   const LogSilence silence;
-  const PgnFileSummary file = SummarizePgnFile(path);
-  if (!file.Error.empty()) {
-    return file.Error;
-  }
-  const auto readable = std::find_if(file.Games.begin(), file.Games.end(),
-                                     [](const GameSummary& game) { return game.Error.empty(); });
-  if (readable == file.Games.end()) {
-    return "The file \"" + path + "\" holds no game that can be read: " +
-           model::notation::Sentence(file.Games.front().Error);
-  }
-  return "";
+  return PgnFileProblem(path);
 }
 
 CommandLine Refusal(const std::string& sentence, const wxCmdLineParser& parser) {
