@@ -327,6 +327,8 @@ std::vector<std::string> ConfigManager::ListThemes(const std::string& kind, std:
 
 fs::path ConfigManager::GetLogPath() { return UserRoot / "logs"; }
 
+const fs::path& ConfigManager::GetUserRoot() const { return UserRoot; }
+
 const std::vector<fs::path>& ConfigManager::GetRoots() const { return Roots; }
 
 }  // namespace tarnel
