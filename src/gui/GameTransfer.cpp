@@ -6,6 +6,7 @@
 
 #include "gui/board/BoardPanel.hpp"
 #include "gui/board/controller/BoardController.hpp"
+#include "tools/openings/OpeningNames.hpp"
 
 namespace tarnel::gui {
 
@@ -26,6 +27,14 @@ model::GameResult MainLineResult(model::Game& game) {
     return game.Result();
   }
   return model::Game(end.FEN).Result();
+}
+
+// The opening the main line reaches, as the tags "ECO" and "Opening".
+void FillOpeningTags(model::notation::PgnGame& record, const model::GameState& end) {
+  if (const auto* opening = SharedOpeningNames().WaitForBook().Classify(end)) {
+    record.SetTag("ECO", opening->Eco);
+    record.SetTag("Opening", opening->Name);
+  }
 }
 
 }  // namespace
@@ -112,6 +121,7 @@ void GameTransfer::FillTags() {
       record.SetTag("Date", PgnDate(std::time(nullptr)));
     }
     record.SetTag("Result", result.Text);
+    FillOpeningTags(record, model::MainLineEnd(controller.G().Root()));
   } else if (result.Reason != model::NOT_OVER) {
     record.SetTag("Result", result.Text);
   }

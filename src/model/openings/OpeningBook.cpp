@@ -43,7 +43,8 @@ std::size_t OpeningBook::AddTable(const std::string& text) {
 
 bool OpeningBook::AddLine(const std::string& line) {
   const auto nameStart = line.find('\t');
-  const auto movesStart = nameStart == std::string::npos ? nameStart : line.find('\t', nameStart + 1);
+  const auto movesStart =
+      nameStart == std::string::npos ? nameStart : line.find('\t', nameStart + 1);
   if (movesStart == std::string::npos || nameStart != 3) {
     return false;  // the header "eco name pgn" has no three-letter code either
   }
@@ -51,7 +52,8 @@ bool OpeningBook::AddLine(const std::string& line) {
   if (!PlayMoves(game, line.substr(movesStart + 1))) {
     return false;
   }
-  Opening opening{line.substr(0, nameStart), line.substr(nameStart + 1, movesStart - nameStart - 1)};
+  Opening opening{line.substr(0, nameStart),
+                  line.substr(nameStart + 1, movesStart - nameStart - 1)};
   return ByPosition.emplace(game.Current().RepetitionKey, std::move(opening)).second;
 }
 

@@ -7,12 +7,12 @@
 #include <exception>
 #include <regex>
 
+#include "base/Contract.hpp"
+#include "base/log.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Strength.hpp"
 #include "model/notation/San.hpp"
-#include "base/Contract.hpp"
 #include "tools/MoveParser.hpp"
-#include "base/log.hpp"
 
 namespace tarnel::gui {
 
@@ -336,6 +336,7 @@ std::string BoardController::StatusText() {
   }
   if (G().Current().Move) {
     text += "Last move: " + LastMoveText(G()) + ". ";
+    text += OpeningName ? OpeningName(G().Current()) : std::string();
   }
   if (G().GetNextPromotingPawn()) {
     return text + "Choose the piece the pawn becomes.";
