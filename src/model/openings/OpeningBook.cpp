@@ -54,7 +54,7 @@ bool OpeningBook::AddLine(const std::string& line) {
   }
   Opening opening{line.substr(0, nameStart),
                   line.substr(nameStart + 1, movesStart - nameStart - 1)};
-  return ByPosition.emplace(game.Current().RepetitionKey, std::move(opening)).second;
+  return ByPosition.emplace(PositionKey(game.Current()), std::move(opening)).second;
 }
 
 const Opening* OpeningBook::At(const std::string& positionKey) const {
@@ -64,7 +64,7 @@ const Opening* OpeningBook::At(const std::string& positionKey) const {
 
 const Opening* OpeningBook::Classify(const GameState& node) const {
   for (const GameState* state = &node; state != nullptr; state = state->ParentState) {
-    if (const Opening* opening = At(state->RepetitionKey)) {
+    if (const Opening* opening = At(PositionKey(*state))) {
       return opening;
     }
   }

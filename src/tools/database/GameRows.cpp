@@ -2,16 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
-
-#include "model/notation/PgnGame.hpp"
 
 namespace tarnel {
 
 namespace {
-
-using model::notation::GameReading;
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -114,14 +109,6 @@ int Compare(const PgnIndex& index, std::size_t a, std::size_t b, GameColumn colu
   }
 }
 
-std::string FileText(std::ifstream& in, std::uint64_t offset, std::uint64_t length) {
-  std::string text(length, '\0');
-  in.seekg(static_cast<std::streamoff>(offset));
-  in.read(text.data(), static_cast<std::streamsize>(length));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  return text;
-}
-
 }  // namespace
 
 const char* ColumnHeading(GameColumn column) {
@@ -217,34 +204,6 @@ std::optional<std::size_t> GameRows::Neighbour(std::size_t game, int step) const
     return std::nullopt;
   }
   return Shown[static_cast<std::size_t>(next)];
-}
-
-GameReading ReadIndexedGame(const PgnIndex& index, std::size_t number) {
-  GameReading reading;
-  const auto quoted = "\"" + index.Path + "\"";
-  std::ifstream in(index.Path, std::ios::binary);
-  if (!in || number >= index.Games.size()) {
-    reading.Error = "The file " + quoted + " cannot be read any more.";
-    return reading;
-  }
-  const IndexedGame& game = index.Games[number];
-  std::istringstream text(FileText(in, game.Offset, game.Length));
-  bool found = false;
-  model::notation::ReadGames(text, [&](model::notation::PgnGame& read, const std::string& error) {
-    found = true;
-    if (error.empty()) {
-      reading.Game = std::make_unique<model::notation::PgnGame>(std::move(read));
-    } else {
-      reading.Error = "The game " + std::to_string(number + 1) + " of the file " + quoted +
-                      " cannot be read: " + model::notation::Sentence(error);
-    }
-    return false;
-  });
-  if (!found) {
-    reading.Error = "The file " + quoted + " has changed: the game " + std::to_string(number + 1) +
-                    " is no longer where it was.";
-  }
-  return reading;
 }
 
 }  // namespace tarnel

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "model/notation/GameText.hpp"
 #include "tools/PgnIndex.hpp"
 
 namespace tarnel {
@@ -70,8 +69,5 @@ class GameRows {
   bool Rising = true;
   std::vector<std::size_t> Shown;
 };
-
-// The game of the index read whole from the file, or the sentence saying why it cannot be.
-model::notation::GameReading ReadIndexedGame(const PgnIndex& index, std::size_t game);
 
 }  // namespace tarnel

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <boost/filesystem/operations.hpp>
 #include <string>
 #include <vector>
 
-#include "support/TempDirectory.hpp"
 #include "tools/database/GameRows.hpp"
 
 namespace tarnel {
@@ -147,39 +145,6 @@ TEST(GameRowsTest, CellsShowFirstMovesForAGameWithoutPlayersAndWhyAGameCannotBeR
   GameRows rows(index);
   rows.Filter("blackburne");
   EXPECT_EQ(Order(rows), std::vector<std::size_t>{5});  // still found, still listed
-}
-
-TEST(GameRowsTest, ReadsTheGameAtItsOffsetAndTellsWhyOneCannotBeRead) {
-  const test::TempDirectory directory;
-  const std::string first = "[White \"Anna\"]\n\n1. e4 e5 *\n\n";
-  const std::string second =
-      "[White \"Cleo\"]\n\n1. d4 d5 2. Kd3 Ke6 3. Ke4 Kd7 4. Ke5 Ke8 5. Ke6 *\n\n";
-  const std::string third = "1. c4 *\n";
-  const auto path = directory.Path() / "games.pgn";
-  test::WriteFile(path, first + second + third);
-  PgnIndex index;
-  index.Path = path.string();
-  index.Games.resize(3);
-  index.Games[0].Length = first.size();
-  index.Games[1].Offset = first.size();
-  index.Games[1].Length = second.size();
-  index.Games[2].Offset = first.size() + second.size();
-  index.Games[2].Length = third.size();
-
-  const auto third_game = ReadIndexedGame(index, 2);
-  ASSERT_TRUE(third_game.Game) << third_game.Error;
-  EXPECT_EQ(third_game.Game->GetGame().Root().NextStates.front()->San, "c4");
-  const auto first_game = ReadIndexedGame(index, 0);
-  ASSERT_TRUE(first_game.Game) << first_game.Error;
-  EXPECT_EQ(first_game.Game->TagValue("White"), "Anna");
-  const auto bad = ReadIndexedGame(index, 1);
-  EXPECT_FALSE(bad.Game);
-  EXPECT_EQ(bad.Error.rfind("The game 2 of the file \"" + index.Path + "\" cannot be read: ", 0),
-            0u)
-      << bad.Error;
-
-  boost::filesystem::resize_file(path, first.size());
-  EXPECT_NE(ReadIndexedGame(index, 2).Error.find("has changed"), std::string::npos);
 }
 
 }  // namespace
