@@ -13,11 +13,12 @@
 #include <boost/filesystem/operations.hpp>
 #include <chrono>
 
+#include "base/DisplayText.hpp"
+#include "base/log.hpp"
 #include "gui/StatusLine.hpp"
 #include "gui/board/BoardPanel.hpp"
-#include "base/DisplayText.hpp"
+#include "gui/database/OpeningStatus.hpp"
 #include "tools/TarnelInstance.hpp"
-#include "base/log.hpp"
 
 namespace tarnel::gui {
 
@@ -76,6 +77,8 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   SetStatusBar(new StatusLine(this));
   ShowInStatusBar(this, p->C.StatusText());
   CallAfter(&MainFrame::FillThemeMenus);
+  p->C.NameOpenings(&OpeningStatusText);
+  CallAfter([this] { WhenOpeningNamesRead(this, [this] { p->ShowStatus(""); }); });
   FollowGame();
   if (options.GamePath) {
     const std::string path = options.GamePath->string();
