@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/notation/MoveList.hpp"
+#include "model/notation/Nag.hpp"
 
 namespace tarnel::gui {
 

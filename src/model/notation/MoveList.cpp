@@ -37,33 +37,6 @@ class EntryCollector : public MovetextVisitor {
 
 }  // namespace
 
-const std::vector<NagSymbol>& MoveSymbols() {
-  static const std::vector<NagSymbol> kSymbols = {{1, "!"},  {2, "?"},  {3, "!!"},
-                                                  {4, "??"}, {5, "!?"}, {6, "?!"}};
-  return kSymbols;
-}
-
-const std::vector<NagSymbol>& PositionSymbols() {
-  static const std::vector<NagSymbol> kSymbols = {{10, "="},       {14, "+="},     {15, "=+"},
-                                                  {16, "\u00b1"},  {17, "\u2213"}, {18, "+\u2212"},
-                                                  {19, "\u2212+"}, {13, "\u221e"}};
-  return kSymbols;
-}
-
-std::string NagText(int nag) {
-  for (const NagSymbol& symbol : MoveSymbols()) {
-    if (symbol.Nag == nag) {
-      return symbol.Text;
-    }
-  }
-  for (const NagSymbol& symbol : PositionSymbols()) {
-    if (symbol.Nag == nag) {
-      return std::string(" ") + symbol.Text;
-    }
-  }
-  return " $" + std::to_string(nag);
-}
-
 std::vector<MoveListEntry> MoveListEntries(const GameState& root) {
   EntryCollector collector;
   WalkMovetext(root, collector);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/History.hpp"
+#include "model/notation/Nag.hpp"
 
 namespace tarnel::model::notation {
 
@@ -23,18 +24,5 @@ std::vector<MoveListEntry> MoveListEntries(const GameState& root);
 
 // The entries as one line of text: "1. e4 e5 2. Nf3 (2. f4 exf4) 2... Nc6 {A comment}".
 std::string MoveListText(const std::vector<MoveListEntry>& entries);
-
-// An annotation glyph with the text players write for it.
-struct NagSymbol {
-  int Nag;
-  const char* Text;
-};
-// The move's quality: "!", "?", "!!", "??", "!?", "?!" (1 to 6).
-const std::vector<NagSymbol>& MoveSymbols();
-// The position's assessment: "=", "+=", "=+", "±", "∓", "+−", "−+", "∞".
-const std::vector<NagSymbol>& PositionSymbols();
-
-// The SAN suffix of a move's quality ("!"), an assessment after a space (" ±"), or " $N".
-std::string NagText(int nag);
 
 }  // namespace tarnel::model::notation
