@@ -55,11 +55,11 @@ class ThemeMenusTest : public ::testing::Test {
   MainFrame* Frame = nullptr;
 };
 
-TEST_F(ThemeMenusTest, MenuBarReadsFileHelpPiecesBoardViewGameEngineAnnotate) {
+TEST_F(ThemeMenusTest, MenuBarReadsFileHelpPiecesBoardViewGameEngineDatabaseAnnotate) {
   const auto* bar = Frame->GetMenuBar();
-  ASSERT_EQ(bar->GetMenuCount(), 8u);
-  const std::vector<std::string> expected = {"File", "Help", "Pieces", "Board",
-                                             "View", "Game", "Engine", "Annotate"};
+  ASSERT_EQ(bar->GetMenuCount(), 9u);
+  const std::vector<std::string> expected = {"File", "Help",   "Pieces",   "Board",   "View",
+                                             "Game", "Engine", "Database", "Annotate"};
   for (std::size_t n = 0; n < expected.size(); ++n) {
     EXPECT_EQ(bar->GetMenuLabelText(n).utf8_string(), expected[n]);
   }
