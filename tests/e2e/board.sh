@@ -173,3 +173,13 @@ save_as() {  # save_as FILE
   wait_window_gone "Save the game"
   wait_for 5 test -s "$1" || fail "nothing was saved in $1"
 }
+
+# Quits the program with Ctrl+Q and starts it again from WORKDIR on FILE, waiting for its
+# board; FRAME holds the new window's id.
+reopen() {  # reopen WORKDIR FILE
+  press "$FRAME" ctrl+q
+  wait_exit 5
+  start_tarnel "$1" "$2"
+  FRAME=$(wait_window Tarnel)
+  wait_board
+}

@@ -42,12 +42,7 @@ echo "played: $moves"
   fail "tarnel-pgn reads other moves: $("$PGN_TOOL" --uci "$work/played.pgn")"
 grep -q '^\[Black "Stockfish' "$work/played.pgn" || fail "the engine is not named as Black"
 grep -q '^\[Date "[0-9]\{4\}\.[0-9][0-9]\.[0-9][0-9]"\]' "$work/played.pgn" || fail "no date"
-press "$FRAME" ctrl+q
-wait_exit 5
-
-start_tarnel "$work" "$work/played.pgn"
-FRAME=$(wait_window Tarnel)
-wait_board
+reopen "$work" "$work/played.pgn"
 sleep 0.5
 screenshot opened
 [ "$(pixels_differing played opened "$((SQUARE * 8))x$((SQUARE * 8))+$BOARD_X+$BOARD_Y")" -eq 0 ] ||

@@ -55,15 +55,11 @@ wait_window_gone Comment
 press "$FRAME" ctrl+4
 save_as "$work/annotated.pgn"
 tr '\n' ' ' <"$work/annotated.pgn" |
-  grep -q ' 2\. Nf3 \$4 {\[%csl Re5,Rc4\] \[%cal Gb8c6,Gd2d4\] Develops with tempo} \*' || fail "the saved game lacks its marks or comment: $(cat "$work/annotated.pgn")"
+  grep -q ' 2\. Nf3 \$4 {\[%csl Re5,Rc4\] \[%cal Gb8c6,Gd2d4\] Develops with tempo} \*' ||
+  fail "the saved game lacks its marks or comment: $(cat "$work/annotated.pgn")"
 "$PGN_TOOL" --pgn "$work/annotated.pgn" >"$work/again.pgn"
 diff -u "$work/annotated.pgn" "$work/again.pgn" || fail "tarnel-pgn reads the saved game otherwise"
-press "$FRAME" ctrl+q
-wait_exit 5
-
-start_tarnel "$work" "$work/annotated.pgn"
-FRAME=$(wait_window Tarnel)
-wait_board
+reopen "$work" "$work/annotated.pgn"
 expect_colour $((cx + 3)) $((cy + 3)) "$red_c4" 12 "c4 read back"
 
 xdotool mousemove 5 5
