@@ -1,3 +1,4 @@
+// The controller's edits of the game: marks, comments, glyphs, variations and their undo.
 #include <utility>
 
 #include "gui/board/controller/BoardController.hpp"
