@@ -79,7 +79,9 @@ std::string FenProblem(const std::string& text) {
   const LogSilence silence;
   const model::Fen fen(text);
   if (fen.GetIsValid()) {
-    return "";
+    const std::string impossible = fen.GetImpossibility();
+    return impossible.empty() ? ""
+                              : "The position \"" + text + "\" cannot be played: " + impossible;
   }
   std::string reason = fen.GetErrorMsg();
   if (!reason.empty() && reason.back() != '.') {

@@ -3,6 +3,7 @@
 #include <boost/filesystem/path.hpp>
 #include <boost/optional.hpp>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +16,9 @@
 #include "model/Coord.hpp"
 #include "model/Game.hpp"
 #include "model/LineCursor.hpp"
+#include "model/clock/GameClock.hpp"
+#include "model/clock/GameEnding.hpp"
+#include "model/clock/TimeControl.hpp"
 #include "model/notation/PgnGame.hpp"
 
 namespace tarnel::engine {
@@ -97,7 +101,30 @@ class BoardController {
   void SetUserColor(model::COLOR color);
   model::COLOR GetUserColor() const { return UserColor; }
   void SetEngineMoveTime(std::chrono::milliseconds moveTime);
-  std::chrono::milliseconds GetEngineMoveTime() const { return EngineMoveTime; }
+  std::chrono::milliseconds GetEngineMoveTime() const { return Control.MoveTime; }
+
+  // The time control of the games started from now on: a clock for each side, or the
+  // engine's fixed time per move (the move time above), which is kept.
+  void SetTimeControl(const model::TimeControl& control);
+  const model::TimeControl& GetTimeControl() const { return Control; }
+  // Where the clocks take the time from; the steady clock unless a test drives it.
+  using TimeSource = std::function<model::GameClock::Clock::time_point()>;
+  void SetTimeSource(TimeSource now) { Now = std::move(now); }
+  model::GameClock::Clock::time_point TimeNow() const { return Now(); }
+  // The clocks of the game being played here on a clock; null for any other game.
+  const model::GameClock* GetClock() const { return Clock.get(); }
+  // Ends the game when the flag of the side to move has fallen; true when it just did.
+  bool CheckFlag();
+  // The user gives up; without an engine, the side to move does.
+  void Resign();
+  // Offers the engine a draw, which it takes or declines at once (told in the status);
+  // without an engine the players have agreed.
+  void OfferDraw();
+  // Claims a draw with the user's next move, when one of the moves there repeats a position
+  // for the third time or completes fifty moves; otherwise says why not.
+  void ClaimDraw();
+  // How the game ended when the position alone does not tell: time, resignation, agreement.
+  const boost::optional<model::GameEnding>& GetEnding() const { return Ending; }
   // The strengths the engine offers (only full strength without an engine), and the one
   // chosen. A label the engine does not offer is logged when it would be applied, and the
   // engine plays at full strength.
@@ -108,6 +135,11 @@ class BoardController {
   // Whose move it is, check, the last move, the engine's search and the game's result,
   // after whatever the user must know about the engine.
   std::string StatusText();
+  // What the status tells of the position's opening after the last move ("C50 Italian
+  // Game. "); nothing is told without it.
+  void NameOpenings(std::function<std::string(const model::GameState&)> name) {
+    OpeningName = std::move(name);
+  }
   // Something the user must know, told before the status until the next action.
   void Notify(const std::string& text) { Notice = text; }
   // The message box due for the game's end, once per end.
@@ -132,7 +164,6 @@ class BoardController {
   void LetEngineMove();
   void PlayEngineMove(const std::string& moveText);
   bool PlayMove(model::Coord src, model::Coord dst);
-  bool IsPromotionMove(model::Coord src, model::Coord dst) const;
   void StartGame(std::unique_ptr<model::notation::PgnGame> game);
   void Replace(std::unique_ptr<model::notation::PgnGame> game);
   void TellEngineNewGame();
@@ -142,6 +173,14 @@ class BoardController {
   // Tells the user what happened to the engine and what follows, and ends the engine.
   void EndEngine(const std::string& what, const std::string& detail = "");
   std::string EngineLabel() const;
+  std::chrono::milliseconds EngineSearchTime() const;
+  void StartClock();
+  // The side that moved has finished its move: its clock is charged and the time it has
+  // left noted with the move.
+  void ClockMoved();
+  void TakeBackClock(std::size_t plies);
+  void End(const model::GameEnding& ending);
+  bool IsClaimMove(const model::ChessMove& move);
 
   View* V;
   engine::ENGINE_LIMITS Limits;
@@ -150,7 +189,11 @@ class BoardController {
   int EngineGeneration = 0;
   std::string EngineName;
   model::COLOR UserColor = model::WHITE;
-  std::chrono::milliseconds EngineMoveTime{1000};
+  model::TimeControl Control = model::MoveTimeControl(std::chrono::milliseconds(1000));
+  TimeSource Now = [] { return model::GameClock::Clock::now(); };
+  std::unique_ptr<model::GameClock> Clock;    // null without a clock
+  boost::optional<model::GameEnding> Ending;  // none while the game goes on by the rules
+  bool ClaimPending = false;                  // the user's next move claims a draw
   std::string Strength;
   bool StrengthPending = false;
   std::string SearchFen;                             // the position the running search is for
@@ -160,6 +203,7 @@ class BoardController {
   int HistoryGeneration = 0;
   std::string Notice;  // what the user must know about the engine, until the next action
   bool EndAnnounced = false;
+  std::function<std::string(const model::GameState&)> OpeningName;
 };
 
 // Whether an engine's move text is a move between two different squares in long algebraic
