@@ -98,6 +98,12 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   SetLogFailureHandler([this](const std::string& sentence) {
     CallAfter([this, sentence] { p->ShowNotice(PrintableText(sentence)); });
   });
+  // A folder that cannot be used, told last: the log's failures follow from it.
+  CallAfter([this] {
+    for (const std::string& notice : CM.TakeNotices()) {
+      p->ShowNotice(PrintableText(notice));
+    }
+  });
   p->SetFocus();  // the arrow keys work before the board is first clicked
 }
 
