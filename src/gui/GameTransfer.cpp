@@ -6,6 +6,7 @@
 
 #include "gui/board/BoardPanel.hpp"
 #include "gui/board/controller/BoardController.hpp"
+#include "tools/openings/OpeningNames.hpp"
 
 namespace tarnel::gui {
 
@@ -16,6 +17,14 @@ std::string OrUnknown(const std::string& text) { return text.empty() ? "?" : tex
 std::string UserName() {
   const std::string name = wxGetUserName().utf8_string();
   return name.empty() ? wxGetUserId().utf8_string() : name;
+}
+
+// The opening the main line reaches, as the tags "ECO" and "Opening".
+void FillOpeningTags(model::notation::PgnGame& record, const model::GameState& end) {
+  if (const auto* opening = SharedOpeningNames().WaitForBook().Classify(end)) {
+    record.SetTag("ECO", opening->Eco);
+    record.SetTag("Opening", opening->Name);
+  }
 }
 
 }  // namespace
@@ -109,6 +118,7 @@ void GameTransfer::FillTags() {
         record.SetTag("Termination", "normal");
       }
     }
+    FillOpeningTags(record, model::MainLineEnd(controller.G().Root()));
   } else {
     record.SetTag("Result", record.ResultToSave());
   }

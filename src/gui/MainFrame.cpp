@@ -1,7 +1,6 @@
 #include "gui/MainFrame.hpp"
 
 #include <wx/aboutdlg.h>
-#include <wx/choicdlg.h>
 #include <wx/clipbrd.h>
 #include <wx/filedlg.h>
 #include <wx/log.h>
@@ -13,11 +12,13 @@
 #include <boost/filesystem/operations.hpp>
 #include <chrono>
 
+#include "base/DisplayText.hpp"
+#include "base/log.hpp"
 #include "gui/StatusLine.hpp"
 #include "gui/board/BoardPanel.hpp"
-#include "base/DisplayText.hpp"
+#include "gui/database/GameDatabase.hpp"
+#include "gui/database/OpeningStatus.hpp"
 #include "tools/TarnelInstance.hpp"
-#include "base/log.hpp"
 
 namespace tarnel::gui {
 
@@ -65,24 +66,27 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   sizer->Add(Moves, 0, wxEXPAND);
   SetSizer(sizer);
   Transfer = std::make_unique<GameTransfer>(*p, Dialogs());
+  Database = std::make_unique<GameDatabase>(*this, *p, Dialogs().Tell);
   p->OnGameChange([this] { FollowGame(); });
   menuBar->Append(new wxMenu, "Board");
   menuBar->Append(getViewMenu(), "View");
   menuBar->Append(GameMenu(), "&Game");
   menuBar->Append(EngineMenu(), "&Engine");
+  menuBar->Append(Database->Menu(), "&Database");
 
   SetMenuBar(menuBar);
 
   SetStatusBar(new StatusLine(this));
   ShowInStatusBar(this, p->C.StatusText());
   CallAfter(&MainFrame::FillThemeMenus);
+  p->C.NameOpenings(&OpeningStatusText);
+  CallAfter([this] { WhenOpeningNamesRead(this, [this] { p->ShowStatus(""); }); });
   FollowGame();
   if (options.GamePath) {
     const std::string path = options.GamePath->string();
     CallAfter([this, path] {
-      if (Transfer->Open(path)) {
-        GamePath = path;
-      }
+      Database->Open(path);
+      GamePath = path;
     });
   }
   SetLogFailureHandler([this](const std::string& sentence) {
@@ -306,18 +310,6 @@ GameTransfer::Asker MainFrame::Dialogs() {
   asker.Tell = [this](const std::string& sentence) {
     wxMessageBox(wxString::FromUTF8(PrintableText(sentence)), "Tarnel", wxOK | wxICON_ERROR, this);
   };
-  asker.ChooseGame = [this](const std::vector<GameSummary>& games) -> std::optional<std::size_t> {
-    wxArrayString lines;
-    for (std::size_t n = 0; n < games.size(); ++n) {
-      lines.Add(wxString::FromUTF8(PrintableText(SummaryLine(n, games[n]))));
-    }
-    wxSingleChoiceDialog dialog(this, "The file holds several games. Which one?", "Open a game",
-                                lines);
-    if (dialog.ShowModal() != wxID_OK) {
-      return std::nullopt;
-    }
-    return static_cast<std::size_t>(dialog.GetSelection());
-  };
   return asker;
 }
 
@@ -326,9 +318,8 @@ void MainFrame::OnOpen(wxCommandEvent&) {
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() == wxID_OK) {
     const std::string path = dialog.GetPath().utf8_string();
-    if (Transfer->Open(path)) {
-      GamePath = path;
-    }
+    Database->Open(path);
+    GamePath = path;
   }
 }
 

@@ -17,6 +17,7 @@
 namespace tarnel::gui {
 
 class BoardPanel;
+class GameDatabase;
 
 enum {
   ID_Hello = 1,
@@ -57,6 +58,7 @@ class MainFrame : public wxFrame {
   BoardPanel* GetBoard() const { return p; }
   MoveList* GetMoveList() const { return Moves; }
   GameTransfer& GetTransfer() { return *Transfer; }
+  GameDatabase& GetDatabase() { return *Database; }
 
  private:
   void OnHello(wxCommandEvent& event);
@@ -105,6 +107,7 @@ class MainFrame : public wxFrame {
   BoardPanel* p = nullptr;
   MoveList* Moves = nullptr;
   std::unique_ptr<GameTransfer> Transfer;
+  std::unique_ptr<GameDatabase> Database;
   std::string GamePath;  // the file last opened or saved
   ConfigManager CM;
   // The path each theme item stands for, by item id, as the menus show them.

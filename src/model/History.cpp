@@ -35,6 +35,14 @@ bool IsSamePosition(const GameState& a, const GameState& b) {
   return square == (b.EnPassantCounts ? EnPassantField(b.FEN, placement.size()) : none);
 }
 
+std::string PositionKey(const GameState& node) {
+  const std::string_view placement = FirstThreeFields(node.FEN);
+  std::string key(placement);
+  key += ' ';
+  key += node.EnPassantCounts ? EnPassantField(node.FEN, placement.size()) : "-";
+  return key;
+}
+
 History::History(std::string FEN) : CurrentState(&InitialState), SavedState(nullptr) {
   InitialState.FEN = std::move(FEN);
 }

@@ -34,6 +34,8 @@ struct GameState {
 // The same position for the repetition rule: placement, side to move, castling rights and an
 // en passant square that counts.
 bool IsSamePosition(const GameState& a, const GameState& b);
+// What IsSamePosition compares, as one text: equal keys are the same position.
+std::string PositionKey(const GameState& node);
 
 // The tree of every position of a game as FEN texts, with a cursor on the position on the
 // board. Playing after stepping back starts a branch; erasing a node is the game's undo.

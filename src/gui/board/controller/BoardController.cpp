@@ -473,6 +473,7 @@ std::string BoardController::StatusText() {
   }
   if (G().Current().Move) {
     text += "Last move: " + LastMoveText(G()) + ". ";
+    text += OpeningName ? OpeningName(G().Current()) : std::string();
   }
   if (G().GetNextPromotingPawn()) {
     return text + "Choose the piece the pawn becomes.";
