@@ -10,6 +10,7 @@
 
 #include "model/Fen.hpp"
 #include "model/notation/PgnGame.hpp"
+#include "model/notation/TextEncoding.hpp"
 #include "tools/FileStamp.hpp"
 
 namespace tarnel {
@@ -48,48 +49,6 @@ std::string_view WithoutMoveNumber(std::string_view symbol) {
     symbol.remove_prefix(1);
   }
   return symbol;
-}
-
-std::size_t Utf8SequenceLength(const std::string& text, std::size_t at) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(at);
-  const std::size_t length = lead < 0x80                   ? 1
-                             : lead >= 0xC2 && lead < 0xE0 ? 2
-                             : lead >= 0xE0 && lead < 0xF0 ? 3
-                             : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                           : 0;
-  if (length == 0 || at + length > text.size()) {
-    return 0;
-  }
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(at + k) & 0xC0) != 0x80) {
-      return 0;
-    }
-  }
-  return length;
-}
-
-// Tag values as UTF-8: a value that is not valid UTF-8 is taken as Latin-1, the PGN
-// standard's own encoding.
-std::string AsUtf8(std::string value) {
-  for (std::size_t at = 0; at < value.size();) {
-    const std::size_t length = Utf8SequenceLength(value, at);
-    if (length == 0) {
-      std::string converted;
-      for (const char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-          converted += c;
-        } else {
-          converted += static_cast<char>(0xC0 | (byte >> 6));
-          converted += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-      }
-      return converted;
-    }
-    at += length;
-  }
-  return value;
 }
 
 std::optional<IndexedTag> IndexedTagNamed(const std::string& name) {
@@ -210,6 +169,7 @@ class TagScanner {
     if (!Started || (!MovetextSeen && !TagsSeen)) {
       return std::nullopt;
     }
+    game.TextLength = TextEnd - game.Offset;
     game.FirstMoves = FirstMovesText();
     std::string& result = game.Tags[static_cast<std::size_t>(IndexedTag::Result)];
     if (result.empty()) {
@@ -281,6 +241,7 @@ class TagScanner {
   }
 
   bool Step() {
+    TextEnd = In.Consumed();
     SkipBlanks();
     TokenLine = Line;
     TokenOffset = In.Consumed();
@@ -316,6 +277,7 @@ class TagScanner {
     if (c == '*') {
       Get();
       ResultToken = "*";
+      TextEnd = In.Consumed();
       return false;
     }
     if (IsSymbolChar(c)) {
@@ -325,6 +287,7 @@ class TagScanner {
       }
       if (IsResult(Symbol)) {
         ResultToken = Symbol;
+        TextEnd = In.Consumed();
         return false;
       }
       CountMove();
@@ -406,7 +369,7 @@ class TagScanner {
     if (name == "FEN") {
       Start = StartOf(value);
     } else if (const auto tag = IndexedTagNamed(name)) {
-      Game->Tags[static_cast<std::size_t>(*tag)] = AsUtf8(std::move(value));
+      Game->Tags[static_cast<std::size_t>(*tag)] = model::notation::AsUtf8(std::move(value));
     }
   }
 
@@ -424,6 +387,7 @@ class TagScanner {
   std::uint32_t Line = 1;
   std::uint32_t TokenLine = 1;
   std::uint64_t TokenOffset = 0;
+  std::uint64_t TextEnd = 0;  // where the last token read ends
   bool AtLineStart = true;
   bool BomChecked = false;
   std::size_t GameNumber = 0;

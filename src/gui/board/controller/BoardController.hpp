@@ -164,7 +164,6 @@ class BoardController {
   void LetEngineMove();
   void PlayEngineMove(const std::string& moveText);
   bool PlayMove(model::Coord src, model::Coord dst);
-  bool IsPromotionMove(model::Coord src, model::Coord dst) const;
   void StartGame(std::unique_ptr<model::notation::PgnGame> game);
   void Replace(std::unique_ptr<model::notation::PgnGame> game);
   void TellEngineNewGame();
