@@ -8,7 +8,11 @@
 #include "base/Contract.hpp"
 #include "base/log.hpp"
 #include "engine/Engine.hpp"
+#include "engine/SearchScore.hpp"
 #include "engine/Strength.hpp"
+#include "model/clock/ClockComment.hpp"
+#include "model/notation/MoveNumber.hpp"
+#include "model/notation/San.hpp"
 
 namespace tarnel::gui {
 
@@ -19,7 +23,8 @@ std::string LastMoveText(const model::Game& game) {
   const model::FenState state = game.GetState();
   const bool byWhite = state.ActiveColor == model::BLACK;
   const int number = byWhite ? state.FullMove : state.FullMove - 1;
-  return std::to_string(number) + (byWhite ? ". " : "... ") + game.Current().San;
+  return model::notation::MoveNumberText(number, byWhite ? model::WHITE : model::BLACK) + " " +
+         game.Current().San;
 }
 
 std::string ColorName(model::COLOR color) { return color == model::WHITE ? "White" : "Black"; }
@@ -115,6 +120,9 @@ bool BoardController::Poll() {
   if (!Opponent) {
     return false;
   }
+  if (CheckFlag()) {
+    return true;
+  }
   const bool wasStarting = IsEngineStarting();
   const engine::SEARCH_STATE state = Opponent->Poll();
   if (state == engine::SEARCH_STATE::LOST) {
@@ -133,16 +141,34 @@ bool BoardController::Poll() {
 }
 
 bool BoardController::Move(model::Coord src, model::Coord dst) {
+  CheckFlag();
   const bool enginesTurn = HasLiveEngine() && G().GetState().ActiveColor != UserColor;
-  if (IsThinking() || enginesTurn || G().GetNextPromotingPawn() || IsGameOver() ||
-      !PlayMove(src, dst)) {
+  if (IsThinking() || enginesTurn || G().GetNextPromotingPawn() || IsGameOver()) {
+    return false;
+  }
+  const bool claimed = IsClaimMove(model::ChessMove{src, dst, 0});
+  const auto claim = claimed ? model::DrawClaim(G(), model::ChessMove{src, dst, 0}) : boost::none;
+  if (!PlayMove(src, dst)) {
     return false;
   }
   Notice.clear();
-  if (!G().GetNextPromotingPawn()) {
-    LetEngineMove();  // after a promotion, once the piece is chosen
+  if (G().GetNextPromotingPawn()) {
+    return true;  // the engine moves once the piece is chosen
   }
+  ClockMoved();
+  if (claim) {
+    End(*claim);
+    return true;
+  }
+  LetEngineMove();
   return true;
+}
+
+// A claim stands for the user's next move only.
+bool BoardController::IsClaimMove(const model::ChessMove& move) {
+  const bool claimed = ClaimPending;
+  ClaimPending = false;
+  return claimed && G().CanMove(move.From, move.To);
 }
 
 void BoardController::Promote(char piece) {
@@ -152,6 +178,7 @@ void BoardController::Promote(char piece) {
   G().Promote(piece);
   Cursor.Played(G());
   ++HistoryGeneration;
+  ClockMoved();
   LetEngineMove();
 }
 
@@ -174,6 +201,7 @@ void BoardController::LoadGame(std::unique_ptr<model::notation::PgnGame> game) {
 void BoardController::StartGame(std::unique_ptr<model::notation::PgnGame> game) {
   PlayedHere = true;
   Replace(std::move(game));
+  StartClock();
   TellEngineNewGame();
 }
 
@@ -182,6 +210,109 @@ void BoardController::Replace(std::unique_ptr<model::notation::PgnGame> game) {
   Cursor.Forget();
   Played = std::move(game);
   ++HistoryGeneration;
+  Clock.reset();
+  Ending = boost::none;
+  ClaimPending = false;
+}
+
+void BoardController::StartClock() {
+  if (Control.FixedMoveTime) {
+    return;
+  }
+  Clock = std::make_unique<model::GameClock>(Control);
+  Clock->Start(G().GetState().ActiveColor, Now());
+  Played->SetTag("TimeControl", model::TimeControlTagText(Control));
+}
+
+void BoardController::SetTimeControl(const model::TimeControl& control) { Control = control; }
+
+void BoardController::ClockMoved() {
+  if (!Clock) {
+    return;
+  }
+  const model::COLOR mover = Clock->ToMove();
+  Clock->Moved(Now());
+  if (!model::ReadClockComment(G().Current().Comments)) {
+    G().AddComment(model::ClockCommentText(Clock->Remaining(mover, Now())));
+  }
+  if (EndOfGame(G())) {
+    Clock->Stop(Now());
+  }
+}
+
+void BoardController::TakeBackClock(std::size_t plies) {
+  if (!Clock) {
+    return;
+  }
+  for (std::size_t n = 0; n < plies; ++n) {
+    Clock->TakeBack(Now());
+  }
+  Clock->Start(G().GetState().ActiveColor, Now());
+}
+
+bool BoardController::CheckFlag() {
+  if (!Clock || !Clock->IsRunning() || IsGameOver()) {
+    return false;
+  }
+  const model::COLOR toMove = G().GetState().ActiveColor;
+  if (!Clock->HasFallen(toMove, Now())) {
+    return false;
+  }
+  End(model::FlagFall(G(), toMove));
+  return true;
+}
+
+void BoardController::Resign() {
+  if (IsGameOver() || !PlayedHere) {
+    return;
+  }
+  End(model::Resignation(HasLiveEngine() ? UserColor : G().GetState().ActiveColor));
+}
+
+void BoardController::OfferDraw() {
+  if (IsGameOver() || !PlayedHere) {
+    return;
+  }
+  if (!HasLiveEngine()) {
+    End(model::DrawAgreed());
+    return;
+  }
+  const auto score = engine::LatestScore(Opponent->GetInfos());
+  if (score && model::AcceptsDrawOffer(*score, G().GetState().FullMove)) {
+    End(model::DrawAgreed());
+    return;
+  }
+  Notice = EngineName + " declines the draw.";
+}
+
+void BoardController::ClaimDraw() {
+  if (IsGameOver() || !PlayedHere) {
+    return;
+  }
+  const auto moves = model::DrawClaimingMoves(G());
+  if (moves.empty()) {
+    Notice =
+        "No draw can be claimed: no move here repeats a position for the third time or "
+        "completes fifty moves.";
+    return;
+  }
+  std::string names;
+  for (const model::ChessMove& move : moves) {
+    names += (names.empty() ? "" : ", ") + model::notation::ToSan(G(), move);
+  }
+  ClaimPending = true;
+  Notice = "Play the move the draw is claimed with: " + names + ".";
+}
+
+// The search in progress is dropped and the clocks stop.
+void BoardController::End(const model::GameEnding& ending) {
+  LeaveSearch();
+  if (Clock) {
+    Clock->Stop(Now());
+  }
+  Ending = ending;
+  Played->SetTag("Result", ending.Result);
+  Played->SetTag("Termination", ending.Termination);
 }
 
 void BoardController::TellEngineNewGame() {
@@ -193,12 +324,15 @@ void BoardController::TellEngineNewGame() {
 
 void BoardController::TakeBack() {
   LeaveSearch();
+  const std::size_t depth = G().Depth();
+  Ending = boost::none;
   Cursor.TakeBack(G());
   // Against the engine, back to the user's side to move.
   while (HasLiveEngine() && G().Current().ParentState != nullptr &&
          G().GetState().ActiveColor != UserColor) {
     Cursor.TakeBack(G());
   }
+  TakeBackClock(depth - G().Depth());
   ++HistoryGeneration;
   LetEngineMove();
 }
@@ -262,7 +396,7 @@ void BoardController::SetUserColor(model::COLOR color) {
 
 void BoardController::SetEngineMoveTime(std::chrono::milliseconds moveTime) {
   TN_ASSERT(moveTime.count() > 0);
-  EngineMoveTime = moveTime;
+  Control.MoveTime = moveTime;
 }
 
 std::vector<engine::STRENGTH> BoardController::Strengths() const {
@@ -306,11 +440,15 @@ void BoardController::ApplyStrength() {
 
 std::string BoardController::StatusText() {
   std::string text = Notice.empty() ? "" : Notice + " ";
+  if (Ending) {
+    return text + Ending->Message + " (" + Ending->Result + ").";
+  }
   if (const auto end = EndOfGame(G())) {
     return text + end->status;
   }
   if (G().Current().Move) {
     text += "Last move: " + LastMoveText(G()) + ". ";
+    text += OpeningName ? OpeningName(G().Current()) : std::string();
   }
   if (G().GetNextPromotingPawn()) {
     return text + "Choose the piece the pawn becomes.";
@@ -331,7 +469,7 @@ std::string BoardController::StatusText() {
 
 boost::optional<std::string> BoardController::TakeEndOfGameMessage() {
   const auto end = EndOfGame(G());
-  if (!end) {
+  if (!end && !Ending) {
     EndAnnounced = false;
     return boost::none;
   }
@@ -339,10 +477,10 @@ boost::optional<std::string> BoardController::TakeEndOfGameMessage() {
     return boost::none;
   }
   EndAnnounced = true;
-  return end->message;
+  return Ending ? Ending->Message : end->message;
 }
 
-bool BoardController::IsGameOver() { return EndOfGame(G()).has_value(); }
+bool BoardController::IsGameOver() { return Ending || EndOfGame(G()).has_value(); }
 
 bool BoardController::IsEngineToMove() {
   return HasLiveEngine() && !IsThinking() && G().GetState().ActiveColor != UserColor &&
@@ -356,14 +494,24 @@ void BoardController::LetEngineMove() {
   ApplyStrength();
   SearchFen = G().GetFen();
   engine::SEARCH_LIMITS limits;
-  limits.moveTime = EngineMoveTime;
+  limits.moveTime = EngineSearchTime();
   Opponent->StartSearch(G(), limits);
   BOOST_LOG_TRIVIAL(info) << "Engine is thinking...";
 }
 
+// The engine's time for this move: its fixed time, or a share of its clock.
+std::chrono::milliseconds BoardController::EngineSearchTime() const {
+  if (!Clock) {
+    return Control.MoveTime;
+  }
+  const model::COLOR side = Clock->ToMove();
+  return model::MoveTimeFromClock(Clock->Remaining(side, Now()), Clock->Increment(side),
+                                  Clock->MovesToGo(side));
+}
+
 // A move already recorded from here is followed, not recorded again.
 bool BoardController::PlayMove(model::Coord src, model::Coord dst) {
-  const bool promotion = G().CanMove(src, dst) && IsPromotionMove(src, dst);
+  const bool promotion = G().CanMove(src, dst) && G().IsPromotion(src, dst);
   if (promotion || !Cursor.Follow(G(), model::ChessMove{src, dst, 0})) {
     if (!G().Move(src, dst)) {
       return false;
@@ -374,12 +522,6 @@ bool BoardController::PlayMove(model::Coord src, model::Coord dst) {
     ++HistoryGeneration;
   }
   return true;
-}
-
-bool BoardController::IsPromotionMove(model::Coord src, model::Coord dst) const {
-  const auto piece = G().GetPiece(src);
-  return piece && std::tolower(static_cast<unsigned char>((*piece)->GetName())) == 'p' &&
-         (dst.i == 0 || dst.i == 7);
 }
 
 // The answer is checked against the position it was asked for: an engine that names no
@@ -397,6 +539,7 @@ void BoardController::PlayEngineMove() {
     Cursor.Played(G());
     ++HistoryGeneration;
   }
+  ClockMoved();
 }
 
 std::string BoardController::EngineLabel() const {
@@ -414,6 +557,11 @@ void BoardController::EndEngine(const std::string& what, const std::string& deta
   if (Opponent) {
     Opponent.reset();
     ++EngineGeneration;
+  }
+  if (Clock && !IsGameOver()) {
+    Clock->Stop(Now());  // the game on the clock is over; the board stays to play on
+    Clock.reset();
+    Played->SetTag("Termination", "abandoned");
   }
   V->ShowStatus(Notice);
 }
