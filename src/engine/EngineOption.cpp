@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/EngineText.hpp"
+
 namespace tarnel::engine {
 
 namespace {
@@ -18,15 +20,6 @@ std::optional<ENGINE_OPTION::KIND> KindOf(const std::string& type) {
     if (type == word) {
       return kind;
     }
-  }
-  return std::nullopt;
-}
-
-std::optional<long> WholeNumber(const std::string& text) {
-  std::istringstream in(text);
-  long value = 0;
-  if (in >> value && in.eof()) {
-    return value;
   }
   return std::nullopt;
 }
@@ -91,9 +84,9 @@ std::optional<ENGINE_OPTION> ParseEngineOption(const std::string& line) {
     option.defaultValue.clear();
   }
   if (option.kind == ENGINE_OPTION::SPIN) {
-    const auto min = WholeNumber(fields->min);
-    const auto max = WholeNumber(fields->max);
-    const auto value = WholeNumber(option.defaultValue);
+    const auto min = NumberFrom<long>(fields->min);
+    const auto max = NumberFrom<long>(fields->max);
+    const auto value = NumberFrom<long>(option.defaultValue);
     if (!min || !max || *min > *max || (value && (*value < *min || *value > *max))) {
       return std::nullopt;
     }
@@ -115,7 +108,7 @@ std::optional<std::string> OptionValueRefusal(const ENGINE_OPTION& option,
       }
       break;
     case ENGINE_OPTION::SPIN: {
-      const auto number = WholeNumber(value);
+      const auto number = NumberFrom<long>(value);
       if (!number || *number < option.min || *number > option.max) {
         return option.name + " takes a whole number from " + std::to_string(option.min) + " to " +
                std::to_string(option.max);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <sstream>
 #include <string>
 
 namespace tarnel::engine {
@@ -8,5 +10,16 @@ namespace tarnel::engine {
 // as Latin-1, the encoding older engines write their names and messages in ("Caf\xe9"
 // becomes "Café").
 std::string Utf8FromEngine(const std::string& bytes);
+
+// A word of an engine's line as a number, or none unless the whole word is one ("12x").
+template <class Number>
+std::optional<Number> NumberFrom(const std::string& word) {
+  std::istringstream in(word);
+  Number value{};
+  if (in >> value && in.eof()) {
+    return value;
+  }
+  return std::nullopt;
+}
 
 }  // namespace tarnel::engine

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/EngineText.hpp"
 #include "engine/GameMoves.hpp"
 #include "model/Game.hpp"
 
@@ -24,16 +25,6 @@ bool IsKeyword(const std::string& word) {
   return false;
 }
 
-template <class Number>
-std::optional<Number> NumberOf(const std::string& word) {
-  std::istringstream in(word);
-  Number value{};
-  if (in >> value && in.eof()) {
-    return value;
-  }
-  return std::nullopt;
-}
-
 // "score cp 34", "score mate -3", either followed by "lowerbound" or "upperbound".
 std::optional<SCORE> ReadScore(const std::vector<std::string>& words, std::size_t& at) {
   if (at + 1 >= words.size()) {
@@ -47,7 +38,7 @@ std::optional<SCORE> ReadScore(const std::vector<std::string>& words, std::size_
   } else {
     return std::nullopt;
   }
-  const auto value = NumberOf<int>(words[at + 1]);
+  const auto value = NumberFrom<int>(words[at + 1]);
   if (!value) {
     return std::nullopt;
   }
@@ -78,15 +69,15 @@ std::optional<SEARCH_INFO> ParseInfo(const std::string& line) {
     if (keyword == "string") {
       break;
     } else if (keyword == "depth") {
-      info.depth = NumberOf<int>(value);
+      info.depth = NumberFrom<int>(value);
     } else if (keyword == "seldepth") {
-      info.selDepth = NumberOf<int>(value);
+      info.selDepth = NumberFrom<int>(value);
     } else if (keyword == "multipv") {
-      info.multiPv = NumberOf<int>(value);
+      info.multiPv = NumberFrom<int>(value);
     } else if (keyword == "nodes") {
-      info.nodes = NumberOf<long long>(value);
+      info.nodes = NumberFrom<long long>(value);
     } else if (keyword == "nps") {
-      info.nps = NumberOf<long long>(value);
+      info.nps = NumberFrom<long long>(value);
     } else if (keyword == "score") {
       info.score = ReadScore(words, at);
       continue;
