@@ -184,3 +184,41 @@ TEST_F(EngineSearch, AnswerOfAnAbandonedSearchIsDropped) {
 
 }  // namespace
 }  // namespace tarnel::engine
+
+namespace tarnel::engine {
+namespace {
+
+using namespace test;
+
+// A Chess960 game is announced before the first search, and the engine's castling as the
+// king taking its rook is the model's castling.
+TEST(EngineChess960, IsToldAndCastlesAsTheKingTakingItsRook) {
+  const auto record = boost::filesystem::temp_directory_path() /
+                      boost::filesystem::unique_path("tarnel-960-%%%%%%%%");
+  ::setenv("TARNEL_ENGINE_RECORD", record.c_str(), 1);
+  SetEngineScript("uci: option name UCI_Chess960 type check default false\n" + kNormalScript +
+                  "go: bestmove e1h1\n");
+  Engine engine(kScriptedEngine);
+  engine.SetChess960(true);
+  model::Game game("r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1");
+  SEARCH_LIMITS limits;
+  limits.moveTime = std::chrono::milliseconds(100);
+  engine.StartSearch(game, limits);
+  ASSERT_EQ(PollToTheEnd(engine), SEARCH_STATE::ANSWERED);
+  const auto castling = engine.AnswerIn(game);
+  ASSERT_TRUE(castling);
+  EXPECT_EQ(castling->To, model::Coord("g1"));
+
+  std::ifstream in(record.string());
+  std::vector<std::string> received;
+  for (std::string line; std::getline(in, line);) {
+    received.push_back(line);
+  }
+  ::unsetenv("TARNEL_ENGINE_RECORD");
+  boost::filesystem::remove(record);
+  ASSERT_GE(received.size(), 2u);
+  EXPECT_EQ(received[1], "setoption name UCI_Chess960 value true");
+}
+
+}  // namespace
+}  // namespace tarnel::engine
