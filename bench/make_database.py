@@ -43,6 +43,24 @@ def source_games(paths):
     return games
 
 
+MOVE = re.compile(r"^[KQRBNOa-h][^.]*$")
+
+
+def with_clocks(rng, moves):
+    """The movetext with a clock comment after each move."""
+    words = []
+    left = [300, 300]  # seconds, White's and Black's
+    played = 0
+    for word in moves.split():
+        words.append(word)
+        if MOVE.match(word):
+            side = played % 2
+            played += 1
+            left[side] = max(1, left[side] - rng.randint(0, 9))
+            words.append("{[%%clk 0:%02d:%02d]}" % divmod(left[side], 60))
+    return " ".join(words)
+
+
 def result_of(moves):
     for result in ("1-0", "0-1", "1/2-1/2", "*"):
         if moves.endswith(result):
@@ -78,7 +96,7 @@ def main():
     rng = random.Random(20261220)
     with open(out, "w", encoding="utf-8") as f:
         for number in range(1, count + 1):
-            moves = games[(number - 1) % len(games)]
+            moves = with_clocks(rng, games[(number - 1) % len(games)])
             if number % 1000 == 0:
                 f.write(tags(rng, number, "*") + "\n1. e4 e5 2. Ke3 *\n\n")
             elif number % 500 == 0:

@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
+#include <wx/textdlg.h>
 
 #include <array>
 #include <boost/filesystem/operations.hpp>
@@ -14,10 +15,12 @@
 
 #include "base/DisplayText.hpp"
 #include "base/log.hpp"
+#include "gui/AnnotationMenu.hpp"
 #include "gui/StatusLine.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "gui/database/GameDatabase.hpp"
 #include "gui/database/OpeningStatus.hpp"
+#include "model/notation/CommentCommands.hpp"
 #include "tools/TarnelInstance.hpp"
 
 namespace tarnel::gui {
@@ -61,6 +64,8 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     p->SetFocus();
   });
   Moves->Bind(wxEVT_KEY_DOWN, &BoardPanel::HandleKey, p);  // the keys step there too
+  Moves->OnContextMenu(
+      [this](const model::GameState* node, wxPoint at) { ShowAnnotationMenu(node, at); });
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
   sizer->Add(p, 1, wxEXPAND);
   sizer->Add(Moves, 0, wxEXPAND);
@@ -73,6 +78,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuBar->Append(GameMenu(), "&Game");
   menuBar->Append(EngineMenu(), "&Engine");
   menuBar->Append(Database->Menu(), "&Database");
+  menuBar->Append(AnnotationMenu(), "&Annotate");
 
   SetMenuBar(menuBar);
 
@@ -342,8 +348,10 @@ void MainFrame::OnSave(wxCommandEvent&) {
 }
 
 void MainFrame::OnCopy(wxCommandEvent& event) {
-  const std::string text =
-      event.GetId() == ID_CopyPgn ? Transfer->GamePgn() : Transfer->PositionFen();
+  CopyToClipboard(event.GetId() == ID_CopyPgn ? Transfer->GamePgn() : Transfer->PositionFen());
+}
+
+void MainFrame::CopyToClipboard(const std::string& text) {
   wxClipboardLocker locker;
   if (!locker || !wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)))) {
     Dialogs().Tell("The clipboard could not be opened; nothing was copied.");
@@ -359,6 +367,40 @@ void MainFrame::OnPaste(wxCommandEvent&) {
         !!locker && wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data);
   }
   Transfer->Paste(read ? data.GetText().utf8_string() : std::string());
+}
+
+void MainFrame::OnAnnotate(wxCommandEvent& event) {
+  switch (event.GetId()) {
+    case ID_Comment:
+      EditComment();
+      break;
+    case ID_CopyLine:
+      CopyToClipboard(p->C.LinePgn());
+      break;
+    default:
+      p->Edit([&event](BoardController& c) { return ApplyAnnotation(event.GetId(), c); });
+      break;
+  }
+}
+
+void MainFrame::EditComment() {
+  const model::GameState& node = p->C.G().Current();
+  const std::string about = node.Move ? "the move " + node.San : std::string("the game");
+  wxTextEntryDialog dialog(this, wxString::FromUTF8("Comment on " + about + ":"), "Comment",
+                           wxString::FromUTF8(model::notation::CommentWords(node.Comments)));
+  if (dialog.ShowModal() == wxID_OK) {
+    const std::string text = dialog.GetValue().utf8_string();
+    p->Edit([&text](BoardController& c) { return c.SetComment(text); });
+  }
+}
+
+// The menu is for the move clicked, which the board then shows.
+void MainFrame::ShowAnnotationMenu(const model::GameState* node, wxPoint at) {
+  if (node != nullptr) {
+    p->GoTo(*node);
+  }
+  std::unique_ptr<wxMenu> menu(AnnotationMenu(&p->C));
+  Moves->PopupMenu(menu.get(), at);
 }
 
 void MainFrame::OnExit(wxCommandEvent&) { Close(true); }
@@ -408,6 +450,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU(wxID_SAVE, MainFrame::OnSave)
   EVT_MENU_RANGE(ID_CopyPgn, ID_CopyFen, MainFrame::OnCopy)
   EVT_MENU(wxID_PASTE, MainFrame::OnPaste)
+  EVT_MENU_RANGE(ID_FirstAnnotation, ID_LastAnnotation, MainFrame::OnAnnotate)
 wxEND_EVENT_TABLE()
 // clang-format on
 

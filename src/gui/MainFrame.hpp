@@ -101,6 +101,12 @@ class MainFrame : public wxFrame {
   void OnSave(wxCommandEvent& event);
   void OnCopy(wxCommandEvent& event);
   void OnPaste(wxCommandEvent& event);
+  void CopyToClipboard(const std::string& text);
+
+  // The Annotate menu and the move list's context menu.
+  void OnAnnotate(wxCommandEvent& event);
+  void EditComment();
+  void ShowAnnotationMenu(const model::GameState* node, wxPoint at);
   GameTransfer::Asker Dialogs();
   void FollowGame();
 

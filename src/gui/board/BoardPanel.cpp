@@ -5,10 +5,10 @@
 #include <exception>
 #include <map>
 
+#include "base/log.hpp"
 #include "gui/StatusLine.hpp"
 #include "model/MoveRefusal.hpp"
 #include "tools/TarnelInstance.hpp"
-#include "base/log.hpp"
 
 namespace tarnel::gui {
 
@@ -191,6 +191,12 @@ void BoardPanel::Step(BoardController::STEP step) {
   }
 }
 
+void BoardPanel::Edit(const std::function<bool(BoardController&)>& edit) {
+  if (edit(C)) {
+    ShowChange(false);
+  }
+}
+
 void BoardPanel::TakeBack() {
   C.TakeBack();
   ShowChange(false);
@@ -297,9 +303,6 @@ void BoardPanel::render(wxDC& dc) {
     dtb.DrawCoordinates();
   }
   DrawMarks();
-  for (const auto& square : C.HLS) {
-    dtb.HighlightSquare(square.i, square.j);
-  }
   const auto dragged = UA.IsDraggingPiece ? UA.DraggingPieceSquare : boost::none;
   if (dragged) {
     DrawTargets(*dragged);
@@ -310,8 +313,8 @@ void BoardPanel::render(wxDC& dc) {
       dtb.DrawPieceOnMouse((*piece)->GetName());
     }
   }
-  for (const auto& arrow : C.Arrows) {
-    dtb.DrawArrow(arrow.first.i, arrow.first.j, arrow.second.i, arrow.second.j);
+  for (const model::ArrowMark& arrow : C.Marks().Arrows) {
+    dtb.DrawArrow(arrow.From.i, arrow.From.j, arrow.To.i, arrow.To.j, ArrowMarkTint(arrow.Color));
   }
   if (const auto pawn = C.G().GetNextPromotingPawn()) {
     dtb.DrawPromote(pawn->i, pawn->j, (*C.G().GetPiece(*pawn))->GetColor());
@@ -337,6 +340,9 @@ void BoardPanel::DrawMarks() {
   }
   if (const auto king = Marks.CheckedKing()) {
     C.DTB.TintSquare(king->i, king->j, C.DTB.CheckColor);
+  }
+  for (const model::SquareMark& mark : C.Marks().Squares) {
+    C.DTB.TintSquare(mark.Square.i, mark.Square.j, SquareMarkTint(mark.Color));
   }
 }
 
@@ -410,7 +416,7 @@ void BoardPanel::HandleMouse(wxMouseEvent& event) {
     EndLeftGesture(square);
   }
   if (event.RightUp()) {
-    EndRightGesture(square);
+    EndRightGesture(square, MarkColorFor(event.ShiftDown(), event.AltDown(), event.ControlDown()));
   }
   if (event.LeftDown()) {
     StartLeftGesture(square);
@@ -438,17 +444,26 @@ void BoardPanel::EndLeftGesture(const boost::optional<model::Coord>& square) {
   Refresh();
 }
 
-void BoardPanel::EndRightGesture(const boost::optional<model::Coord>& square) {
+// The marks are the position's: kept in its node, they are drawn whenever it is shown.
+void BoardPanel::EndRightGesture(const boost::optional<model::Coord>& square,
+                                 model::MARK_COLOR color) {
+  bool marked = false;
   if (UA.WasDragging) {
     const auto from = UA.ArrowStartingSquare;
     if (square && from && *square != *from) {
-      C.Arrows.emplace_back(*from, *square);
+      C.ToggleMark(model::ArrowMark{*from, *square, color});
+      marked = true;
     }
     UA.ArrowStartingSquare = boost::none;
   } else if (square) {
-    ToggleHighlight(C.HLS, *square);
+    C.ToggleMark(model::SquareMark{*square, color});
+    marked = true;
   }
-  Refresh();
+  if (marked) {
+    ShowChange(false);  // the move list and the saved state follow it
+  } else {
+    Refresh();
+  }
 }
 
 void BoardPanel::StartLeftGesture(const boost::optional<model::Coord>& square) {
@@ -456,8 +471,6 @@ void BoardPanel::StartLeftGesture(const boost::optional<model::Coord>& square) {
   const auto pawn = C.G().GetNextPromotingPawn();
   if (!pawn) {
     UA.DraggingPieceSquare = square;
-    C.HLS.clear();
-    C.Arrows.clear();
   } else if (square) {
     ChoosePromotion(*pawn, *square);
   }
