@@ -17,6 +17,7 @@
 namespace tarnel::gui {
 
 class BoardPanel;
+class GameDatabase;
 
 enum {
   ID_Hello = 1,
@@ -57,6 +58,7 @@ class MainFrame : public wxFrame {
   BoardPanel* GetBoard() const { return p; }
   MoveList* GetMoveList() const { return Moves; }
   GameTransfer& GetTransfer() { return *Transfer; }
+  GameDatabase& GetDatabase() { return *Database; }
 
  private:
   void OnHello(wxCommandEvent& event);
@@ -99,12 +101,19 @@ class MainFrame : public wxFrame {
   void OnSave(wxCommandEvent& event);
   void OnCopy(wxCommandEvent& event);
   void OnPaste(wxCommandEvent& event);
+  void CopyToClipboard(const std::string& text);
+
+  // The Annotate menu and the move list's context menu.
+  void OnAnnotate(wxCommandEvent& event);
+  void EditComment();
+  void ShowAnnotationMenu(const model::GameState* node, wxPoint at);
   GameTransfer::Asker Dialogs();
   void FollowGame();
 
   BoardPanel* p = nullptr;
   MoveList* Moves = nullptr;
   std::unique_ptr<GameTransfer> Transfer;
+  std::unique_ptr<GameDatabase> Database;
   std::string GamePath;  // the file last opened or saved
   ConfigManager CM;
   // The path each theme item stands for, by item id, as the menus show them.

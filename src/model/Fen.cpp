@@ -7,6 +7,7 @@
 #include "base/log.hpp"
 #include "model/Castling.hpp"
 #include "model/FenWriter.hpp"
+#include "model/PositionCheck.hpp"
 #include "model/pieces/Bishop.hpp"
 #include "model/pieces/King.hpp"
 #include "model/pieces/Knight.hpp"
@@ -158,7 +159,8 @@ void Fen::InitFenState() {
     state.EnPassant = Coord(Fields[3]);
   }
   state.HalfMove = ReadCounter(Fields[4]);
-  state.FullMove = ReadCounter(Fields[5]);
+  // Some programs number the first move 0; the count of moves starts at 1.
+  state.FullMove = std::max<short>(ReadCounter(Fields[5]), 1);
   State = state;
 }
 
@@ -215,6 +217,21 @@ std::string Fen::GetErrorMsg() const {
       return "Bad full move field";
   }
   return "Unknown";
+}
+
+std::string Fen::GetImpossibility() const {
+  if (!IsValid) {
+    return "";
+  }
+  Board<PPiece> board;
+  BuildBoard(&board);
+  return ImpossiblePosition(Fields, board, State);
+}
+
+std::string Fen::GetCanonical() const {
+  Board<PPiece> board;
+  BuildBoard(&board);
+  return Fen(&board, State).GetFen();
 }
 
 bool Fen::ThreefoldCompare(Fen f) const {

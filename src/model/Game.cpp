@@ -8,23 +8,12 @@
 #include <utility>
 
 #include "base/Contract.hpp"
+#include "model/Promotion.hpp"
 #include "model/notation/San.hpp"
 
 namespace tarnel::model {
 
 namespace {
-
-bool IsPromotionLetter(char letter) {
-  switch (std::tolower(static_cast<unsigned char>(letter))) {
-    case 'q':
-    case 'r':
-    case 'b':
-    case 'n':
-      return true;
-    default:
-      return false;
-  }
-}
 
 char PieceLetter(char lower, COLOR c) {
   const unsigned char letter = static_cast<unsigned char>(lower);
@@ -100,7 +89,7 @@ const PPiece& SharedPiece(char letter) {
 
 Game::Game(std::string fen) : H(fen) {
   Pos = Position::Rebuilt(Fen(std::move(fen)), Pos);
-  H.Current().RepetitionKey = RepetitionKey();
+  H.Current().EnPassantCounts = IsEnPassantUsable();
 }
 
 const MoveList& Game::Moves() {
@@ -185,6 +174,10 @@ bool Game::Play(const ChessMove& move) {
   const ChessMove played = ToChessMove(chosen);
   Record(chosen, played, notation::SanBeforeCheck(*this, played));
   return true;
+}
+
+bool Game::IsPromotion(Coord src, Coord dst) const {
+  return Pos.KindAt(SquareOf(src)) == PAWN && (dst.i == 0 || dst.i == 7);
 }
 
 bool Game::CanMove(Coord src, Coord dst) { return src != dst && Find(src, dst, false) != nullptr; }
@@ -274,7 +267,7 @@ void Game::Record(const PositionMove& chosen, const ChessMove& move, std::string
 void Game::MarkPosition(std::string san) {
   GameState& node = H.Current();
   node.San = san.empty() ? std::string() : san + CheckSuffix();
-  node.RepetitionKey = RepetitionKey();
+  node.EnPassantCounts = IsEnPassantUsable();
 }
 
 std::string Game::CheckSuffix() {
@@ -282,26 +275,6 @@ std::string Game::CheckSuffix() {
     return "";
   }
   return HasLegalMove() ? "+" : "#";
-}
-
-// The first three fields of the node's text, then the en passant square only when a pawn
-// may really take there: otherwise the position is the same as without it.
-std::string Game::RepetitionKey() {
-  const std::string& fen = H.Current().FEN;
-  std::string::size_type end = 0;
-  for (int field = 0; field < 3 && end != std::string::npos; ++field) {
-    end = fen.find(' ', end + (field == 0 ? 0 : 1));
-  }
-  std::string key;
-  key.reserve(end + 3);
-  key.append(fen, 0, end);
-  if (IsEnPassantUsable()) {
-    key += ' ';
-    key += notation::SquareText(CoordOf(Pos.EnPassantSquare()));
-  } else {
-    key += " -";
-  }
-  return key;
 }
 
 bool Game::IsEnPassantUsable() {
@@ -355,7 +328,7 @@ bool Game::IsDrawByThreefold() {
   int occurrences = 1;
   for (int back = 0; back < halfMoves && node->ParentState != nullptr; ++back) {
     node = node->ParentState;
-    if (node->RepetitionKey == H.Current().RepetitionKey && ++occurrences == 3) {
+    if (IsSamePosition(*node, H.Current()) && ++occurrences == 3) {
       return true;
     }
   }
@@ -493,6 +466,44 @@ void Game::AddCommentBefore(std::string text) {
 }
 
 void Game::AddNag(int nag) { H.Current().Nags.push_back(nag); }
+
+void Game::SetComments(std::vector<std::string> comments) {
+  H.Current().Comments = std::move(comments);
+}
+
+namespace {
+
+// The move's quality and the position's assessment are two groups of glyphs, one of each.
+int NagGroup(int nag) { return nag >= 1 && nag <= 9 ? 1 : (nag >= 10 && nag <= 19 ? 2 : nag); }
+
+}  // namespace
+
+void Game::ToggleNag(int nag) {
+  std::vector<int>& nags = H.Current().Nags;
+  const bool had = std::find(nags.begin(), nags.end(), nag) != nags.end();
+  nags.erase(std::remove_if(nags.begin(), nags.end(),
+                            [nag](int other) { return NagGroup(other) == NagGroup(nag); }),
+             nags.end());
+  if (!had) {
+    // The move's quality is written first, as players write "Nf3! +=".
+    nags.insert(NagGroup(nag) == 1 ? nags.begin() : nags.end(), nag);
+  }
+}
+
+void Game::SetMarks(PositionMarks marks) { H.Current().Marks = std::move(marks); }
+
+bool Game::PromoteLine() { return H.PromoteLine(); }
+
+bool Game::DeleteVariation() {
+  const GameState* start = VariationStart(H.Current());
+  if (start == nullptr) {
+    return false;
+  }
+  Rebuilt();
+  H.ToNode(start, &Pos);
+  H.Erase(&Pos);
+  return true;
+}
 
 FenState Game::GetState() const { return Pos.State(); }
 

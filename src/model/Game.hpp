@@ -37,6 +37,8 @@ class Game {
   bool CanMove(Coord src, Coord dst);
   // Whether a legal move of the side to move is castling.
   bool IsCastling(const ChessMove& move);
+  // Whether the piece on src is a pawn that would reach its last rank on dst.
+  bool IsPromotion(Coord src, Coord dst) const;
   // Every legal move of the side to move, a promotion once per piece, in board order.
   std::vector<ChessMove> LegalMoves();
   // The legal moves onto a square of the pieces of a FEN letter ('N' a white knight).
@@ -83,6 +85,18 @@ class Game {
   void AddComment(std::string text);
   void AddCommentBefore(std::string text);
   void AddNag(int nag);
+  // The comments after the current move, in place of the ones it had.
+  void SetComments(std::vector<std::string> comments);
+  // Gives the glyph to the current move, in place of another of its group (the move's
+  // quality, 1 to 9, or the position's assessment, 10 to 19); giving it again takes it away.
+  void ToggleNag(int nag);
+  void SetMarks(PositionMarks marks);
+
+  // Makes the line of the current position the main line; false when it is already.
+  bool PromoteLine();
+  // Removes the variation the current position lies in, from its first move on, and steps
+  // to the position it left; false on the main line.
+  bool DeleteVariation();
 
   FenState GetState() const;
   std::string GetFen() const;
@@ -99,7 +113,6 @@ class Game {
   void Rebuilt();
   void MarkPosition(std::string san);
   std::string CheckSuffix();
-  std::string RepetitionKey();
   bool IsEnPassantUsable();
   // Whether side c has a legal move; for the side not to move, without its en passant square.
   bool HasLegalMove(COLOR c);

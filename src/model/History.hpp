@@ -2,10 +2,12 @@
 
 #include <boost/optional.hpp>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "model/ChessMove.hpp"
+#include "model/Marks.hpp"
 #include "model/position/Position.hpp"
 
 namespace tarnel::model {
@@ -15,17 +17,29 @@ namespace tarnel::model {
 struct GameState {
   std::string FEN;
   GameState* ParentState = nullptr;
+  const GameState* Root = this;             // the first position of the tree
   std::vector<GameState*> NextStates;       // the main line first, then the variations
   boost::optional<ChessMove> Move;          // none for the first position
   std::string San;                          // the move in standard algebraic notation
   std::vector<std::string> CommentsBefore;  // said before the move (opening a variation)
   std::vector<std::string> Comments;  // said after the move; on the first position, of the game
   std::vector<int> Nags;              // numeric annotation glyphs: 1 for "!", 2 for "?", ...
-  // Placement, side to move, castling and a usable en passant square: equal keys are the same
-  // position for the repetition rule.
-  std::string RepetitionKey;
-  std::size_t Ply = 0;  // half-moves from the first position
+  PositionMarks Marks;                // the squares and arrows drawn on this position
+  std::uint32_t Ply = 0;              // half-moves from the first position
+  // A pawn may really take on the en passant square of FEN; otherwise the position is the
+  // same as without it.
+  bool EnPassantCounts = false;
 };
+
+// The same position for the repetition rule: placement, side to move, castling rights and an
+// en passant square that counts.
+bool IsSamePosition(const GameState& a, const GameState& b);
+// What IsSamePosition compares, as one text: equal keys are the same position.
+std::string PositionKey(const GameState& node);
+
+// The first move of the innermost variation that node lies in (node itself when it opens
+// one); none on the main line.
+const GameState* VariationStart(const GameState& node);
 
 // The tree of every position of a game as FEN texts, with a cursor on the position on the
 // board. Playing after stepping back starts a branch; erasing a node is the game's undo.
@@ -53,6 +67,9 @@ class History {
   void RestoreState();
   // Removes the current node with its subtree and steps back to its parent.
   void Erase(Position* position);
+  // Makes the line through the current node the main line at every branch on its way.
+  // False when it is the main line already.
+  bool PromoteLine();
   // Writes the position into the current node, which keeps its place and its children.
   void Rewrite(const Position& position);
   std::string GetFen() const;

@@ -5,10 +5,10 @@
 #include <exception>
 #include <map>
 
+#include "base/log.hpp"
 #include "gui/StatusLine.hpp"
 #include "model/MoveRefusal.hpp"
 #include "tools/TarnelInstance.hpp"
-#include "base/log.hpp"
 
 namespace tarnel::gui {
 
@@ -50,14 +50,12 @@ BoardPanel::BoardPanel(wxFrame* parent, const StartOptions& options)
     : wxPanel(parent, wxID_ANY),
       Configurable("BoardPanel"),
       C(this, TarnelInstance::GetConfigManager().GetRoots(), engine::ENGINE_LIMITS(), options.Fen),
-      EngineTimer(this, wxWindow::NewControlId()),
       EngineFromCommandLine(options.EnginePath.has_value()),
       SlideTimer(this, wxWindow::NewControlId()) {
   if (options.EnginePath) {
     EnginePath = options.EnginePath->string();
   }
   TarnelInstance::GetConfigManager().AddModule(this);
-  Bind(wxEVT_TIMER, &BoardPanel::OnEngineTimer, this, EngineTimer.GetId());
   Bind(wxEVT_TIMER, &BoardPanel::OnSlideFrame, this, SlideTimer.GetId());
   Bind(wxEVT_SIZE, &BoardPanel::OnSize, this);
 }
@@ -125,40 +123,20 @@ void BoardPanel::StartEngine() {
   ShowChange(true);
 }
 
-void BoardPanel::OnEngineTimer(wxTimerEvent&) { ReadEngine(); }
-
 void BoardPanel::ReadEngine() {
   const bool changed = C.Poll();
-  if (!C.IsThinking()) {
-    EngineTimer.Stop();
-  }
-  WatchEngine();
+  Watch.Follow();
   if (changed) {
     ShowChange(true);
   }
 }
 
-void BoardPanel::WatchEngine() {
-  if (WatchedEngine == C.GetEngineGeneration()) {
-    return;
-  }
-  WatchedEngine = C.GetEngineGeneration();
-  EngineSources.clear();
-  for (const int fd : C.GetEngineOutputFds()) {
-    EngineSources.emplace_back(wxEventLoopBase::AddSourceForFD(
-        fd, &EngineOutputHandler, wxEVENT_SOURCE_INPUT | wxEVENT_SOURCE_EXCEPTION));
-  }
-}
-
 void BoardPanel::ShowChange(bool afterMove) {
-  WatchEngine();
+  Watch.Follow();
   UpdateStatus();
   Touch();  // painted now, not at the loop's next turn
   if (FollowChange) {
     FollowChange();
-  }
-  if (C.IsThinking() && !EngineTimer.IsRunning()) {
-    EngineTimer.Start(kEnginePollMilliseconds);
   }
   if (afterMove) {
     AnnounceEndOfGame();
@@ -187,6 +165,12 @@ void BoardPanel::GoTo(const model::GameState& node) {
 
 void BoardPanel::Step(BoardController::STEP step) {
   if (C.Step(step)) {
+    ShowChange(false);
+  }
+}
+
+void BoardPanel::Edit(const std::function<bool(BoardController&)>& edit) {
+  if (edit(C)) {
     ShowChange(false);
   }
 }
@@ -297,9 +281,6 @@ void BoardPanel::render(wxDC& dc) {
     dtb.DrawCoordinates();
   }
   DrawMarks();
-  for (const auto& square : C.HLS) {
-    dtb.HighlightSquare(square.i, square.j);
-  }
   const auto dragged = UA.IsDraggingPiece ? UA.DraggingPieceSquare : boost::none;
   if (dragged) {
     DrawTargets(*dragged);
@@ -310,8 +291,8 @@ void BoardPanel::render(wxDC& dc) {
       dtb.DrawPieceOnMouse((*piece)->GetName());
     }
   }
-  for (const auto& arrow : C.Arrows) {
-    dtb.DrawArrow(arrow.first.i, arrow.first.j, arrow.second.i, arrow.second.j);
+  for (const model::ArrowMark& arrow : C.Marks().Arrows) {
+    dtb.DrawArrow(arrow.From.i, arrow.From.j, arrow.To.i, arrow.To.j, ArrowMarkTint(arrow.Color));
   }
   if (const auto pawn = C.G().GetNextPromotingPawn()) {
     dtb.DrawPromote(pawn->i, pawn->j, (*C.G().GetPiece(*pawn))->GetColor());
@@ -337,6 +318,9 @@ void BoardPanel::DrawMarks() {
   }
   if (const auto king = Marks.CheckedKing()) {
     C.DTB.TintSquare(king->i, king->j, C.DTB.CheckColor);
+  }
+  for (const model::SquareMark& mark : C.Marks().Squares) {
+    C.DTB.TintSquare(mark.Square.i, mark.Square.j, SquareMarkTint(mark.Color));
   }
 }
 
@@ -410,7 +394,7 @@ void BoardPanel::HandleMouse(wxMouseEvent& event) {
     EndLeftGesture(square);
   }
   if (event.RightUp()) {
-    EndRightGesture(square);
+    EndRightGesture(square, MarkColorFor(event.ShiftDown(), event.AltDown(), event.ControlDown()));
   }
   if (event.LeftDown()) {
     StartLeftGesture(square);
@@ -438,17 +422,26 @@ void BoardPanel::EndLeftGesture(const boost::optional<model::Coord>& square) {
   Refresh();
 }
 
-void BoardPanel::EndRightGesture(const boost::optional<model::Coord>& square) {
+// The marks are the position's: kept in its node, they are drawn whenever it is shown.
+void BoardPanel::EndRightGesture(const boost::optional<model::Coord>& square,
+                                 model::MARK_COLOR color) {
+  bool marked = false;
   if (UA.WasDragging) {
     const auto from = UA.ArrowStartingSquare;
     if (square && from && *square != *from) {
-      C.Arrows.emplace_back(*from, *square);
+      C.ToggleMark(model::ArrowMark{*from, *square, color});
+      marked = true;
     }
     UA.ArrowStartingSquare = boost::none;
   } else if (square) {
-    ToggleHighlight(C.HLS, *square);
+    C.ToggleMark(model::SquareMark{*square, color});
+    marked = true;
   }
-  Refresh();
+  if (marked) {
+    ShowChange(false);  // the move list and the saved state follow it
+  } else {
+    Refresh();
+  }
 }
 
 void BoardPanel::StartLeftGesture(const boost::optional<model::Coord>& square) {
@@ -456,8 +449,6 @@ void BoardPanel::StartLeftGesture(const boost::optional<model::Coord>& square) {
   const auto pawn = C.G().GetNextPromotingPawn();
   if (!pawn) {
     UA.DraggingPieceSquare = square;
-    C.HLS.clear();
-    C.Arrows.clear();
   } else if (square) {
     ChoosePromotion(*pawn, *square);
   }

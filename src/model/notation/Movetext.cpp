@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/Fen.hpp"
+#include "model/notation/MoveNumber.hpp"
 
 namespace tarnel::model::notation {
 
@@ -14,9 +15,7 @@ class MovetextWalk {
   MovetextWalk(MovetextVisitor& visitor, const FenState& start) : Visitor(visitor), Start(start) {}
 
   void Walk(const GameState& root) {
-    for (const std::string& comment : root.Comments) {
-      Visitor.Comment(comment);
-    }
+    Visitor.Comments(root);
     Tasks.push_back({LINE, &root});
     while (!Tasks.empty()) {
       const Task task = Tasks.back();
@@ -75,20 +74,18 @@ class MovetextWalk {
     }
     // The mover's half-move counted from a White move of the first position's number.
     const std::size_t ply = node.Ply - 1 + (Start.ActiveColor == BLACK ? 1 : 0);
-    const std::string number = std::to_string(Start.FullMove + ply / 2);
+    const int number = Start.FullMove + static_cast<int>(ply / 2);
     if (ply % 2 == 0) {
-      Visitor.Move(node, number + ".");
+      Visitor.Move(node, MoveNumberText(number, WHITE));
     } else {
-      Visitor.Move(node, NeedNumber ? number + "..." : std::string());
+      Visitor.Move(node, NeedNumber ? MoveNumberText(number, BLACK) : std::string());
     }
     NeedNumber = false;
     for (int nag : node.Nags) {
       Visitor.Nag(nag);
     }
-    for (const std::string& comment : node.Comments) {
-      Visitor.Comment(comment);
-      NeedNumber = true;
-    }
+    Visitor.Comments(node);
+    NeedNumber = NeedNumber || !node.Comments.empty();
   }
 
   MovetextVisitor& Visitor;
@@ -98,6 +95,12 @@ class MovetextWalk {
 };
 
 }  // namespace
+
+void MovetextVisitor::Comments(const GameState& node) {
+  for (const std::string& comment : node.Comments) {
+    Comment(comment);
+  }
+}
 
 void WalkMovetext(const GameState& root, MovetextVisitor& visitor) {
   MovetextWalk(visitor, Fen(root.FEN).GetState()).Walk(root);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/notation/CommentCommands.hpp"
 #include "model/notation/Movetext.hpp"
 
 namespace tarnel::model::notation {
@@ -73,15 +74,17 @@ class LineFiller {
   }
 
   // A comment's words may go onto several lines; a reader makes the line end one space. A
-  // brace would end the comment early (one read after ";" may hold it): it is written as ")".
+  // brace comment cannot hold "}": such a text goes after ";", which runs to the line's end.
   void AddComment(const std::string& text) {
-    if (text.find('}') != std::string::npos) {
-      std::string safe = text;
-      std::replace(safe.begin(), safe.end(), '}', ')');
-      AddWords(safe);
-    } else {
+    if (text.find('}') == std::string::npos) {
       AddWords(text);
+      return;
     }
+    std::string line = ";" + text;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    Add(line);
+    Out << '\n';
+    Length = 0;
   }
 
   void End() {
@@ -122,6 +125,18 @@ class MovetextWriter : public MovetextVisitor {
   }
 
   void Comment(const std::string& text) override { Filler.AddComment(text); }
+  // The position's marks go into its first comment, before the words.
+  void Comments(const GameState& node) override {
+    if (node.Marks.Empty()) {
+      MovetextVisitor::Comments(node);
+      return;
+    }
+    const std::vector<std::string>& comments = node.Comments;
+    Filler.AddComment(CommentWithMarks(comments.empty() ? "" : comments.front(), node.Marks));
+    for (std::size_t n = 1; n < comments.size(); ++n) {
+      Filler.AddComment(comments[n]);
+    }
+  }
   void Move(const GameState& node, const std::string& number) override {
     if (!number.empty()) {
       Filler.Add(number);
@@ -136,12 +151,21 @@ class MovetextWriter : public MovetextVisitor {
   LineFiller Filler;
 };
 
+// What the roster's tags hold when nothing is known.
+std::string UnknownValue(const std::string& name) {
+  if (name == "Result") {
+    return "*";
+  }
+  return name == "Date" ? "????.??.??" : "?";
+}
+
 }  // namespace
 
 void WritePgn(std::ostream& out, const PgnGame& game) {
   for (const char* name : kRoster) {
     const std::string value = game.TagValue(name);
-    WriteTag(out, name, !value.empty() ? value : (std::string(name) == "Result" ? "*" : "?"));
+    const bool known = !value.empty() && !(value == "?" && std::string(name) == "Date");
+    WriteTag(out, name, known ? value : UnknownValue(name));
   }
   for (const PgnTag& tag : game.Tags()) {
     if (!InRoster(tag.Name)) {

@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,10 +14,11 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
-#include "base/WriteAll.hpp"
-#include "tools/config/Configurable.hpp"
+#include "base/AtomicFile.hpp"
 #include "base/log.hpp"
+#include "tools/config/Configurable.hpp"
 
 namespace fs = boost::filesystem;
 namespace pt = boost::property_tree;
@@ -97,27 +98,39 @@ void ReadJsonFile(const fs::path& file, pt::ptree& tree) {
   }
 }
 
-// Writes source into target key by key: nodes of target that source does not hold stay.
-// An array (children without keys) is replaced whole.
-void MergeInto(pt::ptree& target, const pt::ptree& source) {
-  const bool array =
-      std::any_of(source.begin(), source.end(),
-                  [](const pt::ptree::value_type& child) { return child.first.empty(); });
-  if (array) {
-    target = source;
+bool IsArray(const pt::ptree& node) {
+  return std::any_of(node.begin(), node.end(),
+                     [](const pt::ptree::value_type& child) { return child.first.empty(); });
+}
+
+// Writes into target what changed from before to after, key by key: nodes that did not
+// change, and nodes of target that after does not hold, stay as target has them (another
+// window may have written them). An array is replaced whole.
+void ApplyChanges(pt::ptree& target, const pt::ptree* before, const pt::ptree& after) {
+  if (before != nullptr && *before == after) {
     return;
   }
-  if (source.empty()) {
-    target.put_value(source.data());
+  if (IsArray(after)) {
+    target = after;
     return;
   }
-  for (const auto& [key, child] : source) {
-    auto found = target.find(key);
-    if (found == target.not_found()) {
-      target.push_back({key, child});
-    } else {
-      MergeInto(found->second, child);
+  if (after.empty()) {
+    target.put_value(after.data());
+    return;
+  }
+  for (const auto& [key, child] : after) {
+    const pt::ptree* old = nullptr;
+    if (before != nullptr) {
+      const auto found = before->find(key);
+      old = found == before->not_found() ? nullptr : &found->second;
     }
+    if (old != nullptr && *old == child) {
+      continue;
+    }
+    const auto found = target.find(key);
+    pt::ptree& node =
+        found == target.not_found() ? target.push_back({key, pt::ptree()})->second : found->second;
+    ApplyChanges(node, old, child);
   }
 }
 
@@ -134,43 +147,31 @@ std::optional<std::string> ReadBackProblem(const std::string& text) {
   return std::nullopt;
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
-
-// Replaces file by text in one step: the text goes to a temporary file beside it, reaches
-// the disk, and is renamed over the file. A file given by a symbolic link is written where
-// the link leads. The permissions of a file replaced are kept.
-std::optional<std::string> ReplaceFile(const fs::path& file, const std::string& text) {
-  fs::path target = file;
-  boost::system::error_code error;
-  if (fs::is_symlink(file, error)) {
-    target = fs::canonical(file, error);
-    if (error) {
-      return "the link cannot be followed (" + error.message() + ")";
+// The folder's lock, held while a Save reads the file and writes it back, so that windows
+// saving at once each build on the file the other wrote. The system drops it with the process.
+class FolderLock {
+ public:
+  explicit FolderLock(const fs::path& folder)
+      : Fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (Fd >= 0) {
+      ::flock(Fd, LOCK_EX);
     }
   }
-  const fs::path temporary =
-      target.parent_path() / fs::unique_path("." + target.filename().string() + ".%%%%%%%%");
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    return ErrnoText();
+  ~FolderLock() {
+    if (Fd >= 0) {
+      ::close(Fd);
+    }
   }
-  struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0) {
-    ::fchmod(fd, existing.st_mode & 07777);
-  }
-  const bool complete = WriteAll(fd, text) && ::fsync(fd) == 0;
-  std::string problem = complete ? "" : ErrnoText();
-  if (::close(fd) != 0 && problem.empty()) {
-    problem = ErrnoText();
-  }
-  if (problem.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) {
-    problem = ErrnoText();
-  }
-  if (!problem.empty()) {
-    ::unlink(temporary.c_str());
-    return problem;
-  }
-  return std::nullopt;
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int Fd;
+};
+
+std::string CannotWriteFolder(const fs::path& folder, const std::string& reason) {
+  return "Tarnel cannot write to the folder \"" + folder.string() + "\" (" + reason +
+         "): it runs with its default settings and keeps none.";
 }
 
 }  // namespace
@@ -220,23 +221,33 @@ ConfigManager::ConfigManager()
   ReadConfiguration();
 }
 
+// A folder that cannot be made or written leaves the program on its defaults, told once.
 void ConfigManager::CreateUserDirectories() {
   for (const fs::path& directory :
        {UserRoot, UserRoot / "pieces", UserRoot / "boards", UserRoot / "logs"}) {
-    fs::create_directory(directory);
+    boost::system::error_code error;
+    fs::create_directories(directory, error);
+    if (error) {
+      Tell(CannotWriteFolder(directory, error.message()));
+      return;
+    }
+  }
+  if (::access(UserRoot.c_str(), W_OK) != 0) {
+    Tell(CannotWriteFolder(UserRoot, std::strerror(errno)));
   }
 }
 
 // "config.json" in the user directory wins; otherwise the first root that holds a file
 // "config" gives the defaults. Files of several roots are never merged.
 void ConfigManager::ReadConfiguration() {
-  if (fs::exists(ConfigFile)) {
+  boost::system::error_code error;
+  if (fs::exists(ConfigFile, error)) {
     ReadJsonFile(ConfigFile, Configuration);
     return;
   }
   for (const fs::path& root : Roots) {
     const fs::path defaults = root / ConfigFile.stem();
-    if (fs::exists(defaults)) {
+    if (fs::exists(defaults, error)) {
       ReadJsonFile(defaults, Configuration);
       return;
     }
@@ -260,11 +271,15 @@ void ConfigManager::Configure() {
 }
 
 // What the file holds now is the base, so that what was written into it since the start
-// is kept too; a file that has become unreadable is left alone rather than overwritten.
+// (by hand, or by another window on the same home) is kept too: only what this window's
+// modules changed since the file was read or last saved is written on top of it. A file
+// that has become unreadable is left alone rather than overwritten.
 std::optional<std::string> ConfigManager::Save() {
+  const FolderLock lock(UserRoot);
   pt::ptree tree = Configuration;
   std::optional<std::string> problem;
-  if (fs::exists(ConfigFile)) {
+  boost::system::error_code unreadable;  // a file that cannot be looked at is not read
+  if (fs::exists(ConfigFile, unreadable)) {
     try {
       tree.clear();
       ReadJsonFile(ConfigFile, tree);
@@ -275,16 +290,23 @@ std::optional<std::string> ConfigManager::Save() {
   if (!problem) {
     for (Configurable* module : Modules) {
       const std::string name = module->GetName();
+      const auto before = Configuration.get_child_optional(name);
+      const pt::ptree after = module->GetSettings();
+      if (before && *before == after) {
+        continue;
+      }
       if (!tree.get_child_optional(name)) {
         tree.put_child(name, pt::ptree());
       }
-      MergeInto(tree.get_child(name), module->GetSettings());
+      ApplyChanges(tree.get_child(name), before ? &*before : nullptr, after);
     }
     std::ostringstream text;
     pt::write_json(text, tree, true);
     problem = ReadBackProblem(text.str());
     if (!problem) {
-      problem = ReplaceFile(ConfigFile, text.str());
+      AtomicFile file(ConfigFile.string());
+      file.Write(text.str());
+      problem = file.Commit();
     }
   }
   if (problem) {
@@ -336,13 +358,23 @@ std::vector<std::string> ConfigManager::ListThemes(const std::string& kind, std:
   for (const fs::path& root : Roots) {
     std::vector<fs::path>& entries = byRoot.emplace_back();
     const fs::path directory = root / kind;
-    if (!fs::exists(directory)) {
+    boost::system::error_code error;
+    if (!fs::exists(directory, error)) {
       continue;
     }
-    for (const fs::directory_entry& node : fs::directory_iterator(directory)) {
-      if (node.path().extension() != ".LICENSE") {  // the licence kept beside a sheet
-        entries.push_back(node.path());
+    for (fs::directory_iterator node(directory, error), end; !error && node != end;
+         node.increment(error)) {
+      if (node->path().extension() != ".LICENSE") {  // the licence kept beside a sheet
+        entries.push_back(node->path());
       }
+    }
+    if (error) {
+      entries.clear();
+      if (UnreadableThemeFolders.insert(directory.string()).second) {
+        Tell("The themes in \"" + directory.string() + "\" cannot be read (" + error.message() +
+             "): they are left out.");
+      }
+      continue;
     }
     std::sort(entries.begin(), entries.end(),
               [](const fs::path& a, const fs::path& b) { return SortKey(a) < SortKey(b); });
@@ -366,7 +398,16 @@ std::vector<std::string> ConfigManager::ListThemes(const std::string& kind, std:
   return themes;
 }
 
+void ConfigManager::Tell(const std::string& sentence) {
+  BOOST_LOG_TRIVIAL(warning) << sentence;
+  Notices.push_back(sentence);
+}
+
+std::vector<std::string> ConfigManager::TakeNotices() { return std::exchange(Notices, {}); }
+
 fs::path ConfigManager::GetLogPath() { return UserRoot / "logs"; }
+
+const fs::path& ConfigManager::GetUserRoot() const { return UserRoot; }
 
 const std::vector<fs::path>& ConfigManager::GetRoots() const { return Roots; }
 

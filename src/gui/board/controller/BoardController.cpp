@@ -1,18 +1,18 @@
 #include "gui/board/controller/BoardController.hpp"
 
 #include <algorithm>
-#include <boost/algorithm/string/trim.hpp>
 #include <boost/filesystem/operations.hpp>
 #include <cctype>
 #include <exception>
-#include <regex>
 
-#include "engine/Engine.hpp"
-#include "engine/Strength.hpp"
-#include "model/notation/San.hpp"
 #include "base/Contract.hpp"
-#include "tools/MoveParser.hpp"
 #include "base/log.hpp"
+#include "engine/Engine.hpp"
+#include "engine/SearchScore.hpp"
+#include "engine/Strength.hpp"
+#include "model/clock/ClockComment.hpp"
+#include "model/notation/MoveNumber.hpp"
+#include "model/notation/San.hpp"
 
 namespace tarnel::gui {
 
@@ -23,7 +23,8 @@ std::string LastMoveText(const model::Game& game) {
   const model::FenState state = game.GetState();
   const bool byWhite = state.ActiveColor == model::BLACK;
   const int number = byWhite ? state.FullMove : state.FullMove - 1;
-  return std::to_string(number) + (byWhite ? ". " : "... ") + game.Current().San;
+  return model::notation::MoveNumberText(number, byWhite ? model::WHITE : model::BLACK) + " " +
+         game.Current().San;
 }
 
 std::string ColorName(model::COLOR color) { return color == model::WHITE ? "White" : "Black"; }
@@ -54,21 +55,6 @@ boost::optional<GAME_END> EndOfGame(model::Game& game) {
       break;
   }
   return boost::none;
-}
-
-bool IsEngineMoveText(const std::string& text) {
-  static const std::regex form("[a-h][1-8][a-h][1-8][A-Za-z]?");
-  return std::regex_match(text, form) && text.compare(0, 2, text, 2, 2) != 0;
-}
-
-char PromotionPiece(const std::string& moveText) {
-  if (moveText.size() == 5) {
-    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(moveText[4])));
-    if (letter == 'q' || letter == 'r' || letter == 'b' || letter == 'n') {
-      return letter;
-    }
-  }
-  return 'q';
 }
 
 BoardController::BoardController(View* v, const std::vector<boost::filesystem::path>& roots,
@@ -102,13 +88,8 @@ void BoardController::StartEngine(const boost::filesystem::path& enginePath) {
     return;
   }
   ++EngineGeneration;
-  if (!Opponent->IsAlive()) {
-    EndEngine("did not start up as a UCI engine");
-    return;
-  }
-  EngineName = Opponent->GetEngineId();
-  Opponent->Post("ucinewgame");
-  Opponent->Post("position fen " + G().GetFen());
+  // Told to the engine once it has started; its first move waits for that too.
+  Opponent->NewGame();
   StrengthPending = true;
   LetEngineMove();
 }
@@ -129,43 +110,65 @@ bool BoardController::HasLiveEngine() const { return Opponent && Opponent->IsAli
 
 bool BoardController::IsThinking() const { return Opponent && Opponent->IsSearching(); }
 
+bool BoardController::IsEngineStarting() const { return Opponent && !Opponent->IsReady(); }
+
+bool BoardController::NeedsPolling() const { return Opponent && Opponent->HasWork(); }
+
 std::string BoardController::GetEngineName() const { return EngineName; }
 
 bool BoardController::Poll() {
   if (!Opponent) {
     return false;
   }
-  switch (Opponent->Poll()) {
-    case engine::SEARCH_STATE::ANSWERED:
-      PlayEngineMove(boost::algorithm::trim_right_copy(Opponent->GetBestMove()));
-      return true;
-    case engine::SEARCH_STATE::LOST:
-      EndEngine(std::string(Opponent->GetFailure()));
-      return true;
-    case engine::SEARCH_STATE::IDLE:
-      if (!Opponent->IsAlive()) {
-        EndEngine(
-            std::string(Opponent->GetFailure().empty() ? "has ended" : Opponent->GetFailure()));
-        return true;
-      }
-      break;
-    case engine::SEARCH_STATE::THINKING:
-      break;
+  if (CheckFlag()) {
+    return true;
   }
-  return false;
+  const bool wasStarting = IsEngineStarting();
+  const engine::SEARCH_STATE state = Opponent->Poll();
+  if (state == engine::SEARCH_STATE::LOST) {
+    EndEngine(Opponent->GetFailure().empty() ? "has ended" : Opponent->GetFailure());
+    return true;
+  }
+  if (EngineName.empty() && Opponent->HasStarted()) {
+    EngineName = Opponent->GetEngineId();
+  }
+  ApplyStrength();
+  if (state == engine::SEARCH_STATE::ANSWERED) {
+    PlayEngineMove();
+    return true;
+  }
+  return wasStarting && !IsEngineStarting();
 }
 
 bool BoardController::Move(model::Coord src, model::Coord dst) {
+  CheckFlag();
   const bool enginesTurn = HasLiveEngine() && G().GetState().ActiveColor != UserColor;
-  if (IsThinking() || enginesTurn || G().GetNextPromotingPawn() || IsGameOver() ||
-      !PlayMove(src, dst)) {
+  if (IsThinking() || enginesTurn || G().GetNextPromotingPawn() || IsGameOver()) {
+    return false;
+  }
+  const bool claimed = IsClaimMove(model::ChessMove{src, dst, 0});
+  const auto claim = claimed ? model::DrawClaim(G(), model::ChessMove{src, dst, 0}) : boost::none;
+  if (!PlayMove(src, dst)) {
     return false;
   }
   Notice.clear();
-  if (!G().GetNextPromotingPawn()) {
-    LetEngineMove();  // after a promotion, once the piece is chosen
+  if (G().GetNextPromotingPawn()) {
+    return true;  // the engine moves once the piece is chosen
   }
+  ClockMoved();
+  if (claim) {
+    End(*claim);
+    return true;
+  }
+  LetEngineMove();
   return true;
+}
+
+// A claim stands for the user's next move only.
+bool BoardController::IsClaimMove(const model::ChessMove& move) {
+  const bool claimed = ClaimPending;
+  ClaimPending = false;
+  return claimed && G().CanMove(move.From, move.To);
 }
 
 void BoardController::Promote(char piece) {
@@ -175,6 +178,7 @@ void BoardController::Promote(char piece) {
   G().Promote(piece);
   Cursor.Played(G());
   ++HistoryGeneration;
+  ClockMoved();
   LetEngineMove();
 }
 
@@ -197,6 +201,7 @@ void BoardController::LoadGame(std::unique_ptr<model::notation::PgnGame> game) {
 void BoardController::StartGame(std::unique_ptr<model::notation::PgnGame> game) {
   PlayedHere = true;
   Replace(std::move(game));
+  StartClock();
   TellEngineNewGame();
 }
 
@@ -205,24 +210,129 @@ void BoardController::Replace(std::unique_ptr<model::notation::PgnGame> game) {
   Cursor.Forget();
   Played = std::move(game);
   ++HistoryGeneration;
+  Clock.reset();
+  Ending = boost::none;
+  ClaimPending = false;
+}
+
+void BoardController::StartClock() {
+  if (Control.FixedMoveTime) {
+    return;
+  }
+  Clock = std::make_unique<model::GameClock>(Control);
+  Clock->Start(G().GetState().ActiveColor, Now());
+  Played->SetTag("TimeControl", model::TimeControlTagText(Control));
+}
+
+void BoardController::SetTimeControl(const model::TimeControl& control) { Control = control; }
+
+void BoardController::ClockMoved() {
+  if (!Clock) {
+    return;
+  }
+  const model::COLOR mover = Clock->ToMove();
+  Clock->Moved(Now());
+  if (!model::ReadClockComment(G().Current().Comments)) {
+    G().AddComment(model::ClockCommentText(Clock->Remaining(mover, Now())));
+  }
+  if (EndOfGame(G())) {
+    Clock->Stop(Now());
+  }
+}
+
+void BoardController::TakeBackClock(std::size_t plies) {
+  if (!Clock) {
+    return;
+  }
+  for (std::size_t n = 0; n < plies; ++n) {
+    Clock->TakeBack(Now());
+  }
+  Clock->Start(G().GetState().ActiveColor, Now());
+}
+
+bool BoardController::CheckFlag() {
+  if (!Clock || !Clock->IsRunning() || IsGameOver()) {
+    return false;
+  }
+  const model::COLOR toMove = G().GetState().ActiveColor;
+  if (!Clock->HasFallen(toMove, Now())) {
+    return false;
+  }
+  End(model::FlagFall(G(), toMove));
+  return true;
+}
+
+void BoardController::Resign() {
+  if (IsGameOver() || !PlayedHere) {
+    return;
+  }
+  End(model::Resignation(HasLiveEngine() ? UserColor : G().GetState().ActiveColor));
+}
+
+void BoardController::OfferDraw() {
+  if (IsGameOver() || !PlayedHere) {
+    return;
+  }
+  if (!HasLiveEngine()) {
+    End(model::DrawAgreed());
+    return;
+  }
+  const auto score = engine::LatestScore(Opponent->GetInfos());
+  if (score && model::AcceptsDrawOffer(*score, G().GetState().FullMove)) {
+    End(model::DrawAgreed());
+    return;
+  }
+  Notice = EngineName + " declines the draw.";
+}
+
+void BoardController::ClaimDraw() {
+  if (IsGameOver() || !PlayedHere) {
+    return;
+  }
+  const auto moves = model::DrawClaimingMoves(G());
+  if (moves.empty()) {
+    Notice =
+        "No draw can be claimed: no move here repeats a position for the third time or "
+        "completes fifty moves.";
+    return;
+  }
+  std::string names;
+  for (const model::ChessMove& move : moves) {
+    names += (names.empty() ? "" : ", ") + model::notation::ToSan(G(), move);
+  }
+  ClaimPending = true;
+  Notice = "Play the move the draw is claimed with: " + names + ".";
+}
+
+// The search in progress is dropped and the clocks stop.
+void BoardController::End(const model::GameEnding& ending) {
+  LeaveSearch();
+  if (Clock) {
+    Clock->Stop(Now());
+  }
+  Ending = ending;
+  Played->SetTag("Result", ending.Result);
+  Played->SetTag("Termination", ending.Termination);
 }
 
 void BoardController::TellEngineNewGame() {
   if (HasLiveEngine()) {
-    Opponent->Post("ucinewgame");
-    Opponent->Post("position fen " + G().GetFen());
+    Opponent->NewGame();
   }
   LetEngineMove();
 }
 
 void BoardController::TakeBack() {
   LeaveSearch();
+  const std::size_t depth = G().Depth();
+  Ending = boost::none;
   Cursor.TakeBack(G());
   // Against the engine, back to the user's side to move.
   while (HasLiveEngine() && G().Current().ParentState != nullptr &&
          G().GetState().ActiveColor != UserColor) {
     Cursor.TakeBack(G());
   }
+  TakeBackClock(depth - G().Depth());
   ++HistoryGeneration;
   LetEngineMove();
 }
@@ -286,7 +396,7 @@ void BoardController::SetUserColor(model::COLOR color) {
 
 void BoardController::SetEngineMoveTime(std::chrono::milliseconds moveTime) {
   TN_ASSERT(moveTime.count() > 0);
-  EngineMoveTime = moveTime;
+  Control.MoveTime = moveTime;
 }
 
 std::vector<engine::STRENGTH> BoardController::Strengths() const {
@@ -304,14 +414,13 @@ std::vector<std::string> BoardController::GetStrengths() const {
 void BoardController::SetStrength(const std::string& label) {
   Strength = label;
   StrengthPending = true;
-  if (!IsThinking()) {
-    ApplyStrength();
-  }
+  ApplyStrength();
 }
 
-// Options are set only between searches, as the protocol asks.
+// Once the engine has told what it offers; the engine layer sends the options between
+// searches, as the protocol asks.
 void BoardController::ApplyStrength() {
-  if (!StrengthPending || !HasLiveEngine()) {
+  if (!StrengthPending || !HasLiveEngine() || !Opponent->HasStarted()) {
     return;
   }
   StrengthPending = false;
@@ -325,17 +434,21 @@ void BoardController::ApplyStrength() {
     level = levels.begin();
   }
   for (const auto& [name, value] : level->options) {
-    Opponent->Post("setoption name " + name + " value " + value);
+    Opponent->SetOption(name, value);
   }
 }
 
 std::string BoardController::StatusText() {
   std::string text = Notice.empty() ? "" : Notice + " ";
+  if (Ending) {
+    return text + Ending->Message + " (" + Ending->Result + ").";
+  }
   if (const auto end = EndOfGame(G())) {
     return text + end->status;
   }
   if (G().Current().Move) {
     text += "Last move: " + LastMoveText(G()) + ". ";
+    text += OpeningName ? OpeningName(G().Current()) : std::string();
   }
   if (G().GetNextPromotingPawn()) {
     return text + "Choose the piece the pawn becomes.";
@@ -344,7 +457,9 @@ std::string BoardController::StatusText() {
   if (G().IsCheck()) {
     text += " Check.";
   }
-  if (IsThinking()) {
+  if (IsEngineStarting()) {
+    text += " Starting " + EnginePath.filename().string() + "\u2026";
+  } else if (IsThinking()) {
     text += " " + EngineName + " is thinking\u2026";
   } else if (HasLiveEngine()) {
     text += " Opponent: " + EngineName + ".";
@@ -354,7 +469,7 @@ std::string BoardController::StatusText() {
 
 boost::optional<std::string> BoardController::TakeEndOfGameMessage() {
   const auto end = EndOfGame(G());
-  if (!end) {
+  if (!end && !Ending) {
     EndAnnounced = false;
     return boost::none;
   }
@@ -362,10 +477,10 @@ boost::optional<std::string> BoardController::TakeEndOfGameMessage() {
     return boost::none;
   }
   EndAnnounced = true;
-  return end->message;
+  return Ending ? Ending->Message : end->message;
 }
 
-bool BoardController::IsGameOver() { return EndOfGame(G()).has_value(); }
+bool BoardController::IsGameOver() { return Ending || EndOfGame(G()).has_value(); }
 
 bool BoardController::IsEngineToMove() {
   return HasLiveEngine() && !IsThinking() && G().GetState().ActiveColor != UserColor &&
@@ -378,13 +493,25 @@ void BoardController::LetEngineMove() {
   }
   ApplyStrength();
   SearchFen = G().GetFen();
-  Opponent->StartSearch("fen " + SearchFen, EngineMoveTime);
+  engine::SEARCH_LIMITS limits;
+  limits.moveTime = EngineSearchTime();
+  Opponent->StartSearch(G(), limits);
   BOOST_LOG_TRIVIAL(info) << "Engine is thinking...";
+}
+
+// The engine's time for this move: its fixed time, or a share of its clock.
+std::chrono::milliseconds BoardController::EngineSearchTime() const {
+  if (!Clock) {
+    return Control.MoveTime;
+  }
+  const model::COLOR side = Clock->ToMove();
+  return model::MoveTimeFromClock(Clock->Remaining(side, Now()), Clock->Increment(side),
+                                  Clock->MovesToGo(side));
 }
 
 // A move already recorded from here is followed, not recorded again.
 bool BoardController::PlayMove(model::Coord src, model::Coord dst) {
-  const bool promotion = G().CanMove(src, dst) && IsPromotionMove(src, dst);
+  const bool promotion = G().CanMove(src, dst) && G().IsPromotion(src, dst);
   if (promotion || !Cursor.Follow(G(), model::ChessMove{src, dst, 0})) {
     if (!G().Move(src, dst)) {
       return false;
@@ -397,25 +524,22 @@ bool BoardController::PlayMove(model::Coord src, model::Coord dst) {
   return true;
 }
 
-bool BoardController::IsPromotionMove(model::Coord src, model::Coord dst) const {
-  const auto piece = G().GetPiece(src);
-  return piece && std::tolower(static_cast<unsigned char>((*piece)->GetName())) == 'p' &&
-         (dst.i == 0 || dst.i == 7);
-}
-
 // The answer is checked against the position it was asked for: an engine that names no
-// legal move there is given up like one that fails otherwise.
-void BoardController::PlayEngineMove(const std::string& moveText) {
+// legal move there is given up like one that fails otherwise. A move already recorded
+// from here is followed, not recorded again.
+void BoardController::PlayEngineMove() {
   TN_ASSERT_MSG(G().GetFen() == SearchFen, "The board does not change during a search");
-  const auto move = MoveParser::Parse(moveText);
-  if (!IsEngineMoveText(moveText) || !PlayMove(model::Coord(move.src), model::Coord(move.dst))) {
-    EndEngine("played \"" + moveText + "\", which is not a legal move here");
+  const auto move = Opponent->AnswerIn(G());
+  if (!move) {
+    EndEngine("played \"" + Opponent->GetBestMove() + "\", which is not a legal move here");
     return;
   }
-  if (G().GetNextPromotingPawn()) {
-    Promote(PromotionPiece(moveText));
+  if (!Cursor.Follow(G(), *move)) {
+    G().Play(*move);
+    Cursor.Played(G());
+    ++HistoryGeneration;
   }
-  ApplyStrength();
+  ClockMoved();
 }
 
 std::string BoardController::EngineLabel() const {
@@ -433,6 +557,11 @@ void BoardController::EndEngine(const std::string& what, const std::string& deta
   if (Opponent) {
     Opponent.reset();
     ++EngineGeneration;
+  }
+  if (Clock && !IsGameOver()) {
+    Clock->Stop(Now());  // the game on the clock is over; the board stays to play on
+    Clock.reset();
+    Played->SetTag("Termination", "abandoned");
   }
   V->ShowStatus(Notice);
 }

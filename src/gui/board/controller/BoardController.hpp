@@ -3,6 +3,7 @@
 #include <boost/filesystem/path.hpp>
 #include <boost/optional.hpp>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +16,11 @@
 #include "model/Coord.hpp"
 #include "model/Game.hpp"
 #include "model/LineCursor.hpp"
+#include "model/Marks.hpp"
+#include "model/clock/GameClock.hpp"
+#include "model/clock/GameEnding.hpp"
+#include "model/clock/TimeControl.hpp"
+#include "model/notation/GameEdits.hpp"
 #include "model/notation/PgnGame.hpp"
 
 namespace tarnel::engine {
@@ -35,8 +41,9 @@ struct GAME_END {
 boost::optional<GAME_END> EndOfGame(model::Game& game);
 
 // Ties the game on the board to the engine that plays the side the user does not. The
-// engine searches while the event loop runs: a search is started here and its answer
-// collected by Poll, which the view calls from a timer while IsThinking().
+// engine starts and searches while the event loop runs: its start and each search are
+// begun here and followed by Poll, which the view calls whenever the engine writes and
+// from a timer while NeedsPolling().
 class BoardController {
  public:
   // The engine used where none was chosen; it need not exist.
@@ -58,6 +65,11 @@ class BoardController {
   void StopEngine();
   bool HasLiveEngine() const;
   bool IsThinking() const;
+  // From the engine's start until it is ready for its first search.
+  bool IsEngineStarting() const;
+  // Whether Poll has work: the engine starts up, confirms what it was told or searches,
+  // each against its limit.
+  bool NeedsPolling() const;
   // The engine's name from its "id name" line; empty without an engine.
   std::string GetEngineName() const;
   // What a caller watches to learn that the engine has written something: the engine's
@@ -97,7 +109,30 @@ class BoardController {
   void SetUserColor(model::COLOR color);
   model::COLOR GetUserColor() const { return UserColor; }
   void SetEngineMoveTime(std::chrono::milliseconds moveTime);
-  std::chrono::milliseconds GetEngineMoveTime() const { return EngineMoveTime; }
+  std::chrono::milliseconds GetEngineMoveTime() const { return Control.MoveTime; }
+
+  // The time control of the games started from now on: a clock for each side, or the
+  // engine's fixed time per move (the move time above), which is kept.
+  void SetTimeControl(const model::TimeControl& control);
+  const model::TimeControl& GetTimeControl() const { return Control; }
+  // Where the clocks take the time from; the steady clock unless a test drives it.
+  using TimeSource = std::function<model::GameClock::Clock::time_point()>;
+  void SetTimeSource(TimeSource now) { Now = std::move(now); }
+  model::GameClock::Clock::time_point TimeNow() const { return Now(); }
+  // The clocks of the game being played here on a clock; null for any other game.
+  const model::GameClock* GetClock() const { return Clock.get(); }
+  // Ends the game when the flag of the side to move has fallen; true when it just did.
+  bool CheckFlag();
+  // The user gives up; without an engine, the side to move does.
+  void Resign();
+  // Offers the engine a draw, which it takes or declines at once (told in the status);
+  // without an engine the players have agreed.
+  void OfferDraw();
+  // Claims a draw with the user's next move, when one of the moves there repeats a position
+  // for the third time or completes fifty moves; otherwise says why not.
+  void ClaimDraw();
+  // How the game ended when the position alone does not tell: time, resignation, agreement.
+  const boost::optional<model::GameEnding>& GetEnding() const { return Ending; }
   // The strengths the engine offers (only full strength without an engine), and the one
   // chosen. A label the engine does not offer is logged when it would be applied, and the
   // engine plays at full strength.
@@ -108,6 +143,11 @@ class BoardController {
   // Whose move it is, check, the last move, the engine's search and the game's result,
   // after whatever the user must know about the engine.
   std::string StatusText();
+  // What the status tells of the position's opening after the last move ("C50 Italian
+  // Game. "); nothing is told without it.
+  void NameOpenings(std::function<std::string(const model::GameState&)> name) {
+    OpeningName = std::move(name);
+  }
   // Something the user must know, told before the status until the next action.
   void Notify(const std::string& text) { Notice = text; }
   // The message box due for the game's end, once per end.
@@ -119,20 +159,45 @@ class BoardController {
   model::notation::PgnGame& GetRecord() { return *Played; }
   // Whether the game was played here (else it was read from a file or a text).
   bool IsPlayedHere() const { return PlayedHere; }
-  // Changes whenever a move is added to or taken out of the history, or the game replaced.
+  // Changes whenever a move is added to or taken out of the history, the game is annotated
+  // or edited, or the game replaced.
   int GetHistoryGeneration() const { return HistoryGeneration; }
 
+  // The marks drawn on the position on the board, kept in its node of the history.
+  const model::PositionMarks& Marks() const { return G().Current().Marks; }
+
+  // Annotating and editing the game at the position on the board. Each can be undone, and
+  // each but the marks is refused (false) during a search and while a promotion waits for
+  // its piece; the moves of a game on a running clock are not edited.
+  void ToggleMark(const model::SquareMark& mark);
+  void ToggleMark(const model::ArrowMark& mark);
+  // False when the position has no marks.
+  bool ClearMarks();
+  // The words of the comment after the move that led to the position (of the game at the
+  // first one); the commands the comments hold, a clock's time, are kept.
+  bool SetComment(const std::string& text);
+  bool ToggleNag(int nag);
+  // The line of the position becomes the main line.
+  bool PromoteVariation();
+  // Removes the variation the position lies in; the board shows the position it left.
+  bool DeleteVariation();
+  // Removes the move that led to the position and all that follows it.
+  bool DeleteFromHere();
+  // Puts the game back as it was before the last edit, while no move has been played or
+  // taken back since.
+  bool UndoEdit();
+  bool CanUndoEdit() const;
+  // The game's line from its first position to the end of the line the user is on, as PGN.
+  std::string LinePgn() const;
+
   DrawingToolBox DTB;
-  std::vector<model::Coord> HLS;  // highlighted squares, in the order they were added
-  std::vector<std::pair<model::Coord, model::Coord>> Arrows;  // (start, end) pairs
 
  private:
   bool IsEngineToMove();
   bool IsGameOver();
   void LetEngineMove();
-  void PlayEngineMove(const std::string& moveText);
+  void PlayEngineMove();
   bool PlayMove(model::Coord src, model::Coord dst);
-  bool IsPromotionMove(model::Coord src, model::Coord dst) const;
   void StartGame(std::unique_ptr<model::notation::PgnGame> game);
   void Replace(std::unique_ptr<model::notation::PgnGame> game);
   void TellEngineNewGame();
@@ -142,6 +207,20 @@ class BoardController {
   // Tells the user what happened to the engine and what follows, and ends the engine.
   void EndEngine(const std::string& what, const std::string& detail = "");
   std::string EngineLabel() const;
+  // Every edit of the game goes through here, the one place that knows the game changed:
+  // refused during a search or while a promotion waits; otherwise the game is kept for an
+  // undo and then changed.
+  bool Edit(const std::function<void()>& change);
+  void ChangeMarks(const std::function<void(model::PositionMarks&)>& change);
+  bool CanEditMoves() const;
+  std::chrono::milliseconds EngineSearchTime() const;
+  void StartClock();
+  // The side that moved has finished its move: its clock is charged and the time it has
+  // left noted with the move.
+  void ClockMoved();
+  void TakeBackClock(std::size_t plies);
+  void End(const model::GameEnding& ending);
+  bool IsClaimMove(const model::ChessMove& move);
 
   View* V;
   engine::ENGINE_LIMITS Limits;
@@ -150,7 +229,11 @@ class BoardController {
   int EngineGeneration = 0;
   std::string EngineName;
   model::COLOR UserColor = model::WHITE;
-  std::chrono::milliseconds EngineMoveTime{1000};
+  model::TimeControl Control = model::MoveTimeControl(std::chrono::milliseconds(1000));
+  TimeSource Now = [] { return model::GameClock::Clock::now(); };
+  std::unique_ptr<model::GameClock> Clock;    // null without a clock
+  boost::optional<model::GameEnding> Ending;  // none while the game goes on by the rules
+  bool ClaimPending = false;                  // the user's next move claims a draw
   std::string Strength;
   bool StrengthPending = false;
   std::string SearchFen;                             // the position the running search is for
@@ -160,14 +243,14 @@ class BoardController {
   int HistoryGeneration = 0;
   std::string Notice;  // what the user must know about the engine, until the next action
   bool EndAnnounced = false;
+  // The game before each edit, with the history's generation right after it: an edit can be
+  // undone only while the history has not changed since.
+  struct EDIT {
+    model::notation::GameSnapshot Before;
+    int After;
+  };
+  std::vector<EDIT> Edits;
+  std::function<std::string(const model::GameState&)> OpeningName;
 };
-
-// Whether an engine's move text is a move between two different squares in long algebraic
-// notation: file, rank, file, rank and an optional promotion letter ("e7e5", "e2e1q").
-bool IsEngineMoveText(const std::string& text);
-
-// The piece a promotion letter from an engine names: its own for q, r, b and n in either
-// case, a queen for anything else.
-char PromotionPiece(const std::string& moveText);
 
 }  // namespace tarnel::gui
