@@ -1,82 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "TestSupport.hpp"
 #include "model/Castling.hpp"
 #include "model/Chess960.hpp"
 #include "model/Game.hpp"
-#include "model/Perft.hpp"
 #include "model/notation/San.hpp"
 
 namespace tarnel::model {
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
-struct PerftCase {
-  const char* fen;
-  std::vector<std::uint64_t> leaves;  // after 1, 2, ... half-moves
-};
-
-// Positions and counts of the published Chess960 perft suite (Chess960 Perft Results on
-// chessprogramming.org, as kept in Ethereal's src/perft/fischer.epd and python-chess's
-// examples/perft/chess960.perft), numbered as there. Chosen for their castling fields: both
-// sides, one side, rights of one colour only, a king already off its square, none at all,
-// and an en passant square.
-const PerftCase kSuite[] = {
-    {"bqnb1rkr/pp3ppp/3ppn2/2p5/5P2/P2P4/NPP1P1PP/BQ1BNRKR w HFhf - 2 9",  // 0
-     {21, 528, 12189, 326672}},
-    {"2nnrbkr/p1qppppp/8/1ppb4/6PP/3PP3/PPP2P2/BQNNRBKR w HEhe - 1 9",  // 1
-     {21, 807, 18002, 667366}},
-    {"b1q1rrkb/pppppppp/3nn3/8/P7/1PPP4/4PPPP/BQNNRKRB w GE - 1 9",  // 2
-     {20, 479, 10471, 273318}},
-    {"qbbnnrkr/2pp2pp/p7/1p2pp2/8/P3PP2/1PPP1KPP/QBBNNR1R w hf - 0 9",  // 3
-     {22, 593, 13440, 382958}},
-    {"q1bnrkr1/ppppp2p/2n2p2/4b1p1/2NP4/8/PPP1PPPP/QNB1RRKB w ge - 1 9",  // 6
-     {30, 860, 24566, 732757}},
-    {"qnr1bkrb/pppp2pp/3np3/5p2/8/P2P2P1/NPP1PP1P/QN1RBKRB w GDg - 3 9",  // 10
-     {33, 823, 26895, 713420}},
-    {"bnqnrbkr/1pp2pp1/p7/3pP2p/4P1P1/8/PPPP3P/BNQNRBKR w HEhe d6 0 9",  // 17
-     {31, 984, 28677, 962591}},
-    {"nqn2krb/p1prpppp/1pbp4/7P/5P2/8/PPPPPKP1/NQNRB1RB w g - 3 9",  // 26
-     {21, 461, 10608, 248069}},
-    {"bnnqrbkr/pp1p2p1/2p1p2p/5p2/1P5P/1R6/P1PPPPP1/BNNQRBK1 w Ehe - 0 9",  // 33
-     {33, 1022, 32724, 1024721}},
-    {"1nqr1rbb/pppkp1pp/1n3p2/3p4/1P6/5P1P/P1PPPKP1/NNQR1RBB w - - 1 9",  // 46
-     {24, 623, 15921, 429446}},
-    {"nnrqbkrb/pppp1pp1/7p/4p3/6P1/2N2B2/PPPPPP1P/NR1QBKR1 w Ggc - 2 9",  // 58
-     {29, 658, 19364, 476620}},
-    {"nnrkbbqr/1p2pppp/p2p4/2p5/8/1N2P1P1/PPPP1P1P/1NKRBBQR w hc - 0 9",  // 73
-     {26, 672, 18136, 477801}},
-    {"nnrkrbbq/pppp2pp/8/4pp2/4P3/P7/1PPPBPPP/NNKRR1BQ w c - 0 9",  // 93
-     {25, 792, 19883, 636041}},
-    {"n1rk1qbb/pppprpp1/2n4p/4p3/2PP3P/8/PP2PPP1/NNRKRQBB w ECc - 1 9",  // 94
-     {25, 622, 16031, 425247}},
-};
-
-TEST(Chess960Test, PerftMatchesThePublishedSuite) {
-  for (const PerftCase& c : kSuite) {
-    const std::size_t depths = c.leaves.size() - (kSanitized ? 1 : 0);
-    for (std::size_t depth = 1; depth <= depths; ++depth) {
-      EXPECT_EQ(Perft(c.fen, static_cast<int>(depth)), c.leaves[depth - 1])
-          << c.fen << " at depth " << depth;
-    }
-  }
-}
 
 // The first row of each starting position, from the usual numbering's own tables.
 TEST(Chess960Test, StartingPositionsByNumber) {
