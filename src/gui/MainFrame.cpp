@@ -13,11 +13,12 @@
 #include <boost/filesystem/operations.hpp>
 #include <chrono>
 
+#include "base/DisplayText.hpp"
+#include "base/log.hpp"
+#include "gui/GameArea.hpp"
 #include "gui/StatusLine.hpp"
 #include "gui/board/BoardPanel.hpp"
-#include "base/DisplayText.hpp"
 #include "tools/TarnelInstance.hpp"
-#include "base/log.hpp"
 
 namespace tarnel::gui {
 
@@ -25,6 +26,21 @@ namespace {
 
 // The move times the Engine menu offers, in milliseconds.
 constexpr std::array<int, 6> kMoveTimes{100, 500, 1000, 2000, 5000, 10000};
+
+// The View menu's check items, each kept in the window settings under its key.
+struct ViewSwitch {
+  int Id;
+  const char* Key;
+  const char* Label;
+  const char* Help;
+};
+const std::array<ViewSwitch, 3> kViewSwitches{{
+    {ID_ViewCoordinates, "Coordinates", "Coordinates",
+     "File letters and rank numbers along the board's edges"},
+    {ID_ViewAnimation, "Animation", "Animation",
+     "The engine's moves and steps through the game slide to their squares"},
+    {ID_ViewMoveList, "MoveList", "Move list", "The game's moves beside the board"},
+}};
 
 wxString MoveTimeLabel(int milliseconds) { return wxString::Format("%g s", milliseconds / 1000.0); }
 
@@ -42,39 +58,39 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuFile->Append(wxID_PASTE, "&Paste\tCtrl+V",
                    "A FEN sets up its position, a PGN game is loaded");
   menuFile->AppendSeparator();
-  menuFile->Append(ID_Hello, "&Hello...\tCtrl-H",
-                   "Help string shown in status bar for this menu item");
-  menuFile->AppendSeparator();
   menuFile->Append(wxID_EXIT);
 
   auto* menuHelp = new wxMenu;
-  menuHelp->Append(wxID_ABOUT);
+  menuHelp->Append(wxID_ABOUT, "&About Tarnel", "The program, its licence and the engine in use");
 
   auto* menuBar = new wxMenuBar;
   menuBar->Append(menuFile, "&File");
-  menuBar->Append(menuHelp, "&Help");
   menuBar->Append(new wxMenu, "Pieces");  // the theme lists come after the first paint
-  p = new BoardPanel(this, options);
-  Moves = new MoveList(this, [this](const model::GameState& node) {
-    p->GoTo(node);
-    p->SetFocus();
-  });
-  Moves->Bind(wxEVT_KEY_DOWN, &BoardPanel::HandleKey, p);  // the keys step there too
-  auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-  sizer->Add(p, 1, wxEXPAND);
-  sizer->Add(Moves, 0, wxEXPAND);
-  SetSizer(sizer);
-  Transfer = std::make_unique<GameTransfer>(*p, Dialogs());
-  p->OnGameChange([this] { FollowGame(); });
   menuBar->Append(new wxMenu, "Board");
   menuBar->Append(getViewMenu(), "View");
   menuBar->Append(GameMenu(), "&Game");
   menuBar->Append(EngineMenu(), "&Engine");
-
+  menuBar->Append(menuHelp, "&Help");
   SetMenuBar(menuBar);
 
-  SetStatusBar(new StatusLine(this));
-  ShowInStatusBar(this, p->C.StatusText());
+  Area = new GameArea(this, [this](int width) { TellProblem(Window.KeepBoardLimit(width)); });
+  p = new BoardPanel(Area, options);
+  Moves = new MoveList(Area, [this](const model::GameState& node) {
+    p->GoTo(node);
+    p->SetFocus();
+  });
+  Moves->Bind(wxEVT_KEY_DOWN, &BoardPanel::HandleKey, p);  // the keys step there too
+  Area->Hold(p, Moves);
+  Status = new StatusLine(this);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(Area, 1, wxEXPAND);
+  sizer->Add(Status, 0, wxEXPAND);
+  SetSizer(sizer);
+  Transfer = std::make_unique<GameTransfer>(*p, Dialogs());
+  p->OnGameChange([this] { FollowGame(); });
+
+  Status->ShowText(p->C.StatusText());
+  Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
   CallAfter(&MainFrame::FillThemeMenus);
   FollowGame();
   if (options.GamePath) {
@@ -105,13 +121,18 @@ wxMenu* MainFrame::GameMenu() {
   return menu;
 }
 
+// The engine in use and "No engine" are one choice; the item of the engine starts again
+// the one last used.
 wxMenu* MainFrame::EngineMenu() {
   auto* menu = new wxMenu;
-  menu->Append(ID_ChooseEngine, "&Choose engine...");
-  menu->AppendCheckItem(ID_NoEngine, "&No engine");
+  menu->Append(ID_ChooseEngine, "&Choose engine...", "Play against a UCI engine of your choice");
+  menu->AppendSeparator();
+  menu->AppendRadioItem(ID_UseEngine, "Engine", "Play against this engine");
+  menu->AppendRadioItem(ID_NoEngine, "&No engine", "You move both sides");
   menu->AppendSeparator();
   for (std::size_t n = 0; n < kMoveTimes.size(); ++n) {
-    menu->AppendCheckItem(ID_FirstMoveTime + static_cast<int>(n), MoveTimeLabel(kMoveTimes[n]));
+    menu->AppendRadioItem(ID_FirstMoveTime + static_cast<int>(n), MoveTimeLabel(kMoveTimes[n]),
+                          "The time the engine takes for a move");
   }
   menu->AppendSeparator();
   Strengths = new wxMenu;
@@ -149,7 +170,22 @@ void MainFrame::OnChooseEngine(wxCommandEvent&) {
   }
 }
 
-void MainFrame::OnNoEngine(wxCommandEvent&) { p->ChooseEngine(""); }
+void MainFrame::OnNoEngine(wxCommandEvent&) {
+  RememberEngine();
+  p->ChooseEngine("");
+}
+
+void MainFrame::OnUseEngine(wxCommandEvent&) {
+  if (!LastEnginePath.empty() && p->GetEnginePath() != LastEnginePath) {
+    p->ChooseEngine(LastEnginePath);
+  }
+}
+
+void MainFrame::RememberEngine() {
+  if (!p->GetEnginePath().empty()) {
+    LastEnginePath = p->GetEnginePath();
+  }
+}
 
 void MainFrame::OnMoveTime(wxCommandEvent& event) {
   p->ChooseMoveTime(std::chrono::milliseconds(kMoveTimes.at(event.GetId() - ID_FirstMoveTime)));
@@ -172,10 +208,20 @@ void MainFrame::OnMenuOpen(wxMenuEvent& event) {
 void MainFrame::UpdateEngineMenu() {
   auto* bar = GetMenuBar();
   bar->Check(p->C.GetUserColor() == model::BLACK ? ID_PlayBlack : ID_PlayWhite, true);
-  bar->Check(ID_NoEngine, p->GetEnginePath().empty());
+  RememberEngine();
+  const std::string name = p->C.GetEngineName();
+  const std::string label =
+      !name.empty()
+          ? name
+          : (LastEnginePath.empty() ? std::string("No engine chosen")
+                                    : boost::filesystem::path(LastEnginePath).filename().string());
+  bar->SetLabel(ID_UseEngine, wxString::FromUTF8(PrintableText(label)));
+  bar->Enable(ID_UseEngine, !LastEnginePath.empty());
+  bar->Check(p->GetEnginePath().empty() ? ID_NoEngine : ID_UseEngine, true);
   for (std::size_t n = 0; n < kMoveTimes.size(); ++n) {
-    bar->Check(ID_FirstMoveTime + static_cast<int>(n),
-               p->C.GetEngineMoveTime().count() == kMoveTimes[n]);
+    if (p->C.GetEngineMoveTime().count() == kMoveTimes[n]) {
+      bar->Check(ID_FirstMoveTime + static_cast<int>(n), true);
+    }
   }
   while (Strengths->GetMenuItemCount() > 0) {
     Strengths->Destroy(Strengths->FindItemByPosition(0));
@@ -183,8 +229,10 @@ void MainFrame::UpdateEngineMenu() {
   const auto labels = p->C.GetStrengths();
   for (std::size_t n = 0; n < labels.size() && ID_FirstStrength + n <= ID_LastStrength; ++n) {
     const int id = ID_FirstStrength + static_cast<int>(n);
-    Strengths->AppendCheckItem(id, wxString::FromUTF8(labels[n]));
-    Strengths->Check(id, labels[n] == p->C.GetStrength());
+    Strengths->AppendRadioItem(id, wxString::FromUTF8(labels[n]));
+    if (labels[n] == p->C.GetStrength()) {
+      Strengths->Check(id, true);
+    }
   }
 }
 
@@ -234,13 +282,13 @@ wxMenu* MainFrame::ThemeMenu(const std::vector<std::string>& themes, int firstId
 void MainFrame::ChangePieces(wxCommandEvent& event) {
   const std::string& chosen = ThemePaths.at(event.GetId());
   p->SetPiecesSkin(chosen);
-  KeepTheme(chosen, p->C.DTB.ActiveSkin->GetPiecesPath(), &ThemeSettings::ChoosePieces);
+  KeepTheme(chosen, p->GetPiecesPath(), &ThemeSettings::ChoosePieces);
 }
 
 void MainFrame::ChangeSquares(wxCommandEvent& event) {
   const std::string& chosen = ThemePaths.at(event.GetId());
   p->SetBoardSkin(chosen);
-  KeepTheme(chosen, p->C.DTB.ActiveSkin->GetSquaresPath(), &ThemeSettings::ChooseBoard);
+  KeepTheme(chosen, p->GetBoardPath(), &ThemeSettings::ChooseBoard);
 }
 
 // A refused sheet leaves the check on the theme still in use.
@@ -248,30 +296,22 @@ void MainFrame::KeepTheme(const std::string& chosen, const std::string& inUse,
                           std::optional<std::string> (ThemeSettings::*choose)(const std::string&)) {
   if (chosen == inUse) {
     if (const auto problem = (Themes.*choose)(chosen)) {
-      ShowInStatusBar(this, PrintableText(*problem));
+      Status->ShowText(PrintableText(*problem));
     }
   }
   CheckThemesInUse();
 }
 
-// A stored sheet that cannot be loaded any more is logged by the skin; the one in use stays.
 void MainFrame::ApplySavedThemes() {
-  Skin& skin = *p->C.DTB.ActiveSkin;
-  if (const auto pieces = Themes.Pieces()) {
-    skin.LoadPiecesSkin(*pieces);
-  }
-  if (const auto board = Themes.Board()) {
-    skin.LoadSquaresSkin(*board);
-  }
-  p->Refresh();
+  p->RestoreSkins(Themes.Pieces(), Themes.Board());
   CheckThemesInUse();
 }
 
 void MainFrame::CheckThemesInUse() {
-  const Skin& skin = *p->C.DTB.ActiveSkin;
+  const std::string pieces = p->GetPiecesPath();
+  const std::string board = p->GetBoardPath();
   for (const auto& [id, path] : ThemePaths) {
-    const bool pieces = id <= ID_LastPiecesTheme;
-    if (SameFile(path, pieces ? skin.GetPiecesPath() : skin.GetSquaresPath())) {
+    if (SameFile(path, id <= ID_LastPiecesTheme ? pieces : board)) {
       GetMenuBar()->Check(id, true);
     }
   }
@@ -279,24 +319,71 @@ void MainFrame::CheckThemesInUse() {
 
 wxMenu* MainFrame::getViewMenu() {
   auto* menu = new wxMenu;
-  menu->AppendCheckItem(ID_ViewCoordinates, "Coordinates",
-                        "File letters and rank numbers along the board's edges");
-  menu->AppendCheckItem(ID_ViewAnimation, "Animation",
-                        "The engine's moves and steps through the game slide to their squares");
-  menu->AppendCheckItem(ID_ViewMoveList, "Move list", "The game's moves beside the board");
-  menu->Check(ID_ViewCoordinates, true);
-  menu->Check(ID_ViewAnimation, true);
-  menu->Check(ID_ViewMoveList, true);
+  for (const ViewSwitch& view : kViewSwitches) {
+    menu->AppendCheckItem(view.Id, view.Label, view.Help);
+    menu->Check(view.Id, true);
+  }
   return menu;
 }
 
-void MainFrame::ToggleCoordinates(wxCommandEvent& event) { p->ShowCoordinates(event.IsChecked()); }
+void MainFrame::ToggleView(wxCommandEvent& event) {
+  const auto view = std::find_if(kViewSwitches.begin(), kViewSwitches.end(),
+                                 [&event](const ViewSwitch& v) { return v.Id == event.GetId(); });
+  ApplyView(view->Id, event.IsChecked());
+  TellProblem(Window.KeepSwitch(view->Key, event.IsChecked()));
+}
 
-void MainFrame::ToggleAnimation(wxCommandEvent& event) { p->AnimateMoves(event.IsChecked()); }
+void MainFrame::ApplyView(int id, bool on) {
+  GetMenuBar()->Check(id, on);
+  switch (id) {
+    case ID_ViewCoordinates:
+      p->ShowCoordinates(on);
+      break;
+    case ID_ViewAnimation:
+      p->AnimateMoves(on);
+      break;
+    case ID_ViewMoveList:
+      Area->ShowList(on);
+      break;
+    default:
+      break;
+  }
+}
 
-void MainFrame::ToggleMoveList(wxCommandEvent& event) {
-  Moves->Show(event.IsChecked());
-  Layout();
+// The stored size, sash and switches; the window's place is the window manager's.
+void MainFrame::ApplyWindowSettings() {
+  if (const auto size = Window.Size()) {
+    SetSize(*size);
+  }
+  if (const auto limit = Window.BoardLimit()) {
+    Area->SetBoardLimit(*limit);
+  }
+  for (const ViewSwitch& view : kViewSwitches) {
+    if (const auto on = Window.Switch(view.Key)) {
+      ApplyView(view.Id, *on);
+    }
+  }
+}
+
+void MainFrame::TellProblem(const std::optional<std::string>& problem) {
+  if (problem) {
+    Status->ShowText(PrintableText(*problem));
+  }
+}
+
+void MainFrame::DoGiveHelp(const wxString& help, bool show) {
+  if (show) {
+    Status->ShowHelp(help);
+  } else {
+    Status->EndHelp();
+  }
+}
+
+void MainFrame::OnClose(wxCloseEvent& event) {
+  if (!IsMaximized() && !IsIconized()) {
+    Window.KeepSize(GetSize());
+  }
+  event.Skip();
 }
 
 void MainFrame::FollowGame() { Moves->Follow(p->C.G(), p->C.GetHistoryGeneration()); }
@@ -339,7 +426,7 @@ void MainFrame::OnSave(wxCommandEvent&) {
     const std::string path = dialog.GetPath().utf8_string();
     if (Transfer->Save(path)) {
       GamePath = path;
-      ShowInStatusBar(this, "The game is saved in \"" + PrintableText(path) + "\".");
+      Status->ShowText("The game is saved in \"" + PrintableText(path) + "\".");
     }
   }
 }
@@ -366,9 +453,22 @@ void MainFrame::OnPaste(wxCommandEvent&) {
 
 void MainFrame::OnExit(wxCommandEvent&) { Close(true); }
 
+// The program's icon where it is installed, else the knight of the pieces in use: the
+// dialog never shows the toolkit's stand-in for a missing image.
+wxIcon MainFrame::AboutIcon() const {
+  const wxIconBundle& icons = GetIcons();
+  if (!icons.IsEmpty()) {
+    return icons.GetIcon(wxSize(128, 128),
+                         wxIconBundle::FALLBACK_NEAREST_LARGER | wxIconBundle::FALLBACK_SYSTEM);
+  }
+  wxIcon knight;
+  knight.CopyFromBitmap(p->PieceImage('N', 128));
+  return knight;
+}
+
 void MainFrame::OnAbout(wxCommandEvent&) {
   const std::string engine = p->C.HasLiveEngine()
-                                 ? "Engine in use: " + p->GetEnginePath() + "."
+                                 ? "Engine in use: " + PrintableText(p->C.GetEngineName()) + "."
                                  : std::string("No engine plays: you move both sides.");
   wxAboutDialogInfo info;
   info.SetName("Tarnel");
@@ -382,31 +482,24 @@ void MainFrame::OnAbout(wxCommandEvent&) {
       "Tarnel is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; "
       "without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. "
       "See the GNU General Public License for more details.");
-  const wxIcon logo = GetIcons().GetIcon(wxSize(128, 128), wxIconBundle::FALLBACK_NEAREST_LARGER);
-  if (logo.IsOk()) {
-    info.SetIcon(logo);
-  }
+  info.SetIcon(AboutIcon());
   wxAboutBox(info, this);
 }
 
-void MainFrame::OnHello(wxCommandEvent&) { wxLogMessage("Hello world from wxWidgets!"); }
-
 // clang-format off
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
-  EVT_MENU(ID_Hello, MainFrame::OnHello)
   EVT_MENU(wxID_EXIT, MainFrame::OnExit)
   EVT_MENU(wxID_ABOUT, MainFrame::OnAbout)
   EVT_MENU_RANGE(ID_NewGame, ID_FlipBoard, MainFrame::OnGameCommand)
   EVT_MENU(ID_ChooseEngine, MainFrame::OnChooseEngine)
   EVT_MENU(ID_NoEngine, MainFrame::OnNoEngine)
+  EVT_MENU(ID_UseEngine, MainFrame::OnUseEngine)
   EVT_MENU_RANGE(ID_FirstMoveTime, ID_LastMoveTime, MainFrame::OnMoveTime)
   EVT_MENU_RANGE(ID_FirstStrength, ID_LastStrength, MainFrame::OnStrength)
   EVT_MENU_OPEN(MainFrame::OnMenuOpen)
   EVT_MENU_RANGE(ID_FirstPiecesTheme, ID_LastPiecesTheme, MainFrame::ChangePieces)
   EVT_MENU_RANGE(ID_FirstBoardTheme, ID_LastBoardTheme, MainFrame::ChangeSquares)
-  EVT_MENU(ID_ViewCoordinates, MainFrame::ToggleCoordinates)
-  EVT_MENU(ID_ViewAnimation, MainFrame::ToggleAnimation)
-  EVT_MENU(ID_ViewMoveList, MainFrame::ToggleMoveList)
+  EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewMoveList, MainFrame::ToggleView)
   EVT_MENU(wxID_OPEN, MainFrame::OnOpen)
   EVT_MENU(wxID_SAVE, MainFrame::OnSave)
   EVT_MENU_RANGE(ID_CopyPgn, ID_CopyFen, MainFrame::OnCopy)

@@ -12,14 +12,16 @@
 #include "gui/MoveList.hpp"
 #include "gui/StartOptions.hpp"
 #include "gui/ThemeSettings.hpp"
+#include "gui/WindowSettings.hpp"
 #include "tools/config/ConfigManager.hpp"
 
 namespace tarnel::gui {
 
 class BoardPanel;
+class GameArea;
+class StatusLine;
 
 enum {
-  ID_Hello = 1,
   ID_NewGame = 10,
   ID_TakeBack,
   ID_PlayWhite,
@@ -27,6 +29,7 @@ enum {
   ID_FlipBoard,
   ID_ChooseEngine,
   ID_NoEngine,
+  ID_UseEngine,
   // One id per move time of the Engine menu, and per strength the engine offers.
   ID_FirstMoveTime = 20,
   ID_LastMoveTime = 29,
@@ -47,7 +50,7 @@ enum {
 };
 
 // The one top-level window: the menu bar, the board with the move list beside it, and a
-// status line.
+// status line under both.
 class MainFrame : public wxFrame {
  public:
   MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -57,11 +60,12 @@ class MainFrame : public wxFrame {
   BoardPanel* GetBoard() const { return p; }
   MoveList* GetMoveList() const { return Moves; }
   GameTransfer& GetTransfer() { return *Transfer; }
+  StatusLine* GetStatusLine() const { return Status; }
 
  private:
-  void OnHello(wxCommandEvent& event);
   void OnExit(wxCommandEvent& event);
   void OnAbout(wxCommandEvent& event);
+  wxIcon AboutIcon() const;
 
   // The Game and Engine menus; their check marks follow the board when a menu opens.
   wxMenu* GameMenu();
@@ -69,6 +73,9 @@ class MainFrame : public wxFrame {
   void OnGameCommand(wxCommandEvent& event);
   void OnChooseEngine(wxCommandEvent& event);
   void OnNoEngine(wxCommandEvent& event);
+  void OnUseEngine(wxCommandEvent& event);
+  // Keeps the path of the engine in use, for its item to start it again later.
+  void RememberEngine();
   void OnMoveTime(wxCommandEvent& event);
   void OnStrength(wxCommandEvent& event);
   void OnMenuOpen(wxMenuEvent& event);
@@ -88,11 +95,17 @@ class MainFrame : public wxFrame {
   void ApplySavedThemes();
   void CheckThemesInUse();
 
-  // The View menu: file and rank labels, and moves that slide; both checked at the start.
+  // The View menu: file and rank labels, moves that slide and the move list; all checked
+  // at the start unless the window settings say otherwise.
   wxMenu* getViewMenu();
-  void ToggleCoordinates(wxCommandEvent& event);
-  void ToggleAnimation(wxCommandEvent& event);
-  void ToggleMoveList(wxCommandEvent& event);
+  void ToggleView(wxCommandEvent& event);
+  void ApplyView(int id, bool on);
+  void ApplyWindowSettings();
+  // A setting that could not be saved is told in the status line.
+  void TellProblem(const std::optional<std::string>& problem);
+  // A menu item's help, in the status line while the item is highlighted.
+  void DoGiveHelp(const wxString& help, bool show) override;
+  void OnClose(wxCloseEvent& event);
 
   // Open, Save, Copy PGN, Copy FEN and Paste, through dialogs and the clipboard.
   void OnOpen(wxCommandEvent& event);
@@ -102,15 +115,19 @@ class MainFrame : public wxFrame {
   GameTransfer::Asker Dialogs();
   void FollowGame();
 
+  GameArea* Area = nullptr;
   BoardPanel* p = nullptr;
   MoveList* Moves = nullptr;
+  StatusLine* Status = nullptr;
   std::unique_ptr<GameTransfer> Transfer;
   std::string GamePath;  // the file last opened or saved
   ConfigManager CM;
   // The path each theme item stands for, by item id, as the menus show them.
   std::map<int, std::string> ThemePaths;
   ThemeSettings Themes{[this] { ApplySavedThemes(); }};
+  WindowSettings Window{[this] { ApplyWindowSettings(); }};
   wxMenu* Strengths = nullptr;
+  std::string LastEnginePath;
 
   wxDECLARE_EVENT_TABLE();
 };

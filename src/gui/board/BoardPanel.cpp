@@ -5,10 +5,10 @@
 #include <exception>
 #include <map>
 
+#include "base/log.hpp"
 #include "gui/StatusLine.hpp"
 #include "model/MoveRefusal.hpp"
 #include "tools/TarnelInstance.hpp"
-#include "base/log.hpp"
 
 namespace tarnel::gui {
 
@@ -46,7 +46,7 @@ boost::optional<std::chrono::milliseconds> ParseMoveTime(const std::string& text
   return std::chrono::milliseconds(milliseconds);
 }
 
-BoardPanel::BoardPanel(wxFrame* parent, const StartOptions& options)
+BoardPanel::BoardPanel(wxWindow* parent, const StartOptions& options)
     : wxPanel(parent, wxID_ANY),
       Configurable("BoardPanel"),
       C(this, TarnelInstance::GetConfigManager().GetRoots(), engine::ENGINE_LIMITS(), options.Fen),
@@ -252,6 +252,30 @@ void BoardPanel::SetBoardSkin(std::string path) {
   Refresh();
 }
 
+void BoardPanel::RestoreSkins(const std::optional<std::string>& pieces,
+                              const std::optional<std::string>& board) {
+  Skin& skin = *C.DTB.ActiveSkin;
+  if (pieces) {
+    skin.LoadPiecesSkin(*pieces);
+  }
+  if (board) {
+    skin.LoadSquaresSkin(*board);
+  }
+  Refresh();
+}
+
+std::string BoardPanel::GetPiecesPath() const { return C.DTB.ActiveSkin->GetPiecesPath(); }
+
+std::string BoardPanel::GetBoardPath() const { return C.DTB.ActiveSkin->GetSquaresPath(); }
+
+wxBitmap BoardPanel::PieceImage(char letter, int side) {
+  const wxBitmap* piece = C.DTB.ActiveSkin->Get(letter);
+  if (piece == nullptr || !piece->IsOk()) {
+    return wxBitmap();
+  }
+  return wxBitmap(piece->ConvertToImage().Scale(side, side, wxIMAGE_QUALITY_HIGH));
+}
+
 void BoardPanel::ShowCoordinates(bool shown) {
   CoordinatesShown = shown;
   Refresh();
@@ -313,8 +337,9 @@ void BoardPanel::render(wxDC& dc) {
   for (const auto& arrow : C.Arrows) {
     dtb.DrawArrow(arrow.first.i, arrow.first.j, arrow.second.i, arrow.second.j);
   }
-  if (const auto pawn = C.G().GetNextPromotingPawn()) {
-    dtb.DrawPromote(pawn->i, pawn->j, (*C.G().GetPiece(*pawn))->GetColor());
+  if (const auto& promotion = C.GetPendingPromotion()) {
+    const model::Coord& to = promotion->second;
+    dtb.DrawPromote(to.i, to.j, (*C.G().GetPiece(promotion->first))->GetColor());
   }
 }
 
@@ -395,6 +420,10 @@ void BoardPanel::HandleKey(wxKeyEvent& event) {
       {WXK_LEFT, BoardController::STEP_BACK},     {WXK_RIGHT, BoardController::STEP_FORWARD},
       {WXK_HOME, BoardController::STEP_TO_START}, {WXK_END, BoardController::STEP_TO_END},
       {WXK_UP, BoardController::STEP_LINE_UP},    {WXK_DOWN, BoardController::STEP_LINE_DOWN}};
+  if (event.GetKeyCode() == WXK_ESCAPE && C.CancelPromotion()) {
+    ShowChange(false);
+    return;
+  }
   const auto step = kSteps.find(event.GetKeyCode());
   if (step == kSteps.end()) {
     event.Skip();  // menu accelerators and the like
@@ -453,22 +482,29 @@ void BoardPanel::EndRightGesture(const boost::optional<model::Coord>& square) {
 
 void BoardPanel::StartLeftGesture(const boost::optional<model::Coord>& square) {
   SetFocus();
-  const auto pawn = C.G().GetNextPromotingPawn();
-  if (!pawn) {
-    UA.DraggingPieceSquare = square;
-    C.HLS.clear();
-    C.Arrows.clear();
-  } else if (square) {
-    ChoosePromotion(*pawn, *square);
+  if (C.GetPendingPromotion()) {
+    ChoosePromotion(square);
+    return;
   }
+  UA.DraggingPieceSquare = square;
+  C.HLS.clear();
+  C.Arrows.clear();
 }
 
-void BoardPanel::ChoosePromotion(const model::Coord& pawn, const model::Coord& square) {
-  const auto color = (*C.G().GetPiece(pawn))->GetColor();
-  const auto piece = C.DTB.GetPromotedPiece(pawn.i, pawn.j, square.i, square.j, color);
+// A press on the picker plays the pawn's move with that piece; any other press takes the
+// pawn back to its square.
+void BoardPanel::ChoosePromotion(const boost::optional<model::Coord>& square) {
+  const auto [from, to] = *C.GetPendingPromotion();
+  const auto color = (*C.G().GetPiece(from))->GetColor();
+  const auto piece =
+      square ? C.DTB.GetPromotedPiece(to.i, to.j, square->i, square->j, color) : boost::none;
   if (piece) {
+    DroppedByHand = MoveSquares{from, to};
     C.Promote(*piece);
     ShowChange(true);
+  } else {
+    C.CancelPromotion();
+    ShowChange(false);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,17 +24,17 @@
 namespace tarnel::gui {
 
 // The window the board is shown and played in: left drag moves a piece, a left press on
-// the picker completes a promotion, a right click highlights a square, a right drag draws
-// an arrow; the arrow keys, Home and End step through the game's history. The board
-// marks the last move, a king in check and, during a drag, where the piece may go; moves
-// not made by hand slide to their squares.
+// the picker completes a promotion (any other press, Escape or a step cancels it), a right click
+// highlights a square, a right drag draws an arrow; the arrow keys, Home and End step through the
+// game's history. The board marks the last move, a king in check and, during a drag, where the
+// piece may go; moves not made by hand slide to their squares.
 class BoardPanel : public wxPanel, public Configurable, public View {
  public:
   // How often the engine's search is looked at for its time limits; its output is read as
   // soon as it comes.
   static constexpr int kEnginePollMilliseconds = 100;
 
-  explicit BoardPanel(wxFrame* parent, const StartOptions& options = StartOptions());
+  explicit BoardPanel(wxWindow* parent, const StartOptions& options = StartOptions());
   ~BoardPanel() override;
 
   void render(wxDC& dc);
@@ -47,6 +48,14 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   // is reported to the user, and the board keeps its images.
   void SetPiecesSkin(std::string path);
   void SetBoardSkin(std::string path);
+  // A stored sheet that cannot be loaded any more is logged, and the one in use stays.
+  void RestoreSkins(const std::optional<std::string>& pieces,
+                    const std::optional<std::string>& board);
+  // The paths of the sheets in use, as they were given; empty for the plain tiles.
+  std::string GetPiecesPath() const;
+  std::string GetBoardPath() const;
+  // The piece of the letter as the board shows it, side pixels wide; empty where none.
+  wxBitmap PieceImage(char letter, int side);
 
   // A game read, or a position to play from; the engine moves when it is its turn.
   void ShowGame(std::unique_ptr<model::notation::PgnGame> game, bool position);
@@ -117,7 +126,7 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   void EndLeftGesture(const boost::optional<model::Coord>& square);
   void EndRightGesture(const boost::optional<model::Coord>& square);
   void StartLeftGesture(const boost::optional<model::Coord>& square);
-  void ChoosePromotion(const model::Coord& pawn, const model::Coord& square);
+  void ChoosePromotion(const boost::optional<model::Coord>& square);
   void FollowDrag();
   void AnnounceEndOfGame();
 

@@ -251,7 +251,7 @@ TEST_F(BoardControllerTest, EnginePromotesToTheLetterItNamesOrElseToAQueen) {
 TEST_F(BoardControllerTest, EngineAnswersAPromotionOnceThePieceIsChosen) {
   StartEngine("a7a6 a6a5 a5a4 a4a3 a3b2");
   Play({"h2h4", "h4h5", "h5h6", "h6g7", "g7h8"});
-  ASSERT_TRUE(Controller.G().GetNextPromotingPawn());
+  ASSERT_TRUE(Controller.GetPendingPromotion());
   EXPECT_EQ(CountReceived("go"), 4) << "the engine was asked before the piece was chosen";
   Controller.Promote('q');
   AwaitEngine();

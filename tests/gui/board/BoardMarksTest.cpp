@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
-#include <wx/statusbr.h>
 
 #include <string>
 #include <thread>
@@ -8,6 +7,7 @@
 #include "PanelEvents.hpp"
 #include "WorkDirectory.hpp"
 #include "board/controller/TestSheets.hpp"
+#include "gui/StatusLine.hpp"
 #include "gui/board/BoardPanel.hpp"
 
 namespace tarnel::gui {
@@ -22,7 +22,7 @@ using testing::PixelAt;
 class BoardMarksTest : public ::testing::Test {
  protected:
   BoardMarksTest() : Frame(new wxFrame(nullptr, wxID_ANY, "board")), Panel(new BoardPanel(Frame)) {
-    Frame->CreateStatusBar(1);
+    new StatusLine(Frame);
     Paint();
   }
   ~BoardMarksTest() override { delete Frame; }
@@ -81,7 +81,7 @@ class BoardMarksTest : public ::testing::Test {
 
   std::string StatusText() {
     wxTheApp->ProcessPendingEvents();
-    return Frame->GetStatusBar()->GetStatusText().utf8_string();
+    return FindStatusLine(Frame)->GetText();
   }
 
   // The colour a square shows where no piece covers it (its top-left corner), with what a

@@ -52,11 +52,11 @@ class ThemeMenusTest : public ::testing::Test {
   MainFrame* Frame = nullptr;
 };
 
-TEST_F(ThemeMenusTest, MenuBarReadsFileHelpPiecesBoardViewGameEngine) {
+TEST_F(ThemeMenusTest, MenuBarReadsFilePiecesBoardViewGameEngineAndHelpLast) {
   const auto* bar = Frame->GetMenuBar();
   ASSERT_EQ(bar->GetMenuCount(), 7u);
-  const std::vector<std::string> expected = {"File", "Help", "Pieces", "Board",
-                                             "View", "Game", "Engine"};
+  const std::vector<std::string> expected = {"File", "Pieces", "Board", "View",
+                                             "Game", "Engine", "Help"};
   for (std::size_t n = 0; n < expected.size(); ++n) {
     EXPECT_EQ(bar->GetMenuLabelText(n).utf8_string(), expected[n]);
   }

@@ -7,12 +7,12 @@
 #include <exception>
 #include <regex>
 
+#include "base/Contract.hpp"
+#include "base/log.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Strength.hpp"
 #include "model/notation/San.hpp"
-#include "base/Contract.hpp"
 #include "tools/MoveParser.hpp"
-#include "base/log.hpp"
 
 namespace tarnel::gui {
 
@@ -157,25 +157,43 @@ bool BoardController::Poll() {
 
 bool BoardController::Move(model::Coord src, model::Coord dst) {
   const bool enginesTurn = HasLiveEngine() && G().GetState().ActiveColor != UserColor;
-  if (IsThinking() || enginesTurn || G().GetNextPromotingPawn() || IsGameOver() ||
-      !PlayMove(src, dst)) {
+  if (IsThinking() || enginesTurn || PendingPromotion || IsGameOver()) {
+    return false;
+  }
+  if (G().CanMove(src, dst) && IsPromotionMove(src, dst)) {
+    PendingPromotion = std::make_pair(src, dst);
+    Notice.clear();
+    return true;
+  }
+  if (!PlayMove(src, dst)) {
     return false;
   }
   Notice.clear();
-  if (!G().GetNextPromotingPawn()) {
-    LetEngineMove();  // after a promotion, once the piece is chosen
-  }
+  LetEngineMove();
   return true;
 }
 
 void BoardController::Promote(char piece) {
-  if (!G().GetNextPromotingPawn()) {
+  if (!PendingPromotion) {
     return;
   }
-  G().Promote(piece);
+  const auto [src, dst] = *PendingPromotion;
+  PendingPromotion = boost::none;
+  PlayPromotion(src, dst, piece);
+  LetEngineMove();
+}
+
+bool BoardController::CancelPromotion() {
+  const bool waited = PendingPromotion.has_value();
+  PendingPromotion = boost::none;
+  return waited;
+}
+
+void BoardController::PlayPromotion(model::Coord src, model::Coord dst, char piece) {
+  const bool played = G().Play(model::ChessMove{src, dst, piece});
+  TN_ASSERT_MSG(played, "A pawn's legal move to its last rank is played with any piece");
   Cursor.Played(G());
   ++HistoryGeneration;
-  LetEngineMove();
 }
 
 void BoardController::NewGame() {
@@ -202,6 +220,7 @@ void BoardController::StartGame(std::unique_ptr<model::notation::PgnGame> game) 
 
 void BoardController::Replace(std::unique_ptr<model::notation::PgnGame> game) {
   LeaveSearch();
+  PendingPromotion = boost::none;
   Cursor.Forget();
   Played = std::move(game);
   ++HistoryGeneration;
@@ -217,6 +236,7 @@ void BoardController::TellEngineNewGame() {
 
 void BoardController::TakeBack() {
   LeaveSearch();
+  PendingPromotion = boost::none;
   Cursor.TakeBack(G());
   // Against the engine, back to the user's side to move.
   while (HasLiveEngine() && G().Current().ParentState != nullptr &&
@@ -236,9 +256,13 @@ void BoardController::LeaveSearch() {
   EndAnnounced = false;
 }
 
+// A step while a promotion waits only takes the pawn back to its square.
 bool BoardController::Step(STEP step) {
   if (IsThinking()) {
     return false;
+  }
+  if (CancelPromotion()) {
+    return true;
   }
   const model::GameState* before = &G().Current();
   switch (step) {
@@ -270,8 +294,9 @@ void BoardController::StepForward() { Step(STEP_FORWARD); }
 
 bool BoardController::GoTo(const model::GameState& node) {
   if (IsThinking() || &node == &G().Current()) {
-    return false;
+    return CancelPromotion();
   }
+  CancelPromotion();
   return Cursor.ToNode(G(), node);
 }
 
@@ -337,7 +362,7 @@ std::string BoardController::StatusText() {
   if (G().Current().Move) {
     text += "Last move: " + LastMoveText(G()) + ". ";
   }
-  if (G().GetNextPromotingPawn()) {
+  if (PendingPromotion) {
     return text + "Choose the piece the pawn becomes.";
   }
   text += ColorName(G().GetState().ActiveColor) + " to move.";
@@ -369,7 +394,7 @@ bool BoardController::IsGameOver() { return EndOfGame(G()).has_value(); }
 
 bool BoardController::IsEngineToMove() {
   return HasLiveEngine() && !IsThinking() && G().GetState().ActiveColor != UserColor &&
-         !G().GetNextPromotingPawn() && !IsGameOver();
+         !PendingPromotion && !IsGameOver();
 }
 
 void BoardController::LetEngineMove() {
@@ -382,16 +407,13 @@ void BoardController::LetEngineMove() {
   BOOST_LOG_TRIVIAL(info) << "Engine is thinking...";
 }
 
-// A move already recorded from here is followed, not recorded again.
+// A move already recorded from here is followed, not recorded again. Not for promotions.
 bool BoardController::PlayMove(model::Coord src, model::Coord dst) {
-  const bool promotion = G().CanMove(src, dst) && IsPromotionMove(src, dst);
-  if (promotion || !Cursor.Follow(G(), model::ChessMove{src, dst, 0})) {
+  if (!Cursor.Follow(G(), model::ChessMove{src, dst, 0})) {
     if (!G().Move(src, dst)) {
       return false;
     }
-    if (!G().GetNextPromotingPawn()) {
-      Cursor.Played(G());
-    }
+    Cursor.Played(G());
     ++HistoryGeneration;
   }
   return true;
@@ -407,13 +429,19 @@ bool BoardController::IsPromotionMove(model::Coord src, model::Coord dst) const 
 // legal move there is given up like one that fails otherwise.
 void BoardController::PlayEngineMove(const std::string& moveText) {
   TN_ASSERT_MSG(G().GetFen() == SearchFen, "The board does not change during a search");
-  const auto move = MoveParser::Parse(moveText);
-  if (!IsEngineMoveText(moveText) || !PlayMove(model::Coord(move.src), model::Coord(move.dst))) {
+  const auto move = IsEngineMoveText(moveText) ? MoveParser::Parse(moveText) : tarnel::Move{};
+  const bool legal =
+      IsEngineMoveText(moveText) && G().CanMove(model::Coord(move.src), model::Coord(move.dst));
+  if (!legal) {
     EndEngine("played \"" + moveText + "\", which is not a legal move here");
     return;
   }
-  if (G().GetNextPromotingPawn()) {
-    Promote(PromotionPiece(moveText));
+  const model::Coord src(move.src);
+  const model::Coord dst(move.dst);
+  if (IsPromotionMove(src, dst)) {
+    PlayPromotion(src, dst, PromotionPiece(moveText));
+  } else {
+    PlayMove(src, dst);
   }
   ApplyStrength();
 }

@@ -70,10 +70,18 @@ class BoardController {
   bool Poll();
 
   // Plays the user's move and, where due, starts the engine's answer. Refused (false)
-  // during a search and once the game has ended. src must differ from dst.
+  // during a search, while a promotion waits and once the game has ended. src must differ
+  // from dst. A pawn's move to its last rank waits for its piece: nothing is played yet.
   bool Move(model::Coord src, model::Coord dst);
-  // Completes the pending promotion with the piece letter. Does nothing when no pawn waits.
+  // The pawn's move that waits for its piece, if any.
+  const boost::optional<std::pair<model::Coord, model::Coord>>& GetPendingPromotion() const {
+    return PendingPromotion;
+  }
+  // Plays the waiting pawn's move with the piece letter, as one move. Does nothing when no
+  // pawn waits.
   void Promote(char piece);
+  // The pawn waits no more and stays where it was. True when one waited.
+  bool CancelPromotion();
   // A new game from the start position, or from a valid FEN; any search is stopped and its
   // answer dropped. The engine moves when it is its turn.
   void NewGame();
@@ -132,6 +140,7 @@ class BoardController {
   void LetEngineMove();
   void PlayEngineMove(const std::string& moveText);
   bool PlayMove(model::Coord src, model::Coord dst);
+  void PlayPromotion(model::Coord src, model::Coord dst, char piece);
   bool IsPromotionMove(model::Coord src, model::Coord dst) const;
   void StartGame(std::unique_ptr<model::notation::PgnGame> game);
   void Replace(std::unique_ptr<model::notation::PgnGame> game);
@@ -156,6 +165,7 @@ class BoardController {
   std::string SearchFen;                             // the position the running search is for
   std::unique_ptr<model::notation::PgnGame> Played;  // the game on the board, with its tags
   model::LineCursor Cursor;
+  boost::optional<std::pair<model::Coord, model::Coord>> PendingPromotion;
   bool PlayedHere = true;
   int HistoryGeneration = 0;
   std::string Notice;  // what the user must know about the engine, until the next action
