@@ -114,8 +114,8 @@ wxMenu* MainFrame::GameMenu() {
   menu->Append(ID_NewGame, "&New game\tCtrl+N");
   menu->Append(ID_TakeBack, "&Take back\tCtrl+Z");
   menu->AppendSeparator();
-  menu->AppendRadioItem(ID_PlayWhite, "Play &White");
-  menu->AppendRadioItem(ID_PlayBlack, "Play &Black");
+  menu->Append(ID_PlayWhite, "Play &White", "Play White against the engine from this position");
+  menu->Append(ID_PlayBlack, "Play &Black", "Play Black against the engine from this position");
   menu->AppendSeparator();
   menu->Append(ID_FlipBoard, "&Flip board\tCtrl+F");
   return menu;
@@ -176,13 +176,13 @@ void MainFrame::OnNoEngine(wxCommandEvent&) {
 }
 
 void MainFrame::OnUseEngine(wxCommandEvent&) {
-  if (!LastEnginePath.empty() && p->GetEnginePath() != LastEnginePath) {
+  if (!LastEnginePath.empty() && !p->C.HasLiveEngine()) {
     p->ChooseEngine(LastEnginePath);
   }
 }
 
 void MainFrame::RememberEngine() {
-  if (!p->GetEnginePath().empty()) {
+  if (p->C.HasLiveEngine()) {
     LastEnginePath = p->GetEnginePath();
   }
 }
@@ -207,7 +207,6 @@ void MainFrame::OnMenuOpen(wxMenuEvent& event) {
 // The marks show the board's state, whatever changed it since the menu was last open.
 void MainFrame::UpdateEngineMenu() {
   auto* bar = GetMenuBar();
-  bar->Check(p->C.GetUserColor() == model::BLACK ? ID_PlayBlack : ID_PlayWhite, true);
   RememberEngine();
   const std::string name = p->C.GetEngineName();
   const std::string label =
@@ -217,7 +216,7 @@ void MainFrame::UpdateEngineMenu() {
                                     : boost::filesystem::path(LastEnginePath).filename().string());
   bar->SetLabel(ID_UseEngine, wxString::FromUTF8(PrintableText(label)));
   bar->Enable(ID_UseEngine, !LastEnginePath.empty());
-  bar->Check(p->GetEnginePath().empty() ? ID_NoEngine : ID_UseEngine, true);
+  bar->Check(p->C.HasLiveEngine() ? ID_UseEngine : ID_NoEngine, true);
   for (std::size_t n = 0; n < kMoveTimes.size(); ++n) {
     if (p->C.GetEngineMoveTime().count() == kMoveTimes[n]) {
       bar->Check(ID_FirstMoveTime + static_cast<int>(n), true);

@@ -197,7 +197,7 @@ void BoardPanel::TakeBack() {
 }
 
 void BoardPanel::PlayAs(model::COLOR color) {
-  C.SetUserColor(color);
+  C.PlayFrom(color);
   C.DTB.SetOrientation(color == model::BLACK ? SOUTH : NORTH);
   Keep("UserColor", color == model::BLACK ? "black" : "white");
   Keep("Orientation", color == model::BLACK ? "black" : "white");

@@ -156,7 +156,8 @@ bool BoardController::Poll() {
 }
 
 bool BoardController::Move(model::Coord src, model::Coord dst) {
-  const bool enginesTurn = HasLiveEngine() && G().GetState().ActiveColor != UserColor;
+  const bool enginesTurn =
+      PlayedHere && HasLiveEngine() && G().GetState().ActiveColor != UserColor;
   if (IsThinking() || enginesTurn || PendingPromotion || IsGameOver()) {
     return false;
   }
@@ -239,7 +240,7 @@ void BoardController::TakeBack() {
   PendingPromotion = boost::none;
   Cursor.TakeBack(G());
   // Against the engine, back to the user's side to move.
-  while (HasLiveEngine() && G().Current().ParentState != nullptr &&
+  while (PlayedHere && HasLiveEngine() && G().Current().ParentState != nullptr &&
          G().GetState().ActiveColor != UserColor) {
     Cursor.TakeBack(G());
   }
@@ -309,6 +310,15 @@ void BoardController::SetUserColor(model::COLOR color) {
   LetEngineMove();
 }
 
+void BoardController::PlayFrom(model::COLOR color) {
+  if (PlayedHere) {
+    SetUserColor(color);
+    return;
+  }
+  UserColor = color;
+  StartGame(std::make_unique<model::notation::PgnGame>(G().GetFen()));
+}
+
 void BoardController::SetEngineMoveTime(std::chrono::milliseconds moveTime) {
   TN_ASSERT(moveTime.count() > 0);
   EngineMoveTime = moveTime;
@@ -371,6 +381,8 @@ std::string BoardController::StatusText() {
   }
   if (IsThinking()) {
     text += " " + EngineName + " is thinking\u2026";
+  } else if (HasLiveEngine() && !PlayedHere) {
+    text += " You move both sides; Play White or Play Black plays on against " + EngineName + ".";
   } else if (HasLiveEngine()) {
     text += " Opponent: " + EngineName + ".";
   }
@@ -393,7 +405,7 @@ boost::optional<std::string> BoardController::TakeEndOfGameMessage() {
 bool BoardController::IsGameOver() { return EndOfGame(G()).has_value(); }
 
 bool BoardController::IsEngineToMove() {
-  return HasLiveEngine() && !IsThinking() && G().GetState().ActiveColor != UserColor &&
+  return PlayedHere && HasLiveEngine() && !IsThinking() && G().GetState().ActiveColor != UserColor &&
          !PendingPromotion && !IsGameOver();
 }
 

@@ -103,6 +103,9 @@ class BoardController {
 
   // The side the user plays; the engine takes the other and moves at once when it is due.
   void SetUserColor(model::COLOR color);
+  // Plays the colour against the engine from the position on the board. A game that was
+  // only looked at stays as it was read: the play goes on in a new game from this position.
+  void PlayFrom(model::COLOR color);
   model::COLOR GetUserColor() const { return UserColor; }
   void SetEngineMoveTime(std::chrono::milliseconds moveTime);
   std::chrono::milliseconds GetEngineMoveTime() const { return EngineMoveTime; }
@@ -125,7 +128,8 @@ class BoardController {
   const model::Game& G() const { return Played->GetGame(); }
   // The game with its tags, as it would be saved.
   model::notation::PgnGame& GetRecord() { return *Played; }
-  // Whether the game was played here (else it was read from a file or a text).
+  // Whether the game was played here (else it was read from a file or a text, and is
+  // looked at: the user moves both sides and the engine does not move in it).
   bool IsPlayedHere() const { return PlayedHere; }
   // Changes whenever a move is added to or taken out of the history, or the game replaced.
   int GetHistoryGeneration() const { return HistoryGeneration; }
