@@ -433,10 +433,21 @@ void MainFrame::OnSave(wxCommandEvent&) {
 void MainFrame::OnCopy(wxCommandEvent& event) {
   const std::string text =
       event.GetId() == ID_CopyPgn ? Transfer->GamePgn() : Transfer->PositionFen();
-  wxClipboardLocker locker;
-  if (!locker || !wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)))) {
+  if (!PutOnClipboard(wxString::FromUTF8(text))) {
     Dialogs().Tell("The clipboard could not be opened; nothing was copied.");
   }
+}
+
+// The clipboard, for Paste in other programs, and the primary selection, for a middle click.
+bool MainFrame::PutOnClipboard(const wxString& text) {
+  wxClipboardLocker locker;
+  if (!locker || !wxTheClipboard->SetData(new wxTextDataObject(text))) {
+    return false;
+  }
+  wxTheClipboard->UsePrimarySelection(true);
+  wxTheClipboard->SetData(new wxTextDataObject(text));
+  wxTheClipboard->UsePrimarySelection(false);
+  return true;
 }
 
 void MainFrame::OnPaste(wxCommandEvent&) {

@@ -111,6 +111,7 @@ class MainFrame : public wxFrame {
   void OnOpen(wxCommandEvent& event);
   void OnSave(wxCommandEvent& event);
   void OnCopy(wxCommandEvent& event);
+  static bool PutOnClipboard(const wxString& text);
   void OnPaste(wxCommandEvent& event);
   GameTransfer::Asker Dialogs();
   void FollowGame();
