@@ -111,7 +111,14 @@ void GameTransfer::FillTags() {
     if (record.TagValue("Date").empty()) {
       record.SetTag("Date", PgnDate(std::time(nullptr)));
     }
-    record.SetTag("Result", result.Text);
+    if (const auto& ending = controller.GetEnding()) {
+      record.SetTag("Result", ending->Result);
+    } else {
+      record.SetTag("Result", result.Text);
+      if (result.Reason != model::NOT_OVER && !record.TagValue("TimeControl").empty()) {
+        record.SetTag("Termination", "normal");
+      }
+    }
   } else if (result.Reason != model::NOT_OVER) {
     record.SetTag("Result", result.Text);
   }

@@ -95,7 +95,6 @@ class Game {
   bool Apply(MoveType type, Coord src, Coord dst);
   void MarkPosition(std::string san);
   std::string CheckSuffix();
-  std::string RepetitionKey();
   bool IsEnPassantUsable();
   // Whether side c has a move that does not leave its king in check; leaves board and state
   // as they were.

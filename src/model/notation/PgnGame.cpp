@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "model/notation/CoordinateMove.hpp"
 #include "model/notation/San.hpp"
+#include "model/notation/TextEncoding.hpp"
 
 namespace tarnel::model::notation {
 
@@ -33,7 +35,8 @@ std::string MoveNumberText(const FenState& before) {
   return std::to_string(before.FullMove) + (before.ActiveColor == WHITE ? "." : "...");
 }
 
-PgnGameBuilder::PgnGameBuilder(GameHandler handler) : Handler(std::move(handler)) {}
+PgnGameBuilder::PgnGameBuilder(GameHandler handler, std::size_t mostMoves)
+    : Handler(std::move(handler)), MostMoves(mostMoves) {}
 
 void PgnGameBuilder::BeginGame() {
   Tags.clear();
@@ -42,7 +45,9 @@ void PgnGameBuilder::BeginGame() {
   ResultToken.clear();
   Returns.clear();
   CommentsBefore.clear();
+  GameComments.clear();
   AtVariationStart = false;
+  Moves = 0;
 }
 
 std::string PgnGameBuilder::Tag(const std::string& name, const std::string& value) {
@@ -51,7 +56,10 @@ std::string PgnGameBuilder::Tag(const std::string& name, const std::string& valu
     if (!fen.GetIsValid()) {
       return "the FEN tag holds no valid position: " + fen.GetErrorMsg();
     }
-    StartFen = value;
+    if (const std::string impossible = fen.GetImpossibility(); !impossible.empty()) {
+      return "the FEN tag holds a position that cannot occur: " + impossible;
+    }
+    StartFen = fen.GetCanonical();
   } else if (name != "SetUp") {
     Tags.push_back({name, value});
   }
@@ -65,16 +73,25 @@ Game& PgnGameBuilder::Current() {
     for (const PgnTag& tag : Tags) {
       Built->SetTag(tag.Name, tag.Value);
     }
+    for (std::string& comment : GameComments) {
+      Built->GetGame().AddComment(std::move(comment));
+    }
+    GameComments.clear();
   }
   return Built->GetGame();
 }
 
 std::string PgnGameBuilder::Move(std::string_view san) {
   Game& game = Current();
-  const SanReading reading = ReadSan(game, san);
+  if (++Moves > MostMoves) {
+    return "the game has more than " + std::to_string(MostMoves) +
+           " moves, variations included, which is more than a game read here may hold";
+  }
+  const boost::optional<SanReading> coordinates = ReadCoordinateMove(game, san);
+  const SanReading reading = coordinates ? *coordinates : ReadSan(game, san);
   if (!reading.Move) {
-    return "move " + MoveNumberText(game.GetState()) + " " + std::string(san) + ": " +
-           SanErrorText(reading.Error);
+    return "move " + MoveNumberText(game.GetState()) + " " + Excerpt(AsUtf8(std::string(san))) +
+           ": " + SanErrorText(reading.Error);
   }
   game.Play(*reading.Move);
   for (std::string& comment : CommentsBefore) {
@@ -88,7 +105,9 @@ std::string PgnGameBuilder::Move(std::string_view san) {
 void PgnGameBuilder::Nag(int nag) { Current().AddNag(nag); }
 
 void PgnGameBuilder::Comment(std::string text) {
-  if (AtVariationStart) {
+  if (!Built) {
+    GameComments.push_back(std::move(text));  // the tags may still follow
+  } else if (AtVariationStart) {
     CommentsBefore.push_back(std::move(text));
   } else {
     Current().AddComment(std::move(text));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 namespace tarnel::model::notation {
 
 extern const char* const kStandardStart;
+// The most moves a game read may hold, variations included: a few hundred megabytes.
+constexpr std::size_t kMostMovesPerGame = 2000000;
 
 struct PgnTag {
   std::string Name;
@@ -42,7 +45,9 @@ class PgnGame {
 class PgnGameBuilder : public PgnVisitor {
  public:
   using GameHandler = std::function<void(PgnGame& game, const std::string& error)>;
-  explicit PgnGameBuilder(GameHandler handler);
+  // A game of more moves than mostMoves, its variations' moves counted, is refused: each
+  // move read costs memory.
+  explicit PgnGameBuilder(GameHandler handler, std::size_t mostMoves = kMostMovesPerGame);
 
   void BeginGame() override;
   std::string Tag(const std::string& name, const std::string& value) override;
@@ -64,7 +69,10 @@ class PgnGameBuilder : public PgnVisitor {
   std::string ResultToken;
   std::vector<const GameState*> Returns;  // where each open variation goes back to
   std::vector<std::string> CommentsBefore;
+  std::vector<std::string> GameComments;  // said before the game is made
   bool AtVariationStart = false;
+  std::size_t MostMoves;
+  std::size_t Moves = 0;
 };
 
 // The move's number as a game text shows it before the move: "12." or "12...".

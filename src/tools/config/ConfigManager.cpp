@@ -1,23 +1,19 @@
 #include "tools/config/ConfigManager.hpp"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <boost/filesystem/operations.hpp>
 #include <boost/property_tree/json_parser.hpp>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
-#include "base/WriteAll.hpp"
-#include "tools/config/Configurable.hpp"
+#include "base/AtomicFile.hpp"
 #include "base/log.hpp"
+#include "tools/config/Configurable.hpp"
 
 namespace fs = boost::filesystem;
 namespace pt = boost::property_tree;
@@ -134,45 +130,6 @@ std::optional<std::string> ReadBackProblem(const std::string& text) {
   return std::nullopt;
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
-
-// Replaces file by text in one step: the text goes to a temporary file beside it, reaches
-// the disk, and is renamed over the file. A file given by a symbolic link is written where
-// the link leads. The permissions of a file replaced are kept.
-std::optional<std::string> ReplaceFile(const fs::path& file, const std::string& text) {
-  fs::path target = file;
-  boost::system::error_code error;
-  if (fs::is_symlink(file, error)) {
-    target = fs::canonical(file, error);
-    if (error) {
-      return "the link cannot be followed (" + error.message() + ")";
-    }
-  }
-  const fs::path temporary =
-      target.parent_path() / fs::unique_path("." + target.filename().string() + ".%%%%%%%%");
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    return ErrnoText();
-  }
-  struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0) {
-    ::fchmod(fd, existing.st_mode & 07777);
-  }
-  const bool complete = WriteAll(fd, text) && ::fsync(fd) == 0;
-  std::string problem = complete ? "" : ErrnoText();
-  if (::close(fd) != 0 && problem.empty()) {
-    problem = ErrnoText();
-  }
-  if (problem.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) {
-    problem = ErrnoText();
-  }
-  if (!problem.empty()) {
-    ::unlink(temporary.c_str());
-    return problem;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 fs::path HomeDirectory(const char* homeVariable, const passwd* account) {
@@ -284,7 +241,9 @@ std::optional<std::string> ConfigManager::Save() {
     pt::write_json(text, tree, true);
     problem = ReadBackProblem(text.str());
     if (!problem) {
-      problem = ReplaceFile(ConfigFile, text.str());
+      AtomicFile file(ConfigFile.string());
+      file.Write(text.str());
+      problem = file.Commit();
     }
   }
   if (problem) {

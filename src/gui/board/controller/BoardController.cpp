@@ -10,7 +10,9 @@
 #include "base/Contract.hpp"
 #include "base/log.hpp"
 #include "engine/Engine.hpp"
+#include "engine/SearchScore.hpp"
 #include "engine/Strength.hpp"
+#include "model/clock/ClockComment.hpp"
 #include "model/notation/San.hpp"
 #include "tools/MoveParser.hpp"
 
@@ -135,6 +137,9 @@ bool BoardController::Poll() {
   if (!Opponent) {
     return false;
   }
+  if (CheckFlag()) {
+    return true;
+  }
   switch (Opponent->Poll()) {
     case engine::SEARCH_STATE::ANSWERED:
       PlayEngineMove(boost::algorithm::trim_right_copy(Opponent->GetBestMove()));
@@ -156,22 +161,36 @@ bool BoardController::Poll() {
 }
 
 bool BoardController::Move(model::Coord src, model::Coord dst) {
-  const bool enginesTurn =
-      PlayedHere && HasLiveEngine() && G().GetState().ActiveColor != UserColor;
+  CheckFlag();
+  const bool enginesTurn = PlayedHere && HasLiveEngine() && G().GetState().ActiveColor != UserColor;
   if (IsThinking() || enginesTurn || PendingPromotion || IsGameOver()) {
     return false;
   }
   if (G().CanMove(src, dst) && IsPromotionMove(src, dst)) {
     PendingPromotion = std::make_pair(src, dst);
     Notice.clear();
-    return true;
+    return true;  // the engine moves once the piece is chosen
   }
+  const bool claimed = IsClaimMove(model::ChessMove{src, dst, 0});
+  const auto claim = claimed ? model::DrawClaim(G(), model::ChessMove{src, dst, 0}) : boost::none;
   if (!PlayMove(src, dst)) {
     return false;
   }
   Notice.clear();
+  ClockMoved();
+  if (claim) {
+    End(*claim);
+    return true;
+  }
   LetEngineMove();
   return true;
+}
+
+// A claim stands for the user's next move only.
+bool BoardController::IsClaimMove(const model::ChessMove& move) {
+  const bool claimed = ClaimPending;
+  ClaimPending = false;
+  return claimed && G().CanMove(move.From, move.To);
 }
 
 void BoardController::Promote(char piece) {
@@ -195,6 +214,7 @@ void BoardController::PlayPromotion(model::Coord src, model::Coord dst, char pie
   TN_ASSERT_MSG(played, "A pawn's legal move to its last rank is played with any piece");
   Cursor.Played(G());
   ++HistoryGeneration;
+  ClockMoved();
 }
 
 void BoardController::NewGame() {
@@ -216,6 +236,7 @@ void BoardController::LoadGame(std::unique_ptr<model::notation::PgnGame> game) {
 void BoardController::StartGame(std::unique_ptr<model::notation::PgnGame> game) {
   PlayedHere = true;
   Replace(std::move(game));
+  StartClock();
   TellEngineNewGame();
 }
 
@@ -225,6 +246,109 @@ void BoardController::Replace(std::unique_ptr<model::notation::PgnGame> game) {
   Cursor.Forget();
   Played = std::move(game);
   ++HistoryGeneration;
+  Clock.reset();
+  Ending = boost::none;
+  ClaimPending = false;
+}
+
+void BoardController::StartClock() {
+  if (Control.FixedMoveTime) {
+    return;
+  }
+  Clock = std::make_unique<model::GameClock>(Control);
+  Clock->Start(G().GetState().ActiveColor, Now());
+  Played->SetTag("TimeControl", model::TimeControlTagText(Control));
+}
+
+void BoardController::SetTimeControl(const model::TimeControl& control) { Control = control; }
+
+void BoardController::ClockMoved() {
+  if (!Clock) {
+    return;
+  }
+  const model::COLOR mover = Clock->ToMove();
+  Clock->Moved(Now());
+  if (!model::ReadClockComment(G().Current().Comments)) {
+    G().AddComment(model::ClockCommentText(Clock->Remaining(mover, Now())));
+  }
+  if (EndOfGame(G())) {
+    Clock->Stop(Now());
+  }
+}
+
+void BoardController::TakeBackClock(std::size_t plies) {
+  if (!Clock) {
+    return;
+  }
+  for (std::size_t n = 0; n < plies; ++n) {
+    Clock->TakeBack(Now());
+  }
+  Clock->Start(G().GetState().ActiveColor, Now());
+}
+
+bool BoardController::CheckFlag() {
+  if (!Clock || !Clock->IsRunning() || IsGameOver()) {
+    return false;
+  }
+  const model::COLOR toMove = G().GetState().ActiveColor;
+  if (!Clock->HasFallen(toMove, Now())) {
+    return false;
+  }
+  End(model::FlagFall(G(), toMove));
+  return true;
+}
+
+void BoardController::Resign() {
+  if (IsGameOver() || !PlayedHere) {
+    return;
+  }
+  End(model::Resignation(HasLiveEngine() ? UserColor : G().GetState().ActiveColor));
+}
+
+void BoardController::OfferDraw() {
+  if (IsGameOver() || !PlayedHere) {
+    return;
+  }
+  if (!HasLiveEngine()) {
+    End(model::DrawAgreed());
+    return;
+  }
+  const auto score = engine::LatestScore(Opponent->GetInfos());
+  if (score && model::AcceptsDrawOffer(*score, G().GetState().FullMove)) {
+    End(model::DrawAgreed());
+    return;
+  }
+  Notice = EngineName + " declines the draw.";
+}
+
+void BoardController::ClaimDraw() {
+  if (IsGameOver() || !PlayedHere) {
+    return;
+  }
+  const auto moves = model::DrawClaimingMoves(G());
+  if (moves.empty()) {
+    Notice =
+        "No draw can be claimed: no move here repeats a position for the third time or "
+        "completes fifty moves.";
+    return;
+  }
+  std::string names;
+  for (const model::ChessMove& move : moves) {
+    names += (names.empty() ? "" : ", ") + model::notation::ToSan(G(), move);
+  }
+  ClaimPending = true;
+  Notice = "Play the move the draw is claimed with: " + names + ".";
+}
+
+// The search in progress is dropped and the clocks stop.
+void BoardController::End(const model::GameEnding& ending) {
+  LeaveSearch();
+  if (Clock) {
+    Clock->Stop(Now());
+  }
+  Ending = ending;
+  Played->SetTag("Result", ending.Result);
+  Played->SetTag("Termination", ending.Termination);
 }
 
 void BoardController::TellEngineNewGame() {
@@ -238,12 +362,15 @@ void BoardController::TellEngineNewGame() {
 void BoardController::TakeBack() {
   LeaveSearch();
   PendingPromotion = boost::none;
+  const std::size_t depth = G().Depth();
+  Ending = boost::none;
   Cursor.TakeBack(G());
   // Against the engine, back to the user's side to move.
   while (PlayedHere && HasLiveEngine() && G().Current().ParentState != nullptr &&
          G().GetState().ActiveColor != UserColor) {
     Cursor.TakeBack(G());
   }
+  TakeBackClock(depth - G().Depth());
   ++HistoryGeneration;
   LetEngineMove();
 }
@@ -321,7 +448,7 @@ void BoardController::PlayFrom(model::COLOR color) {
 
 void BoardController::SetEngineMoveTime(std::chrono::milliseconds moveTime) {
   TN_ASSERT(moveTime.count() > 0);
-  EngineMoveTime = moveTime;
+  Control.MoveTime = moveTime;
 }
 
 std::vector<engine::STRENGTH> BoardController::Strengths() const {
@@ -366,6 +493,9 @@ void BoardController::ApplyStrength() {
 
 std::string BoardController::StatusText() {
   std::string text = Notice.empty() ? "" : Notice + " ";
+  if (Ending) {
+    return text + Ending->Message + " (" + Ending->Result + ").";
+  }
   if (const auto end = EndOfGame(G())) {
     return text + end->status;
   }
@@ -391,7 +521,7 @@ std::string BoardController::StatusText() {
 
 boost::optional<std::string> BoardController::TakeEndOfGameMessage() {
   const auto end = EndOfGame(G());
-  if (!end) {
+  if (!end && !Ending) {
     EndAnnounced = false;
     return boost::none;
   }
@@ -399,14 +529,14 @@ boost::optional<std::string> BoardController::TakeEndOfGameMessage() {
     return boost::none;
   }
   EndAnnounced = true;
-  return end->message;
+  return Ending ? Ending->Message : end->message;
 }
 
-bool BoardController::IsGameOver() { return EndOfGame(G()).has_value(); }
+bool BoardController::IsGameOver() { return Ending || EndOfGame(G()).has_value(); }
 
 bool BoardController::IsEngineToMove() {
-  return PlayedHere && HasLiveEngine() && !IsThinking() && G().GetState().ActiveColor != UserColor &&
-         !PendingPromotion && !IsGameOver();
+  return PlayedHere && HasLiveEngine() && !IsThinking() &&
+         G().GetState().ActiveColor != UserColor && !PendingPromotion && !IsGameOver();
 }
 
 void BoardController::LetEngineMove() {
@@ -415,8 +545,18 @@ void BoardController::LetEngineMove() {
   }
   ApplyStrength();
   SearchFen = G().GetFen();
-  Opponent->StartSearch("fen " + SearchFen, EngineMoveTime);
+  Opponent->StartSearch("fen " + SearchFen, EngineSearchTime());
   BOOST_LOG_TRIVIAL(info) << "Engine is thinking...";
+}
+
+// The engine's time for this move: its fixed time, or a share of its clock.
+std::chrono::milliseconds BoardController::EngineSearchTime() const {
+  if (!Clock) {
+    return Control.MoveTime;
+  }
+  const model::COLOR side = Clock->ToMove();
+  return model::MoveTimeFromClock(Clock->Remaining(side, Now()), Clock->Increment(side),
+                                  Clock->MovesToGo(side));
 }
 
 // A move already recorded from here is followed, not recorded again. Not for promotions.
@@ -454,6 +594,7 @@ void BoardController::PlayEngineMove(const std::string& moveText) {
     PlayPromotion(src, dst, PromotionPiece(moveText));
   } else {
     PlayMove(src, dst);
+    ClockMoved();
   }
   ApplyStrength();
 }
@@ -473,6 +614,11 @@ void BoardController::EndEngine(const std::string& what, const std::string& deta
   if (Opponent) {
     Opponent.reset();
     ++EngineGeneration;
+  }
+  if (Clock && !IsGameOver()) {
+    Clock->Stop(Now());  // the game on the clock is over; the board stays to play on
+    Clock.reset();
+    Played->SetTag("Termination", "abandoned");
   }
   V->ShowStatus(Notice);
 }

@@ -3,6 +3,7 @@
 #include <boost/filesystem/path.hpp>
 #include <boost/optional.hpp>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +16,9 @@
 #include "model/Coord.hpp"
 #include "model/Game.hpp"
 #include "model/LineCursor.hpp"
+#include "model/clock/GameClock.hpp"
+#include "model/clock/GameEnding.hpp"
+#include "model/clock/TimeControl.hpp"
 #include "model/notation/PgnGame.hpp"
 
 namespace tarnel::engine {
@@ -108,7 +112,30 @@ class BoardController {
   void PlayFrom(model::COLOR color);
   model::COLOR GetUserColor() const { return UserColor; }
   void SetEngineMoveTime(std::chrono::milliseconds moveTime);
-  std::chrono::milliseconds GetEngineMoveTime() const { return EngineMoveTime; }
+  std::chrono::milliseconds GetEngineMoveTime() const { return Control.MoveTime; }
+
+  // The time control of the games started from now on: a clock for each side, or the
+  // engine's fixed time per move (the move time above), which is kept.
+  void SetTimeControl(const model::TimeControl& control);
+  const model::TimeControl& GetTimeControl() const { return Control; }
+  // Where the clocks take the time from; the steady clock unless a test drives it.
+  using TimeSource = std::function<model::GameClock::Clock::time_point()>;
+  void SetTimeSource(TimeSource now) { Now = std::move(now); }
+  model::GameClock::Clock::time_point TimeNow() const { return Now(); }
+  // The clocks of the game being played here on a clock; null for any other game.
+  const model::GameClock* GetClock() const { return Clock.get(); }
+  // Ends the game when the flag of the side to move has fallen; true when it just did.
+  bool CheckFlag();
+  // The user gives up; without an engine, the side to move does.
+  void Resign();
+  // Offers the engine a draw, which it takes or declines at once (told in the status);
+  // without an engine the players have agreed.
+  void OfferDraw();
+  // Claims a draw with the user's next move, when one of the moves there repeats a position
+  // for the third time or completes fifty moves; otherwise says why not.
+  void ClaimDraw();
+  // How the game ended when the position alone does not tell: time, resignation, agreement.
+  const boost::optional<model::GameEnding>& GetEnding() const { return Ending; }
   // The strengths the engine offers (only full strength without an engine), and the one
   // chosen. A label the engine does not offer is logged when it would be applied, and the
   // engine plays at full strength.
@@ -155,6 +182,14 @@ class BoardController {
   // Tells the user what happened to the engine and what follows, and ends the engine.
   void EndEngine(const std::string& what, const std::string& detail = "");
   std::string EngineLabel() const;
+  std::chrono::milliseconds EngineSearchTime() const;
+  void StartClock();
+  // The side that moved has finished its move: its clock is charged and the time it has
+  // left noted with the move.
+  void ClockMoved();
+  void TakeBackClock(std::size_t plies);
+  void End(const model::GameEnding& ending);
+  bool IsClaimMove(const model::ChessMove& move);
 
   View* V;
   engine::ENGINE_LIMITS Limits;
@@ -163,7 +198,11 @@ class BoardController {
   int EngineGeneration = 0;
   std::string EngineName;
   model::COLOR UserColor = model::WHITE;
-  std::chrono::milliseconds EngineMoveTime{1000};
+  model::TimeControl Control = model::MoveTimeControl(std::chrono::milliseconds(1000));
+  TimeSource Now = [] { return model::GameClock::Clock::now(); };
+  std::unique_ptr<model::GameClock> Clock;    // null without a clock
+  boost::optional<model::GameEnding> Ending;  // none while the game goes on by the rules
+  bool ClaimPending = false;                  // the user's next move claims a draw
   std::string Strength;
   bool StrengthPending = false;
   std::string SearchFen;                             // the position the running search is for

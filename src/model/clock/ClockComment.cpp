@@ -1,0 +1,32 @@
+#include "model/clock/ClockComment.hpp"
+
+#include <cstdio>
+#include <regex>
+
+namespace tarnel::model {
+
+std::string ClockCommentText(std::chrono::milliseconds left) {
+  const long seconds = static_cast<long>(left.count() / 1000);
+  char text[32];
+  std::snprintf(text, sizeof text, "[%%clk %ld:%02ld:%02ld]", seconds / 3600, seconds / 60 % 60,
+                seconds % 60);
+  return text;
+}
+
+boost::optional<std::chrono::milliseconds> ReadClockComment(
+    const std::vector<std::string>& comments) {
+  static const std::regex clock(R"(\[%clk\s+(\d{1,4}):([0-5]\d):([0-5]\d)(?:\.(\d{1,3}))?\s*\])");
+  for (const std::string& comment : comments) {
+    std::smatch match;
+    if (std::regex_search(comment, match, clock)) {
+      std::string fraction = match[4].str();
+      fraction.resize(3, '0');
+      const long seconds =
+          std::stol(match[1]) * 3600 + std::stol(match[2]) * 60 + std::stol(match[3]);
+      return std::chrono::milliseconds(seconds * 1000 + std::stol(fraction));
+    }
+  }
+  return boost::none;
+}
+
+}  // namespace tarnel::model

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <boost/filesystem.hpp>
+#include <boost/optional/optional_io.hpp>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gui/board/controller/BoardController.hpp"
+#include "support/SourceDirectory.hpp"
+
+namespace tarnel::gui {
+namespace {
+
+using model::Coord;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+const std::vector<boost::filesystem::path> kRoots = {tarnel::test::SourceDirectory()};
+// White to move at move 40, with little left on the board.
+const char* const kMoveForty = "4k3/4p3/8/8/8/8/4P3/4K3 w - - 0 40";
+
+// A game on a 1 + 0 clock against the scripted engine, on a time the test moves on. The
+// engine answers the n-th "go" with the n-th of its answers and records what it reads.
+class ClockControllerTest : public ::testing::Test {
+ protected:
+  ClockControllerTest()
+      : Record(boost::filesystem::temp_directory_path() /
+               boost::filesystem::unique_path("tarnel-clock-%%%%%%%%")),
+        Controller(&Window, kRoots) {
+    ::setenv("TARNEL_ENGINE_RECORD", Record.c_str(), 1);
+    Controller.SetTimeSource([this] { return Time; });
+    Controller.SetTimeControl(model::FischerControl(seconds(60), seconds(0)));
+  }
+
+  ~ClockControllerTest() override {
+    ::unsetenv("TARNEL_ENGINE_RECORD");
+    boost::filesystem::remove(Record);
+  }
+
+  void StartEngine(const std::string& script, const std::string& fen = kStartFen) {
+    ::setenv("TARNEL_ENGINE_SCRIPT",
+             ("uci: id name Scripted\nuci: uciok\nisready: readyok\n" + script).c_str(), 1);
+    Controller.StartEngine(TARNEL_SCRIPTED_ENGINE);
+    Controller.SetUpPosition(fen);
+  }
+
+  // Polls until the engine has answered, for at most ten seconds of real time.
+  void AwaitEngine() {
+    const auto start = std::chrono::steady_clock::now();
+    while (Controller.IsThinking() &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+      Controller.Poll();
+      std::this_thread::sleep_for(milliseconds(1));
+    }
+  }
+
+  std::vector<std::string> GoCommands() const {
+    std::ifstream in(Record.string());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("go ", 0) == 0) {
+        lines.push_back(line);
+      }
+    }
+    return lines;
+  }
+
+  milliseconds Left(model::COLOR side) const {
+    return Controller.GetClock()->Remaining(side, Time);
+  }
+
+  std::string ClockComment() const {
+    const auto& comments = Controller.G().Current().Comments;
+    return comments.empty() ? "" : comments.back();
+  }
+
+  boost::filesystem::path Record;
+  View Window;
+  model::GameClock::Clock::time_point Time{};
+  BoardController Controller;
+};
+
+// The user thinks 5 s, the engine 3 s as the controller measures it; each move notes the
+// time left after it.
+TEST_F(ClockControllerTest, EachSideIsChargedItsOwnThinkingAndTheMovesCarryTheirClocks) {
+  StartEngine("go: !answers e7e5");
+  Time += seconds(5);
+  ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
+  EXPECT_EQ(ClockComment(), "[%clk 0:00:55]");
+  Time += seconds(3);
+  AwaitEngine();
+  EXPECT_EQ(ClockComment(), "[%clk 0:00:57]");
+  EXPECT_EQ(Left(model::WHITE), seconds(55));
+  EXPECT_EQ(Left(model::BLACK), seconds(57));
+  EXPECT_EQ(Controller.GetRecord().TagValue("TimeControl"), "60");
+  EXPECT_EQ(GoCommands(), std::vector<std::string>{"go movetime 2000"});
+}
+
+TEST_F(ClockControllerTest, TakingBackGivesBackTheTimeAsItStood) {
+  StartEngine("go: !answers e7e5 d7d5");
+  Time += seconds(5);
+  Controller.Move(Coord("e2"), Coord("e4"));
+  Time += seconds(3);
+  AwaitEngine();
+  Time += seconds(10);
+  Controller.TakeBack();
+  EXPECT_EQ(Controller.G().Depth(), 0u);
+  EXPECT_EQ(Left(model::WHITE), seconds(60));
+  EXPECT_EQ(Left(model::BLACK), seconds(60));
+  Time += seconds(1);
+  EXPECT_EQ(Left(model::WHITE), seconds(59));
+}
+
+TEST_F(ClockControllerTest, TheUsersFlagFallsOnItsTurn) {
+  StartEngine("go: !answers e7e5");
+  Time += milliseconds(59999);
+  EXPECT_FALSE(Controller.CheckFlag());
+  Time += milliseconds(1);
+  EXPECT_TRUE(Controller.CheckFlag());
+  EXPECT_FALSE(Controller.Move(Coord("e2"), Coord("e4")));
+  EXPECT_EQ(Controller.StatusText(), "White lost on time (0-1).");
+  EXPECT_EQ(Controller.TakeEndOfGameMessage(),
+            boost::make_optional<std::string>("White lost on time"));
+  EXPECT_EQ(Controller.GetRecord().TagValue("Result"), "0-1");
+  EXPECT_EQ(Controller.GetRecord().TagValue("Termination"), "time forfeit");
+}
+
+// The engine's answer comes after its flag has fallen: it is not played.
+TEST_F(ClockControllerTest, TheEnginesFlagFallsWhileItThinks) {
+  StartEngine("go: !sleep 200\ngo: !answers e7e5");
+  Controller.Move(Coord("e2"), Coord("e4"));
+  Time += seconds(61);
+  EXPECT_TRUE(Controller.Poll());
+  AwaitEngine();
+  EXPECT_EQ(Controller.G().Depth(), 1u);
+  EXPECT_EQ(Controller.StatusText(), "Black lost on time (1-0).");
+}
+
+// With a lone king White cannot mate: Black's flag falling draws.
+TEST_F(ClockControllerTest, AFlagFallAgainstALoneKingDraws) {
+  StartEngine("go: !sleep 200\ngo: !answers e8d8", "4k3/4q3/8/8/8/8/8/4K3 w - - 0 1");
+  Controller.Move(Coord("e1"), Coord("d1"));
+  Time += seconds(61);
+  Controller.Poll();
+  EXPECT_EQ(Controller.StatusText(),
+            "Draw: Black's time ran out but White cannot checkmate (1/2-1/2).");
+}
+
+TEST_F(ClockControllerTest, TheEngineTakesADrawOnlyWhenItsEvaluationIsLevel) {
+  struct Case {
+    const char* score;
+    const char* fen;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"cp -20", kMoveForty, "Draw by agreement (1/2-1/2)."},
+      {"cp 60", kMoveForty,
+       "Scripted declines the draw. Last move: 40... Kd8. White to move. Opponent: Scripted."},
+      {"cp 0", "4k3/4p3/8/8/8/8/4P3/4K3 w - - 0 20",
+       "Scripted declines the draw. Last move: 20... Kd8. White to move. Opponent: Scripted."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.score);
+    StartEngine(std::string("go: info depth 9 score ") + c.score + "\ngo: !answers e8d8 d8e8",
+                c.fen);
+    Controller.Move(Coord("e1"), Coord("d1"));
+    AwaitEngine();
+    Controller.OfferDraw();
+    EXPECT_EQ(Controller.StatusText(), c.status);
+  }
+}
+
+TEST_F(ClockControllerTest, TheUserResigns) {
+  Controller.SetUpPosition(kStartFen);
+  Controller.Move(Coord("e2"), Coord("e4"));
+  Controller.Resign();
+  EXPECT_EQ(Controller.StatusText(), "Black resigned (1-0).");
+  EXPECT_EQ(Controller.GetRecord().TagValue("Termination"), "normal");
+  EXPECT_FALSE(Controller.Move(Coord("e7"), Coord("e5")));
+}
+
+}  // namespace
+}  // namespace tarnel::gui
