@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/Contract.hpp"
+#include "model/Promotion.hpp"
 #include "model/notation/San.hpp"
 
 namespace tarnel::model {
@@ -13,18 +14,6 @@ namespace tarnel::model {
 namespace {
 
 constexpr short kCounterLimit = 32767;
-
-bool IsPromotionLetter(char letter) {
-  switch (std::tolower(static_cast<unsigned char>(letter))) {
-    case 'q':
-    case 'r':
-    case 'b':
-    case 'n':
-      return true;
-    default:
-      return false;
-  }
-}
 
 char PieceLetter(char lower, COLOR c) {
   const unsigned char letter = static_cast<unsigned char>(lower);
@@ -140,7 +129,7 @@ std::vector<ChessMove> Game::LegalMoves() {
         moves.push_back({square, target, 0});
         continue;
       }
-      for (char piece : {'q', 'r', 'b', 'n'}) {
+      for (char piece : kPromotionLetters) {
         moves.push_back({square, target, piece});
       }
     }

@@ -210,6 +210,7 @@ class TagScanner {
     if (!Started || (!MovetextSeen && !TagsSeen)) {
       return std::nullopt;
     }
+    game.TextLength = TextEnd - game.Offset;
     game.FirstMoves = FirstMovesText();
     std::string& result = game.Tags[static_cast<std::size_t>(IndexedTag::Result)];
     if (result.empty()) {
@@ -281,6 +282,7 @@ class TagScanner {
   }
 
   bool Step() {
+    TextEnd = In.Consumed();
     SkipBlanks();
     TokenLine = Line;
     TokenOffset = In.Consumed();
@@ -316,6 +318,7 @@ class TagScanner {
     if (c == '*') {
       Get();
       ResultToken = "*";
+      TextEnd = In.Consumed();
       return false;
     }
     if (IsSymbolChar(c)) {
@@ -325,6 +328,7 @@ class TagScanner {
       }
       if (IsResult(Symbol)) {
         ResultToken = Symbol;
+        TextEnd = In.Consumed();
         return false;
       }
       CountMove();
@@ -424,6 +428,7 @@ class TagScanner {
   std::uint32_t Line = 1;
   std::uint32_t TokenLine = 1;
   std::uint64_t TokenOffset = 0;
+  std::uint64_t TextEnd = 0;  // where the last token read ends
   bool AtLineStart = true;
   bool BomChecked = false;
   std::size_t GameNumber = 0;

@@ -32,7 +32,10 @@ struct IndexedGame {
   // its first move; the notation's reader started there reads this game first.
   std::uint64_t Offset = 0;
   std::uint64_t Length = 0;  // bytes up to the next game's offset (or the file's end)
-  std::uint32_t Line = 1;    // the line the game starts on, from 1
+  // Bytes of the game's own tokens, up to the end of its result (or its last token): what
+  // follows them (line ends, "%" lines) belongs to no game.
+  std::uint64_t TextLength = 0;
+  std::uint32_t Line = 1;                          // the line the game starts on, from 1
   std::array<std::string, kIndexedTagCount> Tags;  // empty where the game has no such tag
   std::string FirstMoves;      // the first few moves' text, for a game without players
   std::uint32_t PlyCount = 0;  // the main line's moves as counted by the scan

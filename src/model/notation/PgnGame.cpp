@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "model/LineCursor.hpp"
 #include "model/notation/CoordinateMove.hpp"
 #include "model/notation/San.hpp"
 #include "model/notation/TextEncoding.hpp"
@@ -31,8 +32,33 @@ void PgnGame::SetTag(const std::string& name, const std::string& value) {
   TagList.push_back({name, value});
 }
 
-std::string MoveNumberText(const FenState& before) {
-  return std::to_string(before.FullMove) + (before.ActiveColor == WHITE ? "." : "...");
+void PgnGame::RecordResult(const std::string& result) {
+  SetTag("Result", result);
+  ResultEnd = &MainLineEnd(G->Root());
+}
+
+std::string PgnGame::ResultToSave() {
+  const std::string recorded = TagValue("Result");
+  const bool decided = recorded == "1-0" || recorded == "0-1" || recorded == "1/2-1/2";
+  if (decided && ResultEnd == &MainLineEnd(G->Root())) {
+    return recorded;
+  }
+  const GameResult result = MainLineResult(*G);
+  const bool imposed = result.Reason == CHECKMATE || result.Reason == STALEMATE ||
+                       result.Reason == INSUFFICIENT_MATERIAL;
+  return imposed ? result.Text : "*";
+}
+
+GameResult MainLineResult(Game& game) {
+  const GameState& here = game.Current();
+  const GameState& end = MainLineEnd(game.Root());
+  if (&end == &here) {
+    return game.Result();
+  }
+  game.ToNode(end);
+  const GameResult result = game.Result();
+  game.ToNode(here);
+  return result;
 }
 
 PgnGameBuilder::PgnGameBuilder(GameHandler handler, std::size_t mostMoves)
@@ -136,9 +162,8 @@ void PgnGameBuilder::Result(std::string_view result) { ResultToken = result; }
 
 void PgnGameBuilder::EndGame(const std::string& error) {
   Current();
-  if (Built->TagValue("Result").empty()) {
-    Built->SetTag("Result", ResultToken.empty() ? "*" : ResultToken);
-  }
+  const std::string tagged = Built->TagValue("Result");
+  Built->RecordResult(!tagged.empty() ? tagged : !ResultToken.empty() ? ResultToken : "*");
   Handler(*Built, error);
   Built.reset();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/Game.hpp"
+#include "model/notation/MoveNumber.hpp"
 #include "model/notation/PgnReader.hpp"
 
 namespace tarnel::model::notation {
@@ -35,10 +36,24 @@ class PgnGame {
   // Replaces the value of a tag, or adds the tag at the end.
   void SetTag(const std::string& name, const std::string& value);
 
+  // Sets the Result tag for the game as its main line now ends.
+  void RecordResult(const std::string& result);
+  // The Result a save writes: the one recorded stays while the main line ends where it did
+  // then, whatever the rules say of that end (a result may come from a clock or an
+  // adjudication). Otherwise, and for a result "*", the end the rules impose at the end of
+  // the main line: mate, stalemate or a dead position. A repetition or the fifty-move rule
+  // only allows a claim and ends nothing by itself.
+  std::string ResultToSave();
+
  private:
   std::vector<PgnTag> TagList;
   std::unique_ptr<Game> G;
+  const GameState* ResultEnd = nullptr;  // the main line's end when the result was recorded
 };
+
+// The result by the rules at the end of the main line, in the game's own history (so that a
+// repetition counts), the cursor left where it was.
+GameResult MainLineResult(Game& game);
 
 // Builds each game the reader finds, its variations as branches of the history, and hands it
 // over when it ends, with the reader's error text (empty when the game read whole).
@@ -74,8 +89,5 @@ class PgnGameBuilder : public PgnVisitor {
   std::size_t MostMoves;
   std::size_t Moves = 0;
 };
-
-// The move's number as a game text shows it before the move: "12." or "12...".
-std::string MoveNumberText(const FenState& before);
 
 }  // namespace tarnel::model::notation

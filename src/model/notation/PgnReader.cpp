@@ -3,6 +3,7 @@
 #include <cctype>
 #include <utility>
 
+#include "model/notation/Nag.hpp"
 #include "model/notation/TextEncoding.hpp"
 
 namespace tarnel::model::notation {
@@ -41,16 +42,6 @@ std::string_view WithoutMoveNumber(std::string_view symbol) {
     symbol.remove_prefix(1);
   }
   return symbol;
-}
-
-int SuffixNag(std::string_view suffix) {
-  const std::string_view suffixes[] = {"!", "?", "!!", "??", "!?", "?!"};
-  for (int k = 0; k < 6; ++k) {
-    if (suffix == suffixes[k]) {
-      return k + 1;
-    }
-  }
-  return 0;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -291,6 +292,56 @@ TEST(PgnTest, AGamePastTheLimitIsRefusedAndTheNextIsRead) {
             "game 1, line 1, the game has more than 4 moves, variations included, which is more "
             "than a game read here may hold");
   EXPECT_EQ(errors[1], "");
+}
+
+std::unique_ptr<PgnGame> FirstGame(const std::string& text) {
+  std::unique_ptr<PgnGame> first;
+  PgnGameBuilder builder([&](PgnGame& game, const std::string& error) {
+    EXPECT_EQ(error, "");
+    if (!first) {
+      first = std::make_unique<PgnGame>(std::move(game));
+    }
+  });
+  std::istringstream in(text);
+  PgnReader reader(in);
+  reader.ReadGame(builder);
+  return first;
+}
+
+const char* const kRepetition = "1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8";
+
+TEST(PgnTest, AGameKeepsItsRecordedResultUntilItIsPlayedOn) {
+  struct Case {
+    std::string text;
+    std::string saved;
+  };
+  const std::vector<Case> cases = {
+      {"[Result \"1-0\"]\n[Termination \"time forfeit\"]\n\n" + std::string(kRepetition) + " 1-0",
+       "1-0"},
+      {std::string(kRepetition) + " *", "*"},  // a repetition only allows a claim
+      {"1. f3 e5 2. g4 Qh4# *", "0-1"},
+      {"1. e4 e5 0-1", "0-1"},
+  };
+  for (const Case& c : cases) {
+    const std::unique_ptr<PgnGame> game = FirstGame(c.text);
+    ASSERT_TRUE(game) << c.text;
+    EXPECT_EQ(game->ResultToSave(), c.saved) << c.text;
+  }
+  const std::unique_ptr<PgnGame> played = FirstGame("1. e4 e5 0-1");
+  Game& game = played->GetGame();
+  game.ToLineEnd();
+  ASSERT_TRUE(game.Play(*ReadSan(game, "Nf3").Move));
+  EXPECT_EQ(played->ResultToSave(), "*");
+}
+
+TEST(PgnTest, TheResultAtTheMainLineEndCountsItsRepetitionsWhereverTheCursorIs) {
+  const std::unique_ptr<PgnGame> read = FirstGame(std::string(kRepetition) + " *");
+  Game& game = read->GetGame();
+  game.ToStart();
+  game.Next();
+  const GameState& here = game.Current();
+  EXPECT_EQ(MainLineResult(game).Reason, THREEFOLD_REPETITION);
+  EXPECT_EQ(&game.Current(), &here);
 }
 
 // Neither stack nor time may run away with hostile input.

@@ -12,7 +12,9 @@
 #include "engine/Engine.hpp"
 #include "engine/SearchScore.hpp"
 #include "engine/Strength.hpp"
+#include "model/Promotion.hpp"
 #include "model/clock/ClockComment.hpp"
+#include "model/notation/MoveNumber.hpp"
 #include "model/notation/San.hpp"
 #include "tools/MoveParser.hpp"
 
@@ -25,7 +27,8 @@ std::string LastMoveText(const model::Game& game) {
   const model::FenState state = game.GetState();
   const bool byWhite = state.ActiveColor == model::BLACK;
   const int number = byWhite ? state.FullMove : state.FullMove - 1;
-  return std::to_string(number) + (byWhite ? ". " : "... ") + game.Current().San;
+  return model::notation::MoveNumberText(number, byWhite ? model::WHITE : model::BLACK) + " " +
+         game.Current().San;
 }
 
 std::string ColorName(model::COLOR color) { return color == model::WHITE ? "White" : "Black"; }
@@ -66,7 +69,7 @@ bool IsEngineMoveText(const std::string& text) {
 char PromotionPiece(const std::string& moveText) {
   if (moveText.size() == 5) {
     const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(moveText[4])));
-    if (letter == 'q' || letter == 'r' || letter == 'b' || letter == 'n') {
+    if (model::IsPromotionLetter(letter)) {
       return letter;
     }
   }
@@ -166,7 +169,7 @@ bool BoardController::Move(model::Coord src, model::Coord dst) {
   if (IsThinking() || enginesTurn || PendingPromotion || IsGameOver()) {
     return false;
   }
-  if (G().CanMove(src, dst) && IsPromotionMove(src, dst)) {
+  if (G().CanMove(src, dst) && G().IsPromotion(src, dst)) {
     PendingPromotion = std::make_pair(src, dst);
     Notice.clear();
     return true;  // the engine moves once the piece is chosen
@@ -571,12 +574,6 @@ bool BoardController::PlayMove(model::Coord src, model::Coord dst) {
   return true;
 }
 
-bool BoardController::IsPromotionMove(model::Coord src, model::Coord dst) const {
-  const auto piece = G().GetPiece(src);
-  return piece && std::tolower(static_cast<unsigned char>((*piece)->GetName())) == 'p' &&
-         (dst.i == 0 || dst.i == 7);
-}
-
 // The answer is checked against the position it was asked for: an engine that names no
 // legal move there is given up like one that fails otherwise.
 void BoardController::PlayEngineMove(const std::string& moveText) {
@@ -590,7 +587,7 @@ void BoardController::PlayEngineMove(const std::string& moveText) {
   }
   const model::Coord src(move.src);
   const model::Coord dst(move.dst);
-  if (IsPromotionMove(src, dst)) {
+  if (G().IsPromotion(src, dst)) {
     PlayPromotion(src, dst, PromotionPiece(moveText));
   } else {
     PlayMove(src, dst);

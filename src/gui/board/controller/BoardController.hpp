@@ -172,7 +172,6 @@ class BoardController {
   void PlayEngineMove(const std::string& moveText);
   bool PlayMove(model::Coord src, model::Coord dst);
   void PlayPromotion(model::Coord src, model::Coord dst, char piece);
-  bool IsPromotionMove(model::Coord src, model::Coord dst) const;
   void StartGame(std::unique_ptr<model::notation::PgnGame> game);
   void Replace(std::unique_ptr<model::notation::PgnGame> game);
   void TellEngineNewGame();
