@@ -48,10 +48,15 @@ wxString MoveTimeLabel(int milliseconds) { return wxString::Format("%g s", milli
 
 MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size,
                      const StartOptions& options)
-    : wxFrame(nullptr, wxID_ANY, title, pos, size), CM(TarnelInstance::GetConfigManager()) {
+    : wxFrame(nullptr, wxID_ANY, title, pos, size),
+      CM(TarnelInstance::GetConfigManager()),
+      Recovery(CM.GetUserRoot()) {
   auto* menuFile = new wxMenu;
   menuFile->Append(wxID_OPEN, "&Open...\tCtrl+O", "Open a game from a PGN file");
-  menuFile->Append(wxID_SAVE, "&Save...\tCtrl+S", "Save the game as PGN");
+  menuFile->Append(wxID_SAVE, "&Save\tCtrl+S",
+                   "Save the game, in its place in the file it came from");
+  menuFile->Append(wxID_SAVEAS, "Save &As...\tCtrl+Shift+S",
+                   "Save the game to a new file, or add it at the end of one");
   menuFile->AppendSeparator();
   menuFile->Append(ID_CopyPgn, "Copy &PGN\tCtrl+C", "The game as PGN, to the clipboard");
   menuFile->Append(ID_CopyFen, "Copy &FEN\tCtrl+Shift+C", "The position as FEN, to the clipboard");
@@ -93,11 +98,12 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
   CallAfter(&MainFrame::FillThemeMenus);
   FollowGame();
+  CallAfter(&MainFrame::OfferRecovery);
   if (options.GamePath) {
     const std::string path = options.GamePath->string();
     CallAfter([this, path] {
-      if (Transfer->Open(path)) {
-        GamePath = path;
+      if (Transfer->MayDiscard()) {
+        Transfer->Open(path);
       }
     });
   }
@@ -143,7 +149,7 @@ wxMenu* MainFrame::EngineMenu() {
 void MainFrame::OnGameCommand(wxCommandEvent& event) {
   switch (event.GetId()) {
     case ID_NewGame:
-      p->NewGame();
+      Transfer->NewGame();
       break;
     case ID_TakeBack:
       p->TakeBack();
@@ -379,13 +385,52 @@ void MainFrame::DoGiveHelp(const wxString& help, bool show) {
 }
 
 void MainFrame::OnClose(wxCloseEvent& event) {
+  if (event.CanVeto() && !Transfer->MayDiscard()) {
+    event.Veto();
+    return;
+  }
+  Recovery.Clear();
   if (!IsMaximized() && !IsIconized()) {
     Window.KeepSize(GetSize());
   }
   event.Skip();
 }
 
-void MainFrame::FollowGame() { Moves->Follow(p->C.G(), p->C.GetHistoryGeneration()); }
+// The game in progress is kept after every change to its moves, so that a crash loses
+// nothing; once it is saved or discarded there is nothing to keep.
+void MainFrame::FollowGame() {
+  Moves->Follow(p->C.G(), p->C.GetHistoryGeneration());
+  if (!Transfer || KeptGeneration == p->C.GetHistoryGeneration()) {
+    return;
+  }
+  KeptGeneration = p->C.GetHistoryGeneration();
+  if (!Transfer->IsModified()) {
+    Recovery.Clear();
+    return;
+  }
+  const auto problem = Recovery.Keep(p->C.GetRecord());
+  if (problem && !RecoveryProblemTold) {
+    RecoveryProblemTold = true;
+    p->ShowNotice(PrintableText(*problem));
+  }
+}
+
+void MainFrame::OfferRecovery() {
+  model::notation::GameReading kept = Recovery.Restore();
+  if (!kept.Game) {
+    if (!kept.Error.empty()) {
+      p->ShowNotice(PrintableText(kept.Error));
+    }
+    return;
+  }
+  const std::string question =
+      "Tarnel ended last time without the game in progress being saved. Restore that game?";
+  if (Dialogs().Choose(question, {"Restore", "Discard"}) == 0) {
+    p->ResumeGame(std::move(kept.Game));
+  } else {
+    Recovery.Clear();
+  }
+}
 
 GameTransfer::Asker MainFrame::Dialogs() {
   GameTransfer::Asker asker;
@@ -404,29 +449,58 @@ GameTransfer::Asker MainFrame::Dialogs() {
     }
     return static_cast<std::size_t>(dialog.GetSelection());
   };
+  asker.ChooseSavePath = [this](const std::string& suggested) -> std::optional<std::string> {
+    wxFileDialog dialog(this, "Save the game", "", wxString::FromUTF8(suggested),
+                        "PGN files (*.pgn)|*.pgn|All files|*", wxFD_SAVE);
+    if (dialog.ShowModal() != wxID_OK) {
+      return std::nullopt;
+    }
+    return dialog.GetPath().utf8_string();
+  };
+  asker.Choose = [this](const std::string& question, const std::vector<std::string>& answers) {
+    return AskQuestion(question, answers);
+  };
   return asker;
 }
 
-void MainFrame::OnOpen(wxCommandEvent&) {
-  wxFileDialog dialog(this, "Open a game", "", "", "PGN files (*.pgn)|*.pgn;*.PGN|All files|*",
-                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-  if (dialog.ShowModal() == wxID_OK) {
-    const std::string path = dialog.GetPath().utf8_string();
-    if (Transfer->Open(path)) {
-      GamePath = path;
-    }
+// Two or three answers, as the buttons of a message box; Escape gives the last.
+std::size_t MainFrame::AskQuestion(const std::string& question,
+                                   const std::vector<std::string>& answers) {
+  const auto label = [&answers](std::size_t n) { return wxString::FromUTF8("&" + answers[n]); };
+  const bool three = answers.size() >= 3;
+  wxMessageDialog dialog(this, wxString::FromUTF8(PrintableText(question)), "Tarnel",
+                         wxYES_NO | (three ? wxCANCEL : 0) | wxICON_QUESTION);
+  if (three) {
+    dialog.SetYesNoCancelLabels(label(0), label(1), label(2));
+  } else {
+    dialog.SetYesNoLabels(label(0), label(1));
+  }
+  switch (dialog.ShowModal()) {
+    case wxID_YES:
+      return 0;
+    case wxID_NO:
+      return three ? 1 : answers.size() - 1;
+    default:
+      return answers.size() - 1;
   }
 }
 
-void MainFrame::OnSave(wxCommandEvent&) {
-  wxFileDialog dialog(this, "Save the game", "", wxString::FromUTF8(GamePath),
-                      "PGN files (*.pgn)|*.pgn|All files|*", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+void MainFrame::OnOpen(wxCommandEvent&) {
+  if (!Transfer->MayDiscard()) {
+    return;
+  }
+  wxFileDialog dialog(this, "Open a game", "", "", "PGN files (*.pgn)|*.pgn;*.PGN|All files|*",
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() == wxID_OK) {
-    const std::string path = dialog.GetPath().utf8_string();
-    if (Transfer->Save(path)) {
-      GamePath = path;
-      Status->ShowText("The game is saved in \"" + PrintableText(path) + "\".");
-    }
+    Transfer->Open(dialog.GetPath().utf8_string());
+  }
+}
+
+void MainFrame::OnSave(wxCommandEvent& event) {
+  const bool saved = event.GetId() == wxID_SAVEAS ? Transfer->SaveAs() : Transfer->Save();
+  if (saved) {
+    Recovery.Clear();
+    Status->ShowText("The game is saved in \"" + PrintableText(Transfer->GetPath()) + "\".");
   }
 }
 
@@ -512,6 +586,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewMoveList, MainFrame::ToggleView)
   EVT_MENU(wxID_OPEN, MainFrame::OnOpen)
   EVT_MENU(wxID_SAVE, MainFrame::OnSave)
+  EVT_MENU(wxID_SAVEAS, MainFrame::OnSave)
   EVT_MENU_RANGE(ID_CopyPgn, ID_CopyFen, MainFrame::OnCopy)
   EVT_MENU(wxID_PASTE, MainFrame::OnPaste)
 wxEND_EVENT_TABLE()

@@ -13,6 +13,7 @@
 #include "gui/StartOptions.hpp"
 #include "gui/ThemeSettings.hpp"
 #include "gui/WindowSettings.hpp"
+#include "tools/RecoveryFile.hpp"
 #include "tools/config/ConfigManager.hpp"
 
 namespace tarnel::gui {
@@ -107,22 +108,28 @@ class MainFrame : public wxFrame {
   void DoGiveHelp(const wxString& help, bool show) override;
   void OnClose(wxCloseEvent& event);
 
-  // Open, Save, Copy PGN, Copy FEN and Paste, through dialogs and the clipboard.
+  // Open, Save, Save As, Copy PGN, Copy FEN and Paste, through dialogs and the clipboard;
+  // nothing unsaved is replaced without asking.
   void OnOpen(wxCommandEvent& event);
   void OnSave(wxCommandEvent& event);
   void OnCopy(wxCommandEvent& event);
   static bool PutOnClipboard(const wxString& text);
   void OnPaste(wxCommandEvent& event);
   GameTransfer::Asker Dialogs();
+  std::size_t AskQuestion(const std::string& question, const std::vector<std::string>& answers);
   void FollowGame();
+  // A game an earlier run left unsaved is offered back once the window is up.
+  void OfferRecovery();
 
   GameArea* Area = nullptr;
   BoardPanel* p = nullptr;
   MoveList* Moves = nullptr;
   StatusLine* Status = nullptr;
   std::unique_ptr<GameTransfer> Transfer;
-  std::string GamePath;  // the file last opened or saved
   ConfigManager CM;
+  RecoveryFile Recovery;
+  int KeptGeneration = -1;
+  bool RecoveryProblemTold = false;
   // The path each theme item stands for, by item id, as the menus show them.
   std::map<int, std::string> ThemePaths;
   ThemeSettings Themes{[this] { ApplySavedThemes(); }};

@@ -179,6 +179,11 @@ void BoardPanel::ShowGame(std::unique_ptr<model::notation::PgnGame> game, bool p
   ShowChange(false);
 }
 
+void BoardPanel::ResumeGame(std::unique_ptr<model::notation::PgnGame> game) {
+  C.ResumeGame(std::move(game));
+  ShowChange(false);
+}
+
 void BoardPanel::GoTo(const model::GameState& node) {
   if (C.GoTo(node)) {
     ShowChange(false);

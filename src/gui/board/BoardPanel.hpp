@@ -57,8 +57,11 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   // The piece of the letter as the board shows it, side pixels wide; empty where none.
   wxBitmap PieceImage(char letter, int side);
 
-  // A game read, or a position to play from; the engine moves when it is its turn.
+  // A game read, to look at, or a position to play from, where the engine moves when it is
+  // its turn.
   void ShowGame(std::unique_ptr<model::notation::PgnGame> game, bool position);
+  // A game played here before, played on.
+  void ResumeGame(std::unique_ptr<model::notation::PgnGame> game);
   // The move list's click: the position of that node.
   void GoTo(const model::GameState& node);
   // Called after every change the panel shows: a move, a step, a new game.

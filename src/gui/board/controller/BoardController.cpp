@@ -236,6 +236,14 @@ void BoardController::LoadGame(std::unique_ptr<model::notation::PgnGame> game) {
   TellEngineNewGame();
 }
 
+void BoardController::ResumeGame(std::unique_ptr<model::notation::PgnGame> game) {
+  TN_ASSERT(game != nullptr);
+  PlayedHere = true;
+  Replace(std::move(game));
+  Cursor.ToEnd(G());
+  TellEngineNewGame();
+}
+
 void BoardController::StartGame(std::unique_ptr<model::notation::PgnGame> game) {
   PlayedHere = true;
   Replace(std::move(game));
@@ -249,6 +257,7 @@ void BoardController::Replace(std::unique_ptr<model::notation::PgnGame> game) {
   Cursor.Forget();
   Played = std::move(game);
   ++HistoryGeneration;
+  ++GameNumber;
   Clock.reset();
   Ending = boost::none;
   ClaimPending = false;

@@ -92,6 +92,8 @@ class BoardController {
   void SetUpPosition(const std::string& fen);
   // The game read from a file or a text, shown at the end of its main line.
   void LoadGame(std::unique_ptr<model::notation::PgnGame> game);
+  // A game played here before, played on from the end of its main line.
+  void ResumeGame(std::unique_ptr<model::notation::PgnGame> game);
   // Takes the user's last move out of the game (and the engine's answer to it).
   void TakeBack();
 
@@ -160,6 +162,8 @@ class BoardController {
   bool IsPlayedHere() const { return PlayedHere; }
   // Changes whenever a move is added to or taken out of the history, or the game replaced.
   int GetHistoryGeneration() const { return HistoryGeneration; }
+  // Changes whenever the game on the board is replaced by another.
+  int GetGameNumber() const { return GameNumber; }
 
   DrawingToolBox DTB;
   std::vector<model::Coord> HLS;  // highlighted squares, in the order they were added
@@ -210,6 +214,7 @@ class BoardController {
   boost::optional<std::pair<model::Coord, model::Coord>> PendingPromotion;
   bool PlayedHere = true;
   int HistoryGeneration = 0;
+  int GameNumber = 0;
   std::string Notice;  // what the user must know about the engine, until the next action
   bool EndAnnounced = false;
 };

@@ -19,8 +19,8 @@
 #include <map>
 
 #include "base/Contract.hpp"
-#include "tools/TarnelInstance.hpp"
 #include "base/log.hpp"
+#include "tools/TarnelInstance.hpp"
 
 namespace tarnel::gui {
 
