@@ -92,6 +92,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   sizer->Add(Status, 0, wxEXPAND);
   SetSizer(sizer);
   Transfer = std::make_unique<GameTransfer>(*p, Dialogs());
+  KeptGeneration = p->C.GetHistoryGeneration();  // what an earlier run kept waits for its offer
   p->OnGameChange([this] { FollowGame(); });
 
   Status->ShowText(p->C.StatusText());
@@ -535,7 +536,7 @@ void MainFrame::OnPaste(wxCommandEvent&) {
   Transfer->Paste(read ? data.GetText().utf8_string() : std::string());
 }
 
-void MainFrame::OnExit(wxCommandEvent&) { Close(true); }
+void MainFrame::OnExit(wxCommandEvent&) { Close(); }
 
 // The program's icon where it is installed, else the knight of the pieces in use: the
 // dialog never shows the toolkit's stand-in for a missing image.

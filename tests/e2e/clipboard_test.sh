@@ -24,5 +24,6 @@ wait_for 5 bash -c "[ \"\$(xclip -o -selection clipboard)\" = '$fen' ]" ||
 # Another program's copy: the position after 1. d4, set up by Paste.
 echo "rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq - 0 1" | xclip -selection clipboard -i
 press "$FRAME" ctrl+v
+answer d  # the moves played here are not kept
 expect_board 5 +d4 -d2 +e2 -e4 +e7
 echo "clipboard test passed"

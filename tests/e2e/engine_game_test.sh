@@ -83,6 +83,7 @@ screenshot taken_back
 play c2c4
 wait_for 5 bash -c "[ \$(grep -c '^go' '$work/received.txt') -ge 3 ]" || fail "no third search"
 press "$FRAME" ctrl+n
+answer d  # Discard the moves played
 wait_for 5 bash -c "[ \$(grep -c '^ucinewgame' '$work/received.txt') -ge 2 ]" ||
   fail "the engine was not told of the new game"
 expect_board 5 +c2 -c4
@@ -109,6 +110,7 @@ grep -q '"Mine": "yes"' "$HOME/.tarnel/config.json" || fail "the user's own bloc
 # The choices are there again after a restart.
 engine=$(engine_pid)
 press "$FRAME" ctrl+q
+answer d
 wait_exit 5
 kill -0 "$engine" 2>/dev/null && fail "an engine process was left behind"
 rm -f "$work/received.txt"
@@ -128,6 +130,7 @@ wait_for 5 grep -q '^go movetime 10000' "$work/received.txt" || fail "no ten-sec
 engine=$(engine_pid)
 [ -n "$engine" ] || fail "no engine process during the search"
 press "$FRAME" ctrl+q
+answer d
 wait_exit 5
 wait_for 3 bash -c "! kill -0 $engine" || fail "the engine process was left behind"
 echo "engine game test passed"

@@ -21,7 +21,7 @@ answers() { grep -c '^bestmove' "$work/answered.txt" 2>/dev/null || true; }
 
 # Saves the game through the dialog into FILE.
 save_as() {  # save_as FILE
-  press "$FRAME" ctrl+s
+  press "$FRAME" ctrl+shift+s
   local dialog
   dialog=$(wait_window "Save the game" 10)
   xdotool windowfocus --sync "$dialog"

@@ -128,6 +128,31 @@ wait_window() {  # wait_window NAME [SECONDS]
   fail "no window \"$1\" within $seconds seconds"
 }
 
+# Waits for a visible window named NAME other than the main window FRAME (a question box
+# bears the program's name too) and prints its id.
+wait_dialog() {  # wait_dialog NAME [SECONDS]
+  local seconds=${2:-10} id=""
+  for ((n = 0; n < seconds * 10; n++)); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$FRAME" | head -n1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "no dialog \"$1\" within $seconds seconds"
+}
+
+# Answers the question box that is open with the answer whose mnemonic is KEY (alt+KEY).
+answer() {  # answer KEY
+  local dialog
+  dialog=$(wait_dialog Tarnel)
+  sleep 0.3
+  press "$dialog" "alt+$1"
+  wait_for 5 bash -c "! xdotool search --onlyvisible --name '^Tarnel\$' | grep -vxq $FRAME" ||
+    fail "the question box is still open"
+}
+
 # Waits until no visible window is named NAME.
 wait_window_gone() {  # wait_window_gone NAME [SECONDS]
   wait_for "${2:-10}" bash -c "! xdotool search --onlyvisible --name '^$1\$'" ||
