@@ -11,6 +11,7 @@
 #include <iostream>
 #include <string>
 
+#include "base/log.hpp"
 #include "gui/CommandLine.hpp"
 #include "gui/MainFrame.hpp"
 #include "gui/ProgramIcon.hpp"
@@ -18,7 +19,6 @@
 #include "gui/board/BoardPanel.hpp"
 #include "gui/board/controller/DrawingToolBox.hpp"
 #include "tools/TarnelInstance.hpp"
-#include "base/log.hpp"
 
 namespace {
 
@@ -64,6 +64,7 @@ bool TarnelApp::OnInit() {
     // Every configurable module has registered by now.
     tarnel::TarnelInstance::GetConfigManager().Configure();
     frame->Show(true);
+    frame->CallAfter(&tarnel::gui::MainFrame::Begin);
     // While the X server maps the window, the board finds what its first paint needs.
     frame->GetBoard()->PrepareLabels();
     return true;

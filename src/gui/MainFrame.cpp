@@ -80,10 +80,13 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
 
   Area = new GameArea(this, [this](int width) { TellProblem(Window.KeepBoardLimit(width)); });
   p = new BoardPanel(Area, options);
-  Moves = new MoveList(Area, [this](const model::GameState& node) {
-    p->GoTo(node);
-    p->SetFocus();
-  });
+  Moves = new MoveList(
+      Area,
+      [this](const model::GameState& node) {
+        p->GoTo(node);
+        p->SetFocus();
+      },
+      [this] { FollowGame(); });
   Moves->Bind(wxEVT_KEY_DOWN, &BoardPanel::HandleKey, p);  // the keys step there too
   Area->Hold(p, Moves);
   Status = new StatusLine(this);
@@ -99,14 +102,8 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
   CallAfter(&MainFrame::FillThemeMenus);
   FollowGame();
-  CallAfter(&MainFrame::OfferRecovery);
   if (options.GamePath) {
-    const std::string path = options.GamePath->string();
-    CallAfter([this, path] {
-      if (Transfer->MayDiscard()) {
-        Transfer->Open(path);
-      }
-    });
+    StartGamePath = options.GamePath->string();
   }
   SetLogFailureHandler([this](const std::string& sentence) {
     CallAfter([this, sentence] { p->ShowNotice(PrintableText(sentence)); });
@@ -413,6 +410,13 @@ void MainFrame::FollowGame() {
   if (problem && !RecoveryProblemTold) {
     RecoveryProblemTold = true;
     p->ShowNotice(PrintableText(*problem));
+  }
+}
+
+void MainFrame::Begin() {
+  OfferRecovery();
+  if (!StartGamePath.empty() && Transfer->MayDiscard()) {
+    Transfer->Open(StartGamePath);
   }
 }
 

@@ -62,6 +62,9 @@ class MainFrame : public wxFrame {
   MoveList* GetMoveList() const { return Moves; }
   GameTransfer& GetTransfer() { return *Transfer; }
   StatusLine* GetStatusLine() const { return Status; }
+  // Once the window is up: offers back the game an earlier run left unsaved, then opens
+  // the game file of the command line.
+  void Begin();
 
  private:
   void OnExit(wxCommandEvent& event);
@@ -118,7 +121,6 @@ class MainFrame : public wxFrame {
   GameTransfer::Asker Dialogs();
   std::size_t AskQuestion(const std::string& question, const std::vector<std::string>& answers);
   void FollowGame();
-  // A game an earlier run left unsaved is offered back once the window is up.
   void OfferRecovery();
 
   GameArea* Area = nullptr;
@@ -129,6 +131,7 @@ class MainFrame : public wxFrame {
   ConfigManager CM;
   RecoveryFile Recovery;
   int KeptGeneration = -1;
+  std::string StartGamePath;
   bool RecoveryProblemTold = false;
   // The path each theme item stands for, by item id, as the menus show them.
   std::map<int, std::string> ThemePaths;

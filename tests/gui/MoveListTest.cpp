@@ -273,5 +273,49 @@ TEST_F(MoveListTest, MovesNotSavedAreNotDiscardedWithoutAsking) {
   EXPECT_EQ(Asked.size(), 1u);
 }
 
+// A comment of many words wraps to the list's rows instead of running off its right edge;
+// a move made after a long game measures only what it adds.
+TEST_F(MoveListTest, CommentsWrapAndAMoveLaysOutOnlyWhatItAdds) {
+  std::string words;
+  for (int n = 0; n < 60; ++n) {
+    words += " word" + std::to_string(n);
+  }
+  ASSERT_TRUE(Transfer->Paste("1. e4 {" + words + " } e5 *"));
+  EXPECT_GE(List().Rows(), 4);
+  const wxRect e5 = List().PlaceOf(C().G().Current());
+  EXPECT_LE(e5.GetRight(), List().GetClientSize().GetWidth());
+  EXPECT_EQ(List().Text(), "1. e4 {" + words.substr(1) + "} 1... e5");
+
+  std::string moves;  // 1. a3 a6 2. b3 b6 ... 9. a4 a5 ... 16. h4 h5
+  for (int n = 0; n < 16; ++n) {
+    const char file = static_cast<char>('a' + n % 8);
+    const std::string rank = n < 8 ? "3" : "4";
+    const std::string black = n < 8 ? "6" : "5";
+    moves += std::to_string(n + 1) + ". " + file + rank + " " + file + black + " ";
+  }
+  ASSERT_TRUE(Transfer->Paste(moves + "*"));
+  EXPECT_EQ(List().LastMeasured(), 32u);  // a move, or a number and its move, each
+  ASSERT_TRUE(C().Move(model::Coord("b1"), model::Coord("c3")));
+  Frame->GetBoard()->GoTo(C().G().Current());  // a change shown: the list follows
+  Key(WXK_LEFT);
+  EXPECT_LE(List().LastMeasured(), 2u);
+  EXPECT_EQ(List().Text().substr(List().Text().size() - 7), "17. Nc3");
+}
+
+// The list follows the game before it takes a click: a move taken back since the list was
+// last shown cannot be chosen (its node is gone).
+TEST_F(MoveListTest, AClickNeverReachesAMoveTakenBack) {
+  ASSERT_TRUE(Transfer->Paste("1. e4 e5 2. Nf3 *"));
+  const wxRect knight = List().PlaceOf(C().G().Current());
+  ASSERT_FALSE(knight.IsEmpty());
+  C().TakeBack();  // not shown yet
+  wxMouseEvent event(wxEVT_LEFT_DOWN);
+  event.SetPosition(knight.GetPosition() + wxPoint(2, knight.GetHeight() / 2));
+  event.SetEventObject(&List());
+  List().GetEventHandler()->ProcessEvent(event);
+  EXPECT_EQ(List().Text(), "1. e4 e5");
+  EXPECT_EQ(C().G().Current().San, "e5");
+}
+
 }  // namespace
 }  // namespace tarnel::gui
