@@ -14,16 +14,8 @@ namespace tarnel::gui {
 
 namespace {
 
-// Longest move time the configuration may set: nine digits of milliseconds.
-constexpr std::size_t kMaxMoveTimeDigits = 9;
 // Time between two pictures of a sliding piece.
 constexpr int kSlideFrameMilliseconds = 15;
-
-void LogInvalidSetting(const std::string& key, const std::string& value, const std::string& why) {
-  BOOST_LOG_TRIVIAL(warning) << "Ignoring \"" << key
-                             << "\" of \"BoardPanel\" in the configuration: \"" << value << "\" "
-                             << why << ".";
-}
 
 // The skin's sentence names the file and what is wrong with it.
 void ReportUnloadableSheet(const Skin& skin) {
@@ -32,23 +24,8 @@ void ReportUnloadableSheet(const Skin& skin) {
 
 }  // namespace
 
-boost::optional<std::chrono::milliseconds> ParseMoveTime(const std::string& text) {
-  const bool digitsOnly =
-      !text.empty() && text.size() <= kMaxMoveTimeDigits &&
-      std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-  if (!digitsOnly) {
-    return boost::none;
-  }
-  const long milliseconds = std::stol(text);
-  if (milliseconds == 0) {
-    return boost::none;
-  }
-  return std::chrono::milliseconds(milliseconds);
-}
-
 BoardPanel::BoardPanel(wxWindow* parent, const StartOptions& options)
     : wxPanel(parent, wxID_ANY),
-      Configurable("BoardPanel"),
       C(this, TarnelInstance::GetConfigManager().GetRoots(), engine::ENGINE_LIMITS(), options.Fen),
       EngineTimer(this, wxWindow::NewControlId()),
       EngineFromCommandLine(options.EnginePath.has_value()),
@@ -56,45 +33,28 @@ BoardPanel::BoardPanel(wxWindow* parent, const StartOptions& options)
   if (options.EnginePath) {
     EnginePath = options.EnginePath->string();
   }
-  TarnelInstance::GetConfigManager().AddModule(this);
   Bind(wxEVT_TIMER, &BoardPanel::OnEngineTimer, this, EngineTimer.GetId());
   Bind(wxEVT_TIMER, &BoardPanel::OnSlideFrame, this, SlideTimer.GetId());
   Bind(wxEVT_SIZE, &BoardPanel::OnSize, this);
 }
 
-BoardPanel::~BoardPanel() { TarnelInstance::GetConfigManager().RemoveModule(this); }
+BoardPanel::~BoardPanel() = default;
 
 void BoardPanel::Configure() {
-  const auto settings = GetSettings();
-  if (const auto text = settings.get_optional<std::string>("EngineMoveTime")) {
-    if (const auto moveTime = ParseMoveTime(*text)) {
-      C.SetEngineMoveTime(*moveTime);
-    } else {
-      LogInvalidSetting("EngineMoveTime", *text, "is not a positive number of milliseconds");
-    }
+  if (const auto moveTime = Settings.MoveTime()) {
+    C.SetEngineMoveTime(*moveTime);
   }
-  if (!EngineFromCommandLine) {
-    EnginePath = settings.get<std::string>("EnginePath", EnginePath);
+  if (const auto path = Settings.EnginePath(); path && !EngineFromCommandLine) {
+    EnginePath = *path;
   }
-  if (const auto strength = settings.get_optional<std::string>("EngineStrength")) {
+  if (const auto strength = Settings.Strength()) {
     C.SetStrength(*strength);  // checked once the engine has told what it offers
   }
-  ConfigureColorAndOrientation();
-}
-
-void BoardPanel::ConfigureColorAndOrientation() {
-  const auto settings = GetSettings();
-  const std::string color = settings.get<std::string>("UserColor", "white");
-  if (color == "black" || color == "white") {
-    C.SetUserColor(color == "black" ? model::BLACK : model::WHITE);
-  } else {
-    LogInvalidSetting("UserColor", color, "is neither \"white\" nor \"black\"");
+  if (const auto color = Settings.UserColor()) {
+    C.SetUserColor(*color);
   }
-  const std::string orientation = settings.get<std::string>("Orientation", "white");
-  if (orientation == "black" || orientation == "white") {
-    C.DTB.SetOrientation(orientation == "black" ? SOUTH : NORTH);
-  } else {
-    LogInvalidSetting("Orientation", orientation, "is neither \"white\" nor \"black\"");
+  if (const auto bottom = Settings.Orientation()) {
+    C.DTB.SetOrientation(*bottom == model::BLACK ? SOUTH : NORTH);
   }
 }
 
@@ -235,8 +195,7 @@ void BoardPanel::ChooseStrength(const std::string& label) {
 
 // A choice that cannot be written is told, and the program goes on with it.
 void BoardPanel::Keep(const std::string& key, const std::string& value) {
-  ConfSet(key, value);
-  if (const auto problem = TarnelInstance::GetConfigManager().Save()) {
+  if (const auto problem = Settings.Keep(key, value)) {
     ShowInStatusBar(GetParent(), *problem);
   }
 }
@@ -354,7 +313,7 @@ void BoardPanel::FollowGame() {
   const auto travel = Marks.Follow(C.G(), DroppedByHand);
   DroppedByHand = boost::none;
   if (travel && MovesAnimated) {
-    Slide.Start(*travel, PieceSlide::Clock::now());
+    Slide.Start(*travel, SlideClock());
     SlideTimer.Start(kSlideFrameMilliseconds);
   }
 }
@@ -385,7 +344,7 @@ void BoardPanel::DrawPieces(const boost::optional<model::Coord>& dragged) {
   if (dragged) {
     Slide.Stop();
   }
-  const auto progress = Slide.Progress(PieceSlide::Clock::now());
+  const auto progress = Slide.Progress(SlideClock());
   const auto sliding = progress ? boost::make_optional(Slide.Move().To) : boost::none;
   for (short j = 0; j < 8; ++j) {
     for (short i = 0; i < 8; ++i) {
@@ -406,7 +365,7 @@ void BoardPanel::DrawPieces(const boost::optional<model::Coord>& dragged) {
 }
 
 void BoardPanel::OnSlideFrame(wxTimerEvent&) {
-  if (!Slide.Progress(PieceSlide::Clock::now())) {
+  if (!Slide.Progress(SlideClock())) {
     SlideTimer.Stop();
   }
   Refresh();

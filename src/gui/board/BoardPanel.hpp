@@ -15,11 +15,11 @@
 #include "gui/StartOptions.hpp"
 #include "gui/View.hpp"
 #include "gui/board/BoardMarks.hpp"
+#include "gui/board/BoardSettings.hpp"
 #include "gui/board/PieceSlide.hpp"
 #include "gui/board/UserActions.hpp"
 #include "gui/board/controller/BoardController.hpp"
 #include "model/Coord.hpp"
-#include "tools/config/Configurable.hpp"
 
 namespace tarnel::gui {
 
@@ -28,7 +28,7 @@ namespace tarnel::gui {
 // highlights a square, a right drag draws an arrow; the arrow keys, Home and End step through the
 // game's history. The board marks the last move, a king in check and, during a drag, where the
 // piece may go; moves not made by hand slide to their squares.
-class BoardPanel : public wxPanel, public Configurable, public View {
+class BoardPanel : public wxPanel, public View {
  public:
   // How often the engine's search is looked at for its time limits; its output is read as
   // soon as it comes.
@@ -80,7 +80,8 @@ class BoardPanel : public wxPanel, public Configurable, public View {
 
   // Takes the engine (path, move time, strength), the user's colour and the board's
   // orientation from the settings; an invalid value is logged and its default kept.
-  void Configure() override;
+  void Configure();
+  BoardSettings& GetSettings() { return Settings; }
   void Touch() override;
   void ShowStatus(const std::string& text) override;
   // Tells the text in the status bar before the game's status, until the next action.
@@ -89,6 +90,10 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   // The View menu's choices, both on at the start.
   void ShowCoordinates(bool shown);
   void AnimateMoves(bool animated);
+  // The time slides are drawn at: the steady clock unless a test gives its own.
+  void SetSlideClock(std::function<PieceSlide::Clock::time_point()> clock) {
+    SlideClock = std::move(clock);
+  }
 
   BoardController C;
 
@@ -124,7 +129,6 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   void ShowChange(bool afterMove);
   void UpdateStatus();
   void Keep(const std::string& key, const std::string& value);
-  void ConfigureColorAndOrientation();
 
   void EndLeftGesture(const boost::optional<model::Coord>& square);
   void EndRightGesture(const boost::optional<model::Coord>& square);
@@ -144,6 +148,9 @@ class BoardPanel : public wxPanel, public Configurable, public View {
 
   BoardMarks Marks;
   PieceSlide Slide;
+  std::function<PieceSlide::Clock::time_point()> SlideClock = [] {
+    return PieceSlide::Clock::now();
+  };
   wxTimer SlideTimer;
   boost::optional<MoveSquares> DroppedByHand;
   bool CoordinatesShown = true;
@@ -151,11 +158,10 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   std::string Refusal;  // why the rules refused the move just dropped
   std::function<void()> FollowChange;
   void Step(BoardController::STEP step);
+  // Last: the configuration may apply it as soon as it is registered.
+  BoardSettings Settings{[this] { Configure(); }};
 
   wxDECLARE_EVENT_TABLE();
 };
-
-// A move time in milliseconds from its configuration text: a positive whole number.
-boost::optional<std::chrono::milliseconds> ParseMoveTime(const std::string& text);
 
 }  // namespace tarnel::gui

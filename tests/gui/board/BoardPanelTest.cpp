@@ -274,7 +274,7 @@ TEST_F(BoardPanelTest, ChoicesAreWrittenAndReadBack) {
 
   auto* frame = new wxFrame(nullptr, wxID_ANY, "again");
   auto* again = new BoardPanel(frame);
-  again->SetSettings(written.get_child("BoardPanel"));
+  again->GetSettings().SetSettings(written.get_child("BoardPanel"));
   again->Configure();
   EXPECT_EQ(again->C.GetUserColor(), model::BLACK);
   EXPECT_EQ(again->C.DTB.GetOrientation(), SOUTH);
@@ -286,7 +286,7 @@ TEST_F(BoardPanelTest, ChoicesAreWrittenAndReadBack) {
   invalid.put("UserColor", "green");
   invalid.put("Orientation", "up");
   auto* third = new BoardPanel(frame);
-  third->SetSettings(invalid);
+  third->GetSettings().SetSettings(invalid);
   third->Configure();
   EXPECT_EQ(third->C.GetUserColor(), model::WHITE);
   EXPECT_EQ(third->C.DTB.GetOrientation(), NORTH);
