@@ -7,6 +7,7 @@
 
 #include "gui/board/BoardPanel.hpp"
 #include "gui/board/controller/BoardController.hpp"
+#include "tools/openings/OpeningNames.hpp"
 
 namespace tarnel::gui {
 
@@ -17,6 +18,14 @@ std::string OrUnknown(const std::string& text) { return text.empty() ? "?" : tex
 std::string UserName() {
   const std::string name = wxGetUserName().utf8_string();
   return name.empty() ? wxGetUserId().utf8_string() : name;
+}
+
+// The opening the main line reaches, as the tags "ECO" and "Opening".
+void FillOpeningTags(model::notation::PgnGame& record, const model::GameState& end) {
+  if (const auto* opening = SharedOpeningNames().WaitForBook().Classify(end)) {
+    record.SetTag("ECO", opening->Eco);
+    record.SetTag("Opening", opening->Name);
+  }
 }
 
 }  // namespace
@@ -82,10 +91,15 @@ bool GameTransfer::Open(const std::string& path) {
   if (!Show(ReadIndexedGame(index, number))) {
     return false;
   }
-  Path = path;
+  Opened(index, number);
+  return true;
+}
+
+void GameTransfer::Opened(const PgnIndex& index, std::size_t number) {
+  Path = index.Path;
   Place = PlaceOf(index, number);
   PlacedGame = Board.C.GetGameNumber();
-  return true;
+  MarkSaved();
 }
 
 bool GameTransfer::NewGame() {
@@ -214,6 +228,7 @@ void GameTransfer::FillTags() {
         record.SetTag("Termination", "normal");
       }
     }
+    FillOpeningTags(record, model::MainLineEnd(controller.G().Root()));
   } else {
     record.SetTag("Result", record.ResultToSave());
   }

@@ -37,6 +37,8 @@ class GameTransfer {
 
   // Opens the file's game (the one the user chooses of several), without asking first.
   bool Open(const std::string& path);
+  // The game of the index just put on the board, to be saved back in its place.
+  void Opened(const PgnIndex& index, std::size_t number);
   // A new game from the start position, after asking.
   bool NewGame();
   // Back in its place in the file it came from (or was last saved to), else as Save As.

@@ -1,13 +1,13 @@
 #include "gui/MainFrame.hpp"
 
 #include <wx/aboutdlg.h>
-#include <wx/choicdlg.h>
 #include <wx/clipbrd.h>
 #include <wx/filedlg.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
+#include <wx/textdlg.h>
 
 #include <array>
 #include <boost/filesystem/operations.hpp>
@@ -15,9 +15,13 @@
 
 #include "base/DisplayText.hpp"
 #include "base/log.hpp"
+#include "gui/AnnotationMenu.hpp"
 #include "gui/GameArea.hpp"
 #include "gui/StatusLine.hpp"
 #include "gui/board/BoardPanel.hpp"
+#include "gui/database/GameDatabase.hpp"
+#include "gui/database/OpeningStatus.hpp"
+#include "model/notation/CommentCommands.hpp"
 #include "tools/TarnelInstance.hpp"
 
 namespace tarnel::gui {
@@ -68,16 +72,6 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   auto* menuHelp = new wxMenu;
   menuHelp->Append(wxID_ABOUT, "&About Tarnel", "The program, its licence and the engine in use");
 
-  auto* menuBar = new wxMenuBar;
-  menuBar->Append(menuFile, "&File");
-  menuBar->Append(new wxMenu, "Pieces");  // the theme lists come after the first paint
-  menuBar->Append(new wxMenu, "Board");
-  menuBar->Append(getViewMenu(), "View");
-  menuBar->Append(GameMenu(), "&Game");
-  menuBar->Append(EngineMenu(), "&Engine");
-  menuBar->Append(menuHelp, "&Help");
-  SetMenuBar(menuBar);
-
   Area = new GameArea(this, [this](int width) { TellProblem(Window.KeepBoardLimit(width)); });
   p = new BoardPanel(Area, options);
   Moves = new MoveList(
@@ -88,6 +82,8 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
       },
       [this] { FollowGame(); });
   Moves->Bind(wxEVT_KEY_DOWN, &BoardPanel::HandleKey, p);  // the keys step there too
+  Moves->OnContextMenu(
+      [this](const model::GameState* node, wxPoint at) { ShowAnnotationMenu(node, at); });
   Area->Hold(p, Moves);
   Status = new StatusLine(this);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -96,17 +92,41 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   SetSizer(sizer);
   Transfer = std::make_unique<GameTransfer>(*p, Dialogs());
   KeptGeneration = p->C.GetHistoryGeneration();  // what an earlier run kept waits for its offer
+  Database = std::make_unique<GameDatabase>(*this, *p, Dialogs().Tell);
+  Database->AskBeforeReplacing([this] { return Transfer->MayDiscard(); });
+  Database->OnGameShown(
+      [this](const PgnIndex& index, std::size_t number) { Transfer->Opened(index, number); });
   p->OnGameChange([this] { FollowGame(); });
+
+  auto* menuBar = new wxMenuBar;
+  menuBar->Append(menuFile, "&File");
+  menuBar->Append(new wxMenu, "Pieces");  // the theme lists come after the first paint
+  menuBar->Append(new wxMenu, "Board");
+  menuBar->Append(getViewMenu(), "View");
+  menuBar->Append(GameMenu(), "&Game");
+  menuBar->Append(EngineMenu(), "&Engine");
+  menuBar->Append(Database->Menu(), "&Database");
+  menuBar->Append(AnnotationMenu(), "&Annotate");
+  menuBar->Append(menuHelp, "&Help");
+  SetMenuBar(menuBar);
 
   Status->ShowText(p->C.StatusText());
   Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
   CallAfter(&MainFrame::FillThemeMenus);
+  p->C.NameOpenings(&OpeningStatusText);
+  CallAfter([this] { WhenOpeningNamesRead(this, [this] { p->ShowStatus(""); }); });
   FollowGame();
   if (options.GamePath) {
     StartGamePath = options.GamePath->string();
   }
   SetLogFailureHandler([this](const std::string& sentence) {
     CallAfter([this, sentence] { p->ShowNotice(PrintableText(sentence)); });
+  });
+  // A folder that cannot be used, told last: the log's failures follow from it.
+  CallAfter([this] {
+    for (const std::string& notice : CM.TakeNotices()) {
+      p->ShowNotice(PrintableText(notice));
+    }
   });
   p->SetFocus();  // the arrow keys work before the board is first clicked
 }
@@ -415,8 +435,8 @@ void MainFrame::FollowGame() {
 
 void MainFrame::Begin() {
   OfferRecovery();
-  if (!StartGamePath.empty() && Transfer->MayDiscard()) {
-    Transfer->Open(StartGamePath);
+  if (!StartGamePath.empty()) {
+    Database->Open(StartGamePath);
   }
 }
 
@@ -490,14 +510,12 @@ std::size_t MainFrame::AskQuestion(const std::string& question,
   }
 }
 
+// The database asks before a game of the file replaces the one on the board.
 void MainFrame::OnOpen(wxCommandEvent&) {
-  if (!Transfer->MayDiscard()) {
-    return;
-  }
   wxFileDialog dialog(this, "Open a game", "", "", "PGN files (*.pgn)|*.pgn;*.PGN|All files|*",
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() == wxID_OK) {
-    Transfer->Open(dialog.GetPath().utf8_string());
+    Database->Open(dialog.GetPath().utf8_string());
   }
 }
 
@@ -510,8 +528,10 @@ void MainFrame::OnSave(wxCommandEvent& event) {
 }
 
 void MainFrame::OnCopy(wxCommandEvent& event) {
-  const std::string text =
-      event.GetId() == ID_CopyPgn ? Transfer->GamePgn() : Transfer->PositionFen();
+  CopyToClipboard(event.GetId() == ID_CopyPgn ? Transfer->GamePgn() : Transfer->PositionFen());
+}
+
+void MainFrame::CopyToClipboard(const std::string& text) {
   if (!PutOnClipboard(wxString::FromUTF8(text))) {
     Dialogs().Tell("The clipboard could not be opened; nothing was copied.");
   }
@@ -538,6 +558,40 @@ void MainFrame::OnPaste(wxCommandEvent&) {
         !!locker && wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data);
   }
   Transfer->Paste(read ? data.GetText().utf8_string() : std::string());
+}
+
+void MainFrame::OnAnnotate(wxCommandEvent& event) {
+  switch (event.GetId()) {
+    case ID_Comment:
+      EditComment();
+      break;
+    case ID_CopyLine:
+      CopyToClipboard(p->C.LinePgn());
+      break;
+    default:
+      p->Edit([&event](BoardController& c) { return ApplyAnnotation(event.GetId(), c); });
+      break;
+  }
+}
+
+void MainFrame::EditComment() {
+  const model::GameState& node = p->C.G().Current();
+  const std::string about = node.Move ? "the move " + node.San : std::string("the game");
+  wxTextEntryDialog dialog(this, wxString::FromUTF8("Comment on " + about + ":"), "Comment",
+                           wxString::FromUTF8(model::notation::CommentWords(node.Comments)));
+  if (dialog.ShowModal() == wxID_OK) {
+    const std::string text = dialog.GetValue().utf8_string();
+    p->Edit([&text](BoardController& c) { return c.SetComment(text); });
+  }
+}
+
+// The menu is for the move clicked, which the board then shows.
+void MainFrame::ShowAnnotationMenu(const model::GameState* node, wxPoint at) {
+  if (node != nullptr) {
+    p->GoTo(*node);
+  }
+  std::unique_ptr<wxMenu> menu(AnnotationMenu(&p->C));
+  Moves->PopupMenu(menu.get(), at);
 }
 
 void MainFrame::OnExit(wxCommandEvent&) { Close(); }
@@ -594,6 +648,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU(wxID_SAVEAS, MainFrame::OnSave)
   EVT_MENU_RANGE(ID_CopyPgn, ID_CopyFen, MainFrame::OnCopy)
   EVT_MENU(wxID_PASTE, MainFrame::OnPaste)
+  EVT_MENU_RANGE(ID_FirstAnnotation, ID_LastAnnotation, MainFrame::OnAnnotate)
 wxEND_EVENT_TABLE()
 // clang-format on
 

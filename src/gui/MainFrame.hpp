@@ -21,6 +21,7 @@ namespace tarnel::gui {
 class BoardPanel;
 class GameArea;
 class StatusLine;
+class GameDatabase;
 
 enum {
   ID_NewGame = 10,
@@ -65,6 +66,7 @@ class MainFrame : public wxFrame {
   // Once the window is up: offers back the game an earlier run left unsaved, then opens
   // the game file of the command line.
   void Begin();
+  GameDatabase& GetDatabase() { return *Database; }
 
  private:
   void OnExit(wxCommandEvent& event);
@@ -118,6 +120,12 @@ class MainFrame : public wxFrame {
   void OnCopy(wxCommandEvent& event);
   static bool PutOnClipboard(const wxString& text);
   void OnPaste(wxCommandEvent& event);
+  void CopyToClipboard(const std::string& text);
+
+  // The Annotate menu and the move list's context menu.
+  void OnAnnotate(wxCommandEvent& event);
+  void EditComment();
+  void ShowAnnotationMenu(const model::GameState* node, wxPoint at);
   GameTransfer::Asker Dialogs();
   std::size_t AskQuestion(const std::string& question, const std::vector<std::string>& answers);
   void FollowGame();
@@ -128,6 +136,7 @@ class MainFrame : public wxFrame {
   MoveList* Moves = nullptr;
   StatusLine* Status = nullptr;
   std::unique_ptr<GameTransfer> Transfer;
+  std::unique_ptr<GameDatabase> Database;
   ConfigManager CM;
   RecoveryFile Recovery;
   int KeptGeneration = -1;

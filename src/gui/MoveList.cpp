@@ -42,6 +42,7 @@ MoveList::MoveList(wxWindow* parent, Chooser choose, std::function<void()> follo
   Bind(wxEVT_PAINT, &MoveList::OnPaint, this);
   Bind(wxEVT_SIZE, &MoveList::OnSize, this);
   Bind(wxEVT_LEFT_DOWN, &MoveList::OnLeftDown, this);
+  Bind(wxEVT_RIGHT_DOWN, &MoveList::OnRightDown, this);
 }
 
 void MoveList::Follow(const model::Game& game, int generation) {
@@ -265,15 +266,27 @@ void MoveList::OnSize(wxSizeEvent& event) {
   event.Skip();
 }
 
-void MoveList::OnLeftDown(wxMouseEvent& event) {
+const model::GameState* MoveList::NodeAt(wxPoint at) {
   FollowGame();
-  const wxPoint at = CalcUnscrolledPosition(event.GetPosition());
+  const wxPoint logical = CalcUnscrolledPosition(at);
   for (const Piece& piece : Pieces) {
     const MoveListEntry& entry = Entries[piece.Entry];
-    if (entry.Node != nullptr && piece.Place.Contains(at)) {
-      Choose(*entry.Node);
-      return;
+    if (entry.Node != nullptr && piece.Place.Contains(logical)) {
+      return entry.Node;
     }
+  }
+  return nullptr;
+}
+
+void MoveList::OnLeftDown(wxMouseEvent& event) {
+  if (const model::GameState* node = NodeAt(event.GetPosition())) {
+    Choose(*node);
+  }
+}
+
+void MoveList::OnRightDown(wxMouseEvent& event) {
+  if (AskMenu) {
+    AskMenu(NodeAt(event.GetPosition()), event.GetPosition());
   }
 }
 

@@ -27,6 +27,10 @@ class MoveList : public wxScrolledCanvas {
   // a move taken back since the last change shown is never handed to the chooser.
   MoveList(wxWindow* parent, Chooser choose, std::function<void()> follow);
 
+  // A right click on the list: the node of the move under it, or none, and where it was.
+  using MenuAsker = std::function<void(const model::GameState* node, wxPoint at)>;
+  void OnContextMenu(MenuAsker ask) { AskMenu = std::move(ask); }
+
   // Shows the history of game, laid out again when generation differs from the last one.
   void Follow(const model::Game& game, int generation);
 
@@ -55,12 +59,16 @@ class MoveList : public wxScrolledCanvas {
   void OnPaint(wxPaintEvent& event);
   void OnSize(wxSizeEvent& event);
   void OnLeftDown(wxMouseEvent& event);
+  void OnRightDown(wxMouseEvent& event);
+  // The move drawn at a point of the window, once the list follows the game; none elsewhere.
+  const model::GameState* NodeAt(wxPoint at);
   void LoadFonts();
   const wxFont& FontOf(const model::notation::MoveListEntry& entry) const;
   wxRect OnScreen(const wxRect& logical) const;
 
   Chooser Choose;
   std::function<void()> FollowGame;
+  MenuAsker AskMenu;
   std::vector<model::notation::MoveListEntry> Entries;
   std::vector<Piece> Pieces;
   std::vector<std::size_t> FirstPiece;  // of each entry laid out

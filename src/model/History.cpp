@@ -35,6 +35,14 @@ bool IsSamePosition(const GameState& a, const GameState& b) {
   return square == (b.EnPassantCounts ? EnPassantField(b.FEN, placement.size()) : none);
 }
 
+std::string PositionKey(const GameState& node) {
+  const std::string_view placement = FirstThreeFields(node.FEN);
+  std::string key(placement);
+  key += ' ';
+  key += node.EnPassantCounts ? EnPassantField(node.FEN, placement.size()) : "-";
+  return key;
+}
+
 History::History(std::string FEN) : CurrentState(&InitialState), SavedState(nullptr) {
   InitialState.FEN = std::move(FEN);
 }
@@ -126,6 +134,28 @@ void History::Erase(Board<PPiece>* board, FenState* state) {
   std::vector<GameState*>& siblings = CurrentState->NextStates;
   siblings.erase(std::find(siblings.begin(), siblings.end(), erased));
   Delete(erased);
+}
+
+const GameState* VariationStart(const GameState& node) {
+  for (const GameState* step = &node; step->ParentState != nullptr; step = step->ParentState) {
+    if (step->ParentState->NextStates.front() != step) {
+      return step;
+    }
+  }
+  return nullptr;
+}
+
+bool History::PromoteLine() {
+  bool promoted = false;
+  for (GameState* step = CurrentState; step->ParentState != nullptr; step = step->ParentState) {
+    std::vector<GameState*>& siblings = step->ParentState->NextStates;
+    const auto at = std::find(siblings.begin(), siblings.end(), step);
+    if (at != siblings.begin()) {
+      std::rotate(siblings.begin(), at, at + 1);  // the others keep their order
+      promoted = true;
+    }
+  }
+  return promoted;
 }
 
 void History::Rewrite(Board<PPiece>* board, FenState* state) {

@@ -27,13 +27,11 @@ void ReportUnloadableSheet(const Skin& skin) {
 BoardPanel::BoardPanel(wxWindow* parent, const StartOptions& options)
     : wxPanel(parent, wxID_ANY),
       C(this, TarnelInstance::GetConfigManager().GetRoots(), engine::ENGINE_LIMITS(), options.Fen),
-      EngineTimer(this, wxWindow::NewControlId()),
       EngineFromCommandLine(options.EnginePath.has_value()),
       SlideTimer(this, wxWindow::NewControlId()) {
   if (options.EnginePath) {
     EnginePath = options.EnginePath->string();
   }
-  Bind(wxEVT_TIMER, &BoardPanel::OnEngineTimer, this, EngineTimer.GetId());
   Bind(wxEVT_TIMER, &BoardPanel::OnSlideFrame, this, SlideTimer.GetId());
   Bind(wxEVT_SIZE, &BoardPanel::OnSize, this);
 }
@@ -85,40 +83,20 @@ void BoardPanel::StartEngine() {
   ShowChange(true);
 }
 
-void BoardPanel::OnEngineTimer(wxTimerEvent&) { ReadEngine(); }
-
 void BoardPanel::ReadEngine() {
   const bool changed = C.Poll();
-  if (!C.IsThinking()) {
-    EngineTimer.Stop();
-  }
-  WatchEngine();
+  Watch.Follow();
   if (changed) {
     ShowChange(true);
   }
 }
 
-void BoardPanel::WatchEngine() {
-  if (WatchedEngine == C.GetEngineGeneration()) {
-    return;
-  }
-  WatchedEngine = C.GetEngineGeneration();
-  EngineSources.clear();
-  for (const int fd : C.GetEngineOutputFds()) {
-    EngineSources.emplace_back(wxEventLoopBase::AddSourceForFD(
-        fd, &EngineOutputHandler, wxEVENT_SOURCE_INPUT | wxEVENT_SOURCE_EXCEPTION));
-  }
-}
-
 void BoardPanel::ShowChange(bool afterMove) {
-  WatchEngine();
+  Watch.Follow();
   UpdateStatus();
   Touch();  // painted now, not at the loop's next turn
   if (FollowChange) {
     FollowChange();
-  }
-  if (C.IsThinking() && !EngineTimer.IsRunning()) {
-    EngineTimer.Start(kEnginePollMilliseconds);
   }
   if (afterMove) {
     AnnounceEndOfGame();
@@ -152,6 +130,12 @@ void BoardPanel::GoTo(const model::GameState& node) {
 
 void BoardPanel::Step(BoardController::STEP step) {
   if (C.Step(step)) {
+    ShowChange(false);
+  }
+}
+
+void BoardPanel::Edit(const std::function<bool(BoardController&)>& edit) {
+  if (edit(C)) {
     ShowChange(false);
   }
 }
@@ -285,9 +269,6 @@ void BoardPanel::render(wxDC& dc) {
     dtb.DrawCoordinates();
   }
   DrawMarks();
-  for (const auto& square : C.HLS) {
-    dtb.HighlightSquare(square.i, square.j);
-  }
   const auto dragged = UA.IsDraggingPiece ? UA.DraggingPieceSquare : boost::none;
   if (dragged) {
     DrawTargets(*dragged);
@@ -298,8 +279,8 @@ void BoardPanel::render(wxDC& dc) {
       dtb.DrawPieceOnMouse((*piece)->GetName());
     }
   }
-  for (const auto& arrow : C.Arrows) {
-    dtb.DrawArrow(arrow.first.i, arrow.first.j, arrow.second.i, arrow.second.j);
+  for (const model::ArrowMark& arrow : C.Marks().Arrows) {
+    dtb.DrawArrow(arrow.From.i, arrow.From.j, arrow.To.i, arrow.To.j, ArrowMarkTint(arrow.Color));
   }
   if (const auto& promotion = C.GetPendingPromotion()) {
     const model::Coord& to = promotion->second;
@@ -326,6 +307,9 @@ void BoardPanel::DrawMarks() {
   }
   if (const auto king = Marks.CheckedKing()) {
     C.DTB.TintSquare(king->i, king->j, C.DTB.CheckColor);
+  }
+  for (const model::SquareMark& mark : C.Marks().Squares) {
+    C.DTB.TintSquare(mark.Square.i, mark.Square.j, SquareMarkTint(mark.Color));
   }
 }
 
@@ -403,7 +387,7 @@ void BoardPanel::HandleMouse(wxMouseEvent& event) {
     EndLeftGesture(square);
   }
   if (event.RightUp()) {
-    EndRightGesture(square);
+    EndRightGesture(square, MarkColorFor(event.ShiftDown(), event.AltDown(), event.ControlDown()));
   }
   if (event.LeftDown()) {
     StartLeftGesture(square);
@@ -431,17 +415,26 @@ void BoardPanel::EndLeftGesture(const boost::optional<model::Coord>& square) {
   Refresh();
 }
 
-void BoardPanel::EndRightGesture(const boost::optional<model::Coord>& square) {
+// The marks are the position's: kept in its node, they are drawn whenever it is shown.
+void BoardPanel::EndRightGesture(const boost::optional<model::Coord>& square,
+                                 model::MARK_COLOR color) {
+  bool marked = false;
   if (UA.WasDragging) {
     const auto from = UA.ArrowStartingSquare;
     if (square && from && *square != *from) {
-      C.Arrows.emplace_back(*from, *square);
+      C.ToggleMark(model::ArrowMark{*from, *square, color});
+      marked = true;
     }
     UA.ArrowStartingSquare = boost::none;
   } else if (square) {
-    ToggleHighlight(C.HLS, *square);
+    C.ToggleMark(model::SquareMark{*square, color});
+    marked = true;
   }
-  Refresh();
+  if (marked) {
+    ShowChange(false);  // the move list and the saved state follow it
+  } else {
+    Refresh();
+  }
 }
 
 void BoardPanel::StartLeftGesture(const boost::optional<model::Coord>& square) {
@@ -451,8 +444,6 @@ void BoardPanel::StartLeftGesture(const boost::optional<model::Coord>& square) {
     return;
   }
   UA.DraggingPieceSquare = square;
-  C.HLS.clear();
-  C.Arrows.clear();
 }
 
 // A press on the picker plays the pawn's move with that piece; any other press takes the

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <wx/evtloopsrc.h>
 #include <wx/timer.h>
 #include <wx/wx.h>
 
@@ -16,6 +15,7 @@
 #include "gui/View.hpp"
 #include "gui/board/BoardMarks.hpp"
 #include "gui/board/BoardSettings.hpp"
+#include "gui/board/EngineWatch.hpp"
 #include "gui/board/PieceSlide.hpp"
 #include "gui/board/UserActions.hpp"
 #include "gui/board/controller/BoardController.hpp"
@@ -24,16 +24,13 @@
 namespace tarnel::gui {
 
 // The window the board is shown and played in: left drag moves a piece, a left press on
-// the picker completes a promotion (any other press, Escape or a step cancels it), a right click
-// highlights a square, a right drag draws an arrow; the arrow keys, Home and End step through the
-// game's history. The board marks the last move, a king in check and, during a drag, where the
-// piece may go; moves not made by hand slide to their squares.
+// the picker completes a promotion (any other press, Escape or a step cancels it), a right
+// click marks a square, a right drag draws an arrow (both kept with the position, in a colour
+// chosen by Shift, Alt and Ctrl); the arrow keys, Home and End step through the game's
+// history. The board marks the last move, a king in check and, during a drag, where the piece
+// may go; moves not made by hand slide to their squares.
 class BoardPanel : public wxPanel, public View {
  public:
-  // How often the engine's search is looked at for its time limits; its output is read as
-  // soon as it comes.
-  static constexpr int kEnginePollMilliseconds = 100;
-
   explicit BoardPanel(wxWindow* parent, const StartOptions& options = StartOptions());
   ~BoardPanel() override;
 
@@ -64,7 +61,10 @@ class BoardPanel : public wxPanel, public View {
   void ResumeGame(std::unique_ptr<model::notation::PgnGame> game);
   // The move list's click: the position of that node.
   void GoTo(const model::GameState& node);
-  // Called after every change the panel shows: a move, a step, a new game.
+  // An edit of the game through the controller (an annotation, a variation promoted or
+  // deleted, an undo), shown when it was made.
+  void Edit(const std::function<bool(BoardController&)>& edit);
+  // Called after every change the panel shows: a move, a step, a new game, an edit.
   void OnGameChange(std::function<void()> follower) { FollowChange = std::move(follower); }
 
   // The Game menu.
@@ -99,39 +99,22 @@ class BoardPanel : public wxPanel, public View {
 
  private:
   UserActions UA;
-  wxTimer EngineTimer;
-  // Calls the panel whenever the engine has written something.
-  class EngineOutput : public wxEventLoopSourceHandler {
-   public:
-    explicit EngineOutput(BoardPanel& panel) : Panel(panel) {}
-    void OnReadWaiting() override { Panel.ReadEngine(); }
-    void OnWriteWaiting() override {}
-    void OnExceptionWaiting() override { Panel.ReadEngine(); }
-
-   private:
-    BoardPanel& Panel;
-  };
-  EngineOutput EngineOutputHandler{*this};
-  std::vector<std::unique_ptr<wxEventLoopSource>> EngineSources;
-  int WatchedEngine = -1;
+  EngineWatch Watch{C, [this] { ReadEngine(); }};
   std::string EnginePath = BoardController::kDefaultEnginePath;
   bool EngineFromCommandLine;  // which the settings do not replace
   bool EngineStartScheduled = false;
 
   void OnSize(wxSizeEvent& event);
   void StartEngine();
-  void OnEngineTimer(wxTimerEvent& event);
   void ReadEngine();
-  // Watches the output of the controller's engine, whichever it is now.
-  void WatchEngine();
-  // Repaints, shows the status and reads the engine while it searches; after a move, also
+  // Repaints, shows the status and follows the engine's start and search; after a move, also
   // announces the end of the game.
   void ShowChange(bool afterMove);
   void UpdateStatus();
   void Keep(const std::string& key, const std::string& value);
 
   void EndLeftGesture(const boost::optional<model::Coord>& square);
-  void EndRightGesture(const boost::optional<model::Coord>& square);
+  void EndRightGesture(const boost::optional<model::Coord>& square, model::MARK_COLOR color);
   void StartLeftGesture(const boost::optional<model::Coord>& square);
   void ChoosePromotion(const boost::optional<model::Coord>& square);
   void FollowDrag();

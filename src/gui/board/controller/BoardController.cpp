@@ -1,22 +1,18 @@
 #include "gui/board/controller/BoardController.hpp"
 
 #include <algorithm>
-#include <boost/algorithm/string/trim.hpp>
 #include <boost/filesystem/operations.hpp>
 #include <cctype>
 #include <exception>
-#include <regex>
 
 #include "base/Contract.hpp"
 #include "base/log.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SearchScore.hpp"
 #include "engine/Strength.hpp"
-#include "model/Promotion.hpp"
 #include "model/clock/ClockComment.hpp"
 #include "model/notation/MoveNumber.hpp"
 #include "model/notation/San.hpp"
-#include "tools/MoveParser.hpp"
 
 namespace tarnel::gui {
 
@@ -61,21 +57,6 @@ boost::optional<GAME_END> EndOfGame(model::Game& game) {
   return boost::none;
 }
 
-bool IsEngineMoveText(const std::string& text) {
-  static const std::regex form("[a-h][1-8][a-h][1-8][A-Za-z]?");
-  return std::regex_match(text, form) && text.compare(0, 2, text, 2, 2) != 0;
-}
-
-char PromotionPiece(const std::string& moveText) {
-  if (moveText.size() == 5) {
-    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(moveText[4])));
-    if (model::IsPromotionLetter(letter)) {
-      return letter;
-    }
-  }
-  return 'q';
-}
-
 BoardController::BoardController(View* v, const std::vector<boost::filesystem::path>& roots,
                                  const engine::ENGINE_LIMITS& limits, const std::string& startFen)
     : DTB(roots),
@@ -107,13 +88,8 @@ void BoardController::StartEngine(const boost::filesystem::path& enginePath) {
     return;
   }
   ++EngineGeneration;
-  if (!Opponent->IsAlive()) {
-    EndEngine("did not start up as a UCI engine");
-    return;
-  }
-  EngineName = Opponent->GetEngineId();
-  Opponent->Post("ucinewgame");
-  Opponent->Post("position fen " + G().GetFen());
+  // Told to the engine once it has started; its first move waits for that too.
+  Opponent->NewGame();
   StrengthPending = true;
   LetEngineMove();
 }
@@ -134,6 +110,10 @@ bool BoardController::HasLiveEngine() const { return Opponent && Opponent->IsAli
 
 bool BoardController::IsThinking() const { return Opponent && Opponent->IsSearching(); }
 
+bool BoardController::IsEngineStarting() const { return Opponent && !Opponent->IsReady(); }
+
+bool BoardController::NeedsPolling() const { return Opponent && Opponent->HasWork(); }
+
 std::string BoardController::GetEngineName() const { return EngineName; }
 
 bool BoardController::Poll() {
@@ -143,24 +123,21 @@ bool BoardController::Poll() {
   if (CheckFlag()) {
     return true;
   }
-  switch (Opponent->Poll()) {
-    case engine::SEARCH_STATE::ANSWERED:
-      PlayEngineMove(boost::algorithm::trim_right_copy(Opponent->GetBestMove()));
-      return true;
-    case engine::SEARCH_STATE::LOST:
-      EndEngine(std::string(Opponent->GetFailure()));
-      return true;
-    case engine::SEARCH_STATE::IDLE:
-      if (!Opponent->IsAlive()) {
-        EndEngine(
-            std::string(Opponent->GetFailure().empty() ? "has ended" : Opponent->GetFailure()));
-        return true;
-      }
-      break;
-    case engine::SEARCH_STATE::THINKING:
-      break;
+  const bool wasStarting = IsEngineStarting();
+  const engine::SEARCH_STATE state = Opponent->Poll();
+  if (state == engine::SEARCH_STATE::LOST) {
+    EndEngine(Opponent->GetFailure().empty() ? "has ended" : Opponent->GetFailure());
+    return true;
   }
-  return false;
+  if (EngineName.empty() && Opponent->HasStarted()) {
+    EngineName = Opponent->GetEngineId();
+  }
+  ApplyStrength();
+  if (state == engine::SEARCH_STATE::ANSWERED) {
+    PlayEngineMove();
+    return true;
+  }
+  return wasStarting && !IsEngineStarting();
 }
 
 bool BoardController::Move(model::Coord src, model::Coord dst) {
@@ -365,8 +342,7 @@ void BoardController::End(const model::GameEnding& ending) {
 
 void BoardController::TellEngineNewGame() {
   if (HasLiveEngine()) {
-    Opponent->Post("ucinewgame");
-    Opponent->Post("position fen " + G().GetFen());
+    Opponent->NewGame();
   }
   LetEngineMove();
 }
@@ -478,14 +454,13 @@ std::vector<std::string> BoardController::GetStrengths() const {
 void BoardController::SetStrength(const std::string& label) {
   Strength = label;
   StrengthPending = true;
-  if (!IsThinking()) {
-    ApplyStrength();
-  }
+  ApplyStrength();
 }
 
-// Options are set only between searches, as the protocol asks.
+// Once the engine has told what it offers; the engine layer sends the options between
+// searches, as the protocol asks.
 void BoardController::ApplyStrength() {
-  if (!StrengthPending || !HasLiveEngine()) {
+  if (!StrengthPending || !HasLiveEngine() || !Opponent->HasStarted()) {
     return;
   }
   StrengthPending = false;
@@ -499,7 +474,7 @@ void BoardController::ApplyStrength() {
     level = levels.begin();
   }
   for (const auto& [name, value] : level->options) {
-    Opponent->Post("setoption name " + name + " value " + value);
+    Opponent->SetOption(name, value);
   }
 }
 
@@ -513,6 +488,7 @@ std::string BoardController::StatusText() {
   }
   if (G().Current().Move) {
     text += "Last move: " + LastMoveText(G()) + ". ";
+    text += OpeningName ? OpeningName(G().Current()) : std::string();
   }
   if (PendingPromotion) {
     return text + "Choose the piece the pawn becomes.";
@@ -521,7 +497,9 @@ std::string BoardController::StatusText() {
   if (G().IsCheck()) {
     text += " Check.";
   }
-  if (IsThinking()) {
+  if (IsEngineStarting()) {
+    text += " Starting " + EnginePath.filename().string() + "\u2026";
+  } else if (IsThinking()) {
     text += " " + EngineName + " is thinking\u2026";
   } else if (HasLiveEngine() && !PlayedHere) {
     text += " You move both sides; Play White or Play Black plays on against " + EngineName + ".";
@@ -557,7 +535,9 @@ void BoardController::LetEngineMove() {
   }
   ApplyStrength();
   SearchFen = G().GetFen();
-  Opponent->StartSearch("fen " + SearchFen, EngineSearchTime());
+  engine::SEARCH_LIMITS limits;
+  limits.moveTime = EngineSearchTime();
+  Opponent->StartSearch(G(), limits);
   BOOST_LOG_TRIVIAL(info) << "Engine is thinking...";
 }
 
@@ -584,25 +564,21 @@ bool BoardController::PlayMove(model::Coord src, model::Coord dst) {
 }
 
 // The answer is checked against the position it was asked for: an engine that names no
-// legal move there is given up like one that fails otherwise.
-void BoardController::PlayEngineMove(const std::string& moveText) {
+// legal move there is given up like one that fails otherwise. A move already recorded
+// from here is followed, not recorded again.
+void BoardController::PlayEngineMove() {
   TN_ASSERT_MSG(G().GetFen() == SearchFen, "The board does not change during a search");
-  const auto move = IsEngineMoveText(moveText) ? MoveParser::Parse(moveText) : tarnel::Move{};
-  const bool legal =
-      IsEngineMoveText(moveText) && G().CanMove(model::Coord(move.src), model::Coord(move.dst));
-  if (!legal) {
-    EndEngine("played \"" + moveText + "\", which is not a legal move here");
+  const auto move = Opponent->AnswerIn(G());
+  if (!move) {
+    EndEngine("played \"" + Opponent->GetBestMove() + "\", which is not a legal move here");
     return;
   }
-  const model::Coord src(move.src);
-  const model::Coord dst(move.dst);
-  if (G().IsPromotion(src, dst)) {
-    PlayPromotion(src, dst, PromotionPiece(moveText));
-  } else {
-    PlayMove(src, dst);
-    ClockMoved();
+  if (!Cursor.Follow(G(), *move)) {
+    G().Play(*move);
+    Cursor.Played(G());
+    ++HistoryGeneration;
   }
-  ApplyStrength();
+  ClockMoved();
 }
 
 std::string BoardController::EngineLabel() const {
