@@ -451,6 +451,12 @@ void UCIProc::GiveUp(const std::string& failure) {
   End();
 }
 
+void UCIProc::NoteEnd() {
+  if (Phase != PHASE::DEAD && !ProcessRunning()) {
+    GiveUp(EndFailure());
+  }
+}
+
 std::string UCIProc::EndFailure() {
   if (Phase != PHASE::STARTING) {
     return "has ended";

@@ -127,6 +127,8 @@ class UCIProc {
   void RequestReady();
   bool IsReadyPending() const { return ReadyRequests > 0; }
   void GiveUp(const std::string& failure);
+  // Gives up an engine whose process has ended, saying how; nothing while it runs.
+  void NoteEnd();
   void ClearInfos() { Infos.clear(); }
 
   // The last "bestmove" line read; a new search empties it.
