@@ -30,15 +30,16 @@ extract_seconds() {
 }
 
 printf 'file: %s (%d bytes)\n' "$file" "$(stat -c %s "$file")"
-printf '%-6s %12s %14s %14s %14s\n' round scan_s search_e4e5_s search_sicil_s pgn-extract_s
+printf '%-6s %10s %14s %14s %14s %14s\n' round scan_s search_e4e5_s search_sicil_s search_rook_s pgn-extract_s
 for ((round = 1; round <= rounds; round++)); do
   scan=$(bench '^ScanTheFile')
   read -r extract_time extract_kb < <(extract_seconds)
   e4e5=$(bench 'FindAPosition/AfterE4E5')
   sicilian=$(bench 'FindAPosition/SicilianAfterNf3')
-  printf '%-6s %12.3f %14.3f %14.3f %14.3f\n' "$round" "$scan" "$e4e5" "$sicilian" "$extract_time"
-  echo "$scan $e4e5 $sicilian $extract_time" >>"$out/rounds"
+  rook=$(bench 'FindAPosition/RookEnding')
+  printf '%-6s %10.3f %14.3f %14.3f %14.3f %14.3f\n' "$round" "$scan" "$e4e5" "$sicilian" "$rook" "$extract_time"
+  echo "$scan $e4e5 $sicilian $rook $extract_time $extract_kb" >>"$out/rounds"
 done
-awk '{ s += $1; a += $2; b += $3; x += $4 } END {
-  printf "mean: scan %.3f s, search 1. e4 e5 %.3f s (%.2f x pgn-extract), search 1. e4 c5 2. Nf3 %.3f s (%.2f x), pgn-extract %.3f s\n",
-    s / NR, a / NR, a / x, b / NR, b / x, x / NR }' "$out/rounds"
+awk '{ s += $1; a += $2; b += $3; r += $4; x += $5; if ($6 > m) m = $6 } END {
+  printf "mean: scan %.3f s; search 1. e4 e5 %.3f s (%.2f x pgn-extract), 1. e4 c5 2. Nf3 %.3f s (%.2f x), a rook ending %.3f s (%.2f x); pgn-extract %.3f s, peak %d kB\n",
+    s / NR, a / NR, a / x, b / NR, b / x, r / NR, r / x, x / NR, m }' "$out/rounds"
