@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "model/Board.hpp"
 #include "model/ChessMove.hpp"
-#include "model/Fen.hpp"
-#include "model/pieces/Piece.hpp"
+#include "model/Marks.hpp"
+#include "model/position/Position.hpp"
 
 namespace tarnel::model {
 
@@ -25,6 +24,7 @@ struct GameState {
   std::vector<std::string> CommentsBefore;  // said before the move (opening a variation)
   std::vector<std::string> Comments;  // said after the move; on the first position, of the game
   std::vector<int> Nags;              // numeric annotation glyphs: 1 for "!", 2 for "?", ...
+  PositionMarks Marks;                // the squares and arrows drawn on this position
   std::uint32_t Ply = 0;              // half-moves from the first position
   // A pawn may really take on the en passant square of FEN; otherwise the position is the
   // same as without it.
@@ -37,6 +37,10 @@ bool IsSamePosition(const GameState& a, const GameState& b);
 // What IsSamePosition compares, as one text: equal keys are the same position.
 std::string PositionKey(const GameState& node);
 
+// The first move of the innermost variation that node lies in (node itself when it opens
+// one); none on the main line.
+const GameState* VariationStart(const GameState& node);
+
 // The tree of every position of a game as FEN texts, with a cursor on the position on the
 // board. Playing after stepping back starts a branch; erasing a node is the game's undo.
 class History {
@@ -46,24 +50,28 @@ class History {
   History(const History&) = delete;
   History& operator=(const History&) = delete;
 
-  // Records board and state as the new last child of the current node and moves there.
-  void New(Board<PPiece>* board, FenState* state);
-  // Cursor moves that rebuild board and state from the node reached; false when there is
-  // no node to go to.
-  bool Next(Board<PPiece>* board, FenState* state);
-  bool Previous(Board<PPiece>* board, FenState* state);
-  bool ToChild(std::size_t k, Board<PPiece>* board, FenState* state);
+  // Records the position as the new last child of the current node and moves there.
+  void New(const Position& position);
+  // Cursor moves that rebuild the position from the node reached; false when there is no
+  // node to go to. A node whose text is no valid position keeps the pieces and clears the
+  // rest.
+  bool Next(Position* position);
+  bool Previous(Position* position);
+  bool ToChild(std::size_t k, Position* position);
   // False, and nothing changes, for a node of another tree.
-  bool ToNode(const GameState* node, Board<PPiece>* board, FenState* state);
-  // The same cursor moves, touching no board.
+  bool ToNode(const GameState* node, Position* position);
+  // The same cursor moves, touching no position.
   bool Next();
   bool Previous();
   void SaveState();
   void RestoreState();
   // Removes the current node with its subtree and steps back to its parent.
-  void Erase(Board<PPiece>* board, FenState* state);
-  // Writes board and state into the current node, which keeps its place and its children.
-  void Rewrite(Board<PPiece>* board, FenState* state);
+  void Erase(Position* position);
+  // Makes the line through the current node the main line at every branch on its way.
+  // False when it is the main line already.
+  bool PromoteLine();
+  // Writes the position into the current node, which keeps its place and its children.
+  void Rewrite(const Position& position);
   std::string GetFen() const;
 
   GameState& Current() { return *CurrentState; }
@@ -71,7 +79,7 @@ class History {
   const GameState& Root() const { return InitialState; }
 
  private:
-  void Rebuild(Board<PPiece>* board, FenState* state) const;
+  void Rebuild(Position* position) const;
   void Delete(GameState* state);
   bool Holds(const GameState* node) const;
 

@@ -10,6 +10,7 @@
 
 #include "model/Fen.hpp"
 #include "model/notation/PgnGame.hpp"
+#include "model/notation/PgnTokens.hpp"
 #include "model/notation/TextEncoding.hpp"
 #include "tools/FileStamp.hpp"
 
@@ -17,38 +18,17 @@ namespace tarnel {
 
 namespace {
 
+using model::notation::IsPgnBlank;
+using model::notation::IsResult;
+using model::notation::IsSymbolChar;
+using model::notation::WithoutMoveNumber;
+
 constexpr int kEnd = -1;
 constexpr std::size_t kReadSize = 1 << 20;
 constexpr std::uint32_t kFirstMovesShown = 6;
 
-bool IsBlank(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
-bool IsAlnum(int c) { return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsSymbolChar(int c) {
-  return IsAlnum(c) || c == '_' || c == '+' || c == '#' || c == '=' || c == ':' || c == '-' ||
-         c == '/' || c == '.';
-}
-bool IsResult(std::string_view s) { return s == "1-0" || s == "0-1" || s == "1/2-1/2" || s == "*"; }
-
-// "12", "12." and "12..." stand before moves; "12...Nf6" holds one.
-std::string_view WithoutMoveNumber(std::string_view symbol) {
-  std::size_t digits = 0;
-  while (digits < symbol.size() && IsDigit(static_cast<unsigned char>(symbol[digits]))) {
-    ++digits;
-  }
-  if (digits == symbol.size()) {
-    return {};
-  }
-  if (digits > 0 && symbol[digits] != '.') {
-    return symbol;  // "0-0"
-  }
-  symbol.remove_prefix(digits);
-  while (!symbol.empty() && symbol.front() == '.') {
-    symbol.remove_prefix(1);
-  }
-  return symbol;
+bool IsAlnum(int c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 std::optional<IndexedTag> IndexedTagNamed(const std::string& name) {
@@ -205,7 +185,7 @@ class TagScanner {
     for (int c = In.Peek(); c != kEnd; c = In.Peek()) {
       if (c == '%' && AtLineStart) {
         SkipLine();
-      } else if (IsBlank(c)) {
+      } else if (IsPgnBlank(c)) {
         Get();
       } else {
         return;

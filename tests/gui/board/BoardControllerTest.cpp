@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 
 #include <algorithm>
 #include <boost/algorithm/string/predicate.hpp>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "gui/board/controller/BoardController.hpp"
+#include "model/notation/GameText.hpp"
 #include "support/SourceDirectory.hpp"
 
 namespace tarnel::gui {
@@ -62,22 +64,38 @@ class BoardControllerTest : public ::testing::Test {
     boost::filesystem::remove(Record);
   }
 
-  void StartEngine(const std::string& answers, const std::string& more = "") {
+  // The engine announces its name, Skill Level and whatever `announced` adds, and answers
+  // the searches with `answers`, after the rules `more`.
+  void StartEngine(const std::string& answers, const std::string& more = "",
+                   const std::string& announced = "") {
     ::setenv("TARNEL_ENGINE_SCRIPT",
              ("uci: id name Scripted\nuci: option name Skill Level type spin default 20 min 0 "
-              "max 20\nuci: uciok\nisready: readyok\ngo: !answers " +
-              answers + "\n" + more)
+              "max 20\n" +
+              announced + "uci: uciok\nisready: readyok\ngo: !answers " + answers + "\n" + more)
                  .c_str(),
              1);
     Controller.StartEngine(kEngine);
+    AwaitEngine();
   }
 
-  // Polls while the engine thinks, for at most ten seconds.
+  // Polls while the engine starts or thinks, for at most a minute.
   void AwaitEngine() {
     const auto start = std::chrono::steady_clock::now();
-    while (Controller.IsThinking() &&
-           std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+    while (Controller.NeedsPolling() &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
       Controller.Poll();
+      std::this_thread::sleep_for(milliseconds(1));
+    }
+  }
+
+  // Waits, for at most a minute, until the engine has written that many bytes that the
+  // controller has not read.
+  void AwaitUnreadOutput(std::size_t bytes) {
+    const int output = Controller.GetEngineOutputFds().front();
+    const auto start = std::chrono::steady_clock::now();
+    int unread = 0;
+    while (::ioctl(output, FIONREAD, &unread) == 0 && static_cast<std::size_t>(unread) < bytes &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
       std::this_thread::sleep_for(milliseconds(1));
     }
   }
@@ -90,11 +108,12 @@ class BoardControllerTest : public ::testing::Test {
     }
   }
 
-  std::vector<std::string> Received() const {
+  // What the engine read, without the synchronisations unless they are asked for.
+  std::vector<std::string> Received(bool withIsReady = false) const {
     std::ifstream in(Record.string());
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {
-      if (line != "isready") {
+      if (withIsReady || line != "isready") {
         lines.push_back(line);
       }
     }
@@ -141,18 +160,85 @@ TEST_F(BoardControllerTest, EngineSearchesWhileTheCallerGoesOnAndItsAnswerIsPlay
   EXPECT_EQ(PieceAt(Controller.G(), "e5"), "p");
   EXPECT_EQ(Controller.StatusText(), "Last move: 1... e5. White to move. Opponent: Scripted.");
   const auto received = Received();
-  const std::vector<std::string> expected = {
-      "uci",
-      "ucinewgame",
-      std::string("position fen ") + "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
-      "setoption name Skill Level value 20",
-      std::string("position fen ") + kAfterE4,
-      "go movetime 50"};
+  const std::vector<std::string> expected = {"uci", "ucinewgame",
+                                             "setoption name Skill Level value 20",
+                                             "position startpos moves e2e4", "go movetime 50"};
   EXPECT_EQ(received, expected);
 }
 
-// A position to start from, a pasted one or --fen, with the engine to move: it moves first,
-// and a game read is followed from where it stands.
+// The engine starts while the caller goes on; until it is ready the status says so, and
+// its first move waits for it.
+TEST_F(BoardControllerTest, EngineStartsWhileTheCallerGoesOn) {
+  ::setenv("TARNEL_ENGINE_SCRIPT", "uci: !sleep 200\nuci: uciok\nisready: readyok\n", 1);
+  Controller.SetUserColor(model::BLACK);
+  Controller.StartEngine(kEngine);
+  EXPECT_TRUE(Controller.IsEngineStarting());
+  EXPECT_TRUE(Controller.HasLiveEngine());
+  EXPECT_EQ(Controller.StatusText(), "White to move. Starting tarnel_scripted_engine\u2026");
+  EXPECT_FALSE(Controller.Move(Coord("e2"), Coord("e4"))) << "the engine's side";
+  while (Controller.IsEngineStarting()) {
+    Controller.Poll();
+  }
+  EXPECT_TRUE(Controller.IsThinking());
+}
+
+// The engine sees the game from its start, whatever brought the board there, and every
+// change it was told is confirmed before it searches.
+TEST_F(BoardControllerTest, EngineIsGivenTheGameFromItsStart) {
+  StartEngine("e7e5 b8c6 d7d6 g8f6 d7d5", "",
+              "uci: option name UCI_Chess960 type check default true\n"
+              "uci: option name Ponder type check default true\n");
+  Play({"e2e4", "g1f3"});
+  Controller.TakeBack();  // 2. Nf3 Nc6 taken back
+  Play({"d2d4"});
+  Controller.SetUpPosition(kAfterE4);
+  AwaitEngine();
+  auto read = std::make_unique<model::notation::PgnGame>(
+      "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  for (const auto& [from, to] :
+       {std::make_pair("e2", "e4"), std::make_pair("e7", "e5"), std::make_pair("g1", "f3")}) {
+    read->GetGame().Move(Coord(from), Coord(to));
+  }
+  Controller.LoadGame(std::move(read));
+  AwaitEngine();
+
+  const auto received = Received(true);
+  const std::vector<std::string> expected = {"uci",
+                                             "setoption name UCI_Chess960 value false",
+                                             "setoption name Ponder value false",
+                                             "ucinewgame",
+                                             "isready",
+                                             "setoption name Skill Level value 20",
+                                             "isready",
+                                             "position startpos moves e2e4",
+                                             "go movetime 50",
+                                             "position startpos moves e2e4 e7e5 g1f3",
+                                             "go movetime 50",
+                                             "position startpos moves e2e4 e7e5 d2d4",
+                                             "go movetime 50",
+                                             "ucinewgame",
+                                             "isready",
+                                             std::string("position fen ") + kAfterE4,
+                                             "go movetime 50",
+                                             "ucinewgame",
+                                             "isready"};
+  EXPECT_EQ(received, expected);  // a game read is looked at: the engine does not move in it
+}
+
+// The stale answer and the real one reach the controller in one read: only the real one
+// is played.
+TEST_F(BoardControllerTest, TheAnswerOfAnAbandonedSearchIsNeverPlayed) {
+  StartEngine("- e7e5", "stop: bestmove a7a6\n");
+  ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
+  Controller.TakeBack();
+  Controller.Move(Coord("e2"), Coord("e4"));
+  AwaitUnreadOutput(std::string("bestmove a7a6\nbestmove e7e5\n").size());
+  AwaitEngine();
+  EXPECT_EQ(PieceAt(Controller.G(), "e5"), "p");
+  EXPECT_EQ(PieceAt(Controller.G(), "a7"), "p");
+}
+
+// A position to start from, a pasted one or --fen, with the engine to move: it moves first.
 TEST_F(BoardControllerTest, FromAPositionWithTheEngineToMoveTheEngineMovesFirst) {
   StartEngine("e7e5 g8f6");
   Controller.SetUpPosition(kAfterE4);
@@ -168,7 +254,7 @@ TEST_F(BoardControllerTest, FromAPositionWithTheEngineToMoveTheEngineMovesFirst)
 }
 
 TEST_F(BoardControllerTest, IllegalAnswerGivesTheEngineUpAndTheUserMovesItsSide) {
-  for (const std::string answer : {"e8e6", "(none)", "0000", "e7e7", "i7e5", "e7e5qq"}) {
+  for (const std::string answer : {"e8e6", "(none)", "0000", "e7e7", "i7e5", "e7e5qq", "e7e5q"}) {
     SCOPED_TRACE(answer);
     Controller.NewGame();
     View.Statuses.clear();
@@ -207,6 +293,7 @@ TEST_F(BoardControllerTest, NewGameAndTakeBackDuringASearchDropItsAnswer) {
   ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
   Controller.NewGame();
   EXPECT_FALSE(Controller.IsThinking());
+  AwaitEngine();  // the new game confirmed: the next search is sent at once
   EXPECT_EQ(Controller.G().GetFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
   ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
   Controller.TakeBack();
@@ -233,25 +320,35 @@ TEST_F(BoardControllerTest, PlayingBlackTheEngineMovesFirst) {
   EXPECT_EQ(PieceAt(Controller.G(), "d4"), "P");
 }
 
-// White's a- and b-pawns step aside while Black's h-pawn runs down to h1 and promotes.
-TEST_F(BoardControllerTest, EnginePromotesToTheLetterItNamesOrElseToAQueen) {
+// White's a- and b-pawns step aside while Black's h-pawn runs down to h1 and promotes; a
+// promotion without its letter, or with one that names no piece, is no legal move.
+TEST_F(BoardControllerTest, EnginePromotesToTheLetterItNames) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"g2h1n", "n"}, {"g2h1R", "r"}, {"g2h1", "q"}, {"g2h1x", "q"}};
+      {"g2h1n", "n"}, {"g2h1R", "r"}, {"g2h1", "R"}, {"g2h1x", "R"}};
   for (const auto& [promotion, piece] : cases) {
     SCOPED_TRACE(promotion);
     Controller.NewGame();
     StartEngine("h7h5 h5h4 h4h3 h3g2 " + promotion);
     Play({"a2a3", "a3a4", "b2b3", "b3b4", "c2c3"});
     EXPECT_EQ(PieceAt(Controller.G(), "h1"), piece);
-    EXPECT_EQ(Controller.G().GetState().ActiveColor, model::WHITE);
+    EXPECT_EQ(Controller.HasLiveEngine(), piece != "R");
   }
+}
+
+// A name in Latin-1 is shown as the characters it means.
+TEST_F(BoardControllerTest, TextFromTheEngineIsValidUtf8) {
+  StartEngine("e7e5q", "", "uci: !raw id name Caf\\xe9 Engine\n");
+  Play({"e2e4"});
+  EXPECT_EQ(View.Statuses,
+            std::vector<std::string>{"Caf\u00e9 Engine played \"e7e5q\", which is not a legal move "
+                                     "here; you move Black."});
 }
 
 // 1. h4 a6 2. h5 a5 3. h6 a4 4. hxg7 a3 5. gxh8: the pawn waits for its piece.
 TEST_F(BoardControllerTest, EngineAnswersAPromotionOnceThePieceIsChosen) {
   StartEngine("a7a6 a6a5 a5a4 a4a3 a3b2");
   Play({"h2h4", "h4h5", "h5h6", "h6g7", "g7h8"});
-  ASSERT_TRUE(Controller.G().GetNextPromotingPawn());
+  ASSERT_TRUE(Controller.GetPendingPromotion());
   EXPECT_EQ(CountReceived("go"), 4) << "the engine was asked before the piece was chosen";
   Controller.Promote('q');
   AwaitEngine();
@@ -310,7 +407,8 @@ TEST_F(BoardControllerTest, StrengthIsSetBetweenSearchesFromTheOffersOfTheEngine
   EXPECT_EQ(Controller.GetStrength(), "Full strength");
   const auto received = Received();
   EXPECT_EQ(std::count(received.begin(), received.end(), "setoption name Skill Level value 5"), 1);
-  EXPECT_EQ(std::count(received.begin(), received.end(), "setoption name Skill Level value 20"), 1);
+  // Full strength at the start, and again for the level not offered.
+  EXPECT_EQ(std::count(received.begin(), received.end(), "setoption name Skill Level value 20"), 2);
 }
 
 TEST_F(BoardControllerTest, EngineThatCannotStartLeavesNoEngine) {
@@ -319,11 +417,12 @@ TEST_F(BoardControllerTest, EngineThatCannotStartLeavesNoEngine) {
   boost::filesystem::create_directory(directory);
   const std::pair<std::string, std::string> entries[] = {
       {directory.string(), "could not be started"},
-      {"/bin/true", "did not start up as a UCI engine"}};
+      {"/bin/false", "ended during start-up (exit status 1)"}};
   for (const auto& [path, what] : entries) {
     SCOPED_TRACE(path);
     View.Statuses.clear();
     Controller.StartEngine(path);
+    AwaitEngine();
     EXPECT_FALSE(Controller.HasLiveEngine());
     EXPECT_EQ(View.Statuses, std::vector<std::string>{"Engine \"" + path + "\" " + what +
                                                       "; you move both sides."});
@@ -362,6 +461,57 @@ TEST(EndOfGameTest, TellsMateStaleMateAndTheDrawsByRule) {
   const auto end = EndOfGame(game);
   ASSERT_TRUE(end);
   EXPECT_EQ(end->message, "Draw by threefold repetition");
+}
+
+// 1. e4 e5 2. Nf3, read from a text: Black is to move, and the engine that plays Black is
+// not asked; the user moves both sides of a game looked at.
+TEST_F(BoardControllerTest, AGameReadIsLookedAtAndTheEngineDoesNotMoveInIt) {
+  StartEngine("e7e5 b8c6");
+  Controller.LoadGame(model::notation::ReadPastedText("1. e4 e5 2. Nf3 *").Game);
+  Controller.SetUserColor(model::WHITE);
+  AwaitEngine();
+  EXPECT_EQ(CountReceived("go"), 0);
+  EXPECT_FALSE(Controller.IsPlayedHere());
+  EXPECT_TRUE(Controller.Move(Coord("b8"), Coord("c6"))) << "the user moves Black here";
+  EXPECT_TRUE(Controller.Move(Coord("f1"), Coord("b5")));
+  AwaitEngine();
+  EXPECT_EQ(CountReceived("go"), 0);
+  EXPECT_EQ(Controller.StatusText(),
+            "Last move: 3. Bb5. Black to move. You move both sides; Play White or Play Black "
+            "plays on against Scripted.");
+}
+
+// Play Black from move 2 of a game read: a new game from that position, in which the engine
+// plays White at once; the game read is not changed by the moves played.
+TEST_F(BoardControllerTest, PlayingFromAGameReadStartsANewGameFromItsPosition) {
+  StartEngine("f1c4");
+  Controller.LoadGame(model::notation::ReadPastedText("1. e4 e5 2. Nf3 Nc6 *").Game);
+  Controller.StepBack();
+  Controller.StepBack();
+  const std::string position = Controller.G().GetFen();
+  Controller.PlayFrom(model::BLACK);
+  EXPECT_TRUE(Controller.IsPlayedHere());
+  EXPECT_EQ(Controller.G().Root().FEN, position);
+  AwaitEngine();
+  EXPECT_EQ(PieceAt(Controller.G(), "c4"), "B") << "the engine plays White from there";
+  EXPECT_EQ(PieceAt(Controller.G(), "c6"), "") << "the game read went on with 2... Nc6";
+}
+
+// After 1. e4 e5 2. Nf3 against the engine and a step back, White is to move again in the
+// history: the user, who plays Black, cannot move for White, there or at the start.
+TEST_F(BoardControllerTest, AfterStepsBackTheUserStillCannotMoveTheEnginesSide) {
+  Controller.SetUserColor(model::BLACK);
+  StartEngine("e2e4 g1f3 d2d4");
+  AwaitEngine();
+  Play({"e7e5"});
+  ASSERT_EQ(PieceAt(Controller.G(), "f3"), "N");
+  Controller.StepBack();
+  ASSERT_EQ(Controller.G().GetState().ActiveColor, model::WHITE);
+  EXPECT_FALSE(Controller.Move(Coord("d2"), Coord("d4")));
+  Controller.StepBack();
+  Controller.StepBack();
+  EXPECT_FALSE(Controller.Move(Coord("d2"), Coord("d4"))) << "at the start too";
+  EXPECT_EQ(CountReceived("go"), 2);
 }
 
 }  // namespace

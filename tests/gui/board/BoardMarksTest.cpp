@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
-#include <wx/statusbr.h>
 
 #include <string>
 #include <thread>
@@ -8,6 +7,7 @@
 #include "PanelEvents.hpp"
 #include "WorkDirectory.hpp"
 #include "board/controller/TestSheets.hpp"
+#include "gui/StatusLine.hpp"
 #include "gui/board/BoardPanel.hpp"
 
 namespace tarnel::gui {
@@ -22,7 +22,7 @@ using testing::PixelAt;
 class BoardMarksTest : public ::testing::Test {
  protected:
   BoardMarksTest() : Frame(new wxFrame(nullptr, wxID_ANY, "board")), Panel(new BoardPanel(Frame)) {
-    Frame->CreateStatusBar(1);
+    new StatusLine(Frame);
     Paint();
   }
   ~BoardMarksTest() override { delete Frame; }
@@ -81,7 +81,7 @@ class BoardMarksTest : public ::testing::Test {
 
   std::string StatusText() {
     wxTheApp->ProcessPendingEvents();
-    return Frame->GetStatusBar()->GetStatusText().utf8_string();
+    return FindStatusLine(Frame)->GetText();
   }
 
   // The colour a square shows where no piece covers it (its top-left corner), with what a
@@ -195,27 +195,73 @@ TEST_F(BoardMarksTest, ARefusedMoveSaysWhyInTheStatusBar) {
   EXPECT_EQ(StatusText(), "Illegal move: it is Black's turn");
 }
 
-TEST_F(BoardMarksTest, AHighlightIsTranslucentAndASecondRightClickRemovesIt) {
+TEST_F(BoardMarksTest, AMarkIsTranslucentAndASecondRightClickRemovesIt) {
   RightClick("d4");
   RightClick("e2");  // under a piece
+  const wxColour green = SquareMarkTint(model::GREEN);
   const wxImage image = Paint();
-  EXPECT_PRED3(Near, CornerOf(image, "d4"), Under(Box().HighlightColor, "d4"), 2);
-  EXPECT_NE(Under(Box().HighlightColor, "d4"), wxColour(255, 0, 0));
-  EXPECT_PRED3(Near, CornerOf(image, "e2"), Under(Box().HighlightColor, "e2"), 2);
+  EXPECT_PRED3(Near, CornerOf(image, "d4"), Under(green, "d4"), 2);
+  EXPECT_LT(green.Alpha(), 255);
+  EXPECT_PRED3(Near, CornerOf(image, "e2"), Under(green, "e2"), 2);
   RightClick("d4");
   const wxImage cleared = Paint();
   EXPECT_PRED3(Near, CornerOf(cleared, "d4"), SquareColour("d4"), 0);
-  EXPECT_PRED3(Near, CornerOf(cleared, "e2"), Under(Box().HighlightColor, "e2"), 2);
+  EXPECT_PRED3(Near, CornerOf(cleared, "e2"), Under(green, "e2"), 2);
 }
 
+TEST(MarkColorFor, FollowsTheServersModifiers) {
+  struct Case {
+    bool shift, alt, ctrl;
+    model::MARK_COLOR color;
+  };
+  const Case cases[] = {{false, false, false, model::GREEN}, {true, false, false, model::RED},
+                        {false, true, false, model::BLUE},   {false, false, true, model::BLUE},
+                        {true, true, false, model::YELLOW},  {true, false, true, model::YELLOW}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(MarkColorFor(c.shift, c.alt, c.ctrl), c.color) << c.shift << c.alt << c.ctrl;
+  }
+}
+
+TEST_F(BoardMarksTest, ShiftMarksInRedAndNoMarkLooksLikeTheCheck) {
+  Mouse(wxEVT_RIGHT_DOWN, Centre("c3"), false, true);
+  wxMouseEvent up(wxEVT_RIGHT_UP);
+  up.SetPosition(Centre("c3"));
+  up.SetShiftDown(true);
+  up.SetEventObject(Panel);
+  Panel->GetEventHandler()->ProcessEvent(up);
+  EXPECT_PRED3(Near, CornerOf(Paint(), "c3"), Under(SquareMarkTint(model::RED), "c3"), 2);
+  const wxColour check = Under(Box().CheckColor, "c3");
+  for (model::MARK_COLOR color : {model::GREEN, model::RED, model::BLUE, model::YELLOW}) {
+    EXPECT_FALSE(Near(Under(SquareMarkTint(color), "c3"), check, 40)) << color;
+  }
+}
+
+TEST_F(BoardMarksTest, MarksStayWithTheirPositionThroughStepsAndTakeBacks) {
+  Play({"e2e4"});
+  RightClick("d4");
+  Play({"e7e5"});
+  EXPECT_PRED3(Near, CornerOf(Paint(), "d4"), SquareColour("d4"), 0);  // not on this one
+  Key(WXK_LEFT);
+  EXPECT_PRED3(Near, CornerOf(Paint(), "d4"), Under(SquareMarkTint(model::GREEN), "d4"), 2);
+  Key(WXK_RIGHT);
+  Panel->TakeBack();
+  EXPECT_PRED3(Near, CornerOf(Paint(), "d4"), Under(SquareMarkTint(model::GREEN), "d4"), 2);
+  Panel->Edit([](BoardController& c) { return c.ClearMarks(); });
+  EXPECT_PRED3(Near, CornerOf(Paint(), "d4"), SquareColour("d4"), 0);
+}
+
+// The slide's clock is the test's: however slow the machine, the first paint is at the
+// slide's start and the second after its end.
 TEST_F(BoardMarksTest, AStepThroughTheHistorySlidesThePieceWithoutHoldingTheGame) {
+  PieceSlide::Clock::time_point now = PieceSlide::Clock::now();
+  Panel->SetSlideClock([&now] { return now; });
   Play({"e2e4"});
   Key(WXK_LEFT);
   EXPECT_EQ(Panel->C.G().GetFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
   const wxImage start = Paint();
   EXPECT_TRUE(ShowsWhitePawn(start, "e4"));  // the slide starts where the pawn was
   EXPECT_FALSE(ShowsWhitePawn(start, "e2"));
-  std::this_thread::sleep_for(PieceSlide::kDuration + std::chrono::milliseconds(20));
+  now += PieceSlide::kDuration + std::chrono::milliseconds(1);
   const wxImage end = Paint();
   EXPECT_TRUE(ShowsWhitePawn(end, "e2"));
   EXPECT_FALSE(ShowsWhitePawn(end, "e4"));
@@ -236,6 +282,8 @@ while IFS= read -r line; do
   esac
 done
 )");
+  PieceSlide::Clock::time_point now = PieceSlide::Clock::now();
+  Panel->SetSlideClock([&now] { return now; });
   Panel->C.StartEngine(Work.Path("engine"));
   ASSERT_TRUE(Panel->C.HasLiveEngine());
   Paint();
@@ -254,7 +302,7 @@ done
   const wxPoint e5 = Centre("e5");
   EXPECT_FALSE(Near(PixelAt(start, e7.x, e7.y), Under(Box().LastMoveColor, "e7"), 4));
   EXPECT_PRED3(Near, PixelAt(start, e5.x, e5.y), Under(Box().LastMoveColor, "e5"), 2);
-  std::this_thread::sleep_for(PieceSlide::kDuration + std::chrono::milliseconds(20));
+  now += PieceSlide::kDuration + std::chrono::milliseconds(1);
   const wxImage end = Paint();
   EXPECT_PRED3(Near, PixelAt(end, e7.x, e7.y), Under(Box().LastMoveColor, "e7"), 2);
   EXPECT_FALSE(Near(PixelAt(end, e5.x, e5.y), Under(Box().LastMoveColor, "e5"), 4));

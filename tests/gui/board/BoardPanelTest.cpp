@@ -4,6 +4,7 @@
 #include <boost/property_tree/json_parser.hpp>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -79,6 +80,22 @@ class BoardPanelTest : public ::testing::Test {
 
   std::string Fen() { return Panel->C.G().GetFen(); }
 
+  // The marks of the position on the board: squares, and arrows as (start, end).
+  std::vector<Coord> Squares() const {
+    std::vector<Coord> squares;
+    for (const model::SquareMark& mark : Panel->C.Marks().Squares) {
+      squares.push_back(mark.Square);
+    }
+    return squares;
+  }
+  std::vector<std::pair<Coord, Coord>> Arrows() const {
+    std::vector<std::pair<Coord, Coord>> arrows;
+    for (const model::ArrowMark& mark : Panel->C.Marks().Arrows) {
+      arrows.emplace_back(mark.From, mark.To);
+    }
+    return arrows;
+  }
+
   // Runs the event loop while the engine thinks, for at most ten seconds.
   void AwaitEngine() {
     const auto start = std::chrono::steady_clock::now();
@@ -137,15 +154,15 @@ TEST_F(BoardPanelTest, PressDragAndReleaseMovesThePiece) {
   EXPECT_EQ(Fen(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
 }
 
-TEST_F(BoardPanelTest, ReleaseOnThePressedSquareMovesNothingAndClearsTheMarks) {
+TEST_F(BoardPanelTest, ReleaseOnThePressedSquareMovesNothingAndKeepsTheMarks) {
   RightClick(At("d4"));
   RightDrag(At("a1"), At("h8"));
-  ASSERT_EQ(Panel->C.HLS.size(), 1u);
-  ASSERT_EQ(Panel->C.Arrows.size(), 1u);
+  ASSERT_EQ(Squares().size(), 1u);
+  ASSERT_EQ(Arrows().size(), 1u);
   LeftDrag(At("e2"), At("e2"));
   EXPECT_EQ(Fen(), kStart);
-  EXPECT_TRUE(Panel->C.HLS.empty());
-  EXPECT_TRUE(Panel->C.Arrows.empty());
+  EXPECT_EQ(Squares().size(), 1u);
+  EXPECT_EQ(Arrows().size(), 1u);
 }
 
 TEST_F(BoardPanelTest, DragFromAnEmptySquareOrOffTheBoardMovesNothing) {
@@ -162,8 +179,8 @@ TEST_F(BoardPanelTest, ASecondRightClickOnAHighlightedSquareRemovesItsHighlight)
   RightClick(At("d4"));
   RightClick(At("c3"));
   RightClick(kOffBoard);
-  EXPECT_EQ(Panel->C.HLS, (std::vector<Coord>{Coord("d4")}));
-  EXPECT_TRUE(Panel->C.Arrows.empty());
+  EXPECT_EQ(Squares(), (std::vector<Coord>{Coord("d4")}));
+  EXPECT_TRUE(Arrows().empty());
 }
 
 TEST_F(BoardPanelTest, RightDragDrawsAnArrowOnlyBetweenTwoSquares) {
@@ -171,17 +188,17 @@ TEST_F(BoardPanelTest, RightDragDrawsAnArrowOnlyBetweenTwoSquares) {
   RightDrag(At("b1"), At("b1"));
   RightDrag(At("b1"), kOffBoard);
   RightDrag(kOffBoard, At("b1"));
-  ASSERT_EQ(Panel->C.Arrows.size(), 1u);
-  EXPECT_EQ(Panel->C.Arrows[0].first, Coord("g1"));
-  EXPECT_EQ(Panel->C.Arrows[0].second, Coord("f3"));
-  EXPECT_TRUE(Panel->C.HLS.empty());
+  ASSERT_EQ(Arrows().size(), 1u);
+  EXPECT_EQ(Arrows()[0].first, Coord("g1"));
+  EXPECT_EQ(Arrows()[0].second, Coord("f3"));
+  EXPECT_TRUE(Squares().empty());
   // Any event between the drag and the release, a wheel turn included, makes it a click.
   Mouse(wxEVT_RIGHT_DOWN, At("a2"), false, true);
   Mouse(wxEVT_MOTION, At("a3"), false, true);
   Mouse(wxEVT_MOUSEWHEEL, At("a3"), false, true);
   Mouse(wxEVT_RIGHT_UP, At("a3"));
-  EXPECT_EQ(Panel->C.HLS, std::vector<Coord>{Coord("a3")});
-  EXPECT_EQ(Panel->C.Arrows.size(), 1u);
+  EXPECT_EQ(Squares(), std::vector<Coord>{Coord("a3")});
+  EXPECT_EQ(Arrows().size(), 1u);
 }
 
 TEST_F(BoardPanelTest, ArrowKeysStepThroughTheHistoryAndStopAtBothEnds) {
@@ -193,6 +210,7 @@ TEST_F(BoardPanelTest, ArrowKeysStepThroughTheHistoryAndStopAtBothEnds) {
   RightClick(At("e5"));
   Key(WXK_LEFT);
   EXPECT_EQ(Fen(), afterE4);
+  EXPECT_TRUE(Squares().empty());
   Key(WXK_LEFT);
   Key(WXK_LEFT);
   EXPECT_EQ(Fen(), kStart);
@@ -203,31 +221,40 @@ TEST_F(BoardPanelTest, ArrowKeysStepThroughTheHistoryAndStopAtBothEnds) {
   EXPECT_EQ(Fen(), afterE5);
   Key(WXK_UP);
   EXPECT_EQ(Fen(), afterE5);
-  EXPECT_EQ(Panel->C.HLS.size(), 1u);  // highlights survive history steps
+  EXPECT_EQ(Squares().size(), 1u);  // the marks are the position's, shown again
 }
 
-// 1. h4 g5 2. hxg5 h6 3. gxh6 a6 4. h7 a5 5. hxg8: the pawn on g8 waits for its piece.
-TEST_F(BoardPanelTest, WhileAPromotionWaitsOnlyThePickerTakesLeftPresses) {
-  Play({"h2h4", "g7g5", "h4g5", "h7h6", "g5h6", "a7a6", "h6h7", "a6a5", "h7g8"});
-  ASSERT_EQ(Panel->C.G().GetNextPromotingPawn(), Coord("g8"));
-  const std::string waiting = Fen();
+// 1. h4 g5 2. hxg5 h6 3. gxh6 a6 4. h7 a5, then 5. hxg8: the pawn's move waits for its
+// piece and is played with it, as one move; until then anything else takes the pawn back.
+TEST_F(BoardPanelTest, APromotionIsOneMovePlayedOnceItsPieceIsChosen) {
+  Play({"h2h4", "g7g5", "h4g5", "h7h6", "g5h6", "a7a6", "h6h7", "a6a5"});
+  const std::string before = Fen();
+  const int generation = Panel->C.GetHistoryGeneration();
+  const std::map<std::string, std::function<void()>> cancels = {
+      {"Escape", [this] { Key(WXK_ESCAPE); }},
+      {"a step back", [this] { Key(WXK_LEFT); }},
+      {"a press below the picker", [this] { LeftDrag(At("g4"), At("g4")); }},
+      {"a press beside it", [this] { LeftDrag(At("f7"), At("f7")); }},
+      {"a press off the board", [this] { LeftDrag(kOffBoard, kOffBoard); }},
+      {"a drag of another piece", [this] { LeftDrag(At("a5"), At("a4")); }},
+  };
+  for (const auto& [what, cancel] : cancels) {
+    SCOPED_TRACE(what);
+    Play({"h7g8"});
+    ASSERT_TRUE(Panel->C.GetPendingPromotion());
+    EXPECT_EQ(Fen(), before) << "nothing is played before the piece is chosen";
+    EXPECT_EQ(Panel->C.StatusText(), "Last move: 4... a5. Choose the piece the pawn becomes.");
+    cancel();
+    EXPECT_FALSE(Panel->C.GetPendingPromotion());
+    EXPECT_EQ(Fen(), before);
+    EXPECT_EQ(Panel->C.GetHistoryGeneration(), generation) << "the history never held it";
+  }
 
-  RightClick(At("d4"));
-  LeftDrag(At("a5"), At("a4"));  // no move can start
-  LeftDrag(At("g4"), At("g4"));  // below the picker's four squares
-  LeftDrag(At("f7"), At("f7"));  // beside it
-  LeftDrag(kOffBoard, kOffBoard);
-  EXPECT_EQ(Fen(), waiting);
-  EXPECT_EQ(Panel->C.HLS.size(), 1u);
-
-  Key(WXK_LEFT);
-  EXPECT_FALSE(Panel->C.G().GetNextPromotingPawn());
-  Key(WXK_RIGHT);
-  ASSERT_EQ(Panel->C.G().GetNextPromotingPawn(), Coord("g8"));
-
+  Play({"h7g8"});
   LeftDrag(At("g7"), At("g7"));  // the picker's second square: a knight
   EXPECT_EQ(Panel->C.G().GetPiece(Coord("g8")).value()->GetName(), 'N');
-  EXPECT_FALSE(Panel->C.G().GetNextPromotingPawn());
+  EXPECT_EQ(Panel->C.G().Current().San, "hxg8=N");
+  EXPECT_FALSE(Panel->C.GetPendingPromotion());
   Play({"a5a4"});
   EXPECT_EQ(Panel->C.G().GetPiece(Coord("a4")).value()->GetName(), 'p');
 }
@@ -243,7 +270,7 @@ TEST_F(BoardPanelTest, EngineAnswersFromTheEventLoopWhileMarksCanStillBeDrawn) {
   ASSERT_TRUE(Panel->C.IsThinking());
   Play({"b1c3"});  // refused, not kept for later
   RightClick(At("d4"));
-  EXPECT_EQ(Panel->C.HLS, std::vector<Coord>{Coord("d4")});
+  EXPECT_EQ(Squares(), std::vector<Coord>{Coord("d4")});
   AwaitEngine();
   EXPECT_FALSE(Panel->C.IsThinking());
   EXPECT_EQ(Panel->C.G().GetPiece(Coord("e5")).value()->GetName(), 'p');
@@ -264,7 +291,7 @@ TEST_F(BoardPanelTest, ChoicesAreWrittenAndReadBack) {
 
   auto* frame = new wxFrame(nullptr, wxID_ANY, "again");
   auto* again = new BoardPanel(frame);
-  again->SetSettings(written.get_child("BoardPanel"));
+  again->GetSettings().SetSettings(written.get_child("BoardPanel"));
   again->Configure();
   EXPECT_EQ(again->C.GetUserColor(), model::BLACK);
   EXPECT_EQ(again->C.DTB.GetOrientation(), SOUTH);
@@ -276,7 +303,7 @@ TEST_F(BoardPanelTest, ChoicesAreWrittenAndReadBack) {
   invalid.put("UserColor", "green");
   invalid.put("Orientation", "up");
   auto* third = new BoardPanel(frame);
-  third->SetSettings(invalid);
+  third->GetSettings().SetSettings(invalid);
   third->Configure();
   EXPECT_EQ(third->C.GetUserColor(), model::WHITE);
   EXPECT_EQ(third->C.DTB.GetOrientation(), NORTH);

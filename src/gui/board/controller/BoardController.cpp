@@ -1,22 +1,18 @@
 #include "gui/board/controller/BoardController.hpp"
 
 #include <algorithm>
-#include <boost/algorithm/string/trim.hpp>
 #include <boost/filesystem/operations.hpp>
 #include <cctype>
 #include <exception>
-#include <regex>
 
 #include "base/Contract.hpp"
 #include "base/log.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SearchScore.hpp"
 #include "engine/Strength.hpp"
-#include "model/Promotion.hpp"
 #include "model/clock/ClockComment.hpp"
 #include "model/notation/MoveNumber.hpp"
 #include "model/notation/San.hpp"
-#include "tools/MoveParser.hpp"
 
 namespace tarnel::gui {
 
@@ -61,21 +57,6 @@ boost::optional<GAME_END> EndOfGame(model::Game& game) {
   return boost::none;
 }
 
-bool IsEngineMoveText(const std::string& text) {
-  static const std::regex form("[a-h][1-8][a-h][1-8][A-Za-z]?");
-  return std::regex_match(text, form) && text.compare(0, 2, text, 2, 2) != 0;
-}
-
-char PromotionPiece(const std::string& moveText) {
-  if (moveText.size() == 5) {
-    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(moveText[4])));
-    if (model::IsPromotionLetter(letter)) {
-      return letter;
-    }
-  }
-  return 'q';
-}
-
 BoardController::BoardController(View* v, const std::vector<boost::filesystem::path>& roots,
                                  const engine::ENGINE_LIMITS& limits, const std::string& startFen)
     : DTB(roots),
@@ -107,13 +88,8 @@ void BoardController::StartEngine(const boost::filesystem::path& enginePath) {
     return;
   }
   ++EngineGeneration;
-  if (!Opponent->IsAlive()) {
-    EndEngine("did not start up as a UCI engine");
-    return;
-  }
-  EngineName = Opponent->GetEngineId();
-  Opponent->Post("ucinewgame");
-  Opponent->Post("position fen " + G().GetFen());
+  // Told to the engine once it has started; its first move waits for that too.
+  Opponent->NewGame();
   StrengthPending = true;
   LetEngineMove();
 }
@@ -134,6 +110,10 @@ bool BoardController::HasLiveEngine() const { return Opponent && Opponent->IsAli
 
 bool BoardController::IsThinking() const { return Opponent && Opponent->IsSearching(); }
 
+bool BoardController::IsEngineStarting() const { return Opponent && !Opponent->IsReady(); }
+
+bool BoardController::NeedsPolling() const { return Opponent && Opponent->HasWork(); }
+
 std::string BoardController::GetEngineName() const { return EngineName; }
 
 bool BoardController::Poll() {
@@ -143,31 +123,33 @@ bool BoardController::Poll() {
   if (CheckFlag()) {
     return true;
   }
-  switch (Opponent->Poll()) {
-    case engine::SEARCH_STATE::ANSWERED:
-      PlayEngineMove(boost::algorithm::trim_right_copy(Opponent->GetBestMove()));
-      return true;
-    case engine::SEARCH_STATE::LOST:
-      EndEngine(std::string(Opponent->GetFailure()));
-      return true;
-    case engine::SEARCH_STATE::IDLE:
-      if (!Opponent->IsAlive()) {
-        EndEngine(
-            std::string(Opponent->GetFailure().empty() ? "has ended" : Opponent->GetFailure()));
-        return true;
-      }
-      break;
-    case engine::SEARCH_STATE::THINKING:
-      break;
+  const bool wasStarting = IsEngineStarting();
+  const engine::SEARCH_STATE state = Opponent->Poll();
+  if (state == engine::SEARCH_STATE::LOST) {
+    EndEngine(Opponent->GetFailure().empty() ? "has ended" : Opponent->GetFailure());
+    return true;
   }
-  return false;
+  if (EngineName.empty() && Opponent->HasStarted()) {
+    EngineName = Opponent->GetEngineId();
+  }
+  ApplyStrength();
+  if (state == engine::SEARCH_STATE::ANSWERED) {
+    PlayEngineMove();
+    return true;
+  }
+  return wasStarting && !IsEngineStarting();
 }
 
 bool BoardController::Move(model::Coord src, model::Coord dst) {
   CheckFlag();
-  const bool enginesTurn = HasLiveEngine() && G().GetState().ActiveColor != UserColor;
-  if (IsThinking() || enginesTurn || G().GetNextPromotingPawn() || IsGameOver()) {
+  const bool enginesTurn = PlayedHere && HasLiveEngine() && G().GetState().ActiveColor != UserColor;
+  if (IsThinking() || enginesTurn || PendingPromotion || IsGameOver()) {
     return false;
+  }
+  if (G().CanMove(src, dst) && G().IsPromotion(src, dst)) {
+    PendingPromotion = std::make_pair(src, dst);
+    Notice.clear();
+    return true;  // the engine moves once the piece is chosen
   }
   const bool claimed = IsClaimMove(model::ChessMove{src, dst, 0});
   const auto claim = claimed ? model::DrawClaim(G(), model::ChessMove{src, dst, 0}) : boost::none;
@@ -175,9 +157,6 @@ bool BoardController::Move(model::Coord src, model::Coord dst) {
     return false;
   }
   Notice.clear();
-  if (G().GetNextPromotingPawn()) {
-    return true;  // the engine moves once the piece is chosen
-  }
   ClockMoved();
   if (claim) {
     End(*claim);
@@ -195,14 +174,27 @@ bool BoardController::IsClaimMove(const model::ChessMove& move) {
 }
 
 void BoardController::Promote(char piece) {
-  if (!G().GetNextPromotingPawn()) {
+  if (!PendingPromotion) {
     return;
   }
-  G().Promote(piece);
+  const auto [src, dst] = *PendingPromotion;
+  PendingPromotion = boost::none;
+  PlayPromotion(src, dst, piece);
+  LetEngineMove();
+}
+
+bool BoardController::CancelPromotion() {
+  const bool waited = PendingPromotion.has_value();
+  PendingPromotion = boost::none;
+  return waited;
+}
+
+void BoardController::PlayPromotion(model::Coord src, model::Coord dst, char piece) {
+  const bool played = G().Play(model::ChessMove{src, dst, piece});
+  TN_ASSERT_MSG(played, "A pawn's legal move to its last rank is played with any piece");
   Cursor.Played(G());
   ++HistoryGeneration;
   ClockMoved();
-  LetEngineMove();
 }
 
 void BoardController::NewGame() {
@@ -221,6 +213,14 @@ void BoardController::LoadGame(std::unique_ptr<model::notation::PgnGame> game) {
   TellEngineNewGame();
 }
 
+void BoardController::ResumeGame(std::unique_ptr<model::notation::PgnGame> game) {
+  TN_ASSERT(game != nullptr);
+  PlayedHere = true;
+  Replace(std::move(game));
+  Cursor.ToEnd(G());
+  TellEngineNewGame();
+}
+
 void BoardController::StartGame(std::unique_ptr<model::notation::PgnGame> game) {
   PlayedHere = true;
   Replace(std::move(game));
@@ -230,9 +230,11 @@ void BoardController::StartGame(std::unique_ptr<model::notation::PgnGame> game) 
 
 void BoardController::Replace(std::unique_ptr<model::notation::PgnGame> game) {
   LeaveSearch();
+  PendingPromotion = boost::none;
   Cursor.Forget();
   Played = std::move(game);
   ++HistoryGeneration;
+  ++GameNumber;
   Clock.reset();
   Ending = boost::none;
   ClaimPending = false;
@@ -340,19 +342,19 @@ void BoardController::End(const model::GameEnding& ending) {
 
 void BoardController::TellEngineNewGame() {
   if (HasLiveEngine()) {
-    Opponent->Post("ucinewgame");
-    Opponent->Post("position fen " + G().GetFen());
+    Opponent->NewGame();
   }
   LetEngineMove();
 }
 
 void BoardController::TakeBack() {
   LeaveSearch();
+  PendingPromotion = boost::none;
   const std::size_t depth = G().Depth();
   Ending = boost::none;
   Cursor.TakeBack(G());
   // Against the engine, back to the user's side to move.
-  while (HasLiveEngine() && G().Current().ParentState != nullptr &&
+  while (PlayedHere && HasLiveEngine() && G().Current().ParentState != nullptr &&
          G().GetState().ActiveColor != UserColor) {
     Cursor.TakeBack(G());
   }
@@ -370,9 +372,13 @@ void BoardController::LeaveSearch() {
   EndAnnounced = false;
 }
 
+// A step while a promotion waits only takes the pawn back to its square.
 bool BoardController::Step(STEP step) {
   if (IsThinking()) {
     return false;
+  }
+  if (CancelPromotion()) {
+    return true;
   }
   const model::GameState* before = &G().Current();
   switch (step) {
@@ -404,8 +410,9 @@ void BoardController::StepForward() { Step(STEP_FORWARD); }
 
 bool BoardController::GoTo(const model::GameState& node) {
   if (IsThinking() || &node == &G().Current()) {
-    return false;
+    return CancelPromotion();
   }
+  CancelPromotion();
   return Cursor.ToNode(G(), node);
 }
 
@@ -416,6 +423,15 @@ void BoardController::SetUserColor(model::COLOR color) {
   UserColor = color;
   LeaveSearch();  // a search was for the user's side now
   LetEngineMove();
+}
+
+void BoardController::PlayFrom(model::COLOR color) {
+  if (PlayedHere) {
+    SetUserColor(color);
+    return;
+  }
+  UserColor = color;
+  StartGame(std::make_unique<model::notation::PgnGame>(G().GetFen()));
 }
 
 void BoardController::SetEngineMoveTime(std::chrono::milliseconds moveTime) {
@@ -438,14 +454,13 @@ std::vector<std::string> BoardController::GetStrengths() const {
 void BoardController::SetStrength(const std::string& label) {
   Strength = label;
   StrengthPending = true;
-  if (!IsThinking()) {
-    ApplyStrength();
-  }
+  ApplyStrength();
 }
 
-// Options are set only between searches, as the protocol asks.
+// Once the engine has told what it offers; the engine layer sends the options between
+// searches, as the protocol asks.
 void BoardController::ApplyStrength() {
-  if (!StrengthPending || !HasLiveEngine()) {
+  if (!StrengthPending || !HasLiveEngine() || !Opponent->HasStarted()) {
     return;
   }
   StrengthPending = false;
@@ -459,7 +474,7 @@ void BoardController::ApplyStrength() {
     level = levels.begin();
   }
   for (const auto& [name, value] : level->options) {
-    Opponent->Post("setoption name " + name + " value " + value);
+    Opponent->SetOption(name, value);
   }
 }
 
@@ -475,15 +490,19 @@ std::string BoardController::StatusText() {
     text += "Last move: " + LastMoveText(G()) + ". ";
     text += OpeningName ? OpeningName(G().Current()) : std::string();
   }
-  if (G().GetNextPromotingPawn()) {
+  if (PendingPromotion) {
     return text + "Choose the piece the pawn becomes.";
   }
   text += ColorName(G().GetState().ActiveColor) + " to move.";
   if (G().IsCheck()) {
     text += " Check.";
   }
-  if (IsThinking()) {
+  if (IsEngineStarting()) {
+    text += " Starting " + EnginePath.filename().string() + "\u2026";
+  } else if (IsThinking()) {
     text += " " + EngineName + " is thinking\u2026";
+  } else if (HasLiveEngine() && !PlayedHere) {
+    text += " You move both sides; Play White or Play Black plays on against " + EngineName + ".";
   } else if (HasLiveEngine()) {
     text += " Opponent: " + EngineName + ".";
   }
@@ -506,8 +525,8 @@ boost::optional<std::string> BoardController::TakeEndOfGameMessage() {
 bool BoardController::IsGameOver() { return Ending || EndOfGame(G()).has_value(); }
 
 bool BoardController::IsEngineToMove() {
-  return HasLiveEngine() && !IsThinking() && G().GetState().ActiveColor != UserColor &&
-         !G().GetNextPromotingPawn() && !IsGameOver();
+  return PlayedHere && HasLiveEngine() && !IsThinking() &&
+         G().GetState().ActiveColor != UserColor && !PendingPromotion && !IsGameOver();
 }
 
 void BoardController::LetEngineMove() {
@@ -516,7 +535,9 @@ void BoardController::LetEngineMove() {
   }
   ApplyStrength();
   SearchFen = G().GetFen();
-  Opponent->StartSearch("fen " + SearchFen, EngineSearchTime());
+  engine::SEARCH_LIMITS limits;
+  limits.moveTime = EngineSearchTime();
+  Opponent->StartSearch(G(), limits);
   BOOST_LOG_TRIVIAL(info) << "Engine is thinking...";
 }
 
@@ -530,36 +551,34 @@ std::chrono::milliseconds BoardController::EngineSearchTime() const {
                                   Clock->MovesToGo(side));
 }
 
-// A move already recorded from here is followed, not recorded again.
+// A move already recorded from here is followed, not recorded again. Not for promotions.
 bool BoardController::PlayMove(model::Coord src, model::Coord dst) {
-  const bool promotion = G().CanMove(src, dst) && G().IsPromotion(src, dst);
-  if (promotion || !Cursor.Follow(G(), model::ChessMove{src, dst, 0})) {
+  if (!Cursor.Follow(G(), model::ChessMove{src, dst, 0})) {
     if (!G().Move(src, dst)) {
       return false;
     }
-    if (!G().GetNextPromotingPawn()) {
-      Cursor.Played(G());
-    }
+    Cursor.Played(G());
     ++HistoryGeneration;
   }
   return true;
 }
 
 // The answer is checked against the position it was asked for: an engine that names no
-// legal move there is given up like one that fails otherwise.
-void BoardController::PlayEngineMove(const std::string& moveText) {
+// legal move there is given up like one that fails otherwise. A move already recorded
+// from here is followed, not recorded again.
+void BoardController::PlayEngineMove() {
   TN_ASSERT_MSG(G().GetFen() == SearchFen, "The board does not change during a search");
-  const auto move = MoveParser::Parse(moveText);
-  if (!IsEngineMoveText(moveText) || !PlayMove(model::Coord(move.src), model::Coord(move.dst))) {
-    EndEngine("played \"" + moveText + "\", which is not a legal move here");
+  const auto move = Opponent->AnswerIn(G());
+  if (!move) {
+    EndEngine("played \"" + Opponent->GetBestMove() + "\", which is not a legal move here");
     return;
   }
-  if (G().GetNextPromotingPawn()) {
-    Promote(PromotionPiece(moveText));
-  } else {
-    ClockMoved();
+  if (!Cursor.Follow(G(), *move)) {
+    G().Play(*move);
+    Cursor.Played(G());
+    ++HistoryGeneration;
   }
-  ApplyStrength();
+  ClockMoved();
 }
 
 std::string BoardController::EngineLabel() const {

@@ -16,9 +16,11 @@
 #include "model/Coord.hpp"
 #include "model/Game.hpp"
 #include "model/LineCursor.hpp"
+#include "model/Marks.hpp"
 #include "model/clock/GameClock.hpp"
 #include "model/clock/GameEnding.hpp"
 #include "model/clock/TimeControl.hpp"
+#include "model/notation/GameEdits.hpp"
 #include "model/notation/PgnGame.hpp"
 
 namespace tarnel::engine {
@@ -39,8 +41,9 @@ struct GAME_END {
 boost::optional<GAME_END> EndOfGame(model::Game& game);
 
 // Ties the game on the board to the engine that plays the side the user does not. The
-// engine searches while the event loop runs: a search is started here and its answer
-// collected by Poll, which the view calls from a timer while IsThinking().
+// engine starts and searches while the event loop runs: its start and each search are
+// begun here and followed by Poll, which the view calls whenever the engine writes and
+// from a timer while NeedsPolling().
 class BoardController {
  public:
   // The engine used where none was chosen; it need not exist.
@@ -62,6 +65,11 @@ class BoardController {
   void StopEngine();
   bool HasLiveEngine() const;
   bool IsThinking() const;
+  // From the engine's start until it is ready for its first search.
+  bool IsEngineStarting() const;
+  // Whether Poll has work: the engine starts up, confirms what it was told or searches,
+  // each against its limit.
+  bool NeedsPolling() const;
   // The engine's name from its "id name" line; empty without an engine.
   std::string GetEngineName() const;
   // What a caller watches to learn that the engine has written something: the engine's
@@ -74,16 +82,26 @@ class BoardController {
   bool Poll();
 
   // Plays the user's move and, where due, starts the engine's answer. Refused (false)
-  // during a search and once the game has ended. src must differ from dst.
+  // during a search, while a promotion waits and once the game has ended. src must differ
+  // from dst. A pawn's move to its last rank waits for its piece: nothing is played yet.
   bool Move(model::Coord src, model::Coord dst);
-  // Completes the pending promotion with the piece letter. Does nothing when no pawn waits.
+  // The pawn's move that waits for its piece, if any.
+  const boost::optional<std::pair<model::Coord, model::Coord>>& GetPendingPromotion() const {
+    return PendingPromotion;
+  }
+  // Plays the waiting pawn's move with the piece letter, as one move. Does nothing when no
+  // pawn waits.
   void Promote(char piece);
+  // The pawn waits no more and stays where it was. True when one waited.
+  bool CancelPromotion();
   // A new game from the start position, or from a valid FEN; any search is stopped and its
   // answer dropped. The engine moves when it is its turn.
   void NewGame();
   void SetUpPosition(const std::string& fen);
   // The game read from a file or a text, shown at the end of its main line.
   void LoadGame(std::unique_ptr<model::notation::PgnGame> game);
+  // A game played here before, played on from the end of its main line.
+  void ResumeGame(std::unique_ptr<model::notation::PgnGame> game);
   // Takes the user's last move out of the game (and the engine's answer to it).
   void TakeBack();
 
@@ -99,6 +117,9 @@ class BoardController {
 
   // The side the user plays; the engine takes the other and moves at once when it is due.
   void SetUserColor(model::COLOR color);
+  // Plays the colour against the engine from the position on the board. A game that was
+  // only looked at stays as it was read: the play goes on in a new game from this position.
+  void PlayFrom(model::COLOR color);
   model::COLOR GetUserColor() const { return UserColor; }
   void SetEngineMoveTime(std::chrono::milliseconds moveTime);
   std::chrono::milliseconds GetEngineMoveTime() const { return Control.MoveTime; }
@@ -149,21 +170,51 @@ class BoardController {
   const model::Game& G() const { return Played->GetGame(); }
   // The game with its tags, as it would be saved.
   model::notation::PgnGame& GetRecord() { return *Played; }
-  // Whether the game was played here (else it was read from a file or a text).
+  // Whether the game was played here (else it was read from a file or a text, and is
+  // looked at: the user moves both sides and the engine does not move in it).
   bool IsPlayedHere() const { return PlayedHere; }
-  // Changes whenever a move is added to or taken out of the history, or the game replaced.
+  // Changes whenever a move is added to or taken out of the history, the game is annotated
+  // or edited, or the game replaced.
   int GetHistoryGeneration() const { return HistoryGeneration; }
+  // Changes whenever the game on the board is replaced by another.
+  int GetGameNumber() const { return GameNumber; }
+
+  // The marks drawn on the position on the board, kept in its node of the history.
+  const model::PositionMarks& Marks() const { return G().Current().Marks; }
+
+  // Annotating and editing the game at the position on the board. Each can be undone, and
+  // each but the marks is refused (false) during a search and while a promotion waits for
+  // its piece; the moves of a game on a running clock are not edited.
+  void ToggleMark(const model::SquareMark& mark);
+  void ToggleMark(const model::ArrowMark& mark);
+  // False when the position has no marks.
+  bool ClearMarks();
+  // The words of the comment after the move that led to the position (of the game at the
+  // first one); the commands the comments hold, a clock's time, are kept.
+  bool SetComment(const std::string& text);
+  bool ToggleNag(int nag);
+  // The line of the position becomes the main line.
+  bool PromoteVariation();
+  // Removes the variation the position lies in; the board shows the position it left.
+  bool DeleteVariation();
+  // Removes the move that led to the position and all that follows it.
+  bool DeleteFromHere();
+  // Puts the game back as it was before the last edit, while no move has been played or
+  // taken back since.
+  bool UndoEdit();
+  bool CanUndoEdit() const;
+  // The game's line from its first position to the end of the line the user is on, as PGN.
+  std::string LinePgn() const;
 
   DrawingToolBox DTB;
-  std::vector<model::Coord> HLS;  // highlighted squares, in the order they were added
-  std::vector<std::pair<model::Coord, model::Coord>> Arrows;  // (start, end) pairs
 
  private:
   bool IsEngineToMove();
   bool IsGameOver();
   void LetEngineMove();
-  void PlayEngineMove(const std::string& moveText);
+  void PlayEngineMove();
   bool PlayMove(model::Coord src, model::Coord dst);
+  void PlayPromotion(model::Coord src, model::Coord dst, char piece);
   void StartGame(std::unique_ptr<model::notation::PgnGame> game);
   void Replace(std::unique_ptr<model::notation::PgnGame> game);
   void TellEngineNewGame();
@@ -173,6 +224,12 @@ class BoardController {
   // Tells the user what happened to the engine and what follows, and ends the engine.
   void EndEngine(const std::string& what, const std::string& detail = "");
   std::string EngineLabel() const;
+  // Every edit of the game goes through here, the one place that knows the game changed:
+  // refused during a search or while a promotion waits; otherwise the game is kept for an
+  // undo and then changed.
+  bool Edit(const std::function<void()>& change);
+  void ChangeMarks(const std::function<void(model::PositionMarks&)>& change);
+  bool CanEditMoves() const;
   std::chrono::milliseconds EngineSearchTime() const;
   void StartClock();
   // The side that moved has finished its move: its clock is charged and the time it has
@@ -199,19 +256,20 @@ class BoardController {
   std::string SearchFen;                             // the position the running search is for
   std::unique_ptr<model::notation::PgnGame> Played;  // the game on the board, with its tags
   model::LineCursor Cursor;
+  boost::optional<std::pair<model::Coord, model::Coord>> PendingPromotion;
   bool PlayedHere = true;
   int HistoryGeneration = 0;
+  int GameNumber = 0;
   std::string Notice;  // what the user must know about the engine, until the next action
   bool EndAnnounced = false;
+  // The game before each edit, with the history's generation right after it: an edit can be
+  // undone only while the history has not changed since.
+  struct EDIT {
+    model::notation::GameSnapshot Before;
+    int After;
+  };
+  std::vector<EDIT> Edits;
   std::function<std::string(const model::GameState&)> OpeningName;
 };
-
-// Whether an engine's move text is a move between two different squares in long algebraic
-// notation: file, rank, file, rank and an optional promotion letter ("e7e5", "e2e1q").
-bool IsEngineMoveText(const std::string& text);
-
-// The piece a promotion letter from an engine names: its own for q, r, b and n in either
-// case, a queen for anything else.
-char PromotionPiece(const std::string& moveText);
 
 }  // namespace tarnel::gui
