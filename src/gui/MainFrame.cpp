@@ -17,6 +17,9 @@
 #include "base/log.hpp"
 #include "gui/AnnotationMenu.hpp"
 #include "gui/StatusLine.hpp"
+#include "gui/analysis/AnalysisPane.hpp"
+#include "gui/analysis/EvaluationBar.hpp"
+#include "gui/analysis/LiveAnalysis.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "gui/database/GameDatabase.hpp"
 #include "gui/database/OpeningStatus.hpp"
@@ -31,6 +34,9 @@ namespace {
 constexpr std::array<int, 6> kMoveTimes{100, 500, 1000, 2000, 5000, 10000};
 
 wxString MoveTimeLabel(int milliseconds) { return wxString::Format("%g s", milliseconds / 1000.0); }
+
+// The engine that analyses when no engine of one's own is chosen: Debian's Stockfish.
+constexpr const char* kAnalysisEngine = "/usr/games/stockfish";
 
 }  // namespace
 
@@ -66,9 +72,19 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Moves->Bind(wxEVT_KEY_DOWN, &BoardPanel::HandleKey, p);  // the keys step there too
   Moves->OnContextMenu(
       [this](const model::GameState* node, wxPoint at) { ShowAnnotationMenu(node, at); });
+  Bar = new EvaluationBar(this);
+  Pane = new AnalysisPane(this);
+  Live = std::make_unique<LiveAnalysis>(*p, *Pane, *Bar);
+  Live->OnRunningChange([this] { ShowAnalysisViews(); });
+  Bar->Hide();  // the bar and the pane show while an engine analyses
+  Pane->Hide();
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  column->Add(Moves, 1, wxEXPAND);
+  column->Add(Pane, 0, wxEXPAND);
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
   sizer->Add(p, 1, wxEXPAND);
-  sizer->Add(Moves, 0, wxEXPAND);
+  sizer->Add(Bar, 0, wxEXPAND);
+  sizer->Add(column, 0, wxEXPAND);
   SetSizer(sizer);
   Transfer = std::make_unique<GameTransfer>(*p, Dialogs());
   Database = std::make_unique<GameDatabase>(*this, *p, Dialogs().Tell);
@@ -107,7 +123,10 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   p->SetFocus();  // the arrow keys work before the board is first clicked
 }
 
-MainFrame::~MainFrame() { SetLogFailureHandler(nullptr); }
+MainFrame::~MainFrame() {
+  SetLogFailureHandler(nullptr);
+  Live.reset();  // before the board it reads
+}
 
 wxMenu* MainFrame::GameMenu() {
   auto* menu = new wxMenu;
@@ -123,6 +142,9 @@ wxMenu* MainFrame::GameMenu() {
 
 wxMenu* MainFrame::EngineMenu() {
   auto* menu = new wxMenu;
+  menu->AppendCheckItem(ID_Analyse, "&Analyse\tCtrl+Shift+A",
+                        "The engine searches the position shown and shows its best lines");
+  menu->AppendSeparator();
   menu->Append(ID_ChooseEngine, "&Choose engine...");
   menu->AppendCheckItem(ID_NoEngine, "&No engine");
   menu->AppendSeparator();
@@ -302,7 +324,9 @@ wxMenu* MainFrame::getViewMenu() {
   menu->AppendCheckItem(ID_ViewMoveList, "Move list", "The game's moves beside the board");
   menu->Check(ID_ViewCoordinates, true);
   menu->Check(ID_ViewAnimation, true);
+  menu->AppendCheckItem(ID_ViewAnalysis, "Analysis", "The engine's lines under the move list");
   menu->Check(ID_ViewMoveList, true);
+  menu->Check(ID_ViewAnalysis, true);
   return menu;
 }
 
@@ -315,7 +339,31 @@ void MainFrame::ToggleMoveList(wxCommandEvent& event) {
   Layout();
 }
 
-void MainFrame::FollowGame() { Moves->Follow(p->C.G(), p->C.GetHistoryGeneration()); }
+void MainFrame::ToggleAnalysisPane(wxCommandEvent&) { ShowAnalysisViews(); }
+
+void MainFrame::ShowAnalysisViews() {
+  Bar->Show(Live->IsRunning());
+  Pane->Show(Live->IsRunning() && GetMenuBar()->IsChecked(ID_ViewAnalysis));
+  GetMenuBar()->Check(ID_Analyse, Live->IsRunning());
+  Layout();
+}
+
+void MainFrame::OnAnalyse(wxCommandEvent& event) {
+  if (!event.IsChecked()) {
+    Live->Stop();
+    return;
+  }
+  boost::system::error_code error;
+  const boost::filesystem::path chosen = p->GetEnginePath();
+  const bool usable = !chosen.empty() && boost::filesystem::is_regular_file(chosen, error);
+  Live->Start(usable ? chosen : boost::filesystem::path(kAnalysisEngine));
+  ShowAnalysisViews();
+}
+
+void MainFrame::FollowGame() {
+  Moves->Follow(p->C.G(), p->C.GetHistoryGeneration());
+  Live->Follow();
+}
 
 GameTransfer::Asker MainFrame::Dialogs() {
   GameTransfer::Asker asker;
@@ -446,6 +494,8 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU(ID_ViewCoordinates, MainFrame::ToggleCoordinates)
   EVT_MENU(ID_ViewAnimation, MainFrame::ToggleAnimation)
   EVT_MENU(ID_ViewMoveList, MainFrame::ToggleMoveList)
+  EVT_MENU(ID_ViewAnalysis, MainFrame::ToggleAnalysisPane)
+  EVT_MENU(ID_Analyse, MainFrame::OnAnalyse)
   EVT_MENU(wxID_OPEN, MainFrame::OnOpen)
   EVT_MENU(wxID_SAVE, MainFrame::OnSave)
   EVT_MENU_RANGE(ID_CopyPgn, ID_CopyFen, MainFrame::OnCopy)

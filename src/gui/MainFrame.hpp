@@ -16,8 +16,11 @@
 
 namespace tarnel::gui {
 
+class AnalysisPane;
 class BoardPanel;
+class EvaluationBar;
 class GameDatabase;
+class LiveAnalysis;
 
 enum {
   ID_Hello = 1,
@@ -42,9 +45,12 @@ enum {
   ID_ViewCoordinates = 400,
   ID_ViewAnimation,
   ID_ViewMoveList,
+  ID_ViewAnalysis,
   // Games and positions in and out.
   ID_CopyPgn = 410,
   ID_CopyFen,
+  // Live analysis.
+  ID_Analyse = 420,
 };
 
 // The one top-level window: the menu bar, the board with the move list beside it, and a
@@ -95,6 +101,11 @@ class MainFrame : public wxFrame {
   void ToggleCoordinates(wxCommandEvent& event);
   void ToggleAnimation(wxCommandEvent& event);
   void ToggleMoveList(wxCommandEvent& event);
+  void ToggleAnalysisPane(wxCommandEvent& event);
+  // The bar and the pane while an engine analyses, the pane as the View menu says.
+  void ShowAnalysisViews();
+  // Engine > Analyse: the game's engine analyses, or Stockfish where none is chosen.
+  void OnAnalyse(wxCommandEvent& event);
 
   // Open, Save, Copy PGN, Copy FEN and Paste, through dialogs and the clipboard.
   void OnOpen(wxCommandEvent& event);
@@ -112,6 +123,9 @@ class MainFrame : public wxFrame {
 
   BoardPanel* p = nullptr;
   MoveList* Moves = nullptr;
+  AnalysisPane* Pane = nullptr;
+  EvaluationBar* Bar = nullptr;
+  std::unique_ptr<LiveAnalysis> Live;
   std::unique_ptr<GameTransfer> Transfer;
   std::unique_ptr<GameDatabase> Database;
   std::string GamePath;  // the file last opened or saved

@@ -169,6 +169,13 @@ void BoardPanel::Step(BoardController::STEP step) {
   }
 }
 
+void BoardPanel::ShowEngineArrow(const boost::optional<MoveSquares>& move) {
+  if (move != EngineArrow) {
+    EngineArrow = move;
+    Refresh();
+  }
+}
+
 void BoardPanel::Edit(const std::function<bool(BoardController&)>& edit) {
   if (edit(C)) {
     ShowChange(false);
@@ -293,6 +300,10 @@ void BoardPanel::render(wxDC& dc) {
   }
   for (const model::ArrowMark& arrow : C.Marks().Arrows) {
     dtb.DrawArrow(arrow.From.i, arrow.From.j, arrow.To.i, arrow.To.j, ArrowMarkTint(arrow.Color));
+  }
+  if (EngineArrow) {
+    dtb.DrawArrow(EngineArrow->From.i, EngineArrow->From.j, EngineArrow->To.i, EngineArrow->To.j,
+                  EngineArrowTint());
   }
   if (const auto pawn = C.G().GetNextPromotingPawn()) {
     dtb.DrawPromote(pawn->i, pawn->j, (*C.G().GetPiece(*pawn))->GetColor());

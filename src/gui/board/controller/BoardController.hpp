@@ -183,6 +183,10 @@ class BoardController {
   bool DeleteVariation();
   // Removes the move that led to the position and all that follows it.
   bool DeleteFromHere();
+  // Enters a line, from the position on the board, into the game (following the moves
+  // already recorded, else as a variation) and shows the position after its first `shown`
+  // moves. Stops at the first move that is not legal; an edit like the others.
+  bool AddLine(const std::vector<model::ChessMove>& moves, std::size_t shown);
   // Puts the game back as it was before the last edit, while no move has been played or
   // taken back since.
   bool UndoEdit();
