@@ -144,6 +144,8 @@ wxMenu* MainFrame::EngineMenu() {
   auto* menu = new wxMenu;
   menu->AppendCheckItem(ID_Analyse, "&Analyse\tCtrl+Shift+A",
                         "The engine searches the position shown and shows its best lines");
+  menu->Append(ID_Hint, "&Hint\tCtrl+Shift+H",
+               "The engine's best move for you, in a game against it");
   menu->AppendSeparator();
   menu->Append(ID_ChooseEngine, "&Choose engine...");
   menu->AppendCheckItem(ID_NoEngine, "&No engine");
@@ -360,6 +362,8 @@ void MainFrame::OnAnalyse(wxCommandEvent& event) {
   ShowAnalysisViews();
 }
 
+void MainFrame::OnHint(wxCommandEvent&) { p->AskHint(); }
+
 void MainFrame::FollowGame() {
   Moves->Follow(p->C.G(), p->C.GetHistoryGeneration());
   Live->Follow();
@@ -496,6 +500,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU(ID_ViewMoveList, MainFrame::ToggleMoveList)
   EVT_MENU(ID_ViewAnalysis, MainFrame::ToggleAnalysisPane)
   EVT_MENU(ID_Analyse, MainFrame::OnAnalyse)
+  EVT_MENU(ID_Hint, MainFrame::OnHint)
   EVT_MENU(wxID_OPEN, MainFrame::OnOpen)
   EVT_MENU(wxID_SAVE, MainFrame::OnSave)
   EVT_MENU_RANGE(ID_CopyPgn, ID_CopyFen, MainFrame::OnCopy)

@@ -51,6 +51,7 @@ enum {
   ID_CopyFen,
   // Live analysis.
   ID_Analyse = 420,
+  ID_Hint,
 };
 
 // The one top-level window: the menu bar, the board with the move list beside it, and a
@@ -106,6 +107,7 @@ class MainFrame : public wxFrame {
   void ShowAnalysisViews();
   // Engine > Analyse: the game's engine analyses, or Stockfish where none is chosen.
   void OnAnalyse(wxCommandEvent& event);
+  void OnHint(wxCommandEvent& event);
 
   // Open, Save, Copy PGN, Copy FEN and Paste, through dialogs and the clipboard.
   void OnOpen(wxCommandEvent& event);

@@ -74,6 +74,8 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   // Tells the text in the status bar before the game's status, until the next action.
   void ShowNotice(const std::string& text);
 
+  // Engine > Hint: the engine's best move for the user, shown once found.
+  void AskHint();
   // The engine's best move in the position shown, drawn as an arrow of its own; none
   // takes it away.
   void ShowEngineArrow(const boost::optional<MoveSquares>& move);

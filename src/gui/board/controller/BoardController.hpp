@@ -105,6 +105,13 @@ class BoardController {
   // Shows the position of a node of this game's history.
   bool GoTo(const model::GameState& node);
 
+  // In a game against the engine, on the user's turn: a short search for the user's best
+  // move, whose answer is not played but shown (GetHint) and told in the status. False when
+  // no hint can be asked now.
+  bool AskHint();
+  // The hint found for the position on the board; none before it has come or elsewhere.
+  boost::optional<model::ChessMove> GetHint() const;
+
   // The side the user plays; the engine takes the other and moves at once when it is due.
   void SetUserColor(model::COLOR color);
   model::COLOR GetUserColor() const { return UserColor; }
@@ -247,6 +254,10 @@ class BoardController {
   int HistoryGeneration = 0;
   std::string Notice;  // what the user must know about the engine, until the next action
   bool EndAnnounced = false;
+  bool HintAsked = false;  // the running search is for a hint
+  boost::optional<model::ChessMove> Hint;
+  const model::GameState* HintNode = nullptr;  // the position of the hint, by its address
+  void TakeHint();
   // The game before each edit, with the history's generation right after it: an edit can be
   // undone only while the history has not changed since.
   struct EDIT {
