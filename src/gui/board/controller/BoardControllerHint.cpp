@@ -7,8 +7,7 @@ namespace tarnel::gui {
 
 bool BoardController::AskHint() {
   const bool usersTurn = G().GetState().ActiveColor == UserColor;
-  if (!HasLiveEngine() || IsThinking() || !usersTurn || G().GetNextPromotingPawn() ||
-      IsGameOver()) {
+  if (!HasLiveEngine() || IsThinking() || !usersTurn || PendingPromotion || IsGameOver()) {
     return false;
   }
   SearchFen = G().GetFen();
