@@ -502,7 +502,7 @@ std::string BoardController::StatusText() {
   } else if (IsThinking()) {
     text += " " + EngineName + " is thinking\u2026";
   } else if (HasLiveEngine() && !PlayedHere) {
-    text += " You move both sides; Play White or Play Black plays on against " + EngineName + ".";
+    text += " Looking at the game: you move both sides.";
   } else if (HasLiveEngine()) {
     text += " Opponent: " + EngineName + ".";
   }
