@@ -206,16 +206,16 @@ void BoardController::SetUpPosition(const std::string& fen) {
 }
 
 void BoardController::LoadGame(std::unique_ptr<model::notation::PgnGame> game) {
-  TN_ASSERT(game != nullptr);
-  PlayedHere = false;
-  Replace(std::move(game));
-  Cursor.ToEnd(G());
-  TellEngineNewGame();
+  ShowAtEnd(std::move(game), false);
 }
 
 void BoardController::ResumeGame(std::unique_ptr<model::notation::PgnGame> game) {
+  ShowAtEnd(std::move(game), true);
+}
+
+void BoardController::ShowAtEnd(std::unique_ptr<model::notation::PgnGame> game, bool playedHere) {
   TN_ASSERT(game != nullptr);
-  PlayedHere = true;
+  PlayedHere = playedHere;
   Replace(std::move(game));
   Cursor.ToEnd(G());
   TellEngineNewGame();
