@@ -68,6 +68,16 @@ IndexedTag TagOf(GameColumn column) {
   return static_cast<IndexedTag>(static_cast<std::size_t>(column) - 1);
 }
 
+// What the White column sorts by, without building its text: the reason a game cannot be
+// read, or its first moves when it has no players.
+const std::string& WhiteKey(const IndexedGame& game) {
+  if (!game.Error.empty()) {
+    return game.Error;
+  }
+  const bool players = !game.Tag(IndexedTag::White).empty() || !game.Tag(IndexedTag::Black).empty();
+  return players ? game.Tag(IndexedTag::White) : game.FirstMoves;
+}
+
 int Compare(const PgnIndex& index, std::size_t a, std::size_t b, GameColumn column) {
   const IndexedGame& x = index.Games[a];
   const IndexedGame& y = index.Games[b];
@@ -82,7 +92,7 @@ int Compare(const PgnIndex& index, std::size_t a, std::size_t b, GameColumn colu
     case GameColumn::Round:
       return CompareRound(x.Tag(IndexedTag::Round), y.Tag(IndexedTag::Round));
     case GameColumn::White:
-      return CompareText(CellText(x, a, column), CellText(y, b, column));
+      return CompareText(WhiteKey(x), WhiteKey(y));
     default:
       return CompareText(x.Tag(TagOf(column)), y.Tag(TagOf(column)));
   }
