@@ -21,15 +21,10 @@ choose_menu_item "$FRAME" "$MENU_GAME_X" "$(item_y 3)"  # Game > Play White
 play f1b5
 wait_for 10 grep -q '^go' "$work/received.txt" || fail "Play White did not start a game against the engine"
 wait_for 10 grep -q '^bestmove' "$work/answered.txt" || fail "Stockfish did not answer"
-<<<<<<< HEAD
-# A new game from the position shown, where White played 3. Bb5.
+# A new game from the position shown, where White played 3. Bb5: the engine is given it
+# from that position, with the move made since.
 grep '^position' "$work/received.txt" | tail -n1 |
-  grep -q 'fen r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3 moves f1b5$' ||
-=======
-# The engine is sent the game from the position play started at, and the move made since.
-grep '^position' "$work/received.txt" | tail -n1 |
-  grep -q 'r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3 moves f1b5$' ||
->>>>>>> main
+  grep -qx 'position fen r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3 moves f1b5' ||
   fail "the engine did not play from the position shown: $(grep '^position' "$work/received.txt" | tail -n1)"
 press "$FRAME" ctrl+q
 answer d
