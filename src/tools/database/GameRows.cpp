@@ -62,31 +62,10 @@ long Rating(const std::string& text) {
   return text.empty() ? -1 : std::strtol(text.c_str(), nullptr, 10);
 }
 
+// The columns between the number and the moves are the indexed tags, in their order.
 IndexedTag TagOf(GameColumn column) {
-  switch (column) {
-    case GameColumn::White:
-      return IndexedTag::White;
-    case GameColumn::WhiteElo:
-      return IndexedTag::WhiteElo;
-    case GameColumn::Black:
-      return IndexedTag::Black;
-    case GameColumn::BlackElo:
-      return IndexedTag::BlackElo;
-    case GameColumn::Result:
-      return IndexedTag::Result;
-    case GameColumn::Date:
-      return IndexedTag::Date;
-    case GameColumn::Event:
-      return IndexedTag::Event;
-    case GameColumn::Site:
-      return IndexedTag::Site;
-    case GameColumn::Round:
-      return IndexedTag::Round;
-    case GameColumn::Eco:
-      return IndexedTag::ECO;
-    default:
-      return IndexedTag::Opening;
-  }
+  static_assert(static_cast<std::size_t>(GameColumn::Opening) == kIndexedTagCount);
+  return static_cast<IndexedTag>(static_cast<std::size_t>(column) - 1);
 }
 
 int Compare(const PgnIndex& index, std::size_t a, std::size_t b, GameColumn column) {

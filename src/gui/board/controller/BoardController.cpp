@@ -133,6 +133,10 @@ bool BoardController::Poll() {
     EngineName = Opponent->GetEngineId();
   }
   ApplyStrength();
+  if (state == engine::SEARCH_STATE::ANSWERED && HintAsked) {
+    TakeHint();
+    return true;
+  }
   if (state == engine::SEARCH_STATE::ANSWERED) {
     PlayEngineMove();
     return true;
@@ -142,6 +146,9 @@ bool BoardController::Poll() {
 
 bool BoardController::Move(model::Coord src, model::Coord dst) {
   CheckFlag();
+  if (HintAsked) {
+    LeaveSearch();  // the user has not waited for the hint
+  }
   const bool enginesTurn = PlayedHere && HasLiveEngine() && G().GetState().ActiveColor != UserColor;
   if (IsThinking() || enginesTurn || PendingPromotion || IsGameOver()) {
     return false;
@@ -368,6 +375,7 @@ void BoardController::LeaveSearch() {
   if (Opponent) {
     Opponent->AbandonSearch();
   }
+  HintAsked = false;
   Notice.clear();
   EndAnnounced = false;
 }
