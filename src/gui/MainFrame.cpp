@@ -13,11 +13,11 @@
 #include <boost/filesystem/operations.hpp>
 #include <chrono>
 
+#include "base/DisplayText.hpp"
+#include "base/log.hpp"
 #include "gui/StatusLine.hpp"
 #include "gui/board/BoardPanel.hpp"
-#include "base/DisplayText.hpp"
 #include "tools/TarnelInstance.hpp"
-#include "base/log.hpp"
 
 namespace tarnel::gui {
 
@@ -62,16 +62,20 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Moves->Bind(wxEVT_KEY_DOWN, &BoardPanel::HandleKey, p);  // the keys step there too
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
   sizer->Add(p, 1, wxEXPAND);
+  Clocks = new ClockPane(this, *p);
+  sizer->Add(Clocks, 0, wxEXPAND);
   sizer->Add(Moves, 0, wxEXPAND);
   SetSizer(sizer);
   Transfer = std::make_unique<GameTransfer>(*p, Dialogs());
   p->OnGameChange([this] { FollowGame(); });
   menuBar->Append(new wxMenu, "Board");
   menuBar->Append(getViewMenu(), "View");
-  menuBar->Append(GameMenu(), "&Game");
+  auto* gameMenu = GameMenu();
+  menuBar->Append(gameMenu, "&Game");
   menuBar->Append(EngineMenu(), "&Engine");
 
   SetMenuBar(menuBar);
+  Play = std::make_unique<PlayCommands>(*this, *p, *gameMenu);
 
   SetStatusBar(new StatusLine(this));
   ShowInStatusBar(this, p->C.StatusText());
@@ -299,7 +303,10 @@ void MainFrame::ToggleMoveList(wxCommandEvent& event) {
   Layout();
 }
 
-void MainFrame::FollowGame() { Moves->Follow(p->C.G(), p->C.GetHistoryGeneration()); }
+void MainFrame::FollowGame() {
+  Moves->Follow(p->C.G(), p->C.GetHistoryGeneration());
+  Clocks->Follow();
+}
 
 GameTransfer::Asker MainFrame::Dialogs() {
   GameTransfer::Asker asker;

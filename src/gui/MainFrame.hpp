@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "gui/ClockPane.hpp"
 #include "gui/GameTransfer.hpp"
 #include "gui/MoveList.hpp"
+#include "gui/PlayCommands.hpp"
 #include "gui/StartOptions.hpp"
 #include "gui/ThemeSettings.hpp"
 #include "tools/config/ConfigManager.hpp"
@@ -104,6 +106,8 @@ class MainFrame : public wxFrame {
 
   BoardPanel* p = nullptr;
   MoveList* Moves = nullptr;
+  ClockPane* Clocks = nullptr;
+  std::unique_ptr<PlayCommands> Play;
   std::unique_ptr<GameTransfer> Transfer;
   std::string GamePath;  // the file last opened or saved
   ConfigManager CM;

@@ -5,10 +5,10 @@
 #include <exception>
 #include <map>
 
+#include "base/log.hpp"
 #include "gui/StatusLine.hpp"
 #include "model/MoveRefusal.hpp"
 #include "tools/TarnelInstance.hpp"
-#include "base/log.hpp"
 
 namespace tarnel::gui {
 
@@ -209,6 +209,34 @@ void BoardPanel::FlipBoard() {
   C.DTB.SetOrientation(blackBelow ? NORTH : SOUTH);
   Keep("Orientation", blackBelow ? "white" : "black");
   ShowChange(false);
+}
+
+void BoardPanel::NewGameWith(const model::TimeControl& control) {
+  model::TimeControl kept = control;
+  kept.MoveTime = C.GetEngineMoveTime();
+  C.SetTimeControl(kept);
+  NewGame();
+}
+
+void BoardPanel::Resign() {
+  C.Resign();
+  ShowChange(true);
+}
+
+void BoardPanel::OfferDraw() {
+  C.OfferDraw();
+  ShowChange(true);
+}
+
+void BoardPanel::ClaimDraw() {
+  C.ClaimDraw();
+  ShowChange(true);
+}
+
+void BoardPanel::CheckClock() {
+  if (C.CheckFlag()) {
+    ShowChange(true);
+  }
 }
 
 void BoardPanel::ChooseEngine(const std::string& path) {

@@ -60,6 +60,14 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   void TakeBack();
   void PlayAs(model::COLOR color);
   void FlipBoard();
+  // A new game on the control (the engine's move time kept), and the game's endings by the
+  // players: each tells the result.
+  void NewGameWith(const model::TimeControl& control);
+  void Resign();
+  void OfferDraw();
+  void ClaimDraw();
+  // Ends the game when the flag of the side to move has fallen.
+  void CheckClock();
   // The Engine menu; each choice is kept in the settings. An empty path: no engine.
   void ChooseEngine(const std::string& path);
   void ChooseMoveTime(std::chrono::milliseconds moveTime);

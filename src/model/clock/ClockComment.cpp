@@ -29,4 +29,19 @@ boost::optional<std::chrono::milliseconds> ReadClockComment(
   return boost::none;
 }
 
+std::array<boost::optional<std::chrono::milliseconds>, 2> RecordedClocks(const GameState& node) {
+  std::array<boost::optional<std::chrono::milliseconds>, 2> clocks;
+  for (const GameState* at = &node; at->ParentState != nullptr; at = at->ParentState) {
+    // The side to move after the move is the one that did not play it.
+    const COLOR mover = at->FEN.find(" w ") != std::string::npos ? BLACK : WHITE;
+    if (!clocks[mover]) {
+      clocks[mover] = ReadClockComment(at->Comments);
+    }
+    if (clocks[WHITE] && clocks[BLACK]) {
+      break;
+    }
+  }
+  return clocks;
+}
+
 }  // namespace tarnel::model

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <boost/optional.hpp>
 #include <chrono>
 #include <string>
 #include <vector>
+
+#include "model/History.hpp"
 
 namespace tarnel::model {
 
@@ -13,5 +16,9 @@ std::string ClockCommentText(std::chrono::milliseconds left);
 // comments; none when there is none.
 boost::optional<std::chrono::milliseconds> ReadClockComment(
     const std::vector<std::string>& comments);
+
+// The clocks as the record tells them at node: for each side (indexed by colour), the time
+// noted with its latest move up to node; none where no move of that side notes one.
+std::array<boost::optional<std::chrono::milliseconds>, 2> RecordedClocks(const GameState& node);
 
 }  // namespace tarnel::model

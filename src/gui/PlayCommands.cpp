@@ -1,0 +1,49 @@
+#include "gui/PlayCommands.hpp"
+
+#include "gui/StatusLine.hpp"
+#include "gui/TimeControlDialog.hpp"
+#include "gui/board/BoardPanel.hpp"
+
+namespace tarnel::gui {
+
+PlayCommands::PlayCommands(wxFrame& frame, BoardPanel& board, wxMenu& gameMenu)
+    : Frame(frame), Board(board), Settings([this](const auto& control) { ApplyStored(control); }) {
+  gameMenu.Insert(1, ID_NewGameWith, wxString::FromUTF8("New game &with\u2026\tCtrl+Shift+N"),
+                  "A new game on a clock, or with the engine's time per move");
+  gameMenu.AppendSeparator();
+  gameMenu.Append(ID_Resign, "&Resign", "Give up the game");
+  gameMenu.Append(ID_OfferDraw, "&Offer draw", "Offer the opponent a draw");
+  gameMenu.Append(ID_ClaimDraw, "&Claim draw",
+                  "Claim a draw by repetition or the fifty-move rule with your next move");
+  frame.Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { NewGameWith(); }, ID_NewGameWith);
+  frame.Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { Board.Resign(); }, ID_Resign);
+  frame.Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { Board.OfferDraw(); }, ID_OfferDraw);
+  frame.Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { Board.ClaimDraw(); }, ID_ClaimDraw);
+}
+
+void PlayCommands::NewGameWith() {
+  const auto control = AskTimeControl(&Frame, Board.C.GetTimeControl());
+  if (!control) {
+    return;
+  }
+  Board.NewGameWith(*control);
+  if (const auto problem = Settings.Choose(*control)) {
+    ShowInStatusBar(&Frame, *problem);
+  }
+}
+
+// The first game, not yet begun, is played on the stored control too.
+void PlayCommands::ApplyStored(const model::TimeControl& control) {
+  model::TimeControl kept = control;
+  kept.MoveTime = Board.C.GetEngineMoveTime();
+  Board.C.SetTimeControl(kept);
+  if (Board.C.IsPlayedHere() && Board.C.G().Depth() == 0) {
+    Board.C.SetUpPosition(Board.C.G().Root().FEN);
+  }
+}
+
+}  // namespace tarnel::gui
