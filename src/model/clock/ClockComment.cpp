@@ -1,12 +1,14 @@
 #include "model/clock/ClockComment.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 
 namespace tarnel::model {
 
 std::string ClockCommentText(std::chrono::milliseconds left) {
-  const long seconds = static_cast<long>(left.count() / 1000);
+  // A part of a second counts as a whole one, as on the clock's face.
+  const long seconds = static_cast<long>((std::max<long>(left.count(), 0) + 999) / 1000);
   char text[32];
   std::snprintf(text, sizeof text, "[%%clk %ld:%02ld:%02ld]", seconds / 3600, seconds / 60 % 60,
                 seconds % 60);

@@ -63,8 +63,9 @@ long Milliseconds(const boost::optional<milliseconds>& time) {
   return time ? static_cast<long>(time->count()) : -1;
 }
 
-TEST(ClockCommentTest, ClocksAreWrittenInWholeSecondsAndReadWithFractions) {
-  EXPECT_EQ(ClockCommentText(seconds(297) + milliseconds(900)), "[%clk 0:04:57]");
+TEST(ClockCommentTest, ClocksAreWrittenInWholeSecondsRoundedUpAndReadWithFractions) {
+  EXPECT_EQ(ClockCommentText(seconds(296) + milliseconds(100)), "[%clk 0:04:57]");
+  EXPECT_EQ(ClockCommentText(seconds(297)), "[%clk 0:04:57]");
   EXPECT_EQ(ClockCommentText(seconds(5400)), "[%clk 1:30:00]");
   EXPECT_EQ(Milliseconds(ReadClockComment({"[%clk 0:04:57]"})), 297000);
   EXPECT_EQ(Milliseconds(ReadClockComment({"a fine move", "[%eval 0.2] [%clk 1:02:03.4]"})),

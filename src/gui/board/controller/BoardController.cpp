@@ -13,6 +13,7 @@
 #include "engine/SearchScore.hpp"
 #include "engine/Strength.hpp"
 #include "model/clock/ClockComment.hpp"
+#include "model/input/TypedMove.hpp"
 #include "model/notation/San.hpp"
 #include "tools/MoveParser.hpp"
 
@@ -143,6 +144,7 @@ bool BoardController::Poll() {
   switch (Opponent->Poll()) {
     case engine::SEARCH_STATE::ANSWERED:
       PlayEngineMove(boost::algorithm::trim_right_copy(Opponent->GetBestMove()));
+      PlayPremove();
       return true;
     case engine::SEARCH_STATE::LOST:
       EndEngine(std::string(Opponent->GetFailure()));
@@ -365,6 +367,48 @@ void BoardController::LeaveSearch() {
   }
   Notice.clear();
   EndAnnounced = false;
+  Premove = boost::none;
+}
+
+bool BoardController::SetPremove(model::Coord src, model::Coord dst) {
+  TN_ASSERT(src != dst);
+  const auto piece = G().GetPiece(src);
+  if (!IsThinking() || !piece || (*piece)->GetColor() != UserColor) {
+    return false;
+  }
+  Premove = model::ChessMove{src, dst, 0};
+  return true;
+}
+
+void BoardController::PlayPremove() {
+  if (!Premove) {
+    return;
+  }
+  const model::ChessMove move = *Premove;
+  Premove = boost::none;
+  if (Move(move.From, move.To) && G().GetNextPromotingPawn()) {
+    Promote('q');
+  }
+}
+
+std::string BoardController::PlayTyped(const std::string& text) {
+  if (IsGameOver()) {
+    return "The game is over.";
+  }
+  if (IsThinking()) {
+    return "It is " + EngineName + "'s move; drag or click a move to premove it.";
+  }
+  const model::TypedMove typed = model::ReadTypedMove(G(), text);
+  if (!typed.Move) {
+    return typed.Refusal;
+  }
+  if (!Move(typed.Move->From, typed.Move->To)) {
+    return "\"" + text + "\" cannot be played now.";
+  }
+  if (typed.Move->Promotion != 0) {
+    Promote(typed.Move->Promotion);
+  }
+  return "";
 }
 
 bool BoardController::Step(STEP step) {
