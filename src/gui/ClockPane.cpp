@@ -15,6 +15,7 @@ namespace {
 constexpr int kWidth = 150;
 constexpr int kFaceHeight = 56;
 constexpr int kMargin = 8;
+constexpr std::chrono::seconds kLowTime(10);
 constexpr const char* kNoTime = "\u2013:\u2013\u2013";
 
 }  // namespace
@@ -67,7 +68,25 @@ void ClockPane::Follow() {
       RefreshRect(FaceRect(PlaceOf(side)));
     }
   }
+  WatchLowTime();
   Schedule();
+}
+
+void ClockPane::WatchLowTime() {
+  const model::GameClock* clock = Board.C.GetClock();
+  if (clock == nullptr) {
+    Warned = {};
+    return;
+  }
+  const auto now = Board.C.TimeNow();
+  for (const model::COLOR side : {model::WHITE, model::BLACK}) {
+    const bool users = !Board.C.HasLiveEngine() || Board.C.GetUserColor() == side;
+    const bool low = clock->Remaining(side, now) < kLowTime;
+    if (low && users && clock->IsRunning() && !Warned[side] && LowTime) {
+      LowTime();
+    }
+    Warned[side] = low;
+  }
 }
 
 // The next wake-up is when the running clock's text changes; the flag falls at one of

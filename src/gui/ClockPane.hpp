@@ -4,6 +4,7 @@
 #include <wx/timer.h>
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace tarnel::gui {
@@ -21,6 +22,8 @@ class ClockPane : public wxPanel {
 
   // Shows the clocks of the board's game as they stand now.
   void Follow();
+  // Called when the clock of a side the user plays runs below ten seconds.
+  void OnLowTime(std::function<void()> handler) { LowTime = std::move(handler); }
 
  private:
   struct Face {
@@ -35,6 +38,7 @@ class ClockPane : public wxPanel {
   // The faces by colour, and whether there are any.
   bool Read(std::array<Face, 2>& faces) const;
   void Schedule();
+  void WatchLowTime();
   void OnTimer(wxTimerEvent& event);
   void OnPaint(wxPaintEvent& event);
   void OnSize(wxSizeEvent& event);
@@ -46,6 +50,8 @@ class ClockPane : public wxPanel {
   wxTimer Timer;
   std::array<Face, 2> Faces;
   wxFont FaceFont;
+  std::function<void()> LowTime;
+  std::array<bool, 2> Warned{};  // by colour: the low time has been told
 };
 
 }  // namespace tarnel::gui

@@ -69,13 +69,15 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Transfer = std::make_unique<GameTransfer>(*p, Dialogs());
   p->OnGameChange([this] { FollowGame(); });
   menuBar->Append(new wxMenu, "Board");
-  menuBar->Append(getViewMenu(), "View");
+  auto* viewMenu = getViewMenu();
+  menuBar->Append(viewMenu, "View");
   auto* gameMenu = GameMenu();
   menuBar->Append(gameMenu, "&Game");
   menuBar->Append(EngineMenu(), "&Engine");
 
   SetMenuBar(menuBar);
-  Play = std::make_unique<PlayCommands>(*this, *p, *gameMenu);
+  Play = std::make_unique<PlayCommands>(*this, *p, *gameMenu, *viewMenu);
+  Clocks->OnLowTime([this] { Play->LowTime(); });
 
   SetStatusBar(new StatusLine(this));
   ShowInStatusBar(this, p->C.StatusText());
@@ -306,6 +308,9 @@ void MainFrame::ToggleMoveList(wxCommandEvent& event) {
 void MainFrame::FollowGame() {
   Moves->Follow(p->C.G(), p->C.GetHistoryGeneration());
   Clocks->Follow();
+  if (Play) {
+    Play->Follow();
+  }
 }
 
 GameTransfer::Asker MainFrame::Dialogs() {

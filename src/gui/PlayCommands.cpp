@@ -6,11 +6,21 @@
 
 namespace tarnel::gui {
 
-PlayCommands::PlayCommands(wxFrame& frame, BoardPanel& board, wxMenu& gameMenu)
-    : Frame(frame), Board(board), Settings([this](const auto& control) { ApplyStored(control); }) {
-  gameMenu.Insert(1, ID_NewGameWith, wxString::FromUTF8("New game &with\u2026\tCtrl+Shift+N"),
-                  "A new game on a clock, or with the engine's time per move");
+PlayCommands::PlayCommands(wxFrame& frame, BoardPanel& board, wxMenu& gameMenu, wxMenu& viewMenu)
+    : Frame(frame),
+      Board(board),
+      ViewMenu(viewMenu),
+      Settings([this](const auto& control) { ApplyStored(control); },
+               [this](bool on) {
+                 Sounds.SetEnabled(on);
+                 if (ViewMenu.FindItem(ID_ViewSound) != nullptr) {
+                   ViewMenu.Check(ID_ViewSound, on);
+                 }
+               }) {
+  // After the menu's own items, whose places stay as they were.
   gameMenu.AppendSeparator();
+  gameMenu.Append(ID_NewGameWith, wxString::FromUTF8("New game &with\u2026\tCtrl+Shift+N"),
+                  "A new game on a clock, or with the engine's time per move");
   gameMenu.Append(ID_Resign, "&Resign", "Give up the game");
   gameMenu.Append(ID_OfferDraw, "&Offer draw", "Offer the opponent a draw");
   gameMenu.Append(ID_ClaimDraw, "&Claim draw",
@@ -34,6 +44,30 @@ void PlayCommands::NewGameWith() {
   if (const auto problem = Settings.Choose(*control)) {
     ShowInStatusBar(&Frame, *problem);
   }
+}
+
+void PlayCommands::ToggleSound(bool on) {
+  Sounds.SetEnabled(on);
+  if (const auto problem = Settings.ChooseSound(on)) {
+    ShowInStatusBar(&Frame, *problem);
+  }
+}
+
+// A move played here is heard once, as the game's end when it ends the game.
+void PlayCommands::Follow() {
+  BoardController& controller = Board.C;
+  const model::GameState& at = controller.G().Current();
+  const bool over = controller.GetEnding() || EndOfGame(controller.G());
+  const bool moved = controller.GetHistoryGeneration() != SeenGeneration &&
+                     controller.IsPlayedHere() && at.Move && at.Ply > SeenPly;
+  if (over && !SeenOver) {
+    Sounds.Play(model::SOUND::GAME_END);
+  } else if (moved) {
+    Sounds.Play(model::MoveSound(at));
+  }
+  SeenGeneration = controller.GetHistoryGeneration();
+  SeenPly = at.Ply;
+  SeenOver = over;
 }
 
 // The first game, not yet begun, is played on the stored control too.

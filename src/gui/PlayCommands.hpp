@@ -3,7 +3,10 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
-#include "gui/ClockSettings.hpp"
+#include <cstddef>
+
+#include "gui/EventSounds.hpp"
+#include "gui/PlaySettings.hpp"
 
 namespace tarnel::gui {
 
@@ -14,22 +17,35 @@ enum {
   ID_Resign,
   ID_OfferDraw,
   ID_ClaimDraw,
+  ID_ViewSound,
 };
 
-// The Game menu's commands for a game as players play it: a new game on a time control
-// (kept for the next start), resigning, offering and claiming a draw.
+// The commands for a game as players play it: in the Game menu a new game on a time
+// control (kept for the next start), resigning, offering and claiming a draw; in the View
+// menu the game's sounds, on or off (kept too). It sounds the moves, the game's end and
+// low time as the board's game goes on.
 class PlayCommands {
  public:
-  // Adds the items to the Game menu and handles them for the board.
-  PlayCommands(wxFrame& frame, BoardPanel& board, wxMenu& gameMenu);
+  // Adds the items to the menus and handles them for the board.
+  PlayCommands(wxFrame& frame, BoardPanel& board, wxMenu& gameMenu, wxMenu& viewMenu);
+
+  // Called after every change the board shows: a move played is heard.
+  void Follow();
+  void LowTime() { Sounds.Play(model::SOUND::LOW_TIME); }
 
  private:
   void NewGameWith();
   void ApplyStored(const model::TimeControl& control);
+  void ToggleSound(bool on);
 
   wxFrame& Frame;
   BoardPanel& Board;
-  ClockSettings Settings;
+  wxMenu& ViewMenu;
+  EventSounds Sounds;
+  PlaySettings Settings;
+  int SeenGeneration = -1;
+  std::size_t SeenPly = 0;
+  bool SeenOver = false;
 };
 
 }  // namespace tarnel::gui

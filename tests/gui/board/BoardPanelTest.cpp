@@ -241,7 +241,11 @@ TEST_F(BoardPanelTest, EngineAnswersFromTheEventLoopWhileMarksCanStillBeDrawn) {
   ASSERT_TRUE(Panel->C.HasLiveEngine());
   Play({"e2e4"});
   ASSERT_TRUE(Panel->C.IsThinking());
-  Play({"b1c3"});  // refused, not kept for later
+  Play({"b1c3"});  // kept as a premove, which the first right click cancels
+  EXPECT_TRUE(Panel->C.GetPremove());
+  RightClick(At("d4"));
+  EXPECT_FALSE(Panel->C.GetPremove());
+  EXPECT_TRUE(Panel->C.HLS.empty());
   RightClick(At("d4"));
   EXPECT_EQ(Panel->C.HLS, std::vector<Coord>{Coord("d4")});
   AwaitEngine();

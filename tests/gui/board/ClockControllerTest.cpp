@@ -57,6 +57,17 @@ class ClockControllerTest : public ::testing::Test {
     }
   }
 
+  // Polls until the engine has answered once.
+  void AwaitOneAnswer() {
+    const std::size_t depth = Controller.G().Depth();
+    const auto start = std::chrono::steady_clock::now();
+    while (Controller.G().Depth() == depth &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+      Controller.Poll();
+      std::this_thread::sleep_for(milliseconds(1));
+    }
+  }
+
   std::vector<std::string> GoCommands() const {
     std::ifstream in(Record.string());
     std::vector<std::string> lines;
@@ -180,6 +191,35 @@ TEST_F(ClockControllerTest, TheUserResigns) {
   EXPECT_EQ(Controller.StatusText(), "Black resigned (1-0).");
   EXPECT_EQ(Controller.GetRecord().TagValue("Termination"), "normal");
   EXPECT_FALSE(Controller.Move(Coord("e7"), Coord("e5")));
+}
+
+// Premoves made during the engine's search: one legal after the engine's answer is played
+// with it, one that is not then is dropped, and only the user's pieces premove.
+TEST_F(ClockControllerTest, APremoveIsPlayedAtOnceWhenLegalAfterTheEnginesMove) {
+  StartEngine("go: !sleep 100\ngo: !answers e7e5 b8c6 d7d6");
+  Controller.Move(Coord("e2"), Coord("e4"));
+  ASSERT_TRUE(Controller.IsThinking());
+  EXPECT_FALSE(Controller.SetPremove(Coord("e7"), Coord("e5")));
+  EXPECT_FALSE(Controller.PlayTyped("Nf3").empty());
+  ASSERT_TRUE(Controller.SetPremove(Coord("g1"), Coord("f3")));
+  AwaitOneAnswer();
+  EXPECT_EQ(Controller.G().Current().San, "Nf3");
+  EXPECT_TRUE(Controller.IsThinking());
+  EXPECT_EQ(ClockComment(), "[%clk 0:01:00]");
+  Controller.SetPremove(Coord("e4"), Coord("e5"));  // blocked by the pawn already there
+  AwaitOneAnswer();
+  EXPECT_EQ(Controller.G().Current().San, "Nc6");
+  EXPECT_FALSE(Controller.GetPremove());
+  EXPECT_FALSE(Controller.IsThinking());
+}
+
+TEST_F(ClockControllerTest, ATypedMoveIsPlayedOrRefusedWithItsReason) {
+  Controller.SetUpPosition(kStartFen);
+  EXPECT_EQ(Controller.PlayTyped("Nf4"),
+            "\"Nf4\" cannot be played: illegal, no legal move matches.");
+  EXPECT_EQ(Controller.PlayTyped("g1f3"), "");
+  EXPECT_EQ(Controller.PlayTyped("e5"), "");
+  EXPECT_EQ(Controller.G().Current().San, "e5");
 }
 
 }  // namespace

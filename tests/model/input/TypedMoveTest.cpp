@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/input/MoveSound.hpp"
 #include "model/input/TypedMove.hpp"
 #include "model/notation/San.hpp"
 
@@ -42,6 +43,16 @@ TEST(TypedMoveTest, PlaysSanOrLongAlgebraicAndSaysWhyNot) {
     EXPECT_EQ(typed.Refusal, c.refusal);
     EXPECT_EQ(game.GetFen(), c.fen);
   }
+}
+
+TEST(MoveSoundTest, ChecksThenCapturesSoundAsSuch) {
+  Game game("4k3/8/8/3p4/4P3/8/8/R3K3 w - - 0 1");
+  game.Play(*notation::ReadLan("e4d5"));
+  EXPECT_EQ(MoveSound(game.Current()), SOUND::CAPTURE);
+  game.Play(*notation::ReadLan("e8d7"));
+  EXPECT_EQ(MoveSound(game.Current()), SOUND::MOVE);
+  game.Play(*notation::ReadLan("a1a7"));
+  EXPECT_EQ(MoveSound(game.Current()), SOUND::CHECK);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "gui/ClockSettings.hpp"
+#include "gui/PlaySettings.hpp"
 
 #include <utility>
 
@@ -7,14 +7,20 @@
 
 namespace tarnel::gui {
 
-ClockSettings::ClockSettings(std::function<void(const model::TimeControl&)> apply)
-    : Configurable("Clock"), Apply(std::move(apply)) {
+PlaySettings::PlaySettings(std::function<void(const model::TimeControl&)> apply,
+                           std::function<void(bool)> sound)
+    : Configurable("Play"), Apply(std::move(apply)), Sound(std::move(sound)) {
   TarnelInstance::GetConfigManager().AddModule(this);
 }
 
-ClockSettings::~ClockSettings() { TarnelInstance::GetConfigManager().RemoveModule(this); }
+PlaySettings::~PlaySettings() { TarnelInstance::GetConfigManager().RemoveModule(this); }
 
-void ClockSettings::Configure() {
+void PlaySettings::Configure() {
+  Sound(Settings.get<std::string>("Sound", "on") != "off");
+  ConfigureControl();
+}
+
+void PlaySettings::ConfigureControl() {
   const std::string kind = Settings.get<std::string>("Kind", "");
   if (kind != "clock") {
     return;  // the engine's time per move, which the board keeps itself
@@ -24,7 +30,7 @@ void ClockSettings::Configure() {
     const std::string text = Settings.get<std::string>(key, "");
     const auto read = model::ReadSideControl(text);
     if (!read) {
-      BOOST_LOG_TRIVIAL(warning) << "Ignoring the time control of \"Clock\" in the "
+      BOOST_LOG_TRIVIAL(warning) << "Ignoring the time control of \"Play\" in the "
                                     "configuration: \""
                                  << key << "\" is \"" << text
                                  << "\", not a control such as \"300+3\".";
@@ -35,12 +41,17 @@ void ClockSettings::Configure() {
   Apply(control);
 }
 
-std::optional<std::string> ClockSettings::Choose(const model::TimeControl& control) {
+std::optional<std::string> PlaySettings::Choose(const model::TimeControl& control) {
   ConfSet("Kind", control.FixedMoveTime ? "move time" : "clock");
   if (!control.FixedMoveTime) {
     ConfSet("White", model::SideControlText(control.White));
     ConfSet("Black", model::SideControlText(control.Black));
   }
+  return TarnelInstance::GetConfigManager().Save();
+}
+
+std::optional<std::string> PlaySettings::ChooseSound(bool on) {
+  ConfSet("Sound", on ? "on" : "off");
   return TarnelInstance::GetConfigManager().Save();
 }
 
