@@ -76,7 +76,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuBar->Append(EngineMenu(), "&Engine");
 
   SetMenuBar(menuBar);
-  Play = std::make_unique<PlayCommands>(*this, *p, *gameMenu, *viewMenu);
+  Play = std::make_unique<PlayCommands>(*this, *p, *gameMenu, *viewMenu, [this] { FollowGame(); });
   Clocks->OnLowTime([this] { Play->LowTime(); });
 
   SetStatusBar(new StatusLine(this));

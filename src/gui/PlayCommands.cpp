@@ -1,15 +1,19 @@
 #include "gui/PlayCommands.hpp"
 
+#include <utility>
+
 #include "gui/StatusLine.hpp"
 #include "gui/TimeControlDialog.hpp"
 #include "gui/board/BoardPanel.hpp"
 
 namespace tarnel::gui {
 
-PlayCommands::PlayCommands(wxFrame& frame, BoardPanel& board, wxMenu& gameMenu, wxMenu& viewMenu)
+PlayCommands::PlayCommands(wxFrame& frame, BoardPanel& board, wxMenu& gameMenu, wxMenu& viewMenu,
+                           std::function<void()> shown)
     : Frame(frame),
       Board(board),
       ViewMenu(viewMenu),
+      Shown(std::move(shown)),
       Settings([this](const auto& control) { ApplyStored(control); },
                [this](bool on) {
                  Sounds.SetEnabled(on);
@@ -77,6 +81,7 @@ void PlayCommands::ApplyStored(const model::TimeControl& control) {
   Board.C.SetTimeControl(kept);
   if (Board.C.IsPlayedHere() && Board.C.G().Depth() == 0) {
     Board.C.SetUpPosition(Board.C.G().Root().FEN);
+    Shown();
   }
 }
 

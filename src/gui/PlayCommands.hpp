@@ -4,6 +4,7 @@
 #include <wx/menu.h>
 
 #include <cstddef>
+#include <functional>
 
 #include "gui/EventSounds.hpp"
 #include "gui/PlaySettings.hpp"
@@ -26,8 +27,10 @@ enum {
 // low time as the board's game goes on.
 class PlayCommands {
  public:
-  // Adds the items to the menus and handles them for the board.
-  PlayCommands(wxFrame& frame, BoardPanel& board, wxMenu& gameMenu, wxMenu& viewMenu);
+  // Adds the items to the menus and handles them for the board; shown is called when the
+  // board's game is replaced without the board telling it.
+  PlayCommands(wxFrame& frame, BoardPanel& board, wxMenu& gameMenu, wxMenu& viewMenu,
+               std::function<void()> shown);
 
   // Called after every change the board shows: a move played is heard.
   void Follow();
@@ -41,6 +44,7 @@ class PlayCommands {
   wxFrame& Frame;
   BoardPanel& Board;
   wxMenu& ViewMenu;
+  std::function<void()> Shown;
   EventSounds Sounds;
   PlaySettings Settings;
   int SeenGeneration = -1;

@@ -386,7 +386,11 @@ void BoardController::PlayPremove() {
   }
   const model::ChessMove move = *Premove;
   Premove = boost::none;
-  if (Move(move.From, move.To) && G().GetNextPromotingPawn()) {
+  if (!Move(move.From, move.To)) {
+    return;
+  }
+  BOOST_LOG_TRIVIAL(info) << "Premove played: " << model::notation::ToLan(move);
+  if (G().GetNextPromotingPawn()) {
     Promote('q');
   }
 }
