@@ -1,6 +1,7 @@
 // Feeds arbitrary text to the FEN reader. A valid text must survive the round trip: its
 // board and state, written back and read again, give the same board, the same state and,
-// written once more, the same text.
+// written once more, the same text. A position the check finds possible stays possible
+// once written.
 
 #include <boost/log/core.hpp>
 #include <cstddef>
@@ -38,5 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TN_ASSERT(rebuilt == board);
   TN_ASSERT(reread.GetState() == fen.GetState());
   TN_ASSERT(Fen(&rebuilt, reread.GetState()).GetFen() == written.GetFen());
+  TN_ASSERT(!fen.GetImpossibility().empty() || reread.GetImpossibility().empty());
   return 0;
 }

@@ -28,9 +28,11 @@ prints for every game, in order:
           separated by single spaces
   --help  this text
 
-A game that cannot be read is reported on standard error with the file, the game's number,
-the line, the move number, the move and why; with --fen and --uci an empty line stands for it
-on standard output, so that lines stay in step with games. The games after it are still read.
+Text that is not valid UTF-8 (a tag value, a comment) is read as Latin-1; the output is
+UTF-8. A game that cannot be read is reported on standard error with the file, the game's
+number, the line, the move number, the move and why (an illegal move, a position that
+cannot occur, more than 2000000 moves); with --fen and --uci an empty line stands for it on
+standard output, so that lines stay in step with games. The games after it are still read.
 The exit status is 0 when every game was read, 1 otherwise.
 )";
 

@@ -79,7 +79,9 @@ std::string FenProblem(const std::string& text) {
   const LogSilence silence;
   const model::Fen fen(text);
   if (fen.GetIsValid()) {
-    return "";
+    const std::string impossible = fen.GetImpossibility();
+    return impossible.empty() ? ""
+                              : "The position \"" + text + "\" cannot be played: " + impossible;
   }
   std::string reason = fen.GetErrorMsg();
   if (!reason.empty() && reason.back() != '.') {
@@ -91,17 +93,7 @@ std::string FenProblem(const std::string& text) {
 // A file that holds no game that can be read is refused before the window opens.
 std::string GameFileProblem(const std::string& path) {
   const LogSilence silence;
-  const PgnFileSummary file = SummarizePgnFile(path);
-  if (!file.Error.empty()) {
-    return file.Error;
-  }
-  const auto readable = std::find_if(file.Games.begin(), file.Games.end(),
-                                     [](const GameSummary& game) { return game.Error.empty(); });
-  if (readable == file.Games.end()) {
-    return "The file \"" + path + "\" holds no game that can be read: " +
-           model::notation::Sentence(file.Games.front().Error);
-  }
-  return "";
+  return PgnFileProblem(path);
 }
 
 CommandLine Refusal(const std::string& sentence, const wxCmdLineParser& parser) {

@@ -6,6 +6,7 @@
 
 #include "gui/board/BoardPanel.hpp"
 #include "gui/board/controller/BoardController.hpp"
+#include "tools/openings/OpeningNames.hpp"
 
 namespace tarnel::gui {
 
@@ -18,14 +19,12 @@ std::string UserName() {
   return name.empty() ? wxGetUserId().utf8_string() : name;
 }
 
-// The result by the rules at the end of the main line; a repetition counts only when the
-// board shows that end.
-model::GameResult MainLineResult(model::Game& game) {
-  const model::GameState& end = model::MainLineEnd(game.Root());
-  if (&end == &game.Current()) {
-    return game.Result();
+// The opening the main line reaches, as the tags "ECO" and "Opening".
+void FillOpeningTags(model::notation::PgnGame& record, const model::GameState& end) {
+  if (const auto* opening = SharedOpeningNames().WaitForBook().Classify(end)) {
+    record.SetTag("ECO", opening->Eco);
+    record.SetTag("Opening", opening->Name);
   }
-  return model::Game(end.FEN).Result();
 }
 
 }  // namespace
@@ -97,12 +96,12 @@ std::string GameTransfer::GamePgn() {
 std::string GameTransfer::PositionFen() { return Board.C.G().GetFen(); }
 
 // A game played here is told by its players, its day and its result by the rules; a game
-// read keeps its tags, and takes a result the rules give at its end.
+// read keeps its tags and its recorded result unless it was played on.
 void GameTransfer::FillTags() {
   BoardController& controller = Board.C;
   model::notation::PgnGame& record = controller.GetRecord();
-  const model::GameResult result = MainLineResult(controller.G());
   if (controller.IsPlayedHere()) {
+    const model::GameResult result = model::notation::MainLineResult(controller.G());
     const std::string user = UserName();
     const std::string engine = controller.HasLiveEngine() ? controller.GetEngineName() : user;
     const bool userWhite = controller.GetUserColor() == model::WHITE;
@@ -119,8 +118,9 @@ void GameTransfer::FillTags() {
         record.SetTag("Termination", "normal");
       }
     }
-  } else if (result.Reason != model::NOT_OVER) {
-    record.SetTag("Result", result.Text);
+    FillOpeningTags(record, model::MainLineEnd(controller.G().Root()));
+  } else {
+    record.SetTag("Result", record.ResultToSave());
   }
 }
 

@@ -17,6 +17,7 @@
 #include "base/log.hpp"
 #include "gui/StatusLine.hpp"
 #include "gui/board/BoardPanel.hpp"
+#include "gui/database/OpeningStatus.hpp"
 #include "tools/TarnelInstance.hpp"
 
 namespace tarnel::gui {
@@ -82,6 +83,8 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   SetStatusBar(new StatusLine(this));
   ShowInStatusBar(this, p->C.StatusText());
   CallAfter(&MainFrame::FillThemeMenus);
+  p->C.NameOpenings(&OpeningStatusText);
+  CallAfter([this] { WhenOpeningNamesRead(this, [this] { p->ShowStatus(""); }); });
   FollowGame();
   if (options.GamePath) {
     const std::string path = options.GamePath->string();

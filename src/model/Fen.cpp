@@ -11,13 +11,14 @@
 #include <string_view>
 #include <utility>
 
+#include "base/log.hpp"
+#include "model/PositionCheck.hpp"
 #include "model/pieces/Bishop.hpp"
 #include "model/pieces/King.hpp"
 #include "model/pieces/Knight.hpp"
 #include "model/pieces/Pawn.hpp"
 #include "model/pieces/Queen.hpp"
 #include "model/pieces/Rook.hpp"
-#include "base/log.hpp"
 
 namespace tarnel::model {
 
@@ -209,7 +210,8 @@ void Fen::InitFenState() {
     state.EnPassant = Coord(Fields[3]);
   }
   state.HalfMove = ReadCounter(Fields[4]);
-  state.FullMove = ReadCounter(Fields[5]);
+  // Some programs number the first move 0; the count of moves starts at 1.
+  state.FullMove = std::max<short>(ReadCounter(Fields[5]), 1);
   State = state;
 }
 
@@ -266,6 +268,21 @@ std::string Fen::GetErrorMsg() const {
       return "Bad full move field";
   }
   return "Unknown";
+}
+
+std::string Fen::GetImpossibility() const {
+  if (!IsValid) {
+    return "";
+  }
+  Board<PPiece> board;
+  BuildBoard(&board);
+  return ImpossiblePosition(Fields, board, State);
+}
+
+std::string Fen::GetCanonical() const {
+  Board<PPiece> board;
+  BuildBoard(&board);
+  return Fen(&board, State).GetFen();
 }
 
 bool Fen::ThreefoldCompare(Fen f) const {

@@ -54,6 +54,12 @@ class Fen {
   bool GetIsValid() const;
   FEN_ERROR GetError() const;
   std::string GetErrorMsg() const;
+  // For a valid text, why its position cannot occur in a game ("Black is in check but White
+  // is to move."); empty when it can. The reader itself takes any valid text: the rules
+  // are tried on positions of a few pieces, and a history rebuilds its own positions.
+  std::string GetImpossibility() const;
+  // A valid text as the writer gives it, its full-move number 0 made 1.
+  std::string GetCanonical() const;
 
   // Same position for the repetition rule: board, side to move, castling and en passant
   // fields equal; the two counters are ignored. A text of fewer fields is no position.

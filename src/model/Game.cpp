@@ -5,26 +5,15 @@
 #include <cstdlib>
 #include <utility>
 
-#include "model/notation/San.hpp"
 #include "base/Contract.hpp"
+#include "model/Promotion.hpp"
+#include "model/notation/San.hpp"
 
 namespace tarnel::model {
 
 namespace {
 
 constexpr short kCounterLimit = 32767;
-
-bool IsPromotionLetter(char letter) {
-  switch (std::tolower(static_cast<unsigned char>(letter))) {
-    case 'q':
-    case 'r':
-    case 'b':
-    case 'n':
-      return true;
-    default:
-      return false;
-  }
-}
 
 char PieceLetter(char lower, COLOR c) {
   const unsigned char letter = static_cast<unsigned char>(lower);
@@ -99,7 +88,7 @@ Game::Game(std::string fen) : H(fen), A(&BRD, &State) {
   const Fen start(std::move(fen));
   start.BuildBoard(&BRD);
   State = start.GetState();
-  H.Current().RepetitionKey = RepetitionKey();
+  H.Current().EnPassantCounts = IsEnPassantUsable();
 }
 
 bool Game::Move(Coord src, Coord dst) {
@@ -140,7 +129,7 @@ std::vector<ChessMove> Game::LegalMoves() {
         moves.push_back({square, target, 0});
         continue;
       }
-      for (char piece : {'q', 'r', 'b', 'n'}) {
+      for (char piece : kPromotionLetters) {
         moves.push_back({square, target, piece});
       }
     }
@@ -284,7 +273,7 @@ void Game::UpdateCastling(Coord src, Coord dst, const PPiece& piece) {
 void Game::MarkPosition(std::string san) {
   GameState& node = H.Current();
   node.San = san.empty() ? std::string() : san + CheckSuffix();
-  node.RepetitionKey = RepetitionKey();
+  node.EnPassantCounts = IsEnPassantUsable();
 }
 
 std::string Game::CheckSuffix() {
@@ -292,19 +281,6 @@ std::string Game::CheckSuffix() {
     return "";
   }
   return HasLegalMove() ? "+" : "#";
-}
-
-// The first three fields of the node's text, then the en passant square only when a pawn
-// may really take there: otherwise the position is the same as without it.
-std::string Game::RepetitionKey() {
-  const std::string& fen = H.Current().FEN;
-  std::string::size_type end = 0;
-  for (int field = 0; field < 3 && end != std::string::npos; ++field) {
-    end = fen.find(' ', end + (field == 0 ? 0 : 1));
-  }
-  std::string key = fen.substr(0, end);
-  key += IsEnPassantUsable() ? " " + State.EnPassant->GetXY() : " -";
-  return key;
 }
 
 bool Game::IsEnPassantUsable() {
@@ -384,7 +360,7 @@ bool Game::IsDrawByThreefold() {
   int occurrences = 1;
   for (int back = 0; back < State.HalfMove && node->ParentState != nullptr; ++back) {
     node = node->ParentState;
-    if (node->RepetitionKey == H.Current().RepetitionKey && ++occurrences == 3) {
+    if (IsSamePosition(*node, H.Current()) && ++occurrences == 3) {
       return true;
     }
   }

@@ -34,6 +34,8 @@ class Game {
   bool Play(const ChessMove& move);
   // Whether the side to move may play the piece on src to dst now.
   bool CanMove(Coord src, Coord dst);
+  // Whether the piece on src is a pawn that would reach its last rank on dst.
+  bool IsPromotion(Coord src, Coord dst) const;
   // Every legal move of the side to move, a promotion once per piece, in board order.
   std::vector<ChessMove> LegalMoves();
   // The squares the piece on from may go to now; none for a piece of the side not to move.
@@ -86,7 +88,6 @@ class Game {
   MoveType Classify(Coord src, Coord dst) const;
   bool LeavesKingSafe(MoveType type, Coord src, Coord dst);
   bool IsLegal(Coord src, Coord dst);
-  bool IsPromotion(Coord src, Coord dst) const;
   void Record(MoveType type, const ChessMove& move, std::string san);
   void UpdateCounters(MoveType type, Coord src);
   void UpdateActiveColor();
@@ -95,7 +96,6 @@ class Game {
   bool Apply(MoveType type, Coord src, Coord dst);
   void MarkPosition(std::string san);
   std::string CheckSuffix();
-  std::string RepetitionKey();
   bool IsEnPassantUsable();
   // Whether side c has a move that does not leave its king in check; leaves board and state
   // as they were.

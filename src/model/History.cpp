@@ -1,9 +1,47 @@
 #include "model/History.hpp"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace tarnel::model {
+
+namespace {
+
+// The board, side to move and castling fields of a FEN text, and its en passant field.
+std::string_view FirstThreeFields(const std::string& fen) {
+  std::string::size_type end = 0;
+  for (int field = 0; field < 3 && end != std::string::npos; ++field) {
+    end = fen.find(' ', end + (field == 0 ? 0 : 1));
+  }
+  return std::string_view(fen).substr(0, end);
+}
+
+std::string_view EnPassantField(const std::string& fen, std::size_t start) {
+  const std::string_view rest = std::string_view(fen).substr(std::min(start + 1, fen.size()));
+  return rest.substr(0, rest.find(' '));
+}
+
+}  // namespace
+
+bool IsSamePosition(const GameState& a, const GameState& b) {
+  const std::string_view placement = FirstThreeFields(a.FEN);
+  if (placement != FirstThreeFields(b.FEN)) {
+    return false;
+  }
+  const std::string_view none = "-";
+  const std::string_view square =
+      a.EnPassantCounts ? EnPassantField(a.FEN, placement.size()) : none;
+  return square == (b.EnPassantCounts ? EnPassantField(b.FEN, placement.size()) : none);
+}
+
+std::string PositionKey(const GameState& node) {
+  const std::string_view placement = FirstThreeFields(node.FEN);
+  std::string key(placement);
+  key += ' ';
+  key += node.EnPassantCounts ? EnPassantField(node.FEN, placement.size()) : "-";
+  return key;
+}
 
 History::History(std::string FEN) : CurrentState(&InitialState), SavedState(nullptr) {
   InitialState.FEN = std::move(FEN);
@@ -19,6 +57,7 @@ void History::New(Board<PPiece>* board, FenState* state) {
   auto* node = new GameState;
   node->FEN = Fen(board, *state).GetFen();
   node->ParentState = CurrentState;
+  node->Root = &InitialState;
   node->Ply = CurrentState->Ply + 1;
   CurrentState->NextStates.push_back(node);
   CurrentState = node;
@@ -58,12 +97,8 @@ bool History::ToNode(const GameState* node, Board<PPiece>* board, FenState* stat
   return true;
 }
 
-// Walks up from the node: only a node of this tree reaches its root.
 bool History::Holds(const GameState* node) const {
-  while (node != nullptr && node != &InitialState) {
-    node = node->ParentState;
-  }
-  return node == &InitialState;
+  return node != nullptr && node->Root == &InitialState;
 }
 
 bool History::Next() {

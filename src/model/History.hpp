@@ -2,6 +2,7 @@
 
 #include <boost/optional.hpp>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,17 +18,24 @@ namespace tarnel::model {
 struct GameState {
   std::string FEN;
   GameState* ParentState = nullptr;
+  const GameState* Root = this;             // the first position of the tree
   std::vector<GameState*> NextStates;       // the main line first, then the variations
   boost::optional<ChessMove> Move;          // none for the first position
   std::string San;                          // the move in standard algebraic notation
   std::vector<std::string> CommentsBefore;  // said before the move (opening a variation)
   std::vector<std::string> Comments;  // said after the move; on the first position, of the game
   std::vector<int> Nags;              // numeric annotation glyphs: 1 for "!", 2 for "?", ...
-  // Placement, side to move, castling and a usable en passant square: equal keys are the same
-  // position for the repetition rule.
-  std::string RepetitionKey;
-  std::size_t Ply = 0;  // half-moves from the first position
+  std::uint32_t Ply = 0;              // half-moves from the first position
+  // A pawn may really take on the en passant square of FEN; otherwise the position is the
+  // same as without it.
+  bool EnPassantCounts = false;
 };
+
+// The same position for the repetition rule: placement, side to move, castling rights and an
+// en passant square that counts.
+bool IsSamePosition(const GameState& a, const GameState& b);
+// What IsSamePosition compares, as one text: equal keys are the same position.
+std::string PositionKey(const GameState& node);
 
 // The tree of every position of a game as FEN texts, with a cursor on the position on the
 // board. Playing after stepping back starts a branch; erasing a node is the game's undo.

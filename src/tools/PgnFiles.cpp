@@ -1,9 +1,10 @@
 #include "tools/PgnFiles.hpp"
 
-#include <boost/filesystem/operations.hpp>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+
+#include "base/AtomicFile.hpp"
 
 namespace tarnel {
 
@@ -15,88 +16,120 @@ using model::notation::Sentence;
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
-std::string ReadError(const std::string& path) {
-  return "The file " + Quoted(path) + " cannot be read: " + Sentence(std::strerror(errno));
+std::string HoldsNoGame(const std::string& path) {
+  return "The file " + Quoted(path) + " holds no PGN game.";
+}
+
+// The reader started at a game's offset counts games and lines from there: its "game 1,
+// line 3" is the file's "game 12, line 410".
+std::string InFileTerms(const std::string& error, std::size_t number, std::uint32_t firstLine) {
+  const std::string prefix = "game 1, line ";
+  if (error.rfind(prefix, 0) != 0) {
+    return error;
+  }
+  std::size_t end = prefix.size();
+  std::uint64_t line = 0;
+  while (end < error.size() && error[end] >= '0' && error[end] <= '9') {
+    line = line * 10 + static_cast<std::uint64_t>(error[end++] - '0');
+  }
+  return "game " + std::to_string(number + 1) + ", line " + std::to_string(line + firstLine - 1) +
+         error.substr(end);
+}
+
+// The game at the indexed game's offset, or nothing and the reason, a sentence.
+std::unique_ptr<PgnGame> ReadGameAt(const std::string& path, const IndexedGame& indexed,
+                                    std::size_t number, std::string* reason) {
+  std::unique_ptr<PgnGame> read;
+  std::ifstream in(path, std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(indexed.Offset));
+  if (!in) {
+    *reason = Sentence(std::strerror(errno));
+    return read;
+  }
+  model::notation::ReadGames(in, [&](PgnGame& game, const std::string& error) {
+    if (error.empty()) {
+      read = std::make_unique<PgnGame>(std::move(game));
+    } else {
+      *reason = Sentence(InFileTerms(error, number, indexed.Line));
+    }
+    return false;
+  });
+  if (!read && reason->empty()) {
+    *reason = "It holds no game there.";
+  }
+  return read;
 }
 
 }  // namespace
 
 PgnFileSummary SummarizePgnFile(const std::string& path) {
   PgnFileSummary summary;
-  boost::system::error_code error;
-  if (boost::filesystem::is_directory(path, error)) {
-    summary.Error = "The file " + Quoted(path) + " cannot be read: Is a directory.";
+  const PgnIndex index = ScanPgnFile(path);
+  if (!index.Error.empty()) {
+    summary.Error = index.Error;
     return summary;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    summary.Error = ReadError(path);
-    return summary;
+  for (const IndexedGame& game : index.Games) {
+    summary.Games.push_back({game.Tag(IndexedTag::White), game.Tag(IndexedTag::Black),
+                             game.Tag(IndexedTag::Result), game.Tag(IndexedTag::Date), game.Error});
   }
-  model::notation::ReadGames(in, [&](PgnGame& game, const std::string& error) {
-    summary.Games.push_back({game.TagValue("White"), game.TagValue("Black"),
-                             game.TagValue("Result"), game.TagValue("Date"), error});
-    return true;
-  });
-  if (in.bad()) {
-    summary.Error = ReadError(path);
-  } else if (summary.Games.empty()) {
-    summary.Error = "The file " + Quoted(path) + " holds no PGN game.";
+  if (summary.Games.empty()) {
+    summary.Error = HoldsNoGame(path);
   }
   return summary;
 }
 
-GameReading ReadPgnFileGame(const std::string& path, std::size_t index) {
+GameReading ReadIndexedGame(const PgnIndex& index, std::size_t number) {
   GameReading reading;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    reading.Error = ReadError(path);
-    return reading;
-  }
-  std::size_t number = 0;
-  bool found = false;
-  model::notation::ReadGames(in, [&](PgnGame& game, const std::string& error) {
-    if (number++ < index) {
-      return true;
-    }
-    found = true;
-    if (error.empty()) {
-      reading.Game = std::make_unique<PgnGame>(std::move(game));
-    } else {
-      reading.Error = "The file " + Quoted(path) + " cannot be read: " + Sentence(error);
-    }
-    return false;
-  });
-  if (!found && reading.Error.empty()) {
+  if (number >= index.Games.size()) {
     reading.Error =
-        "The file " + Quoted(path) + " holds no game " + std::to_string(index + 1) + ".";
+        "The file " + Quoted(index.Path) + " holds no game " + std::to_string(number + 1) + ".";
+  } else if (index.IsStale()) {
+    reading.Error = "The file " + Quoted(index.Path) +
+                    " has changed since it was opened; open it again to read its games.";
+  } else {
+    std::string reason;
+    reading.Game = ReadGameAt(index.Path, index.Games[number], number, &reason);
+    if (!reading.Game) {
+      reading.Error = "The file " + Quoted(index.Path) + " cannot be read: " + reason;
+    }
   }
   return reading;
 }
 
+GameReading ReadPgnFileGame(const std::string& path, std::size_t index) {
+  const PgnIndex scanned = ScanPgnFile(path);
+  if (!scanned.Error.empty()) {
+    GameReading reading;
+    reading.Error = scanned.Error;
+    return reading;
+  }
+  return ReadIndexedGame(scanned, index);
+}
+
+std::string PgnFileProblem(const std::string& path) {
+  const PgnIndex index = ScanPgnFile(path);
+  if (!index.Error.empty()) {
+    return index.Error;
+  }
+  if (index.Games.empty()) {
+    return HoldsNoGame(path);
+  }
+  std::string firstReason;
+  for (std::size_t number = 0; number < index.Games.size(); ++number) {
+    std::string reason;
+    if (ReadGameAt(path, index.Games[number], number, &reason)) {
+      return "";
+    }
+    if (number == 0) {
+      firstReason = reason;
+    }
+  }
+  return "The file " + Quoted(path) + " holds no game that can be read: " + firstReason;
+}
+
 std::optional<std::string> WritePgnFile(const std::string& path, const PgnGame& game) {
-  const std::string temporary = path + ".tarnel-new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) {
-      out << model::notation::PgnText(game);
-      out.flush();
-    }
-    if (!out) {
-      const std::string reason = Sentence(std::strerror(errno));
-      boost::system::error_code ignored;
-      boost::filesystem::remove(temporary, ignored);
-      return "The file " + Quoted(path) + " cannot be written: " + reason;
-    }
-  }
-  boost::system::error_code error;
-  boost::filesystem::rename(temporary, path, error);
-  if (error) {
-    boost::system::error_code ignored;
-    boost::filesystem::remove(temporary, ignored);
-    return "The file " + Quoted(path) + " cannot be written: " + Sentence(error.message());
-  }
-  return std::nullopt;
+  return WriteFileAtomically(path, model::notation::PgnText(game));
 }
 
 }  // namespace tarnel

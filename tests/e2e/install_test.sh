@@ -62,6 +62,8 @@ refuse() {  # refuse SENTENCE OPTION...
 }
 refuse "Unknown long option 'no-such-option'" --no-such-option
 refuse "is not a valid FEN" --fen "rnbqkbnr/pppppppp/8/8 w KQkq - 0 1"
+refuse "cannot be played: Black is in check but White is to move." \
+  --fen "4k3/4R3/8/8/8/8/8/4K3 w - - 0 1"
 refuse "The engine \"$elsewhere/none\" does not exist." --engine "$elsewhere/none"
 
 start_xvfb

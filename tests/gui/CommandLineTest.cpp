@@ -83,6 +83,10 @@ TEST(CommandLineTest, RefusesABadOptionOrValueWithASentenceAndTheUsage) {
        "field."},
       {{"--fen", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1"},
        "is not a valid FEN: Bad active color field."},
+      {{"--fen", "4k3/4R3/8/8/8/8/8/4K3 w - - 0 1"},
+       "The position \"4k3/4R3/8/8/8/8/8/4K3 w - - 0 1\" cannot be played: Black is in check but "
+       "White is to move."},
+      {{"--fen", "8/8/8/8/8/8/8/4K3 w - - 0 1"}, "cannot be played: Black has no king."},
   };
   for (const Case& c : cases) {
     const CommandLine line = Parse(c.arguments);

@@ -155,7 +155,7 @@ TEST_F(MoveListTest, WhatCannotBeReadOrWrittenIsToldAndTheGameStays) {
   EXPECT_EQ(Told[1], "The file \"" + missing + "\" cannot be read: No such file or directory.");
   EXPECT_EQ(Told[2],
             "The file \"" + unwritable + "\" cannot be written: No such file or directory.");
-  EXPECT_EQ(Told[3], "The pasted position cannot be played: each side needs one king.");
+  EXPECT_EQ(Told[3], "The pasted position cannot be played: White has no king.");
   EXPECT_EQ(Told[4].rfind("The pasted text is neither a FEN position nor a PGN game", 0), 0u);
   EXPECT_EQ(List().Text(), "1. e4 e5");
 }

@@ -75,8 +75,10 @@ struct StateCase {
   FenState state;
 };
 
+// The neutral full-move number "0" reads 1: the count of moves starts there.
 FenState StateWith(void (*change)(FenState&)) {
   FenState state;
+  state.FullMove = 1;
   change(state);
   return state;
 }
@@ -97,6 +99,7 @@ TEST(FenTest, ReadsEachFieldIntoTheState) {
       {4, "32768", StateWith([](FenState& s) { s.HalfMove = 32767; })},
       {5, "99999999999999999999", StateWith([](FenState& s) { s.FullMove = 32767; })},
       {5, "42", StateWith([](FenState& s) { s.FullMove = 42; })},
+      {5, "", StateWith([](FenState&) {})},
   };
   for (const StateCase& c : cases) {
     // All other fields neutral: white to move, no castling, no square, counters 0.

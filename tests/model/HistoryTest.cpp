@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "TestSupport.hpp"
@@ -121,7 +122,7 @@ TEST_F(HistoryTest, RebuildsEveryFieldOfTheState) {
   recorded.EnPassant = Coord("c6");
   for (short counter : {short{0}, short{1}, short{32767}}) {
     recorded.HalfMove = counter;
-    recorded.FullMove = static_cast<short>(32767 - counter);
+    recorded.FullMove = static_cast<short>(std::max(1, 32767 - counter));
     state = recorded;
     history.New(&board, &state);
     history.New(&board, &state);

@@ -68,6 +68,29 @@ run "$FIXTURES/bad.pgn"
 [ "$status" -eq 1 ] || fail "--pgn bad.pgn ends with status $status, not 1"
 [ "$(grep -c '^\[Event ' "$tmp/out")" -eq 2 ] || fail "--pgn bad.pgn does not print its two good games"
 
+# Positions that cannot occur are refused with the reason; a full-move number 0 reads 1.
+run --pgn "$FIXTURES/impossible.pgn"
+[ "$status" -eq 1 ] || fail "impossible.pgn ends with status $status, not 1"
+cat >"$tmp/expected" <<TEXT
+$FIXTURES/impossible.pgn: game 1, line 3, the FEN tag holds a position that cannot occur: Black is in check but White is to move.
+$FIXTURES/impossible.pgn: game 2, line 9, the FEN tag holds a position that cannot occur: White has no king.
+$FIXTURES/impossible.pgn: game 3, line 15, the FEN tag holds a position that cannot occur: A pawn stands on h8; pawns never stand on the first or last rank.
+TEXT
+expect_same "the errors of impossible.pgn" "$tmp/expected" "$tmp/err"
+grep -q '^\[FEN "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1"\]$' "$tmp/out" ||
+  fail "the full-move number 0 is not written as 1: $(grep FEN "$tmp/out")"
+grep -q '^1\. Ra8# \*$' "$tmp/out" || fail "the move after a full-move number 0 is not numbered 1"
+
+# latin1.pgn: Latin-1 names and comment, moves given by their squares, a comment after the
+# last game; pgn-extract reads it as this one game, and the output is UTF-8.
+run --pgn "$FIXTURES/latin1.pgn"
+[ "$status" -eq 0 ] || fail "latin1.pgn ends with status $status: $(cat "$tmp/err")"
+[ "$(grep -c '^\[Event ' "$tmp/out")" -eq 1 ] || fail "latin1.pgn is not read as one game"
+iconv -f UTF-8 -t UTF-8 "$tmp/out" >/dev/null || fail "the output of latin1.pgn is not UTF-8"
+grep -q '^\[White "Polgár, Judit"\]$' "$tmp/out" || fail "a Latin-1 name is not shown right"
+grep -q '^1\. e4 c5 2\. Nf3 {Très bien} 1-0$' "$tmp/out" || fail "latin1.pgn's moves: $(cat "$tmp/out")"
+grep -q '^\[Date "????\.??\.??"\]$' "$tmp/out" || fail "an unknown date is not written ????.??.??"
+
 run "$tmp/missing.pgn"
 [ "$status" -eq 1 ] || fail "a missing file ends with status $status, not 1"
 grep -q "cannot open $tmp/missing.pgn" "$tmp/err" || fail "a missing file is not named: $(cat "$tmp/err")"

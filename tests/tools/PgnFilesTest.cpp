@@ -25,7 +25,7 @@ TEST(PgnFilesTest, SummarizesEachGameAndReadsTheOneChosen) {
   EXPECT_EQ(summary.Games[0].Result, "1-0");
   EXPECT_EQ(summary.Games[0].Date, "2024.05.01");
   EXPECT_EQ(summary.Games[0].Error, "");
-  EXPECT_NE(summary.Games[1].Error, "");  // 5. Ke6 is no legal move
+  EXPECT_EQ(summary.Games[1].Error, "");  // 5. Ke6 is no legal move, found only on reading
 
   const auto first = ReadPgnFileGame(path, 0);
   ASSERT_TRUE(first.Game) << first.Error;
@@ -34,6 +34,7 @@ TEST(PgnFilesTest, SummarizesEachGameAndReadsTheOneChosen) {
   EXPECT_FALSE(second.Game);
   EXPECT_EQ(second.Error.rfind("The file \"" + path + "\" cannot be read: game 2, line", 0), 0u)
       << second.Error;
+  EXPECT_EQ(PgnFileProblem(path), "");
 }
 
 TEST(PgnFilesTest, WritesTheGameReadBackAndNamesAFileThatCannotBeWritten) {

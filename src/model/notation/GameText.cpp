@@ -35,12 +35,6 @@ bool LooksLikeFen(const std::string& text) {
          text.find('[') == std::string::npos && text.find('.') == std::string::npos;
 }
 
-bool HasOneKingEach(const std::string& fen) {
-  const std::string placement = fen.substr(0, fen.find(' '));
-  return std::count(placement.begin(), placement.end(), 'K') == 1 &&
-         std::count(placement.begin(), placement.end(), 'k') == 1;
-}
-
 }  // namespace
 
 std::string Sentence(std::string text) {
@@ -72,11 +66,11 @@ GameReading ReadPastedText(const std::string& pasted) {
       reading.Error = "The pasted position is not a valid FEN: " + Sentence(fen.GetErrorMsg());
       return reading;
     }
-    if (!HasOneKingEach(text)) {
-      reading.Error = "The pasted position cannot be played: each side needs one king.";
+    if (const std::string impossible = fen.GetImpossibility(); !impossible.empty()) {
+      reading.Error = "The pasted position cannot be played: " + impossible;
       return reading;
     }
-    reading.Game = std::make_unique<PgnGame>(text);
+    reading.Game = std::make_unique<PgnGame>(fen.GetCanonical());
     reading.Position = true;
     return reading;
   }

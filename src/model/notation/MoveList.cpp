@@ -37,14 +37,6 @@ class EntryCollector : public MovetextVisitor {
 
 }  // namespace
 
-std::string NagText(int nag) {
-  static const char* const kGlyphs[] = {"!", "?", "!!", "??", "!?", "?!"};
-  if (nag >= 1 && nag <= 6) {
-    return kGlyphs[nag - 1];
-  }
-  return " $" + std::to_string(nag);
-}
-
 std::vector<MoveListEntry> MoveListEntries(const GameState& root) {
   EntryCollector collector;
   WalkMovetext(root, collector);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/History.hpp"
+#include "model/notation/Nag.hpp"
 
 namespace tarnel::model::notation {
 
@@ -23,8 +24,5 @@ std::vector<MoveListEntry> MoveListEntries(const GameState& root);
 
 // The entries as one line of text: "1. e4 e5 2. Nf3 (2. f4 exf4) 2... Nc6 {A comment}".
 std::string MoveListText(const std::vector<MoveListEntry>& entries);
-
-// The SAN suffix of the glyphs 1 to 6 ("!", "?", "!!", "??", "!?", "?!"), or " $N".
-std::string NagText(int nag);
 
 }  // namespace tarnel::model::notation

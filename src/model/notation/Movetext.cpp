@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/Fen.hpp"
+#include "model/notation/MoveNumber.hpp"
 
 namespace tarnel::model::notation {
 
@@ -75,11 +76,11 @@ class MovetextWalk {
     }
     // The mover's half-move counted from a White move of the first position's number.
     const std::size_t ply = node.Ply - 1 + (Start.ActiveColor == BLACK ? 1 : 0);
-    const std::string number = std::to_string(Start.FullMove + ply / 2);
+    const int number = Start.FullMove + static_cast<int>(ply / 2);
     if (ply % 2 == 0) {
-      Visitor.Move(node, number + ".");
+      Visitor.Move(node, MoveNumberText(number, WHITE));
     } else {
-      Visitor.Move(node, NeedNumber ? number + "..." : std::string());
+      Visitor.Move(node, NeedNumber ? MoveNumberText(number, BLACK) : std::string());
     }
     NeedNumber = false;
     for (int nag : node.Nags) {

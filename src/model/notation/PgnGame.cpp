@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "model/LineCursor.hpp"
+#include "model/notation/CoordinateMove.hpp"
 #include "model/notation/San.hpp"
+#include "model/notation/TextEncoding.hpp"
 
 namespace tarnel::model::notation {
 
@@ -29,11 +32,37 @@ void PgnGame::SetTag(const std::string& name, const std::string& value) {
   TagList.push_back({name, value});
 }
 
-std::string MoveNumberText(const FenState& before) {
-  return std::to_string(before.FullMove) + (before.ActiveColor == WHITE ? "." : "...");
+void PgnGame::RecordResult(const std::string& result) {
+  SetTag("Result", result);
+  ResultEnd = &MainLineEnd(G->Root());
 }
 
-PgnGameBuilder::PgnGameBuilder(GameHandler handler) : Handler(std::move(handler)) {}
+std::string PgnGame::ResultToSave() {
+  const std::string recorded = TagValue("Result");
+  const bool decided = recorded == "1-0" || recorded == "0-1" || recorded == "1/2-1/2";
+  if (decided && ResultEnd == &MainLineEnd(G->Root())) {
+    return recorded;
+  }
+  const GameResult result = MainLineResult(*G);
+  const bool imposed = result.Reason == CHECKMATE || result.Reason == STALEMATE ||
+                       result.Reason == INSUFFICIENT_MATERIAL;
+  return imposed ? result.Text : "*";
+}
+
+GameResult MainLineResult(Game& game) {
+  const GameState& here = game.Current();
+  const GameState& end = MainLineEnd(game.Root());
+  if (&end == &here) {
+    return game.Result();
+  }
+  game.ToNode(end);
+  const GameResult result = game.Result();
+  game.ToNode(here);
+  return result;
+}
+
+PgnGameBuilder::PgnGameBuilder(GameHandler handler, std::size_t mostMoves)
+    : Handler(std::move(handler)), MostMoves(mostMoves) {}
 
 void PgnGameBuilder::BeginGame() {
   Tags.clear();
@@ -42,7 +71,9 @@ void PgnGameBuilder::BeginGame() {
   ResultToken.clear();
   Returns.clear();
   CommentsBefore.clear();
+  GameComments.clear();
   AtVariationStart = false;
+  Moves = 0;
 }
 
 std::string PgnGameBuilder::Tag(const std::string& name, const std::string& value) {
@@ -51,7 +82,10 @@ std::string PgnGameBuilder::Tag(const std::string& name, const std::string& valu
     if (!fen.GetIsValid()) {
       return "the FEN tag holds no valid position: " + fen.GetErrorMsg();
     }
-    StartFen = value;
+    if (const std::string impossible = fen.GetImpossibility(); !impossible.empty()) {
+      return "the FEN tag holds a position that cannot occur: " + impossible;
+    }
+    StartFen = fen.GetCanonical();
   } else if (name != "SetUp") {
     Tags.push_back({name, value});
   }
@@ -65,16 +99,25 @@ Game& PgnGameBuilder::Current() {
     for (const PgnTag& tag : Tags) {
       Built->SetTag(tag.Name, tag.Value);
     }
+    for (std::string& comment : GameComments) {
+      Built->GetGame().AddComment(std::move(comment));
+    }
+    GameComments.clear();
   }
   return Built->GetGame();
 }
 
 std::string PgnGameBuilder::Move(std::string_view san) {
   Game& game = Current();
-  const SanReading reading = ReadSan(game, san);
+  if (++Moves > MostMoves) {
+    return "the game has more than " + std::to_string(MostMoves) +
+           " moves, variations included, which is more than a game read here may hold";
+  }
+  const boost::optional<SanReading> coordinates = ReadCoordinateMove(game, san);
+  const SanReading reading = coordinates ? *coordinates : ReadSan(game, san);
   if (!reading.Move) {
-    return "move " + MoveNumberText(game.GetState()) + " " + std::string(san) + ": " +
-           SanErrorText(reading.Error);
+    return "move " + MoveNumberText(game.GetState()) + " " + Excerpt(AsUtf8(std::string(san))) +
+           ": " + SanErrorText(reading.Error);
   }
   game.Play(*reading.Move);
   for (std::string& comment : CommentsBefore) {
@@ -88,7 +131,9 @@ std::string PgnGameBuilder::Move(std::string_view san) {
 void PgnGameBuilder::Nag(int nag) { Current().AddNag(nag); }
 
 void PgnGameBuilder::Comment(std::string text) {
-  if (AtVariationStart) {
+  if (!Built) {
+    GameComments.push_back(std::move(text));  // the tags may still follow
+  } else if (AtVariationStart) {
     CommentsBefore.push_back(std::move(text));
   } else {
     Current().AddComment(std::move(text));
@@ -117,9 +162,8 @@ void PgnGameBuilder::Result(std::string_view result) { ResultToken = result; }
 
 void PgnGameBuilder::EndGame(const std::string& error) {
   Current();
-  if (Built->TagValue("Result").empty()) {
-    Built->SetTag("Result", ResultToken.empty() ? "*" : ResultToken);
-  }
+  const std::string tagged = Built->TagValue("Result");
+  Built->RecordResult(!tagged.empty() ? tagged : !ResultToken.empty() ? ResultToken : "*");
   Handler(*Built, error);
   Built.reset();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,11 +8,14 @@
 #include <vector>
 
 #include "model/Game.hpp"
+#include "model/notation/MoveNumber.hpp"
 #include "model/notation/PgnReader.hpp"
 
 namespace tarnel::model::notation {
 
 extern const char* const kStandardStart;
+// The most moves a game read may hold, variations included: a few hundred megabytes.
+constexpr std::size_t kMostMovesPerGame = 2000000;
 
 struct PgnTag {
   std::string Name;
@@ -32,17 +36,33 @@ class PgnGame {
   // Replaces the value of a tag, or adds the tag at the end.
   void SetTag(const std::string& name, const std::string& value);
 
+  // Sets the Result tag for the game as its main line now ends.
+  void RecordResult(const std::string& result);
+  // The Result a save writes: the one recorded stays while the main line ends where it did
+  // then, whatever the rules say of that end (a result may come from a clock or an
+  // adjudication). Otherwise, and for a result "*", the end the rules impose at the end of
+  // the main line: mate, stalemate or a dead position. A repetition or the fifty-move rule
+  // only allows a claim and ends nothing by itself.
+  std::string ResultToSave();
+
  private:
   std::vector<PgnTag> TagList;
   std::unique_ptr<Game> G;
+  const GameState* ResultEnd = nullptr;  // the main line's end when the result was recorded
 };
+
+// The result by the rules at the end of the main line, in the game's own history (so that a
+// repetition counts), the cursor left where it was.
+GameResult MainLineResult(Game& game);
 
 // Builds each game the reader finds, its variations as branches of the history, and hands it
 // over when it ends, with the reader's error text (empty when the game read whole).
 class PgnGameBuilder : public PgnVisitor {
  public:
   using GameHandler = std::function<void(PgnGame& game, const std::string& error)>;
-  explicit PgnGameBuilder(GameHandler handler);
+  // A game of more moves than mostMoves, its variations' moves counted, is refused: each
+  // move read costs memory.
+  explicit PgnGameBuilder(GameHandler handler, std::size_t mostMoves = kMostMovesPerGame);
 
   void BeginGame() override;
   std::string Tag(const std::string& name, const std::string& value) override;
@@ -64,10 +84,10 @@ class PgnGameBuilder : public PgnVisitor {
   std::string ResultToken;
   std::vector<const GameState*> Returns;  // where each open variation goes back to
   std::vector<std::string> CommentsBefore;
+  std::vector<std::string> GameComments;  // said before the game is made
   bool AtVariationStart = false;
+  std::size_t MostMoves;
+  std::size_t Moves = 0;
 };
-
-// The move's number as a game text shows it before the move: "12." or "12...".
-std::string MoveNumberText(const FenState& before);
 
 }  // namespace tarnel::model::notation

@@ -3,11 +3,16 @@
 #include <cctype>
 #include <utility>
 
+#include "model/notation/Nag.hpp"
+#include "model/notation/TextEncoding.hpp"
+
 namespace tarnel::model::notation {
 
 namespace {
 
 constexpr int kEnd = std::char_traits<char>::eof();
+// No move or result is longer; a longer word is kept to this length, enough to quote it.
+constexpr std::size_t kLongestSymbol = 64;
 
 bool IsBlank(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
@@ -37,16 +42,6 @@ std::string_view WithoutMoveNumber(std::string_view symbol) {
     symbol.remove_prefix(1);
   }
   return symbol;
-}
-
-int SuffixNag(std::string_view suffix) {
-  const std::string_view suffixes[] = {"!", "?", "!!", "??", "!?", "?!"};
-  for (int k = 0; k < 6; ++k) {
-    if (suffix == suffixes[k]) {
-      return k + 1;
-    }
-  }
-  return 0;
 }
 
 }  // namespace
@@ -87,9 +82,22 @@ void PgnReader::SkipLine() {
 std::string PgnReader::ReadSymbol() {
   std::string symbol;
   while (IsSymbolChar(Peek())) {
-    symbol += static_cast<char>(Get());
+    const char c = static_cast<char>(Get());
+    if (symbol.size() <= kLongestSymbol) {
+      symbol += c;
+    }
   }
   return symbol;
+}
+
+// The character a byte starts, whole: a message quotes valid UTF-8.
+std::string PgnReader::ReadCharacter() {
+  std::string character(1, static_cast<char>(Get()));
+  const std::size_t length = SequenceLength(static_cast<unsigned char>(character[0]));
+  while (character.size() < length && (Peek() & 0xC0) == 0x80) {
+    character += static_cast<char>(Get());
+  }
+  return AsUtf8(character);
 }
 
 std::string PgnReader::ReadTag(std::string* name, std::string* value) {
@@ -201,11 +209,16 @@ void PgnReader::Fail(const std::string& reason) {
   }
 }
 
+// Comments read before the game's first tag or move are the game's, said before it.
 void PgnReader::Begin(PgnVisitor& visitor) {
   if (!Started) {
     Started = true;
     ++GameNumber;
     visitor.BeginGame();
+    for (std::string& comment : Waiting) {
+      visitor.Comment(std::move(comment));
+    }
+    Waiting.clear();
   }
 }
 
@@ -218,6 +231,7 @@ bool PgnReader::ReadGame(PgnVisitor& visitor) {
     }
   }
   Started = false;
+  Waiting.clear();
   MovetextSeen = false;
   Depth = 0;
   Error.clear();
@@ -251,14 +265,13 @@ bool PgnReader::Step(PgnVisitor& visitor) {
     if (!error.empty()) {
       Fail(error);
     } else if (Error.empty()) {
-      const std::string refused = visitor.Tag(name, value);
+      const std::string refused = visitor.Tag(name, AsUtf8(std::move(value)));
       if (!refused.empty()) {
         Fail(refused);
       }
     }
     return true;
   }
-  Begin(visitor);
   if (c == '{' || c == ';') {
     std::string text;
     std::string error;
@@ -268,12 +281,16 @@ bool PgnReader::Step(PgnVisitor& visitor) {
       text = ReadLineComment();
     }
     if (!error.empty()) {
+      Begin(visitor);
       Fail(error);
+    } else if (!Started) {
+      Waiting.push_back(AsUtf8(std::move(text)));
     } else if (Error.empty()) {
-      visitor.Comment(std::move(text));
+      visitor.Comment(AsUtf8(std::move(text)));
     }
     return true;
   }
+  Begin(visitor);
   MovetextSeen = true;
   if (c == '(') {
     Get();
@@ -300,10 +317,10 @@ bool PgnReader::Step(PgnVisitor& visitor) {
   }
   if (c == '$' || c == '!' || c == '?') {
     const int nag = c == '$' ? ReadNumber() : SuffixNag(ReadSuffix());
-    if (nag <= 0 || nag > 255) {
+    if (nag < 0 || nag > 255 || (nag == 0 && c != '$')) {
       Fail("an annotation is not a known glyph");
-    } else if (Error.empty()) {
-      visitor.Nag(nag);
+    } else if (nag > 0 && Error.empty()) {
+      visitor.Nag(nag);  // $0 is the null annotation: it says nothing
     }
     return true;
   }
@@ -321,8 +338,7 @@ bool PgnReader::Step(PgnVisitor& visitor) {
     Symbol(visitor, std::move(symbol));
     return true;
   }
-  Get();
-  Fail(std::string("the character \"") + static_cast<char>(c) + "\" starts no token");
+  Fail("the character \"" + ReadCharacter() + "\" starts no token");
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <istream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnel::model::notation {
 
@@ -35,6 +36,8 @@ class PgnVisitor {
 // escapes, move numbers "12." and "12...", comments in braces and after ";", lines starting
 // with "%", NAGs and suffix annotations, variations nested to any depth, results, CR LF
 // line ends and a UTF-8 byte-order mark. A game that fails leaves the next one readable.
+// Tag values and comments that are not valid UTF-8 are read as Latin-1, each on its own.
+// Comments before a game's first tag are the game's; comments after the last game are none.
 class PgnReader {
  public:
   explicit PgnReader(std::istream& in);
@@ -48,6 +51,7 @@ class PgnReader {
   void SkipBlanks();
   void SkipLine();
   std::string ReadSymbol();
+  std::string ReadCharacter();
   // Each consumes its token and answers an error text, empty when it is well formed.
   std::string ReadTag(std::string* name, std::string* value);
   std::string ReadBraceComment(std::string* text);
@@ -70,6 +74,7 @@ class PgnReader {
   // The game at hand.
   bool Started = false;
   bool MovetextSeen = false;
+  std::vector<std::string> Waiting;  // comments before the game's first tag or move
   int Depth = 0;
   std::string Error;
 };

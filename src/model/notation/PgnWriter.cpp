@@ -73,15 +73,17 @@ class LineFiller {
   }
 
   // A comment's words may go onto several lines; a reader makes the line end one space. A
-  // brace would end the comment early (one read after ";" may hold it): it is written as ")".
+  // brace comment cannot hold "}": such a text goes after ";", which runs to the line's end.
   void AddComment(const std::string& text) {
-    if (text.find('}') != std::string::npos) {
-      std::string safe = text;
-      std::replace(safe.begin(), safe.end(), '}', ')');
-      AddWords(safe);
-    } else {
+    if (text.find('}') == std::string::npos) {
       AddWords(text);
+      return;
     }
+    std::string line = ";" + text;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    Add(line);
+    Out << '\n';
+    Length = 0;
   }
 
   void End() {
@@ -136,12 +138,21 @@ class MovetextWriter : public MovetextVisitor {
   LineFiller Filler;
 };
 
+// What the roster's tags hold when nothing is known.
+std::string UnknownValue(const std::string& name) {
+  if (name == "Result") {
+    return "*";
+  }
+  return name == "Date" ? "????.??.??" : "?";
+}
+
 }  // namespace
 
 void WritePgn(std::ostream& out, const PgnGame& game) {
   for (const char* name : kRoster) {
     const std::string value = game.TagValue(name);
-    WriteTag(out, name, !value.empty() ? value : (std::string(name) == "Result" ? "*" : "?"));
+    const bool known = !value.empty() && !(value == "?" && std::string(name) == "Date");
+    WriteTag(out, name, known ? value : UnknownValue(name));
   }
   for (const PgnTag& tag : game.Tags()) {
     if (!InRoster(tag.Name)) {

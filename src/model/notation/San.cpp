@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/Game.hpp"
+#include "model/Promotion.hpp"
 
 namespace tarnel::model::notation {
 
@@ -14,11 +15,6 @@ bool IsRank(char c) { return c >= '1' && c <= '8'; }
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-bool IsPromotionPiece(char c) {
-  const char lower = Lower(c);
-  return lower == 'q' || lower == 'r' || lower == 'b' || lower == 'n';
-}
 
 bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -69,7 +65,7 @@ boost::optional<SanPattern> ParsePattern(std::string_view text) {
     pattern.Piece = Lower(text.front());
     text.remove_prefix(1);
   }
-  if (pattern.Piece == 'p' && text.size() >= 3 && IsPromotionPiece(text.back()) &&
+  if (pattern.Piece == 'p' && text.size() >= 3 && IsPromotionLetter(text.back()) &&
       (IsRank(text[text.size() - 2]) || text[text.size() - 2] == '=')) {
     pattern.Promotion = Lower(text.back());
     text.remove_suffix(text[text.size() - 2] == '=' ? 2 : 1);
@@ -230,7 +226,7 @@ std::string ToLan(const ChessMove& move) {
 
 boost::optional<ChessMove> ReadLan(std::string_view text) {
   if ((text.size() != 4 && text.size() != 5) || !IsFile(text[0]) || !IsRank(text[1]) ||
-      !IsFile(text[2]) || !IsRank(text[3]) || (text.size() == 5 && !IsPromotionPiece(text[4]))) {
+      !IsFile(text[2]) || !IsRank(text[3]) || (text.size() == 5 && !IsPromotionLetter(text[4]))) {
     return boost::none;
   }
   ChessMove move;

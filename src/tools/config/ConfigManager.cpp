@@ -1,23 +1,19 @@
 #include "tools/config/ConfigManager.hpp"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <boost/filesystem/operations.hpp>
 #include <boost/property_tree/json_parser.hpp>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
-#include "base/WriteAll.hpp"
-#include "tools/config/Configurable.hpp"
+#include "base/AtomicFile.hpp"
 #include "base/log.hpp"
+#include "tools/config/Configurable.hpp"
 
 namespace fs = boost::filesystem;
 namespace pt = boost::property_tree;
@@ -97,27 +93,39 @@ void ReadJsonFile(const fs::path& file, pt::ptree& tree) {
   }
 }
 
-// Writes source into target key by key: nodes of target that source does not hold stay.
-// An array (children without keys) is replaced whole.
-void MergeInto(pt::ptree& target, const pt::ptree& source) {
-  const bool array =
-      std::any_of(source.begin(), source.end(),
-                  [](const pt::ptree::value_type& child) { return child.first.empty(); });
-  if (array) {
-    target = source;
+bool IsArray(const pt::ptree& node) {
+  return std::any_of(node.begin(), node.end(),
+                     [](const pt::ptree::value_type& child) { return child.first.empty(); });
+}
+
+// Writes into target what changed from before to after, key by key: nodes that did not
+// change, and nodes of target that after does not hold, stay as target has them (another
+// window may have written them). An array is replaced whole.
+void ApplyChanges(pt::ptree& target, const pt::ptree* before, const pt::ptree& after) {
+  if (before != nullptr && *before == after) {
     return;
   }
-  if (source.empty()) {
-    target.put_value(source.data());
+  if (IsArray(after)) {
+    target = after;
     return;
   }
-  for (const auto& [key, child] : source) {
-    auto found = target.find(key);
-    if (found == target.not_found()) {
-      target.push_back({key, child});
-    } else {
-      MergeInto(found->second, child);
+  if (after.empty()) {
+    target.put_value(after.data());
+    return;
+  }
+  for (const auto& [key, child] : after) {
+    const pt::ptree* old = nullptr;
+    if (before != nullptr) {
+      const auto found = before->find(key);
+      old = found == before->not_found() ? nullptr : &found->second;
     }
+    if (old != nullptr && *old == child) {
+      continue;
+    }
+    const auto found = target.find(key);
+    pt::ptree& node =
+        found == target.not_found() ? target.push_back({key, pt::ptree()})->second : found->second;
+    ApplyChanges(node, old, child);
   }
 }
 
@@ -130,45 +138,6 @@ std::optional<std::string> ReadBackProblem(const std::string& text) {
     pt::read_json(in, tree);
   } catch (const pt::json_parser_error& error) {
     return "what would be written could not be read back (" + error.message() + ")";
-  }
-  return std::nullopt;
-}
-
-std::string ErrnoText() { return std::strerror(errno); }
-
-// Replaces file by text in one step: the text goes to a temporary file beside it, reaches
-// the disk, and is renamed over the file. A file given by a symbolic link is written where
-// the link leads. The permissions of a file replaced are kept.
-std::optional<std::string> ReplaceFile(const fs::path& file, const std::string& text) {
-  fs::path target = file;
-  boost::system::error_code error;
-  if (fs::is_symlink(file, error)) {
-    target = fs::canonical(file, error);
-    if (error) {
-      return "the link cannot be followed (" + error.message() + ")";
-    }
-  }
-  const fs::path temporary =
-      target.parent_path() / fs::unique_path("." + target.filename().string() + ".%%%%%%%%");
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    return ErrnoText();
-  }
-  struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0) {
-    ::fchmod(fd, existing.st_mode & 07777);
-  }
-  const bool complete = WriteAll(fd, text) && ::fsync(fd) == 0;
-  std::string problem = complete ? "" : ErrnoText();
-  if (::close(fd) != 0 && problem.empty()) {
-    problem = ErrnoText();
-  }
-  if (problem.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) {
-    problem = ErrnoText();
-  }
-  if (!problem.empty()) {
-    ::unlink(temporary.c_str());
-    return problem;
   }
   return std::nullopt;
 }
@@ -260,7 +229,9 @@ void ConfigManager::Configure() {
 }
 
 // What the file holds now is the base, so that what was written into it since the start
-// is kept too; a file that has become unreadable is left alone rather than overwritten.
+// (by hand, or by another window on the same home) is kept too: only what this window's
+// modules changed since the file was read or last saved is written on top of it. A file
+// that has become unreadable is left alone rather than overwritten.
 std::optional<std::string> ConfigManager::Save() {
   pt::ptree tree = Configuration;
   std::optional<std::string> problem;
@@ -275,16 +246,23 @@ std::optional<std::string> ConfigManager::Save() {
   if (!problem) {
     for (Configurable* module : Modules) {
       const std::string name = module->GetName();
+      const auto before = Configuration.get_child_optional(name);
+      const pt::ptree after = module->GetSettings();
+      if (before && *before == after) {
+        continue;
+      }
       if (!tree.get_child_optional(name)) {
         tree.put_child(name, pt::ptree());
       }
-      MergeInto(tree.get_child(name), module->GetSettings());
+      ApplyChanges(tree.get_child(name), before ? &*before : nullptr, after);
     }
     std::ostringstream text;
     pt::write_json(text, tree, true);
     problem = ReadBackProblem(text.str());
     if (!problem) {
-      problem = ReplaceFile(ConfigFile, text.str());
+      AtomicFile file(ConfigFile.string());
+      file.Write(text.str());
+      problem = file.Commit();
     }
   }
   if (problem) {
@@ -367,6 +345,8 @@ std::vector<std::string> ConfigManager::ListThemes(const std::string& kind, std:
 }
 
 fs::path ConfigManager::GetLogPath() { return UserRoot / "logs"; }
+
+const fs::path& ConfigManager::GetUserRoot() const { return UserRoot; }
 
 const std::vector<fs::path>& ConfigManager::GetRoots() const { return Roots; }
 

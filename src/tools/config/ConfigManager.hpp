@@ -54,6 +54,8 @@ class ConfigManager {
       std::size_t room = std::numeric_limits<std::size_t>::max());
 
   boost::filesystem::path GetLogPath();
+  // The folder the game in progress is kept in (the user directory).
+  const boost::filesystem::path& GetUserRoot() const;
   const std::vector<boost::filesystem::path>& GetRoots() const;
 
  private:

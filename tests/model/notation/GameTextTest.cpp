@@ -36,7 +36,7 @@ TEST(GameTextTest, AnythingElseIsRefusedSayingWhy) {
             "The pasted text is neither a FEN position nor a PGN game: game 1, line 1, move 2. "
             "Ke3: illegal, no legal move matches."},
            {"8/8/8/8/8/8/8/8 w - - 0 1",
-            "The pasted position cannot be played: each side needs one king."},
+            "The pasted position cannot be played: White has no king."},
            {"hello world", "The pasted text is neither a FEN position nor a PGN game"},
        }) {
     const GameReading reading = ReadPastedText(c.text);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,7 +68,7 @@ const char* const kAnnotated =
 const char* const kAnnotatedWritten =
     "[Event \"Club \\\"open\\\" \\\\ 2024\"]\n"
     "[Site \"?\"]\n"
-    "[Date \"?\"]\n"
+    "[Date \"????.??.??\"]\n"
     "[Round \"?\"]\n"
     "[White \"Anna\"]\n"
     "[Black \"Bert\"]\n"
@@ -97,7 +98,8 @@ TEST(PgnTest, AGameFromElsewhereNamesItsStart) {
       ReadAll("[SetUp \"1\"]\n[FEN \"" + fen + "\"]\n\n40... Kd7 41. e4 Kc6 *\n");
   ASSERT_EQ(games.size(), 1u);
   EXPECT_EQ(games[0].Pgn,
-            "[Event \"?\"]\n[Site \"?\"]\n[Date \"?\"]\n[Round \"?\"]\n[White \"?\"]\n"
+            "[Event \"?\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"?\"]\n"
+            "[White \"?\"]\n"
             "[Black \"?\"]\n[Result \"*\"]\n[SetUp \"1\"]\n[FEN \"" +
                 fen + "\"]\n\n40... Kd7 41. e4 Kc6 *\n\n");
   EXPECT_EQ(ReadAll(games[0].Pgn)[0].Pgn, games[0].Pgn);
@@ -176,7 +178,13 @@ const BadGame kBadGames[] = {
      "game 1, line 1, the FEN tag holds no valid position: Wrong number of row in the board "
      "field"},
     {"[Event \"x]\n1. e4 *", "game 1, line 1, a tag value is not closed"},
-    {"1. e4 \x80 e5 *", "game 1, line 1, the character \"\x80\" starts no token"},
+    {"1. e4 \xC3\xA9 e5 *", "game 1, line 1, the character \"\xC3\xA9\" starts no token"},
+    {"1. e4 \xE2\x82\xAC e5 *", "game 1, line 1, the character \"\xE2\x82\xAC\" starts no token"},
+    {"1. e4 \xE9 e5 *", "game 1, line 1, the character \"\xC3\xA9\" starts no token"},
+    {"1. e4 e5 2. g1f3 g8f6 3. f3e5 f6e4 4. e1e3 *",
+     "game 1, line 1, move 4. e1e3: illegal, no legal move matches"},
+    {"1. Nb1-c3 Bf8-c5 *", "game 1, line 1, move 1... Bf8-c5: illegal, no legal move matches"},
+    {"1. e4 $ e5 *", "game 1, line 1, an annotation is not a known glyph"},
 };
 
 TEST(PgnTest, AGameThatFailsNamesWhereAndWhyAndTheNextIsRead) {
@@ -206,6 +214,136 @@ TEST(PgnTest, GamesWithoutResultsOrTagsEndWhereTheNextBegins) {
   EXPECT_EQ(games[1].Error, "game 2, line 5, move 1... c4: illegal, no legal move matches");
 }
 
+TEST(PgnTest, CommentsBetweenGamesBelongToTheNextOneAndNoneMakesAGame) {
+  const std::vector<ReadGame> games = ReadAll(
+      "[White \"Anna\"]\n\n1. e4 1-0\n\n{Round two}\n[White \"Xavier\"]\n\n1. d4 0-1\n"
+      "{Adjudicated: the engines agreed}\n\n");
+  ASSERT_EQ(games.size(), 2u);
+  EXPECT_EQ(games[1].Error, "");
+  EXPECT_EQ(games[1].Tags.at(0).Value, "Xavier");
+  EXPECT_EQ(games[1].RootComments, std::vector<std::string>{"Round two"});
+  EXPECT_NE(games[1].Pgn.find("{Round two} 1. d4 0-1"), std::string::npos) << games[1].Pgn;
+}
+
+TEST(PgnTest, MovesGivenByTheirSquaresAreRead) {
+  for (const char* text :
+       {"1. e2e4 e7e5 2. g1f3 b8c6 3. e1e2 *", "1. e2-e4 e7-e5 2. Ng1-f3 Nb8-c6 3. Ke1-e2 *",
+        "1. e4 e5 2. Nf3 Nc6 3. Ke2 *"}) {
+    const std::vector<ReadGame> games = ReadAll(text);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].Error, "") << text;
+    EXPECT_EQ(games[0].MainLine, "e2e4 e7e5 g1f3 b8c6 e1e2") << text;
+    EXPECT_NE(games[0].Pgn.find("1. e4 e5 2. Nf3 Nc6 3. Ke2"), std::string::npos) << games[0].Pgn;
+  }
+  const std::vector<ReadGame> promotion =
+      ReadAll("[FEN \"4k3/P7/8/8/8/8/8/4K3 w - - 0 1\"]\n\n1. a7-a8=N Kd7 2. a8b6+ *");
+  EXPECT_EQ(promotion[0].Error, "");
+  EXPECT_EQ(promotion[0].MainLine, "a7a8n e8d7 a8b6");
+}
+
+TEST(PgnTest, TheNullAnnotationIsReadAndSaysNothing) {
+  const std::vector<ReadGame> games = ReadAll("1. e4 $0 e5 $1 *");
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].Error, "");
+  EXPECT_NE(games[0].Pgn.find("1. e4 e5 $1 *"), std::string::npos) << games[0].Pgn;
+}
+
+TEST(PgnTest, ACommentHoldingABraceIsWrittenSoThatItReadsBackWhole) {
+  const std::string comment = "the brace } stays, and so does this";
+  const std::vector<ReadGame> games = ReadAll("1. e4 ;" + comment + "\n e5 {after} 2. Nf3 *");
+  ASSERT_EQ(games.size(), 1u);
+  ASSERT_EQ(games[0].FirstMoveComments, std::vector<std::string>{comment});
+  const std::vector<ReadGame> again = ReadAll(games[0].Pgn);
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0].Error, "");
+  EXPECT_EQ(again[0].FirstMoveComments, std::vector<std::string>{comment});
+  EXPECT_EQ(again[0].MainLine, "e2e4 e7e5 g1f3");
+  EXPECT_EQ(again[0].Pgn, games[0].Pgn);
+}
+
+// A file written in Latin-1, the standard's own encoding, is read as such; UTF-8 stays.
+TEST(PgnTest, TextThatIsNotUtf8IsReadAsLatin1) {
+  const std::vector<ReadGame> games =
+      ReadAll("[White \"Polg\xE1r, Judit\"]\n[Black \"Caf\xC3\xA9\"]\n\n1. e4 {Tr\xE8s bien} *\n");
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].Tags.at(0).Value, "Polg\xC3\xA1r, Judit");
+  EXPECT_EQ(games[0].Tags.at(1).Value, "Caf\xC3\xA9");
+  EXPECT_EQ(games[0].FirstMoveComments, std::vector<std::string>{"Tr\xC3\xA8s bien"});
+}
+
+// A word of megabytes is quoted by its first few dozen characters.
+TEST(PgnTest, ARefusalQuotesTheStartOfAHugeWord) {
+  const std::string word = "Nf" + std::string(10 * 1000 * 1000, '3');
+  const std::vector<ReadGame> games = ReadAll("1. e4 " + word + " *");
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].Error, "game 1, line 1, move 1... Nf" + std::string(38, '3') +
+                                "\u2026: malformed, not a move");
+}
+
+TEST(PgnTest, AGamePastTheLimitIsRefusedAndTheNextIsRead) {
+  std::vector<std::string> errors;
+  PgnGameBuilder builder([&](PgnGame&, const std::string& error) { errors.push_back(error); }, 4);
+  std::istringstream in("1. e4 e5 2. Nf3 Nc6 3. Bb5 *\n\n1. d4 (1. c4) d5 *\n");
+  PgnReader reader(in);
+  while (reader.ReadGame(builder)) {
+  }
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0],
+            "game 1, line 1, the game has more than 4 moves, variations included, which is more "
+            "than a game read here may hold");
+  EXPECT_EQ(errors[1], "");
+}
+
+std::unique_ptr<PgnGame> FirstGame(const std::string& text) {
+  std::unique_ptr<PgnGame> first;
+  PgnGameBuilder builder([&](PgnGame& game, const std::string& error) {
+    EXPECT_EQ(error, "");
+    if (!first) {
+      first = std::make_unique<PgnGame>(std::move(game));
+    }
+  });
+  std::istringstream in(text);
+  PgnReader reader(in);
+  reader.ReadGame(builder);
+  return first;
+}
+
+const char* const kRepetition = "1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8";
+
+TEST(PgnTest, AGameKeepsItsRecordedResultUntilItIsPlayedOn) {
+  struct Case {
+    std::string text;
+    std::string saved;
+  };
+  const std::vector<Case> cases = {
+      {"[Result \"1-0\"]\n[Termination \"time forfeit\"]\n\n" + std::string(kRepetition) + " 1-0",
+       "1-0"},
+      {std::string(kRepetition) + " *", "*"},  // a repetition only allows a claim
+      {"1. f3 e5 2. g4 Qh4# *", "0-1"},
+      {"1. e4 e5 0-1", "0-1"},
+  };
+  for (const Case& c : cases) {
+    const std::unique_ptr<PgnGame> game = FirstGame(c.text);
+    ASSERT_TRUE(game) << c.text;
+    EXPECT_EQ(game->ResultToSave(), c.saved) << c.text;
+  }
+  const std::unique_ptr<PgnGame> played = FirstGame("1. e4 e5 0-1");
+  Game& game = played->GetGame();
+  game.ToLineEnd();
+  ASSERT_TRUE(game.Play(*ReadSan(game, "Nf3").Move));
+  EXPECT_EQ(played->ResultToSave(), "*");
+}
+
+TEST(PgnTest, TheResultAtTheMainLineEndCountsItsRepetitionsWhereverTheCursorIs) {
+  const std::unique_ptr<PgnGame> read = FirstGame(std::string(kRepetition) + " *");
+  Game& game = read->GetGame();
+  game.ToStart();
+  game.Next();
+  const GameState& here = game.Current();
+  EXPECT_EQ(MainLineResult(game).Reason, THREEFOLD_REPETITION);
+  EXPECT_EQ(&game.Current(), &here);
+}
+
 // Neither stack nor time may run away with hostile input.
 TEST(PgnTest, DeepVariationsAndHugeCommentsAreReadWithoutRecursion) {
   constexpr int kDepth = 100000;
@@ -219,6 +357,19 @@ TEST(PgnTest, DeepVariationsAndHugeCommentsAreReadWithoutRecursion) {
   EXPECT_EQ(deep[0].Error, "");
   EXPECT_EQ(deep[0].RootChildren, static_cast<std::size_t>(kDepth) + 1);
   EXPECT_EQ(ReadAll(deep[0].Pgn)[0].RootChildren, static_cast<std::size_t>(kDepth) + 1);
+
+  // Each variation opens inside the one before, one ply deeper: a long way back to the root.
+  const char* const dance[] = {"Nf3", "Nf6", "Ng1", "Ng8"};
+  const char* const other[] = {"Nh3", "Nh6", "Nd4", "Nd5"};
+  std::string chain;
+  for (int k = 0; k < kDepth; ++k) {
+    chain += std::string(other[k % 4]) + " (" + dance[k % 4] + " ";
+  }
+  const std::vector<ReadGame> deepChain = ReadAll(chain + std::string(kDepth, ')') + " *");
+  ASSERT_EQ(deepChain.size(), 1u);
+  EXPECT_EQ(deepChain[0].Error, "");
+  EXPECT_EQ(deepChain[0].MainLine, "g1h3");
+  EXPECT_EQ(ReadAll(deepChain[0].Pgn)[0].Pgn, deepChain[0].Pgn);
 
   std::string line = "1. e4 ";
   for (int k = 0; k < kDepth; ++k) {

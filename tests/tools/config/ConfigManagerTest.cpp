@@ -348,7 +348,7 @@ TEST_F(ConfigManagerTest, SaveThatFailsSaysWhyAndLeavesTheFileAlone) {
        "it cannot be read (it is not a regular file)"},
       {"broken since the start", [&] { WriteFile(file, "{\"Panel\": "); }, "it cannot be read ("},
       {"a link to nowhere", [&] { fs::create_symlink(Home / "absent" / "c.json", file); },
-       "the link cannot be followed"},
+       "No such file or directory"},
       {"a value that is not UTF-8",
        [&] {
          WriteFile(file, R"({"Panel": {"k": "v"}})");

@@ -12,8 +12,10 @@
 #include "engine/Engine.hpp"
 #include "engine/SearchScore.hpp"
 #include "engine/Strength.hpp"
+#include "model/Promotion.hpp"
 #include "model/clock/ClockComment.hpp"
 #include "model/input/TypedMove.hpp"
+#include "model/notation/MoveNumber.hpp"
 #include "model/notation/San.hpp"
 #include "tools/MoveParser.hpp"
 
@@ -26,7 +28,8 @@ std::string LastMoveText(const model::Game& game) {
   const model::FenState state = game.GetState();
   const bool byWhite = state.ActiveColor == model::BLACK;
   const int number = byWhite ? state.FullMove : state.FullMove - 1;
-  return std::to_string(number) + (byWhite ? ". " : "... ") + game.Current().San;
+  return model::notation::MoveNumberText(number, byWhite ? model::WHITE : model::BLACK) + " " +
+         game.Current().San;
 }
 
 std::string ColorName(model::COLOR color) { return color == model::WHITE ? "White" : "Black"; }
@@ -67,7 +70,7 @@ bool IsEngineMoveText(const std::string& text) {
 char PromotionPiece(const std::string& moveText) {
   if (moveText.size() == 5) {
     const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(moveText[4])));
-    if (letter == 'q' || letter == 'r' || letter == 'b' || letter == 'n') {
+    if (model::IsPromotionLetter(letter)) {
       return letter;
     }
   }
@@ -518,6 +521,7 @@ std::string BoardController::StatusText() {
   }
   if (G().Current().Move) {
     text += "Last move: " + LastMoveText(G()) + ". ";
+    text += OpeningName ? OpeningName(G().Current()) : std::string();
   }
   if (G().GetNextPromotingPawn()) {
     return text + "Choose the piece the pawn becomes.";
@@ -576,7 +580,7 @@ std::chrono::milliseconds BoardController::EngineSearchTime() const {
 
 // A move already recorded from here is followed, not recorded again.
 bool BoardController::PlayMove(model::Coord src, model::Coord dst) {
-  const bool promotion = G().CanMove(src, dst) && IsPromotionMove(src, dst);
+  const bool promotion = G().CanMove(src, dst) && G().IsPromotion(src, dst);
   if (promotion || !Cursor.Follow(G(), model::ChessMove{src, dst, 0})) {
     if (!G().Move(src, dst)) {
       return false;
@@ -587,12 +591,6 @@ bool BoardController::PlayMove(model::Coord src, model::Coord dst) {
     ++HistoryGeneration;
   }
   return true;
-}
-
-bool BoardController::IsPromotionMove(model::Coord src, model::Coord dst) const {
-  const auto piece = G().GetPiece(src);
-  return piece && std::tolower(static_cast<unsigned char>((*piece)->GetName())) == 'p' &&
-         (dst.i == 0 || dst.i == 7);
 }
 
 // The answer is checked against the position it was asked for: an engine that names no

@@ -145,6 +145,11 @@ class BoardController {
   // Whose move it is, check, the last move, the engine's search and the game's result,
   // after whatever the user must know about the engine.
   std::string StatusText();
+  // What the status tells of the position's opening after the last move ("C50 Italian
+  // Game. "); nothing is told without it.
+  void NameOpenings(std::function<std::string(const model::GameState&)> name) {
+    OpeningName = std::move(name);
+  }
   // Something the user must know, told before the status until the next action.
   void Notify(const std::string& text) { Notice = text; }
   // The message box due for the game's end, once per end.
@@ -169,7 +174,6 @@ class BoardController {
   void LetEngineMove();
   void PlayEngineMove(const std::string& moveText);
   bool PlayMove(model::Coord src, model::Coord dst);
-  bool IsPromotionMove(model::Coord src, model::Coord dst) const;
   void StartGame(std::unique_ptr<model::notation::PgnGame> game);
   void Replace(std::unique_ptr<model::notation::PgnGame> game);
   void TellEngineNewGame();
@@ -211,6 +215,7 @@ class BoardController {
   int HistoryGeneration = 0;
   std::string Notice;  // what the user must know about the engine, until the next action
   bool EndAnnounced = false;
+  std::function<std::string(const model::GameState&)> OpeningName;
 };
 
 // Whether an engine's move text is a move between two different squares in long algebraic

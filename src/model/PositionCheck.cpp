@@ -1,0 +1,177 @@
+#include "model/PositionCheck.hpp"
+
+#include <cctype>
+
+#include "model/Algorithm.hpp"
+
+namespace tarnel::model {
+
+namespace {
+
+constexpr int kMostPieces = 16;
+constexpr int kMostPawns = 8;
+
+std::string SideName(COLOR side) { return side == WHITE ? "White" : "Black"; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// FEN counts a run of empty squares with one digit from 1 to 8: "08" or "44" is no row.
+std::string BadRowWriting(const std::string& placement) {
+  std::string::size_type start = 0;
+  for (;;) {
+    const std::string::size_type end = placement.find('/', start);
+    const std::string row = placement.substr(start, end - start);
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      if (row[k] == '0' || (IsDigit(row[k]) && k + 1 < row.size() && IsDigit(row[k + 1]))) {
+        return "The row \"" + row +
+               "\" is not written as FEN writes it: a run of empty squares is one digit from 1 "
+               "to 8.";
+      }
+    }
+    if (end == std::string::npos) {
+      return "";
+    }
+    start = end + 1;
+  }
+}
+
+// What stands on the board, counted per side.
+class PieceCount {
+ public:
+  explicit PieceCount(const Board<PPiece>& board) {
+    for (short i = 0; i < 8; ++i) {
+      for (short j = 0; j < 8; ++j) {
+        if (board.isEmpty(Coord(i, j))) {
+          continue;
+        }
+        const PPiece& piece = board[Coord(i, j)];
+        const int side = piece->GetColor() == WHITE ? 0 : 1;
+        ++Pieces[side];
+        Kings[side] += piece->IsA('k') ? 1 : 0;
+        Pawns[side] += piece->IsA('p') ? 1 : 0;
+      }
+    }
+  }
+
+  std::string Problem(COLOR side) const {
+    const int k = side == WHITE ? 0 : 1;
+    const std::string name = SideName(side);
+    if (Kings[k] != 1) {
+      return Kings[k] == 0 ? name + " has no king."
+                           : name + " has " + std::to_string(Kings[k]) + " kings.";
+    }
+    if (Pieces[k] > kMostPieces) {
+      return name + " has " + std::to_string(Pieces[k]) + " pieces; a side has at most 16.";
+    }
+    if (Pawns[k] > kMostPawns) {
+      return name + " has " + std::to_string(Pawns[k]) + " pawns; a side has at most 8.";
+    }
+    return "";
+  }
+
+ private:
+  int Pieces[2] = {0, 0};
+  int Kings[2] = {0, 0};
+  int Pawns[2] = {0, 0};
+};
+
+std::string PawnOnEdgeRank(const Board<PPiece>& board, const FenState&) {
+  for (short i : {0, 7}) {
+    for (short j = 0; j < 8; ++j) {
+      const Coord square(i, j);
+      if (!board.isEmpty(square) && board[square]->IsA('p')) {
+        return "A pawn stands on " + square.GetXY() +
+               "; pawns never stand on the first or last rank.";
+      }
+    }
+  }
+  return "";
+}
+
+bool Holds(const Board<PPiece>& board, Coord square, char lower, COLOR side) {
+  return !board.isEmpty(square) && board[square]->IsA(lower) && board[square]->GetColor() == side;
+}
+
+// The target is the square a pawn of the side that just moved skipped: behind that pawn,
+// with the square it came from empty.
+std::string BadEnPassant(const Board<PPiece>& board, const FenState& state) {
+  if (!state.EnPassant) {
+    return "";
+  }
+  const Coord target = *state.EnPassant;
+  const COLOR mover = Opposite(state.ActiveColor);
+  const short targetRow = mover == WHITE ? 5 : 2;  // the third or the sixth rank
+  const short step = mover == WHITE ? -1 : 1;      // towards the pawn's way forward
+  const bool possible = target.i == targetRow &&
+                        Holds(board, Coord(target.i + step, target.j), 'p', mover) &&
+                        board.isEmpty(target) && board.isEmpty(Coord(target.i - step, target.j));
+  if (possible) {
+    return "";
+  }
+  return "The en passant square " + target.GetXY() + " is impossible: no " +
+         (mover == WHITE ? "white" : "black") + " pawn has just stepped over it.";
+}
+
+// A right to castle needs the king and that rook on their first squares.
+std::string BadCastlingRight(const Board<PPiece>& board, const FenState& state) {
+  struct Right {
+    bool Held;
+    COLOR Side;
+    short Rook;
+    const char* Wing;
+  };
+  const Right rights[] = {{state.WhiteKingCastling, WHITE, 7, "king"},
+                          {state.WhiteQueenCastling, WHITE, 0, "queen"},
+                          {state.BlackKingCastling, BLACK, 7, "king"},
+                          {state.BlackQueenCastling, BLACK, 0, "queen"}};
+  for (const Right& right : rights) {
+    const short row = right.Side == WHITE ? 7 : 0;
+    if (right.Held && !(Holds(board, Coord(row, 4), 'k', right.Side) &&
+                        Holds(board, Coord(row, right.Rook), 'r', right.Side))) {
+      const Coord king(row, 4);
+      const Coord rook(row, right.Rook);
+      return SideName(right.Side) + " cannot have the right to castle " + right.Wing +
+             " side: that needs its king on " + king.GetXY() + " and its rook on " + rook.GetXY() +
+             ".";
+    }
+  }
+  return "";
+}
+
+std::string WaitingSideInCheck(const Board<PPiece>& board, const FenState& state) {
+  Board<PPiece> grid = board;
+  FenState fields = state;
+  const Algorithm rules(&grid, &fields);
+  const COLOR waiting = Opposite(state.ActiveColor);
+  if (!rules.IsCheck(waiting)) {
+    return "";
+  }
+  return SideName(waiting) + " is in check but " + SideName(state.ActiveColor) + " is to move.";
+}
+
+}  // namespace
+
+std::string ImpossiblePosition(const std::vector<std::string>& fields, const Board<PPiece>& board,
+                               const FenState& state) {
+  if (std::string problem = BadRowWriting(fields[0]); !problem.empty()) {
+    return problem;
+  }
+  if (fields[1] != "w" && fields[1] != "b") {
+    return "The side to move is written \"" + fields[1] + "\"; it is \"w\" or \"b\".";
+  }
+  const PieceCount count(board);
+  for (COLOR side : {WHITE, BLACK}) {
+    if (std::string problem = count.Problem(side); !problem.empty()) {
+      return problem;
+    }
+  }
+  using Check = std::string (*)(const Board<PPiece>&, const FenState&);
+  for (Check check : {PawnOnEdgeRank, WaitingSideInCheck, BadEnPassant, BadCastlingRight}) {
+    if (std::string problem = check(board, state); !problem.empty()) {
+      return problem;
+    }
+  }
+  return "";
+}
+
+}  // namespace tarnel::model

@@ -1,0 +1,82 @@
+#include "model/notation/CoordinateMove.hpp"
+
+#include <cctype>
+#include <string>
+
+#include "model/Game.hpp"
+
+namespace tarnel::model::notation {
+
+namespace {
+
+bool IsSquare(std::string_view text) {
+  return text.size() >= 2 && text[0] >= 'a' && text[0] <= 'h' && text[1] >= '1' && text[1] <= '8';
+}
+
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+// The text as "e2e4" or "e7e8q", and the piece letter in front of it, if any.
+struct CoordinateText {
+  char Piece = 0;
+  std::string Lan;
+};
+
+boost::optional<CoordinateText> Parse(std::string_view text) {
+  while (!text.empty() && (text.back() == '+' || text.back() == '#')) {
+    text.remove_suffix(1);
+  }
+  CoordinateText parsed;
+  if (!text.empty() && std::string_view("KQRBN").find(text.front()) != std::string_view::npos) {
+    parsed.Piece = Lower(text.front());
+    text.remove_prefix(1);
+  }
+  if (!IsSquare(text)) {
+    return boost::none;
+  }
+  parsed.Lan = std::string(text.substr(0, 2));
+  text.remove_prefix(2);
+  if (!text.empty() && (text.front() == '-' || text.front() == 'x')) {
+    text.remove_prefix(1);
+  }
+  if (!IsSquare(text)) {
+    return boost::none;
+  }
+  parsed.Lan += text.substr(0, 2);
+  text.remove_prefix(2);
+  if (!text.empty() && text.front() == '=') {
+    text.remove_prefix(1);
+  }
+  if (text.size() == 1) {
+    parsed.Lan += Lower(text.front());
+  } else if (!text.empty()) {
+    return boost::none;
+  }
+  return parsed;
+}
+
+}  // namespace
+
+boost::optional<SanReading> ReadCoordinateMove(Game& game, std::string_view text) {
+  const boost::optional<CoordinateText> parsed = Parse(text);
+  if (!parsed) {
+    return boost::none;
+  }
+  const boost::optional<ChessMove> named = ReadLan(parsed->Lan);
+  if (!named) {
+    return boost::none;
+  }
+  SanReading reading;
+  reading.Error = SAN_ILLEGAL;
+  const boost::optional<PPiece> piece = game.GetPiece(named->From);
+  if (!piece || (parsed->Piece != 0 && !(*piece)->IsA(parsed->Piece))) {
+    return reading;
+  }
+  for (const ChessMove& legal : game.LegalMoves()) {
+    if (legal == *named) {
+      reading.Move = legal;
+    }
+  }
+  return reading;
+}
+
+}  // namespace tarnel::model::notation

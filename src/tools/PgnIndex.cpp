@@ -1,0 +1,493 @@
+#include "tools/PgnIndex.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+#include "model/Fen.hpp"
+#include "model/notation/PgnGame.hpp"
+#include "tools/FileStamp.hpp"
+
+namespace tarnel {
+
+namespace {
+
+constexpr int kEnd = -1;
+constexpr std::size_t kReadSize = 1 << 20;
+constexpr std::uint32_t kFirstMovesShown = 6;
+
+bool IsBlank(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+bool IsAlnum(int c) { return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsSymbolChar(int c) {
+  return IsAlnum(c) || c == '_' || c == '+' || c == '#' || c == '=' || c == ':' || c == '-' ||
+         c == '/' || c == '.';
+}
+bool IsResult(std::string_view s) { return s == "1-0" || s == "0-1" || s == "1/2-1/2" || s == "*"; }
+
+// "12", "12." and "12..." stand before moves; "12...Nf6" holds one.
+std::string_view WithoutMoveNumber(std::string_view symbol) {
+  std::size_t digits = 0;
+  while (digits < symbol.size() && IsDigit(static_cast<unsigned char>(symbol[digits]))) {
+    ++digits;
+  }
+  if (digits == symbol.size()) {
+    return {};
+  }
+  if (digits > 0 && symbol[digits] != '.') {
+    return symbol;  // "0-0"
+  }
+  symbol.remove_prefix(digits);
+  while (!symbol.empty() && symbol.front() == '.') {
+    symbol.remove_prefix(1);
+  }
+  return symbol;
+}
+
+std::size_t Utf8SequenceLength(const std::string& text, std::size_t at) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(at);
+  const std::size_t length = lead < 0x80                   ? 1
+                             : lead >= 0xC2 && lead < 0xE0 ? 2
+                             : lead >= 0xE0 && lead < 0xF0 ? 3
+                             : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                           : 0;
+  if (length == 0 || at + length > text.size()) {
+    return 0;
+  }
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(at + k) & 0xC0) != 0x80) {
+      return 0;
+    }
+  }
+  return length;
+}
+
+// Tag values as UTF-8: a value that is not valid UTF-8 is taken as Latin-1, the PGN
+// standard's own encoding.
+std::string AsUtf8(std::string value) {
+  for (std::size_t at = 0; at < value.size();) {
+    const std::size_t length = Utf8SequenceLength(value, at);
+    if (length == 0) {
+      std::string converted;
+      for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+          converted += c;
+        } else {
+          converted += static_cast<char>(0xC0 | (byte >> 6));
+          converted += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+      }
+      return converted;
+    }
+    at += length;
+  }
+  return value;
+}
+
+std::optional<IndexedTag> IndexedTagNamed(const std::string& name) {
+  static const char* const names[kIndexedTagCount] = {"White",  "WhiteElo", "Black",  "BlackElo",
+                                                      "Result", "Date",     "Event",  "Site",
+                                                      "Round",  "ECO",      "Opening"};
+  for (std::size_t k = 0; k < kIndexedTagCount; ++k) {
+    if (name == names[k]) {
+      return static_cast<IndexedTag>(k);
+    }
+  }
+  return std::nullopt;
+}
+
+// The side to move and the move number of a FEN tag, enough to number the first moves.
+model::FenState StartOf(const std::string& fen) {
+  model::FenState state;
+  state.FullMove = 1;
+  const std::size_t side = fen.find(' ');
+  if (side != std::string::npos && side + 1 < fen.size() && fen[side + 1] == 'b') {
+    state.ActiveColor = model::BLACK;
+  }
+  const std::size_t last = fen.find_last_of(' ');
+  if (last != std::string::npos && last > side) {
+    const std::string number = fen.substr(last + 1);
+    if (!number.empty() && number.size() < 5 &&
+        number.find_first_not_of("0123456789") == std::string::npos && std::stoi(number) > 0) {
+      state.FullMove = static_cast<short>(std::stoi(number));
+    }
+  }
+  return state;
+}
+
+// The file read in large blocks, one byte at a time for the scan; the progress is told
+// at each block and may stop the reading.
+class ByteSource {
+ public:
+  ByteSource(int fd, std::uint64_t total, const ScanProgress& progress)
+      : Fd(fd), Total(total), Progress(progress), Buffer(kReadSize) {}
+
+  int Peek() {
+    if (Position == Filled && !Refill()) {
+      return kEnd;
+    }
+    return static_cast<unsigned char>(Buffer[Position]);
+  }
+  int Get() {
+    const int c = Peek();
+    if (c != kEnd) {
+      ++Position;
+      ++Offset;
+    }
+    return c;
+  }
+  std::uint64_t Consumed() const { return Offset; }
+  bool Cancelled() const { return Stopped; }
+  const std::string& Error() const { return ReadError; }
+
+ private:
+  bool Refill() {
+    if (Stopped || !ReadError.empty() || AtEnd) {
+      return false;
+    }
+    if (Progress && !Progress(Offset, Total)) {
+      Stopped = true;
+      return false;
+    }
+    ssize_t count;
+    do {
+      count = ::read(Fd, Buffer.data(), Buffer.size());
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) {
+      ReadError = std::strerror(errno);
+      return false;
+    }
+    AtEnd = count == 0;
+    Position = 0;
+    Filled = static_cast<std::size_t>(count);
+    return count > 0;
+  }
+
+  int Fd;
+  std::uint64_t Total;
+  const ScanProgress& Progress;
+  std::vector<char> Buffer;
+  std::size_t Position = 0;
+  std::size_t Filled = 0;
+  std::uint64_t Offset = 0;
+  bool AtEnd = false;
+  bool Stopped = false;
+  std::string ReadError;
+};
+
+// Finds the games of a PGN text as the notation's reader divides it: the same tokens end
+// a game (a result, or tags after moves), the same lines are skipped, so that the reader
+// started at a game's offset reads that very game. Moves are counted, never played.
+class TagScanner {
+ public:
+  explicit TagScanner(ByteSource& in) : In(in) {}
+
+  // The next game, or nothing when none is left.
+  std::optional<IndexedGame> ScanGame() {
+    SkipBom();
+    IndexedGame game;
+    Game = &game;
+    Started = false;
+    MovetextSeen = false;
+    TagsSeen = false;
+    Depth = 0;
+    Moves.clear();
+    ResultToken.clear();
+    Start = model::FenState();
+    Start.FullMove = 1;
+    while (Step()) {
+    }
+    Game = nullptr;
+    // Comments after the last game are no game of their own.
+    if (!Started || (!MovetextSeen && !TagsSeen)) {
+      return std::nullopt;
+    }
+    game.TextLength = TextEnd - game.Offset;
+    game.FirstMoves = FirstMovesText();
+    std::string& result = game.Tags[static_cast<std::size_t>(IndexedTag::Result)];
+    if (result.empty()) {
+      result = ResultToken;  // a game without the tag has its result at its end
+    }
+    return game;
+  }
+
+ private:
+  int Get() {
+    const int c = In.Get();
+    if (c == '\n') {
+      ++Line;
+      AtLineStart = true;
+    } else if (c != '\r') {
+      AtLineStart = false;
+    }
+    return c;
+  }
+
+  void SkipBom() {
+    if (BomChecked) {
+      return;
+    }
+    BomChecked = true;
+    const char bom[] = "\xEF\xBB\xBF";
+    for (int k = 0; k < 3 && In.Peek() == static_cast<unsigned char>(bom[k]); ++k) {
+      In.Get();
+    }
+  }
+
+  void SkipBlanks() {
+    for (int c = In.Peek(); c != kEnd; c = In.Peek()) {
+      if (c == '%' && AtLineStart) {
+        SkipLine();
+      } else if (IsBlank(c)) {
+        Get();
+      } else {
+        return;
+      }
+    }
+  }
+
+  void SkipLine() {
+    for (int c = Get(); c != kEnd && c != '\n'; c = Get()) {
+    }
+  }
+
+  void SkipSpaces() {
+    while (In.Peek() == ' ' || In.Peek() == '\t') {
+      Get();
+    }
+  }
+
+  void Fail(const std::string& reason) {
+    if (Game->Error.empty()) {
+      Game->Error = "game " + std::to_string(GameNumber) + ", line " + std::to_string(TokenLine) +
+                    ", " + reason;
+    }
+  }
+
+  void Begin() {
+    if (!Started) {
+      Started = true;
+      ++GameNumber;
+      Game->Offset = TokenOffset;
+      Game->Line = TokenLine;
+    }
+  }
+
+  bool Step() {
+    TextEnd = In.Consumed();
+    SkipBlanks();
+    TokenLine = Line;
+    TokenOffset = In.Consumed();
+    const int c = In.Peek();
+    if (c == kEnd) {
+      return false;
+    }
+    if (c == '[') {
+      if (MovetextSeen) {
+        return false;  // the next game's tags: this one had no result
+      }
+      Begin();
+      ScanTag();
+      return true;
+    }
+    Begin();
+    if (c == '{') {
+      ScanBraceComment();
+      return true;
+    }
+    if (c == ';') {
+      for (int next = In.Peek(); next != kEnd && next != '\n'; next = In.Peek()) {
+        Get();
+      }
+      return true;
+    }
+    MovetextSeen = true;
+    if (c == '(' || c == ')') {
+      Get();
+      Depth += c == '(' ? 1 : Depth > 0 ? -1 : 0;
+      return true;
+    }
+    if (c == '*') {
+      Get();
+      ResultToken = "*";
+      TextEnd = In.Consumed();
+      return false;
+    }
+    if (IsSymbolChar(c)) {
+      Symbol.clear();
+      while (IsSymbolChar(In.Peek())) {
+        Symbol += static_cast<char>(Get());
+      }
+      if (IsResult(Symbol)) {
+        ResultToken = Symbol;
+        TextEnd = In.Consumed();
+        return false;
+      }
+      CountMove();
+      return true;
+    }
+    Get();  // a glyph ("$1", "!?") or a character that starts no token
+    return true;
+  }
+
+  void CountMove() {
+    const std::string_view move = WithoutMoveNumber(Symbol);
+    if (Depth > 0 || move.empty() || move == "e.p.") {
+      return;
+    }
+    ++Game->PlyCount;
+    if (Moves.size() < kFirstMovesShown) {
+      Moves.emplace_back(move);
+    }
+  }
+
+  std::string FirstMovesText() const {
+    std::string text;
+    model::FenState state = Start;
+    for (std::size_t k = 0; k < Moves.size(); ++k) {
+      if (state.ActiveColor == model::WHITE || k == 0) {
+        text += (k == 0 ? "" : " ") + model::notation::MoveNumberText(state) + " ";
+      } else {
+        text += ' ';
+      }
+      text += Moves[k];
+      if (state.ActiveColor == model::BLACK) {
+        ++state.FullMove;
+      }
+      state.ActiveColor = state.ActiveColor == model::WHITE ? model::BLACK : model::WHITE;
+    }
+    return text;
+  }
+
+  void ScanTag() {
+    Get();  // '['
+    SkipSpaces();
+    std::string name;
+    while (IsAlnum(In.Peek()) || In.Peek() == '_') {
+      name += static_cast<char>(Get());
+    }
+    SkipSpaces();
+    if (name.empty() || In.Peek() != '"') {
+      SkipLine();
+      Fail("a tag pair is malformed");
+      return;
+    }
+    Get();
+    std::string value;
+    for (int c = Get();; c = Get()) {
+      if (c == kEnd || c == '\n') {
+        Fail("a tag value is not closed");
+        return;
+      }
+      if (c == '"') {
+        break;
+      }
+      if (c == '\\' && (In.Peek() == '"' || In.Peek() == '\\')) {
+        c = Get();
+      }
+      value += static_cast<char>(c);
+    }
+    SkipSpaces();
+    if (In.Peek() != ']') {
+      SkipLine();
+      Fail("a tag pair is not closed");
+      return;
+    }
+    Get();
+    Keep(name, std::move(value));
+  }
+
+  void Keep(const std::string& name, std::string value) {
+    TagsSeen = true;
+    if (name == "FEN") {
+      Start = StartOf(value);
+    } else if (const auto tag = IndexedTagNamed(name)) {
+      Game->Tags[static_cast<std::size_t>(*tag)] = AsUtf8(std::move(value));
+    }
+  }
+
+  void ScanBraceComment() {
+    Get();  // '{'
+    for (int c = Get(); c != '}'; c = Get()) {
+      if (c == kEnd) {
+        Fail("a comment is not closed");
+        return;
+      }
+    }
+  }
+
+  ByteSource& In;
+  std::uint32_t Line = 1;
+  std::uint32_t TokenLine = 1;
+  std::uint64_t TokenOffset = 0;
+  std::uint64_t TextEnd = 0;  // where the last token read ends
+  bool AtLineStart = true;
+  bool BomChecked = false;
+  std::size_t GameNumber = 0;
+  std::string Symbol;
+
+  // The game at hand.
+  IndexedGame* Game = nullptr;
+  bool Started = false;
+  bool MovetextSeen = false;
+  bool TagsSeen = false;
+  int Depth = 0;
+  model::FenState Start;
+  std::vector<std::string> Moves;
+  std::string ResultToken;
+};
+
+std::string CannotRead(const std::string& path, const std::string& reason) {
+  return "The file \"" + path + "\" cannot be read: " + reason + ".";
+}
+
+}  // namespace
+
+bool PgnIndex::IsStale() const {
+  const std::optional<FileStamp> now = FileStamp::Of(Path);
+  return !now || now->Size != FileSize || now->ModifiedTime != ModifiedTime || now->Inode != Inode;
+}
+
+PgnIndex ScanPgnFile(const std::string& path, const ScanProgress& progress) {
+  PgnIndex index;
+  index.Path = path;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    index.Error = CannotRead(path, std::strerror(errno));
+    return index;
+  }
+  if (const std::optional<FileStamp> stamp = FileStamp::Of(fd)) {
+    index.FileSize = stamp->Size;
+    index.ModifiedTime = stamp->ModifiedTime;
+    index.Inode = stamp->Inode;
+  }
+  ByteSource in(fd, index.FileSize, progress);
+  TagScanner scanner(in);
+  while (std::optional<IndexedGame> game = scanner.ScanGame()) {
+    if (in.Cancelled()) {
+      break;  // the game cut short by the cancel is left out
+    }
+    index.Games.push_back(std::move(*game));
+  }
+  ::close(fd);
+  index.Cancelled = in.Cancelled();
+  if (!in.Error().empty()) {
+    index.Error = CannotRead(path, in.Error());
+  }
+  for (std::size_t k = 0; k < index.Games.size(); ++k) {
+    const std::uint64_t end =
+        k + 1 < index.Games.size() ? index.Games[k + 1].Offset : in.Consumed();
+    index.Games[k].Length = end - index.Games[k].Offset;
+  }
+  return index;
+}
+
+}  // namespace tarnel

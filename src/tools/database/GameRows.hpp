@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/PgnIndex.hpp"
+
+namespace tarnel {
+
+// The columns of a game list, in their order.
+enum class GameColumn {
+  Number,
+  White,
+  WhiteElo,
+  Black,
+  BlackElo,
+  Result,
+  Date,
+  Event,
+  Site,
+  Round,
+  Eco,
+  Opening,
+  Moves
+};
+inline constexpr std::size_t kGameColumnCount = 13;
+
+// "White", "White Elo", ... "Moves": the column's heading.
+const char* ColumnHeading(GameColumn column);
+
+// What the list shows of a game in a column. A game without players shows its first moves
+// where the white player would stand, and one that cannot be read why not.
+std::string CellText(const IndexedGame& game, std::size_t number, GameColumn column);
+
+// The games of an index as a list shows them: those the filter lets through, in the order
+// of the column sorted by (the file's order at first). Rows and games count from 0.
+class GameRows {
+ public:
+  explicit GameRows(const PgnIndex& index);
+
+  // Words that each must match a game: a player or an event by part of the name, a year by
+  // the date's start, a result as written ("1-0", "1/2-1/2") and an ECO code by its start;
+  // case does not matter. Empty lets every game through.
+  void Filter(const std::string& text);
+  // Ties keep the file's order; a second sort by the same column turns the order round.
+  void SortBy(GameColumn column);
+  // Takes in games added to the index since.
+  void Update();
+
+  std::size_t Count() const { return Shown.size(); }
+  std::size_t GameAt(std::size_t row) const { return Shown.at(row); }
+  std::optional<std::size_t> RowOf(std::size_t game) const;
+  // The game step rows after (or before, step < 0) game in the list; none past either end
+  // or when game is not in the list.
+  std::optional<std::size_t> Neighbour(std::size_t game, int step) const;
+
+  GameColumn SortColumn() const { return Column; }
+  bool Ascending() const { return Rising; }
+
+ private:
+  bool Passes(const IndexedGame& game) const;
+  void Arrange();
+
+  const PgnIndex& Index;
+  std::vector<std::string> Words;
+  GameColumn Column = GameColumn::Number;
+  bool Rising = true;
+  std::vector<std::size_t> Shown;
+};
+
+}  // namespace tarnel

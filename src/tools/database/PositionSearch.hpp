@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "tools/PgnIndex.hpp"
+
+namespace tarnel {
+
+// A game whose main line reaches the position sought, with the move played there (empty
+// where the game ends in it).
+struct PositionMatch {
+  std::size_t Game = 0;  // from 0, as in the index
+  std::string NextMove;  // in SAN
+};
+
+// How often a move was played in the position, and how those games ended.
+struct NextMoveCount {
+  std::string Move;  // in SAN; empty for the games that end in the position
+  std::size_t Games = 0;
+  std::size_t WhiteWins = 0;
+  std::size_t Draws = 0;
+  std::size_t BlackWins = 0;
+
+  // White's points per game of those with a result, in per cent; none without a result.
+  double WhiteScore() const;
+};
+
+struct PositionSearchResult {
+  std::vector<PositionMatch> Games;  // in the file's order
+  std::vector<NextMoveCount> Moves;  // the most played first
+  bool Cancelled = false;
+};
+
+// The games of the index whose main line reaches the position of fen: the same placement,
+// side to move, castling rights and en passant square that counts. The games are read on a
+// few threads; progress is called on the caller's thread, with games done and all games, and
+// cancels the search when it answers false (the games found until then are kept).
+PositionSearchResult FindPosition(const PgnIndex& index, const std::string& fen,
+                                  const ScanProgress& progress = {});
+
+}  // namespace tarnel

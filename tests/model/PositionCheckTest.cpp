@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestSupport.hpp"
+#include "model/Fen.hpp"
+#include "model/notation/GameText.hpp"
+
+namespace tarnel::model {
+namespace {
+
+struct ImpossibleCase {
+  std::string fen;
+  std::string sentence;
+};
+
+// Each position passes the FEN reader's checks of form and cannot occur in a game.
+const std::vector<ImpossibleCase> kImpossible = {
+    {"4k3/4R3/8/8/8/8/8/4K3 w - - 0 1", "Black is in check but White is to move."},
+    {"4k3/8/8/8/8/8/3q4/4K3 b - - 0 1", "White is in check but Black is to move."},
+    {"8/8/8/8/8/8/8/8 w - - 0 1", "White has no king."},
+    {"8/8/8/8/8/8/8/4K3 w - - 0 1", "Black has no king."},
+    {"4k3/8/8/8/8/8/8/K3K3 w - - 0 1", "White has 2 kings."},
+    {"4k2P/8/8/8/8/8/8/4K3 w - - 0 1",
+     "A pawn stands on h8; pawns never stand on the first or last rank."},
+    {"4k3/8/8/8/8/8/8/p3K3 b - - 0 1",
+     "A pawn stands on a1; pawns never stand on the first or last rank."},
+    {"4k3/8/8/8/8/8/8/4K3  - - 0 1", "The side to move is written \"\"; it is \"w\" or \"b\"."},
+    {"4k3/8/8/8/8/8/8/4K3 wb - - 0 1", "The side to move is written \"wb\"; it is \"w\" or \"b\"."},
+    {"4k3/08/8/8/8/8/8/4K3 w - - 0 1",
+     "The row \"08\" is not written as FEN writes it: a run of empty squares is one digit from 1 "
+     "to 8."},
+    {"4k3/8/8/8/8/8/8/4K21 w - - 0 1",
+     "The row \"4K21\" is not written as FEN writes it: a run of empty squares is one digit from "
+     "1 to 8."},
+    {"4k3/8/8/8/8/8/8/4K3 w - e6 0 1",
+     "The en passant square e6 is impossible: no black pawn has just stepped over it."},
+    {"4k3/8/8/4p3/8/8/8/4K3 w - e3 0 1",
+     "The en passant square e3 is impossible: no black pawn has just stepped over it."},
+    {"4k3/8/8/8/4P3/8/8/4K3 b - d3 0 1",
+     "The en passant square d3 is impossible: no white pawn has just stepped over it."},
+    {"4k3/8/8/8/8/8/8/4K3 w K - 0 1",
+     "White cannot have the right to castle king side: that needs its king on e1 and its rook "
+     "on h1."},
+    {"1r2k3/8/8/8/8/8/8/4K3 w q - 0 1",
+     "Black cannot have the right to castle queen side: that needs its king on e8 and its rook "
+     "on a8."},
+    {"4k3/8/8/8/8/8/8/R2K3R w Q - 0 1",
+     "White cannot have the right to castle queen side: that needs its king on e1 and its rook "
+     "on a1."},
+    {"4k3/pppppppp/8/8/8/Q7/PPPPPPPP/QQQQKQQQ w - - 0 1",
+     "White has 17 pieces; a side has at most 16."},
+    {"4k3/8/8/8/P7/PPPPPPPP/8/4K3 w - - 0 1", "White has 9 pawns; a side has at most 8."},
+};
+
+const std::vector<std::string> kPossible = {
+    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+    "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1",
+    "rnbqkbnr/ppp1pppp/8/3pP3/8/8/PPPP1PPP/RNBQKBNR w KQkq d6 0 3",
+    "4k3/8/8/8/8/8/8/4K2R w K - 0 1",
+    "4k3/4R3/8/8/8/8/8/4K3 b - - 0 1",  // the side to move is in check
+    "QQQQkQQQ/8/8/8/8/8/8/4K3 b - - 0 1",
+};
+
+TEST(PositionCheckTest, EachImpossiblePositionIsToldWithItsSentence) {
+  for (const ImpossibleCase& c : kImpossible) {
+    const Fen fen(c.fen);
+    ASSERT_TRUE(fen.GetIsValid()) << c.fen;
+    EXPECT_EQ(fen.GetImpossibility(), c.sentence) << c.fen;
+  }
+  for (const std::string& text : kPossible) {
+    EXPECT_EQ(Fen(text).GetImpossibility(), "") << text;
+  }
+}
+
+TEST(PositionCheckTest, EveryReaderRefusesAnImpossiblePosition) {
+  for (const ImpossibleCase& c : kImpossible) {
+    const notation::GameReading pasted = notation::ReadPastedText(c.fen);
+    EXPECT_FALSE(pasted.Game) << c.fen;
+    EXPECT_EQ(pasted.Error, "The pasted position cannot be played: " + c.sentence);
+
+    std::istringstream pgn("[SetUp \"1\"]\n[FEN \"" + c.fen + "\"]\n\n*\n");
+    std::string error;
+    notation::ReadGames(pgn, [&](notation::PgnGame&, const std::string& e) {
+      error = e;
+      return false;
+    });
+    EXPECT_EQ(error,
+              "game 1, line 2, the FEN tag holds a position that cannot occur: " + c.sentence);
+  }
+}
+
+TEST(PositionCheckTest, AKingCannotBeTakenFromATaggedPosition) {
+  std::istringstream pgn("[FEN \"4k3/4R3/8/8/8/8/8/4K3 w - - 0 1\"]\n\n1. Rxe8 *\n");
+  std::string error;
+  notation::ReadGames(pgn, [&](notation::PgnGame&, const std::string& e) {
+    error = e;
+    return false;
+  });
+  EXPECT_NE(error.find("Black is in check but White is to move."), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace tarnel::model

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/database/GameRows.hpp"
+
+namespace tarnel {
+namespace {
+
+struct Players {
+  const char* white;
+  const char* whiteElo;
+  const char* black;
+  const char* result;
+  const char* date;
+  const char* event;
+  const char* round;
+  const char* eco;
+  std::uint32_t plies;
+};
+
+const Players kGames[] = {
+    {"Carlsen, Magnus", "2850", "Nakamura, Hikaru", "1-0", "2019.03.01", "Blitz Open", "2", "B90",
+     81},
+    {"anand, viswanathan", "2780", "Carlsen, Magnus", "1/2-1/2", "2014.11.20", "World Championship",
+     "10", "C65", 40},
+    {"Zukertort, Johannes", "", "Steinitz, Wilhelm", "0-1", "1886.01.11", "World Championship",
+     "1.2", "D53", 63},
+    {"", "", "", "*", "", "", "", "", 5},
+    {"Blackburne, Joseph", "2600", "Anand, Viswanathan", "0-1", "2014.01.02", "Club", "1.10", "B12",
+     12},
+};
+
+PgnIndex MakeIndex() {
+  PgnIndex index;
+  for (const Players& p : kGames) {
+    IndexedGame game;
+    game.Tags[static_cast<std::size_t>(IndexedTag::White)] = p.white;
+    game.Tags[static_cast<std::size_t>(IndexedTag::WhiteElo)] = p.whiteElo;
+    game.Tags[static_cast<std::size_t>(IndexedTag::Black)] = p.black;
+    game.Tags[static_cast<std::size_t>(IndexedTag::Result)] = p.result;
+    game.Tags[static_cast<std::size_t>(IndexedTag::Date)] = p.date;
+    game.Tags[static_cast<std::size_t>(IndexedTag::Event)] = p.event;
+    game.Tags[static_cast<std::size_t>(IndexedTag::Round)] = p.round;
+    game.Tags[static_cast<std::size_t>(IndexedTag::ECO)] = p.eco;
+    game.PlyCount = p.plies;
+    index.Games.push_back(game);
+  }
+  index.Games[3].FirstMoves = "1. e4 e5 2. Nf3 Nc6 3. Bb5";
+  return index;
+}
+
+std::vector<std::size_t> Order(const GameRows& rows) {
+  std::vector<std::size_t> games;
+  for (std::size_t row = 0; row < rows.Count(); ++row) {
+    games.push_back(rows.GameAt(row) + 1);
+  }
+  return games;
+}
+
+struct FilterCase {
+  const char* text;
+  std::vector<std::size_t> games;  // from 1, in the file's order
+};
+
+const FilterCase kFilterCases[] = {
+    {"", {1, 2, 3, 4, 5}},
+    {"carlsen", {1, 2}},  // either colour, any case
+    {"anand carl", {2}},  // every word must match
+    {"world", {2, 3}},    // the event
+    {"2014", {2, 5}},     // the year
+    {"201", {1, 2, 5}},   // a year as one types it
+    {"0-1", {3, 5}},      // the result as written
+    {"1/2-1/2", {2}},
+    {"b", {1, 5}},  // ECO by its start, and players by part of the name
+    {"B1", {5}},
+    {"14.11", {}},  // a date matches from its start only
+    {"  Zukertort   ", {3}},
+    {"nobody", {}},
+};
+
+TEST(GameRowsTest, TheFilterNarrowsByPlayerEventYearResultAndEco) {
+  const PgnIndex index = MakeIndex();
+  GameRows rows(index);
+  for (const FilterCase& c : kFilterCases) {
+    rows.Filter(c.text);
+    EXPECT_EQ(Order(rows), c.games) << "\"" << c.text << "\"";
+  }
+}
+
+struct SortCase {
+  GameColumn column;
+  std::vector<std::size_t> games;  // in ascending order, ties in the file's order
+  bool ties;                       // then turned round they keep that order
+};
+
+const SortCase kSortCases[] = {
+    {GameColumn::White, {4, 2, 5, 1, 3}, false},    // case aside; game 4 by its first moves
+    {GameColumn::WhiteElo, {3, 4, 5, 2, 1}, true},  // by number, none first
+    {GameColumn::Black, {4, 5, 2, 1, 3}, false},
+    {GameColumn::Result, {4, 3, 5, 1, 2}, true},
+    {GameColumn::Date, {4, 3, 5, 2, 1}, false},
+    {GameColumn::Round, {4, 3, 5, 1, 2}, false},  // "1.2" before "1.10", "2" before "10"
+    {GameColumn::Eco, {4, 5, 1, 2, 3}, false},
+    {GameColumn::Moves, {4, 5, 2, 3, 1}, false},
+};
+
+TEST(GameRowsTest, SortsByEveryColumnAndASecondClickTurnsTheOrderRound) {
+  const PgnIndex index = MakeIndex();
+  for (const SortCase& c : kSortCases) {
+    GameRows rows(index);
+    rows.SortBy(c.column);
+    EXPECT_EQ(Order(rows), c.games) << ColumnHeading(c.column);
+    rows.SortBy(c.column);
+    EXPECT_FALSE(rows.Ascending());
+    std::vector<std::size_t> reversed(c.games.rbegin(), c.games.rend());
+    if (!c.ties) {
+      EXPECT_EQ(Order(rows), reversed) << ColumnHeading(c.column);
+    }
+  }
+}
+
+TEST(GameRowsTest, TheNextAndPreviousGameFollowTheListAsShown) {
+  const PgnIndex index = MakeIndex();
+  GameRows rows(index);
+  rows.Filter("world");
+  rows.SortBy(GameColumn::Date);  // games 3, 2
+  EXPECT_EQ(rows.Neighbour(2, 1), std::optional<std::size_t>(1));
+  EXPECT_EQ(rows.Neighbour(1, -1), std::optional<std::size_t>(2));
+  EXPECT_EQ(rows.Neighbour(1, 1), std::nullopt);   // the last game
+  EXPECT_EQ(rows.Neighbour(2, -1), std::nullopt);  // the first
+  EXPECT_EQ(rows.Neighbour(0, 1), std::nullopt);   // filtered out
+}
+
+TEST(GameRowsTest, CellsShowFirstMovesForAGameWithoutPlayersAndWhyAGameCannotBeRead) {
+  PgnIndex index = MakeIndex();
+  index.Games[4].Error = "game 5, line 40, move 3. Kd8: illegal";
+  EXPECT_EQ(CellText(index.Games[3], 3, GameColumn::White), "1. e4 e5 2. Nf3 Nc6 3. Bb5");
+  EXPECT_EQ(CellText(index.Games[3], 3, GameColumn::Black), "");
+  EXPECT_EQ(CellText(index.Games[4], 4, GameColumn::White),
+            "Cannot be read: game 5, line 40, move 3. Kd8: illegal");
+  EXPECT_EQ(CellText(index.Games[0], 0, GameColumn::Number), "1");
+  EXPECT_EQ(CellText(index.Games[0], 0, GameColumn::Moves), "41");
+  GameRows rows(index);
+  rows.Filter("blackburne");
+  EXPECT_EQ(Order(rows), std::vector<std::size_t>{5});  // still found, still listed
+}
+
+}  // namespace
+}  // namespace tarnel
