@@ -7,6 +7,7 @@
 #include "gui/board/BoardPanel.hpp"
 #include "model/clock/ClockComment.hpp"
 #include "model/clock/ClockFace.hpp"
+#include "model/clock/TimeControl.hpp"
 
 namespace tarnel::gui {
 
@@ -45,9 +46,14 @@ bool ClockPane::Read(std::array<Face, 2>& faces) const {
     return true;
   }
   const auto recorded = model::RecordedClocks(at);
+  // Before a side's first move its clock shows the time the game's control gives it.
+  const auto control = model::ReadSideControl(Board.C.GetRecord().TagValue("TimeControl"));
   bool any = false;
   for (const model::COLOR side : {model::WHITE, model::BLACK}) {
-    faces[side] = {recorded[side] ? model::ClockFaceText(*recorded[side]) : kNoTime, false};
+    const auto time = recorded[side] ? recorded[side]
+                      : control      ? boost::make_optional(control->front().Base)
+                                     : boost::none;
+    faces[side] = {time ? model::ClockFaceText(*time) : kNoTime, false};
     any = any || recorded[side];
   }
   // A game read shows its clocks from the start when its moves note them.
@@ -61,6 +67,11 @@ void ClockPane::Follow() {
   if (shown != IsShown()) {
     Show(shown);
     GetParent()->Layout();
+  }
+  const bool blackBelow = Board.C.DTB.GetOrientation() == SOUTH;
+  if (blackBelow != BlackBelow) {
+    BlackBelow = blackBelow;
+    Refresh();  // the faces change places
   }
   for (const model::COLOR side : {model::WHITE, model::BLACK}) {
     if (!(faces[side] == Faces[side])) {

@@ -49,6 +49,7 @@ class ClockPane : public wxPanel {
   BoardPanel& Board;
   wxTimer Timer;
   std::array<Face, 2> Faces;
+  bool BlackBelow = false;  // the orientation the faces were last drawn for
   wxFont FaceFont;
   std::function<void()> LowTime;
   std::array<bool, 2> Warned{};  // by colour: the low time has been told

@@ -87,4 +87,10 @@ screenshot stepped
 right=$((BOARD_X + 8 * SQUARE))
 [ "$(pixels_differing flag stepped "150x$((8 * SQUARE))+$right+$BOARD_Y")" -gt 100 ] ||
   fail "the clocks did not change when stepping back"
+# Flip: the clocks change places with their players.
+top="140x56+$((right + 8))+$BOARD_Y"
+press "$FRAME" ctrl+f
+sleep 0.5
+screenshot flipped
+[ "$(pixels_differing stepped flipped "$top")" -gt 100 ] || fail "the clocks did not follow Flip"
 echo "clock game passed"

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "PollUntil.hpp"
 #include "gui/board/controller/BoardController.hpp"
 #include "support/SourceDirectory.hpp"
 
@@ -74,12 +75,7 @@ class BoardControllerTest : public ::testing::Test {
 
   // Polls while the engine thinks, for at most ten seconds.
   void AwaitEngine() {
-    const auto start = std::chrono::steady_clock::now();
-    while (Controller.IsThinking() &&
-           std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
-      Controller.Poll();
-      std::this_thread::sleep_for(milliseconds(1));
-    }
+    test::PollUntil(Controller, [this] { return !Controller.IsThinking(); });
   }
 
   // Plays the user's moves, each given as "e2e4", and waits for each answer.

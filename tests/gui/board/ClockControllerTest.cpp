@@ -5,9 +5,9 @@
 #include <boost/optional/optional_io.hpp>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "PollUntil.hpp"
 #include "gui/board/controller/BoardController.hpp"
 #include "support/SourceDirectory.hpp"
 
@@ -47,25 +47,14 @@ class ClockControllerTest : public ::testing::Test {
     Controller.SetUpPosition(fen);
   }
 
-  // Polls until the engine has answered, for at most ten seconds of real time.
   void AwaitEngine() {
-    const auto start = std::chrono::steady_clock::now();
-    while (Controller.IsThinking() &&
-           std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
-      Controller.Poll();
-      std::this_thread::sleep_for(milliseconds(1));
-    }
+    test::PollUntil(Controller, [this] { return !Controller.IsThinking(); });
   }
 
-  // Polls until the engine has answered once.
+  // Until the engine has answered once.
   void AwaitOneAnswer() {
     const std::size_t depth = Controller.G().Depth();
-    const auto start = std::chrono::steady_clock::now();
-    while (Controller.G().Depth() == depth &&
-           std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
-      Controller.Poll();
-      std::this_thread::sleep_for(milliseconds(1));
-    }
+    test::PollUntil(Controller, [this, depth] { return Controller.G().Depth() != depth; });
   }
 
   std::vector<std::string> GoCommands() const {
