@@ -298,5 +298,38 @@ TEST_F(BoardPanelTest, MoveTimeIsTakenOnlyWhenItIsAPositiveNumber) {
   }
 }
 
+// Typed characters, as the toolkit hands them to the board after their key.
+void Type(BoardPanel* panel, const std::vector<int>& codes) {
+  for (const int code : codes) {
+    wxKeyEvent event(wxEVT_CHAR);
+    event.m_keyCode = code;
+    event.SetEventObject(panel);
+    panel->GetEventHandler()->ProcessEvent(event);
+  }
+}
+
+TEST_F(BoardPanelTest, TwoClicksOrATypedMovePlayAndEscapeDropsAChoice) {
+  const auto click = [this](const char* square) {
+    Mouse(wxEVT_LEFT_DOWN, At(square), true);
+    Mouse(wxEVT_LEFT_UP, At(square));
+  };
+  click("e2");
+  click("e4");
+  EXPECT_EQ(Panel->C.G().Current().San, "e4");
+  Type(Panel, {'e', '5', WXK_RETURN});
+  EXPECT_EQ(Panel->C.G().Current().San, "e5");
+  Type(Panel, {'Q', 'h', '6', WXK_RETURN});  // no queen goes there
+  EXPECT_EQ(Panel->C.G().Current().San, "e5");
+  Type(Panel, {'N', 'f', '3', WXK_BACK, '4', WXK_ESCAPE, WXK_RETURN});
+  EXPECT_EQ(Panel->C.G().Current().San, "e5");
+  click("g1");
+  Type(Panel, {WXK_ESCAPE});
+  click("f3");
+  EXPECT_EQ(Panel->C.G().Current().San, "e5");
+  click("g1");
+  click("f3");
+  EXPECT_EQ(Panel->C.G().Current().San, "Nf3");
+}
+
 }  // namespace
 }  // namespace tarnel::gui
