@@ -76,7 +76,10 @@ void ClockPane::Follow() {
   for (const model::COLOR side : {model::WHITE, model::BLACK}) {
     if (!(faces[side] == Faces[side])) {
       Faces[side] = faces[side];
-      RefreshRect(FaceRect(PlaceOf(side)));
+      const wxRect rect = FaceRect(PlaceOf(side));
+      if (!rect.IsEmpty()) {
+        RefreshRect(rect);
+      }
     }
   }
   WatchLowTime();
@@ -131,7 +134,7 @@ wxRect ClockPane::FaceRect(int place) const {
   const int top = std::max(kMargin, board.GetTop());
   const int bottom = std::min(height - kMargin, board.GetBottom());
   const int y = place == 0 ? top : std::max(top + kFaceHeight + kMargin, bottom - kFaceHeight);
-  return wxRect(kMargin, y, GetClientSize().GetWidth() - 2 * kMargin, kFaceHeight);
+  return wxRect(kMargin, y, std::max(0, GetClientSize().GetWidth() - 2 * kMargin), kFaceHeight);
 }
 
 void ClockPane::OnSize(wxSizeEvent& event) {

@@ -30,14 +30,23 @@ const char* EventSoundId(model::SOUND sound) {
   return "message";
 }
 
+// The desktop's sound server only: where there is none, the sound card is not tried
+// directly, which would only fill the standard error with the sound library's complaints.
+bool EventSounds::Open() {
+  if (ca_context_create(&Context) != CA_SUCCESS) {
+    Context = nullptr;
+    return false;
+  }
+  return ca_context_set_driver(Context, "pulse") == CA_SUCCESS;
+}
+
 // A sound that cannot be played is logged at the debug level: a desktop without sound
 // is no fault of the game.
 void EventSounds::Play(model::SOUND sound) {
   if (!Enabled || Failed) {
     return;
   }
-  if (Context == nullptr && ca_context_create(&Context) != CA_SUCCESS) {
-    Context = nullptr;
+  if (Context == nullptr && !Open()) {
     Failed = true;
     BOOST_LOG_TRIVIAL(debug) << "No event sounds: libcanberra could not be set up.";
     return;

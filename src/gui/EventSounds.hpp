@@ -8,9 +8,9 @@ struct ca_context;
 
 namespace tarnel::gui {
 
-// The game's sounds, played through the desktop's event sounds (libcanberra and the sound
-// theme of the desktop). Where no sound can be played (no sound server, no theme) nothing
-// is heard and nothing else happens.
+// The game's sounds, played through the desktop's event sounds (libcanberra, the desktop's
+// sound server and its sound theme). Where no sound can be played (no sound server, no
+// theme) nothing is heard and nothing else happens.
 class EventSounds {
  public:
   EventSounds();
@@ -23,6 +23,8 @@ class EventSounds {
   bool IsEnabled() const { return Enabled; }
 
  private:
+  bool Open();
+
   bool Enabled = true;
   ca_context* Context = nullptr;  // made at the first sound
   bool Failed = false;            // no context could be made
