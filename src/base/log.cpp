@@ -1,6 +1,8 @@
 #include "base/log.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <boost/core/null_deleter.hpp>
@@ -65,13 +67,29 @@ class LogFailures {
   std::function<void(const std::string&)> Handler;
 };
 
-// Writes each record as one line straight to the file, emptied when it is opened. The first
-// failure to open or to write it is reported; the records after it are dropped.
+// Opens a log for appending. A run that is the file's only writer empties it first; while
+// another run on the same home still writes it (it holds a shared lock, dropped by the system
+// when that run ends), the file is kept and both append, each record at the end.
+int OpenLog(const boost::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    return fd;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+      ::ftruncate(fd, 0);
+    }
+  }
+  ::flock(fd, LOCK_SH | LOCK_NB);
+  return fd;
+}
+
+// Writes each record as one line straight to the end of the file. The first failure to
+// open or to write it is reported; the records after it are dropped.
 class FileBackend : public sinks::basic_formatted_sink_backend<char, sinks::synchronized_feeding> {
  public:
-  explicit FileBackend(boost::filesystem::path file)
-      : File(std::move(file)),
-        Fd(::open(File.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) {
+  explicit FileBackend(boost::filesystem::path file) : File(std::move(file)), Fd(OpenLog(File)) {
     if (Fd < 0) {
       Fail();
     }

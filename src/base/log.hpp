@@ -19,7 +19,8 @@ BOOST_LOG_ATTRIBUTE_KEYWORD(engine_path, "EnginePath", std::string)
 // Installs the two file sinks (in the folder logPath) and the console sink; called once,
 // first thing at start-up.
 // A log file that cannot be opened or written is told once, on standard error and to the
-// handler below, in a sentence that names it.
+// handler below, in a sentence that names it. Each log starts empty, unless another run on
+// the same home is still writing it: both then append to it.
 void TN_INIT_LOG(const boost::filesystem::path& logPath);
 
 // Sets who else hears of a log file that cannot be written (the window's status bar);

@@ -1,13 +1,13 @@
 #include "gui/MainFrame.hpp"
 
 #include <wx/aboutdlg.h>
-#include <wx/choicdlg.h>
 #include <wx/clipbrd.h>
 #include <wx/filedlg.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
+#include <wx/textdlg.h>
 
 #include <array>
 #include <boost/filesystem/operations.hpp>
@@ -15,9 +15,12 @@
 
 #include "base/DisplayText.hpp"
 #include "base/log.hpp"
+#include "gui/AnnotationMenu.hpp"
 #include "gui/StatusLine.hpp"
 #include "gui/board/BoardPanel.hpp"
+#include "gui/database/GameDatabase.hpp"
 #include "gui/database/OpeningStatus.hpp"
+#include "model/notation/CommentCommands.hpp"
 #include "tools/TarnelInstance.hpp"
 
 namespace tarnel::gui {
@@ -61,6 +64,8 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     p->SetFocus();
   });
   Moves->Bind(wxEVT_KEY_DOWN, &BoardPanel::HandleKey, p);  // the keys step there too
+  Moves->OnContextMenu(
+      [this](const model::GameState* node, wxPoint at) { ShowAnnotationMenu(node, at); });
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
   sizer->Add(p, 1, wxEXPAND);
   Clocks = new ClockPane(this, *p);
@@ -68,6 +73,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   sizer->Add(Moves, 0, wxEXPAND);
   SetSizer(sizer);
   Transfer = std::make_unique<GameTransfer>(*p, Dialogs());
+  Database = std::make_unique<GameDatabase>(*this, *p, Dialogs().Tell);
   p->OnGameChange([this] { FollowGame(); });
   menuBar->Append(new wxMenu, "Board");
   auto* viewMenu = getViewMenu();
@@ -75,6 +81,8 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   auto* gameMenu = GameMenu();
   menuBar->Append(gameMenu, "&Game");
   menuBar->Append(EngineMenu(), "&Engine");
+  menuBar->Append(Database->Menu(), "&Database");
+  menuBar->Append(AnnotationMenu(), "&Annotate");
 
   SetMenuBar(menuBar);
   Play = std::make_unique<PlayCommands>(*this, *p, *gameMenu, *viewMenu, [this] { FollowGame(); });
@@ -89,13 +97,18 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   if (options.GamePath) {
     const std::string path = options.GamePath->string();
     CallAfter([this, path] {
-      if (Transfer->Open(path)) {
-        GamePath = path;
-      }
+      Database->Open(path);
+      GamePath = path;
     });
   }
   SetLogFailureHandler([this](const std::string& sentence) {
     CallAfter([this, sentence] { p->ShowNotice(PrintableText(sentence)); });
+  });
+  // A folder that cannot be used, told last: the log's failures follow from it.
+  CallAfter([this] {
+    for (const std::string& notice : CM.TakeNotices()) {
+      p->ShowNotice(PrintableText(notice));
+    }
   });
   p->SetFocus();  // the arrow keys work before the board is first clicked
 }
@@ -321,18 +334,6 @@ GameTransfer::Asker MainFrame::Dialogs() {
   asker.Tell = [this](const std::string& sentence) {
     wxMessageBox(wxString::FromUTF8(PrintableText(sentence)), "Tarnel", wxOK | wxICON_ERROR, this);
   };
-  asker.ChooseGame = [this](const std::vector<GameSummary>& games) -> std::optional<std::size_t> {
-    wxArrayString lines;
-    for (std::size_t n = 0; n < games.size(); ++n) {
-      lines.Add(wxString::FromUTF8(PrintableText(SummaryLine(n, games[n]))));
-    }
-    wxSingleChoiceDialog dialog(this, "The file holds several games. Which one?", "Open a game",
-                                lines);
-    if (dialog.ShowModal() != wxID_OK) {
-      return std::nullopt;
-    }
-    return static_cast<std::size_t>(dialog.GetSelection());
-  };
   return asker;
 }
 
@@ -341,9 +342,8 @@ void MainFrame::OnOpen(wxCommandEvent&) {
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() == wxID_OK) {
     const std::string path = dialog.GetPath().utf8_string();
-    if (Transfer->Open(path)) {
-      GamePath = path;
-    }
+    Database->Open(path);
+    GamePath = path;
   }
 }
 
@@ -360,8 +360,10 @@ void MainFrame::OnSave(wxCommandEvent&) {
 }
 
 void MainFrame::OnCopy(wxCommandEvent& event) {
-  const std::string text =
-      event.GetId() == ID_CopyPgn ? Transfer->GamePgn() : Transfer->PositionFen();
+  CopyToClipboard(event.GetId() == ID_CopyPgn ? Transfer->GamePgn() : Transfer->PositionFen());
+}
+
+void MainFrame::CopyToClipboard(const std::string& text) {
   wxClipboardLocker locker;
   if (!locker || !wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)))) {
     Dialogs().Tell("The clipboard could not be opened; nothing was copied.");
@@ -377,6 +379,40 @@ void MainFrame::OnPaste(wxCommandEvent&) {
         !!locker && wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data);
   }
   Transfer->Paste(read ? data.GetText().utf8_string() : std::string());
+}
+
+void MainFrame::OnAnnotate(wxCommandEvent& event) {
+  switch (event.GetId()) {
+    case ID_Comment:
+      EditComment();
+      break;
+    case ID_CopyLine:
+      CopyToClipboard(p->C.LinePgn());
+      break;
+    default:
+      p->Edit([&event](BoardController& c) { return ApplyAnnotation(event.GetId(), c); });
+      break;
+  }
+}
+
+void MainFrame::EditComment() {
+  const model::GameState& node = p->C.G().Current();
+  const std::string about = node.Move ? "the move " + node.San : std::string("the game");
+  wxTextEntryDialog dialog(this, wxString::FromUTF8("Comment on " + about + ":"), "Comment",
+                           wxString::FromUTF8(model::notation::CommentWords(node.Comments)));
+  if (dialog.ShowModal() == wxID_OK) {
+    const std::string text = dialog.GetValue().utf8_string();
+    p->Edit([&text](BoardController& c) { return c.SetComment(text); });
+  }
+}
+
+// The menu is for the move clicked, which the board then shows.
+void MainFrame::ShowAnnotationMenu(const model::GameState* node, wxPoint at) {
+  if (node != nullptr) {
+    p->GoTo(*node);
+  }
+  std::unique_ptr<wxMenu> menu(AnnotationMenu(&p->C));
+  Moves->PopupMenu(menu.get(), at);
 }
 
 void MainFrame::OnExit(wxCommandEvent&) { Close(true); }
@@ -426,6 +462,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU(wxID_SAVE, MainFrame::OnSave)
   EVT_MENU_RANGE(ID_CopyPgn, ID_CopyFen, MainFrame::OnCopy)
   EVT_MENU(wxID_PASTE, MainFrame::OnPaste)
+  EVT_MENU_RANGE(ID_FirstAnnotation, ID_LastAnnotation, MainFrame::OnAnnotate)
 wxEND_EVENT_TABLE()
 // clang-format on
 

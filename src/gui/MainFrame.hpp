@@ -19,6 +19,7 @@
 namespace tarnel::gui {
 
 class BoardPanel;
+class GameDatabase;
 
 enum {
   ID_Hello = 1,
@@ -59,6 +60,7 @@ class MainFrame : public wxFrame {
   BoardPanel* GetBoard() const { return p; }
   MoveList* GetMoveList() const { return Moves; }
   GameTransfer& GetTransfer() { return *Transfer; }
+  GameDatabase& GetDatabase() { return *Database; }
 
  private:
   void OnHello(wxCommandEvent& event);
@@ -101,6 +103,12 @@ class MainFrame : public wxFrame {
   void OnSave(wxCommandEvent& event);
   void OnCopy(wxCommandEvent& event);
   void OnPaste(wxCommandEvent& event);
+  void CopyToClipboard(const std::string& text);
+
+  // The Annotate menu and the move list's context menu.
+  void OnAnnotate(wxCommandEvent& event);
+  void EditComment();
+  void ShowAnnotationMenu(const model::GameState* node, wxPoint at);
   GameTransfer::Asker Dialogs();
   void FollowGame();
 
@@ -109,6 +117,7 @@ class MainFrame : public wxFrame {
   ClockPane* Clocks = nullptr;
   std::unique_ptr<PlayCommands> Play;
   std::unique_ptr<GameTransfer> Transfer;
+  std::unique_ptr<GameDatabase> Database;
   std::string GamePath;  // the file last opened or saved
   ConfigManager CM;
   // The path each theme item stands for, by item id, as the menus show them.

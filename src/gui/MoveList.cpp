@@ -27,6 +27,7 @@ MoveList::MoveList(wxWindow* parent, Chooser choose)
   Bind(wxEVT_PAINT, &MoveList::OnPaint, this);
   Bind(wxEVT_SIZE, &MoveList::OnSize, this);
   Bind(wxEVT_LEFT_DOWN, &MoveList::OnLeftDown, this);
+  Bind(wxEVT_RIGHT_DOWN, &MoveList::OnRightDown, this);
 }
 
 void MoveList::Follow(const model::Game& game, int generation) {
@@ -189,13 +190,25 @@ void MoveList::OnSize(wxSizeEvent& event) {
   event.Skip();
 }
 
-void MoveList::OnLeftDown(wxMouseEvent& event) {
-  const wxPoint at = CalcUnscrolledPosition(event.GetPosition());
+const model::GameState* MoveList::NodeAt(wxPoint at) const {
+  const wxPoint logical = CalcUnscrolledPosition(at);
   for (std::size_t n = 0; n < Entries.size() && n < Places.size(); ++n) {
-    if (Entries[n].Node != nullptr && Places[n].Contains(at)) {
-      Choose(*Entries[n].Node);
-      return;
+    if (Entries[n].Node != nullptr && Places[n].Contains(logical)) {
+      return Entries[n].Node;
     }
+  }
+  return nullptr;
+}
+
+void MoveList::OnLeftDown(wxMouseEvent& event) {
+  if (const model::GameState* node = NodeAt(event.GetPosition())) {
+    Choose(*node);
+  }
+}
+
+void MoveList::OnRightDown(wxMouseEvent& event) {
+  if (AskMenu) {
+    AskMenu(NodeAt(event.GetPosition()), event.GetPosition());
   }
 }
 

@@ -24,6 +24,10 @@ class MoveList : public wxScrolledCanvas {
 
   MoveList(wxWindow* parent, Chooser choose);
 
+  // A right click on the list: the node of the move under it, or none, and where it was.
+  using MenuAsker = std::function<void(const model::GameState* node, wxPoint at)>;
+  void OnContextMenu(MenuAsker ask) { AskMenu = std::move(ask); }
+
   // Shows the history of game, laid out again when generation differs from the last one.
   void Follow(const model::Game& game, int generation);
 
@@ -40,11 +44,15 @@ class MoveList : public wxScrolledCanvas {
   void OnPaint(wxPaintEvent& event);
   void OnSize(wxSizeEvent& event);
   void OnLeftDown(wxMouseEvent& event);
+  void OnRightDown(wxMouseEvent& event);
+  // The node of the move drawn at a point of the window; none between moves.
+  const model::GameState* NodeAt(wxPoint at) const;
   void LoadFonts();
   const wxFont& FontOf(const model::notation::MoveListEntry& entry) const;
   wxRect OnScreen(const wxRect& logical) const;
 
   Chooser Choose;
+  MenuAsker AskMenu;
   std::vector<model::notation::MoveListEntry> Entries;
   std::vector<wxRect> Places;  // of each entry, in unscrolled coordinates
   std::unordered_map<const model::GameState*, std::size_t> EntryOf;

@@ -14,7 +14,7 @@ namespace tarnel::gui {
 class BoardPanel;
 
 enum {
-  ID_NewGameWith = 500,
+  ID_NewGameWith = 700,
   ID_Resign,
   ID_OfferDraw,
   ID_ClaimDraw,

@@ -9,7 +9,7 @@
 namespace tarnel::gui {
 
 // The piece and board sheets chosen in the theme menus, kept in the configuration's block
-// "Themes" under "Pieces" and "Board" (each a sheet's path as the menu listed it). It
+// "Themes" under "Pieces" and "Board", each by its name within its data root. It
 // registers with the process-wide configuration manager for as long as it lives.
 class ThemeSettings : public Configurable {
  public:
@@ -29,8 +29,10 @@ class ThemeSettings : public Configurable {
   std::optional<std::string> ChooseBoard(const std::string& path);
 
  private:
-  std::optional<std::string> Get(const std::string& key) const;
-  std::optional<std::string> Choose(const std::string& key, const std::string& path);
+  // kind is the theme folder ("pieces" or "boards") the stored name is looked for in.
+  std::optional<std::string> Get(const std::string& key, const std::string& kind) const;
+  std::optional<std::string> Choose(const std::string& key, const std::string& kind,
+                                    const std::string& path);
 
   std::function<void()> Apply;
 };

@@ -1,5 +1,6 @@
 #include "model/Game.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -476,6 +477,43 @@ void Game::AddCommentBefore(std::string text) {
 }
 
 void Game::AddNag(int nag) { H.Current().Nags.push_back(nag); }
+
+void Game::SetComments(std::vector<std::string> comments) {
+  H.Current().Comments = std::move(comments);
+}
+
+namespace {
+
+// The move's quality and the position's assessment are two groups of glyphs, one of each.
+int NagGroup(int nag) { return nag >= 1 && nag <= 9 ? 1 : (nag >= 10 && nag <= 19 ? 2 : nag); }
+
+}  // namespace
+
+void Game::ToggleNag(int nag) {
+  std::vector<int>& nags = H.Current().Nags;
+  const bool had = std::find(nags.begin(), nags.end(), nag) != nags.end();
+  nags.erase(std::remove_if(nags.begin(), nags.end(),
+                            [nag](int other) { return NagGroup(other) == NagGroup(nag); }),
+             nags.end());
+  if (!had) {
+    // The move's quality is written first, as players write "Nf3! +=".
+    nags.insert(NagGroup(nag) == 1 ? nags.begin() : nags.end(), nag);
+  }
+}
+
+void Game::SetMarks(PositionMarks marks) { H.Current().Marks = std::move(marks); }
+
+bool Game::PromoteLine() { return H.PromoteLine(); }
+
+bool Game::DeleteVariation() {
+  const GameState* start = VariationStart(H.Current());
+  if (start == nullptr) {
+    return false;
+  }
+  H.ToNode(start, &BRD, &State);
+  H.Erase(&BRD, &State);
+  return true;
+}
 
 FenState Game::GetState() const { return State; }
 

@@ -78,6 +78,18 @@ class Game {
   void AddComment(std::string text);
   void AddCommentBefore(std::string text);
   void AddNag(int nag);
+  // The comments after the current move, in place of the ones it had.
+  void SetComments(std::vector<std::string> comments);
+  // Gives the glyph to the current move, in place of another of its group (the move's
+  // quality, 1 to 9, or the position's assessment, 10 to 19); giving it again takes it away.
+  void ToggleNag(int nag);
+  void SetMarks(PositionMarks marks);
+
+  // Makes the line of the current position the main line; false when it is already.
+  bool PromoteLine();
+  // Removes the variation the current position lies in, from its first move on, and steps
+  // to the position it left; false on the main line.
+  bool DeleteVariation();
 
   FenState GetState() const;
   std::string GetFen() const;

@@ -136,6 +136,28 @@ void History::Erase(Board<PPiece>* board, FenState* state) {
   Delete(erased);
 }
 
+const GameState* VariationStart(const GameState& node) {
+  for (const GameState* step = &node; step->ParentState != nullptr; step = step->ParentState) {
+    if (step->ParentState->NextStates.front() != step) {
+      return step;
+    }
+  }
+  return nullptr;
+}
+
+bool History::PromoteLine() {
+  bool promoted = false;
+  for (GameState* step = CurrentState; step->ParentState != nullptr; step = step->ParentState) {
+    std::vector<GameState*>& siblings = step->ParentState->NextStates;
+    const auto at = std::find(siblings.begin(), siblings.end(), step);
+    if (at != siblings.begin()) {
+      std::rotate(siblings.begin(), at, at + 1);  // the others keep their order
+      promoted = true;
+    }
+  }
+  return promoted;
+}
+
 void History::Rewrite(Board<PPiece>* board, FenState* state) {
   CurrentState->FEN = Fen(board, *state).GetFen();
 }

@@ -9,6 +9,7 @@
 #include "model/Board.hpp"
 #include "model/ChessMove.hpp"
 #include "model/Fen.hpp"
+#include "model/Marks.hpp"
 #include "model/pieces/Piece.hpp"
 
 namespace tarnel::model {
@@ -25,6 +26,7 @@ struct GameState {
   std::vector<std::string> CommentsBefore;  // said before the move (opening a variation)
   std::vector<std::string> Comments;  // said after the move; on the first position, of the game
   std::vector<int> Nags;              // numeric annotation glyphs: 1 for "!", 2 for "?", ...
+  PositionMarks Marks;                // the squares and arrows drawn on this position
   std::uint32_t Ply = 0;              // half-moves from the first position
   // A pawn may really take on the en passant square of FEN; otherwise the position is the
   // same as without it.
@@ -36,6 +38,10 @@ struct GameState {
 bool IsSamePosition(const GameState& a, const GameState& b);
 // What IsSamePosition compares, as one text: equal keys are the same position.
 std::string PositionKey(const GameState& node);
+
+// The first move of the innermost variation that node lies in (node itself when it opens
+// one); none on the main line.
+const GameState* VariationStart(const GameState& node);
 
 // The tree of every position of a game as FEN texts, with a cursor on the position on the
 // board. Playing after stepping back starts a branch; erasing a node is the game's undo.
@@ -62,6 +68,9 @@ class History {
   void RestoreState();
   // Removes the current node with its subtree and steps back to its parent.
   void Erase(Board<PPiece>* board, FenState* state);
+  // Makes the line through the current node the main line at every branch on its way.
+  // False when it is the main line already.
+  bool PromoteLine();
   // Writes board and state into the current node, which keeps its place and its children.
   void Rewrite(Board<PPiece>* board, FenState* state);
   std::string GetFen() const;

@@ -10,86 +10,25 @@
 
 #include "model/Fen.hpp"
 #include "model/notation/PgnGame.hpp"
+#include "model/notation/PgnTokens.hpp"
+#include "model/notation/TextEncoding.hpp"
 #include "tools/FileStamp.hpp"
 
 namespace tarnel {
 
 namespace {
 
+using model::notation::IsPgnBlank;
+using model::notation::IsResult;
+using model::notation::IsSymbolChar;
+using model::notation::WithoutMoveNumber;
+
 constexpr int kEnd = -1;
 constexpr std::size_t kReadSize = 1 << 20;
 constexpr std::uint32_t kFirstMovesShown = 6;
 
-bool IsBlank(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
-bool IsAlnum(int c) { return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsSymbolChar(int c) {
-  return IsAlnum(c) || c == '_' || c == '+' || c == '#' || c == '=' || c == ':' || c == '-' ||
-         c == '/' || c == '.';
-}
-bool IsResult(std::string_view s) { return s == "1-0" || s == "0-1" || s == "1/2-1/2" || s == "*"; }
-
-// "12", "12." and "12..." stand before moves; "12...Nf6" holds one.
-std::string_view WithoutMoveNumber(std::string_view symbol) {
-  std::size_t digits = 0;
-  while (digits < symbol.size() && IsDigit(static_cast<unsigned char>(symbol[digits]))) {
-    ++digits;
-  }
-  if (digits == symbol.size()) {
-    return {};
-  }
-  if (digits > 0 && symbol[digits] != '.') {
-    return symbol;  // "0-0"
-  }
-  symbol.remove_prefix(digits);
-  while (!symbol.empty() && symbol.front() == '.') {
-    symbol.remove_prefix(1);
-  }
-  return symbol;
-}
-
-std::size_t Utf8SequenceLength(const std::string& text, std::size_t at) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(at);
-  const std::size_t length = lead < 0x80                   ? 1
-                             : lead >= 0xC2 && lead < 0xE0 ? 2
-                             : lead >= 0xE0 && lead < 0xF0 ? 3
-                             : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                           : 0;
-  if (length == 0 || at + length > text.size()) {
-    return 0;
-  }
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(at + k) & 0xC0) != 0x80) {
-      return 0;
-    }
-  }
-  return length;
-}
-
-// Tag values as UTF-8: a value that is not valid UTF-8 is taken as Latin-1, the PGN
-// standard's own encoding.
-std::string AsUtf8(std::string value) {
-  for (std::size_t at = 0; at < value.size();) {
-    const std::size_t length = Utf8SequenceLength(value, at);
-    if (length == 0) {
-      std::string converted;
-      for (const char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-          converted += c;
-        } else {
-          converted += static_cast<char>(0xC0 | (byte >> 6));
-          converted += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-      }
-      return converted;
-    }
-    at += length;
-  }
-  return value;
+bool IsAlnum(int c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 std::optional<IndexedTag> IndexedTagNamed(const std::string& name) {
@@ -246,7 +185,7 @@ class TagScanner {
     for (int c = In.Peek(); c != kEnd; c = In.Peek()) {
       if (c == '%' && AtLineStart) {
         SkipLine();
-      } else if (IsBlank(c)) {
+      } else if (IsPgnBlank(c)) {
         Get();
       } else {
         return;
@@ -410,7 +349,7 @@ class TagScanner {
     if (name == "FEN") {
       Start = StartOf(value);
     } else if (const auto tag = IndexedTagNamed(name)) {
-      Game->Tags[static_cast<std::size_t>(*tag)] = AsUtf8(std::move(value));
+      Game->Tags[static_cast<std::size_t>(*tag)] = model::notation::AsUtf8(std::move(value));
     }
   }
 

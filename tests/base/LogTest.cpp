@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "support/TempHome.hpp"
 #include "base/log.hpp"
+#include "support/TempHome.hpp"
 
 namespace fs = boost::filesystem;
 
@@ -124,6 +124,42 @@ TEST_F(LogTest, EachStartEmptiesBothFiles) {
 
   ExpectLines(ProgramLog(), {timeStamp + "> second run"});
   ExpectLines(EngineLog(), {});
+}
+
+// Two windows on one home: the second start keeps what the first wrote and still writes,
+// every record of both at the end of the file.
+TEST_F(LogTest, ASecondRunAppendsWhileTheFirstStillWrites) {
+  int started[2];
+  int next[2];
+  ASSERT_EQ(pipe(started), 0);
+  ASSERT_EQ(pipe(next), 0);
+  const fs::path folder = LogFolder();
+  const pid_t first = fork();
+  ASSERT_NE(first, -1);
+  if (first == 0) {
+    TN_INIT_LOG(folder);
+    BOOST_LOG_TRIVIAL(info) << "first window, before the second started";
+    char byte = 's';
+    const bool ok = write(started[1], &byte, 1) == 1 && read(next[0], &byte, 1) == 1;
+    BOOST_LOG_TRIVIAL(info) << "first window, after the second started";
+    _exit(ok ? 0 : 1);
+  }
+  char byte;
+  ASSERT_EQ(read(started[0], &byte, 1), 1);
+  RunProgram([&] {
+    TN_INIT_LOG(folder);
+    BOOST_LOG_TRIVIAL(info) << "second window";
+  });
+  ASSERT_EQ(write(next[1], &byte, 1), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(first, &status, 0), first);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  const std::string text = ReadFile(UserRoot() / "logs" / "tarnel.txt");
+  EXPECT_EQ(text.find('\0'), std::string::npos);
+  ExpectLines(ProgramLog(), {timeStamp + "> first window, before the second started",
+                             timeStamp + "> second window",
+                             timeStamp + "> first window, after the second started"});
 }
 
 // A log that cannot be opened (here a directory stands in its place) or cannot be written

@@ -28,7 +28,10 @@ blend() {  # blend R,G,B,ALPHA R,G,B -> R,G,B
   echo "$(((r * a + br * (255 - a)) / 255)),$(((g * a + bg * (255 - a)) / 255)),$(((b * a + bb * (255 - a)) / 255))"
 }
 LAST_MOVE_MARK=155,199,0,105
-HIGHLIGHT_MARK=255,0,0,120
+# The right button's marks: squares and arrows, green by default and red with Shift.
+GREEN_SQUARE_MARK=21,120,27,150
+RED_SQUARE_MARK=136,32,32,150
+GREEN_ARROW_MARK=21,120,27,170
 # The squares of the last move, which count as empty where no piece stands on them.
 LAST_DARK_RGB=$(blend "$LAST_MOVE_MARK" "$DARK_RGB")
 LAST_LIGHT_RGB=$(blend "$LAST_MOVE_MARK" "$LIGHT_RGB")
@@ -155,4 +158,28 @@ expect_colour() {  # expect_colour X Y R,G,B TOLERANCE WHAT
     sleep 0.25
   done
   fail "$5: ($(rgb_at "$(shot_file colour)" "$1" "$2")) at ($1, $2) is not near ($3)"
+}
+
+# Saves the game through the dialog into FILE, with Ctrl+S in the window FRAME.
+save_as() {  # save_as FILE
+  press "$FRAME" ctrl+s
+  local dialog
+  dialog=$(wait_window "Save the game" 10)
+  xdotool windowfocus --sync "$dialog"
+  xdotool key --delay 50 ctrl+a
+  xdotool type --delay 20 "$1"
+  sleep 0.5  # the dialog checks the name before it takes it
+  xdotool key Return
+  wait_window_gone "Save the game"
+  wait_for 5 test -s "$1" || fail "nothing was saved in $1"
+}
+
+# Quits the program with Ctrl+Q and starts it again from WORKDIR on FILE, waiting for its
+# board; FRAME holds the new window's id.
+reopen() {  # reopen WORKDIR FILE
+  press "$FRAME" ctrl+q
+  wait_exit 5
+  start_tarnel "$1" "$2"
+  FRAME=$(wait_window Tarnel)
+  wait_board
 }

@@ -80,17 +80,17 @@ clocks=$("$tool" --pgn "$pgn" | grep -o '\[%clk [0-9]:[0-9][0-9]:[0-9][0-9]\]' |
 extracted=$("$PGN_EXTRACT" -s -w1000 "$pgn" | grep -o '\[%clk [0-9]:[0-9][0-9]:[0-9][0-9]\]' | wc -l)
 [ "$extracted" -eq "$plies" ] || fail "pgn-extract reads $extracted clocks for $plies moves"
 
-# Stepping back shows the clocks noted with the moves, not the clocks at the end.
-press "$FRAME" Home Right
-sleep 0.5
-screenshot stepped
+# Flip: the clocks change places with their players (White's has run out, Black's not).
 right=$((BOARD_X + 8 * SQUARE))
-[ "$(pixels_differing flag stepped "150x$((8 * SQUARE))+$right+$BOARD_Y")" -gt 100 ] ||
-  fail "the clocks did not change when stepping back"
-# Flip: the clocks change places with their players.
 top="140x56+$((right + 8))+$BOARD_Y"
+screenshot ended
 press "$FRAME" ctrl+f
-sleep 0.5
-screenshot flipped
-[ "$(pixels_differing stepped flipped "$top")" -gt 100 ] || fail "the clocks did not follow Flip"
+wait_region ended flipped "$top" differs 5 || fail "the clocks did not follow Flip"
+press "$FRAME" ctrl+f
+wait_region ended flag "$top" same 5 || fail "the clocks did not come back with Flip"
+
+# Stepping back shows the clocks noted with the moves, not the clocks at the end.
+press "$FRAME" Home Right Right
+wait_region flag stepped "150x$((8 * SQUARE))+$right+$BOARD_Y" differs 5 ||
+  fail "the clocks did not change when stepping back"
 echo "clock game passed"

@@ -19,20 +19,6 @@ printf '{ "BoardPanel": { "EngineMoveTime": "100", "EnginePath": "%s" } }\n' "$w
 recording_engine "$work/engine" "$STOCKFISH"
 answers() { grep -c '^bestmove' "$work/answered.txt" 2>/dev/null || true; }
 
-# Saves the game through the dialog into FILE.
-save_as() {  # save_as FILE
-  press "$FRAME" ctrl+s
-  local dialog
-  dialog=$(wait_window "Save the game" 10)
-  xdotool windowfocus --sync "$dialog"
-  xdotool key --delay 50 ctrl+a
-  xdotool type --delay 20 "$1"
-  sleep 0.5  # the dialog checks the name before it takes it
-  xdotool key Return
-  wait_window_gone "Save the game"
-  wait_for 5 test -s "$1" || fail "nothing was saved in $1"
-}
-
 open_board "$work"
 wait_for 10 grep -q '^ucinewgame' "$work/received.txt" || fail "Stockfish was not started"
 moves=""
@@ -56,12 +42,7 @@ echo "played: $moves"
   fail "tarnel-pgn reads other moves: $("$PGN_TOOL" --uci "$work/played.pgn")"
 grep -q '^\[Black "Stockfish' "$work/played.pgn" || fail "the engine is not named as Black"
 grep -q '^\[Date "[0-9]\{4\}\.[0-9][0-9]\.[0-9][0-9]"\]' "$work/played.pgn" || fail "no date"
-press "$FRAME" ctrl+q
-wait_exit 5
-
-start_tarnel "$work" "$work/played.pgn"
-FRAME=$(wait_window Tarnel)
-wait_board
+reopen "$work" "$work/played.pgn"
 sleep 0.5
 screenshot opened
 [ "$(pixels_differing played opened "$((SQUARE * 8))x$((SQUARE * 8))+$BOARD_X+$BOARD_Y")" -eq 0 ] ||

@@ -143,15 +143,21 @@ hover() {  # hover WINDOW X Y
 # (xdotool matches names without regard to case, so the frame itself is left out).
 choose_menu_item() {  # choose_menu_item WINDOW X ITEM_Y
   click "$1" "$2" 12
+  local menu
+  menu=$(wait_menu "$1") || fail "the menu at x=$2 did not open"
+  sleep 0.2
+  click "$menu" 40 "$3"
+}
+
+# Waits up to five seconds for a menu of the program's WINDOW to open and prints its id.
+wait_menu() {  # wait_menu WINDOW
   local menu=""
   for ((n = 0; n < 50; n++)); do
     menu=$(xdotool search --onlyvisible --name '^tarnel$' 2>/dev/null | grep -vx "$1" | head -n1 || true)
-    [ -n "$menu" ] && break
+    [ -n "$menu" ] && echo "$menu" && return 0
     sleep 0.1
   done
-  [ -n "$menu" ] || fail "the menu at x=$2 did not open"
-  sleep 0.2
-  click "$menu" 40 "$3"
+  return 1
 }
 
 screenshot() {  # screenshot NAME -> E2E_OUTPUT_DIR/NAME.png

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A start that cannot set up the user directory or read a configuration file ends with a
-# clear error on standard error and in a message box, status 1, and the file untouched.
+# A start that cannot read a configuration file ends with a clear error on standard error
+# and in a message box, status 1, and the file untouched.
 source "$(dirname "$0")/lib.sh"
 
 start_xvfb
@@ -25,9 +25,29 @@ expect_start_error() {
   rm -rf "$E2E_TMP/before"
 }
 
+# A home that is missing is made with its parents; one that cannot be written leaves the
+# program on its defaults, and it says once which folder it could not write.
+new_home
+export HOME=$HOME/missing/deeper
+start_tarnel "$(new_dir work0)"
+window=$(wait_window Tarnel)
+[ -d "$HOME/.tarnel/logs" ] || fail "the missing home was not made"
+press "$window" ctrl+q
+wait_exit
+[ "$TARNEL_STATUS" -eq 0 ] || fail "tarnel ended with status $TARNEL_STATUS in a missing home"
+
 new_home
 echo "a plain file" >"$HOME/.tarnel"
-expect_start_error plain_file_as_user_directory "$(new_dir work1)" "$HOME/.tarnel" "File exists"
+start_tarnel "$(new_dir work1)"
+window=$(wait_window Tarnel)
+screenshot unwritable_home
+press "$window" ctrl+q
+wait_exit
+[ "$TARNEL_STATUS" -eq 0 ] || fail "tarnel ended with status $TARNEL_STATUS in an unwritable home"
+told=$(cat "$E2E_OUTPUT_DIR/stdout.txt" "$E2E_OUTPUT_DIR/stderr.txt" |
+  grep -c "Tarnel cannot write to the folder \"$HOME/.tarnel\"" || true)
+[ "$told" -eq 1 ] || fail "the unwritable folder was told $told times, not once"
+[ "$(cat "$HOME/.tarnel")" = "a plain file" ] || fail "the plain file in the home was changed"
 
 new_home
 mkdir -p "$HOME/.tarnel"

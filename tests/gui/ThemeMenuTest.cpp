@@ -150,8 +150,9 @@ TEST_F(ThemeMenuTest, AChoiceIsCheckedAndUsedAgainAtTheNextStart) {
   EXPECT_EQ(Checked(Menu("Pieces")), std::vector<std::string>{"Wood grain"});
   boost::property_tree::ptree saved;
   boost::property_tree::read_json((UserRoot / "config.json").string(), saved);
-  EXPECT_EQ(saved.get<std::string>("Themes.Pieces"), wood);
-  EXPECT_EQ(saved.get<std::string>("Themes.Board"), "assets/boards/slate_blue.png");
+  // Stored by name within their data roots, so any working folder finds them.
+  EXPECT_EQ(saved.get<std::string>("Themes.Pieces"), "wood_grain.png");
+  EXPECT_EQ(saved.get<std::string>("Themes.Board"), "slate_blue.png");
 
   Start();
   EXPECT_EQ(ActiveSkin().GetPiecesPath(), wood);

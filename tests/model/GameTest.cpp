@@ -207,6 +207,21 @@ TEST(GameTest, ThreefoldRepetitionAlongTheLine) {
   EXPECT_EQ(BoardField(game), "rnbqkb1r/pppppppp/5n2/8/8/8/PPPPPPPP/RNBQKBNR");
 }
 
+// An en passant square makes a position of its own only where a pawn may take there.
+TEST(GameTest, ThreefoldSeesAnEnPassantSquareOnlyWhereItCounts) {
+  Game idle(kStart);
+  ASSERT_TRUE(Play(idle, "e2e4 g8f6 g1f3 f6g8 f3g1 g8f6 g1f3 f6g8"));
+  EXPECT_FALSE(idle.IsDrawByThreefold());
+  ASSERT_TRUE(Play(idle, "f3g1"));  // the position after e4 a third time, black to move
+  EXPECT_TRUE(idle.IsDrawByThreefold());
+
+  Game usable("4k3/3p4/8/4P3/8/8/8/4K3 b - - 0 1");
+  ASSERT_TRUE(Play(usable, "d7d5 e1e2 e8e7 e2e1 e7e8 e1e2 e8e7 e2e1 e7e8"));
+  EXPECT_FALSE(usable.IsDrawByThreefold());  // e5xd6 was possible the first time
+  ASSERT_TRUE(Play(usable, "e1e2 e8e7 e2e1 e7e8"));
+  EXPECT_TRUE(usable.IsDrawByThreefold());
+}
+
 TEST(GameTest, ThreefoldCountsOnlyTheCurrentLine) {
   Game game(kStart);
   ASSERT_TRUE(Play(game, "g1f3 g8f6 f3g1 f6g8"));

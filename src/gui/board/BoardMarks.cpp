@@ -1,10 +1,16 @@
 #include "gui/board/BoardMarks.hpp"
 
-#include <algorithm>
-
 namespace tarnel::gui {
 
 namespace {
+
+// Green, red, blue and yellow, in the order of MARK_COLOR.
+const unsigned char kMarkRgb[][3] = {{21, 120, 27}, {136, 32, 32}, {0, 48, 136}, {230, 143, 0}};
+
+wxColour MarkTint(model::MARK_COLOR color, unsigned char alpha) {
+  const unsigned char* rgb = kMarkRgb[color];
+  return wxColour(rgb[0], rgb[1], rgb[2], alpha);
+}
 
 MoveSquares SquaresOf(const model::ChessMove& move) { return MoveSquares{move.From, move.To}; }
 
@@ -64,13 +70,16 @@ const LegalTargets& BoardMarks::TargetsFrom(model::Game& game, model::Coord squa
   return Targets;
 }
 
-void ToggleHighlight(std::vector<model::Coord>& highlights, model::Coord square) {
-  const auto found = std::find(highlights.begin(), highlights.end(), square);
-  if (found == highlights.end()) {
-    highlights.push_back(square);
-  } else {
-    highlights.erase(found);
+model::MARK_COLOR MarkColorFor(bool shift, bool alt, bool ctrl) {
+  const bool other = alt || ctrl;
+  if (shift) {
+    return other ? model::YELLOW : model::RED;
   }
+  return other ? model::BLUE : model::GREEN;
 }
+
+wxColour SquareMarkTint(model::MARK_COLOR color) { return MarkTint(color, 150); }
+
+wxColour ArrowMarkTint(model::MARK_COLOR color) { return MarkTint(color, 170); }
 
 }  // namespace tarnel::gui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <wx/colour.h>
+
 #include <boost/optional.hpp>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "model/ChessMove.hpp"
 #include "model/Coord.hpp"
 #include "model/Game.hpp"
+#include "model/Marks.hpp"
 
 namespace tarnel::gui {
 
@@ -54,7 +57,14 @@ class BoardMarks {
   LegalTargets Targets;
 };
 
-// A right click on a highlighted square removes its highlight; on any other it adds one.
-void ToggleHighlight(std::vector<model::Coord>& highlights, model::Coord square);
+// The colour of a mark drawn with the right button, as on the chess servers: green, red
+// with Shift, blue with Alt (or Ctrl, since window managers often keep Alt with a drag for
+// themselves), yellow with Shift and Alt.
+model::MARK_COLOR MarkColorFor(bool shift, bool alt, bool ctrl);
+
+// The translucent tints marks are drawn in. None is of the check's red: the red mark is a
+// darker, browner one.
+wxColour SquareMarkTint(model::MARK_COLOR color);
+wxColour ArrowMarkTint(model::MARK_COLOR color);
 
 }  // namespace tarnel::gui

@@ -194,6 +194,12 @@ void BoardPanel::Step(BoardController::STEP step) {
   }
 }
 
+void BoardPanel::Edit(const std::function<bool(BoardController&)>& edit) {
+  if (edit(C)) {
+    ShowChange(false);
+  }
+}
+
 void BoardPanel::TakeBack() {
   C.TakeBack();
   ShowChange(false);
@@ -332,9 +338,6 @@ void BoardPanel::render(wxDC& dc) {
   if (!dragged) {
     DrawChoice();
   }
-  for (const auto& square : C.HLS) {
-    dtb.HighlightSquare(square.i, square.j);
-  }
   if (dragged) {
     DrawTargets(*dragged);
   }
@@ -344,8 +347,8 @@ void BoardPanel::render(wxDC& dc) {
       dtb.DrawPieceOnMouse((*piece)->GetName());
     }
   }
-  for (const auto& arrow : C.Arrows) {
-    dtb.DrawArrow(arrow.first.i, arrow.first.j, arrow.second.i, arrow.second.j);
+  for (const model::ArrowMark& arrow : C.Marks().Arrows) {
+    dtb.DrawArrow(arrow.From.i, arrow.From.j, arrow.To.i, arrow.To.j, ArrowMarkTint(arrow.Color));
   }
   if (const auto pawn = C.G().GetNextPromotingPawn()) {
     dtb.DrawPromote(pawn->i, pawn->j, (*C.G().GetPiece(*pawn))->GetColor());
@@ -371,6 +374,9 @@ void BoardPanel::DrawMarks() {
   }
   if (const auto king = Marks.CheckedKing()) {
     C.DTB.TintSquare(king->i, king->j, C.DTB.CheckColor);
+  }
+  for (const model::SquareMark& mark : C.Marks().Squares) {
+    C.DTB.TintSquare(mark.Square.i, mark.Square.j, SquareMarkTint(mark.Color));
   }
 }
 
@@ -487,7 +493,7 @@ void BoardPanel::HandleMouse(wxMouseEvent& event) {
     EndLeftGesture(square);
   }
   if (event.RightUp()) {
-    EndRightGesture(square);
+    EndRightGesture(square, MarkColorFor(event.ShiftDown(), event.AltDown(), event.ControlDown()));
   }
   if (event.LeftDown()) {
     StartLeftGesture(square);
@@ -541,19 +547,28 @@ void BoardPanel::ClickSquare(const model::Coord& square) {
   Chosen = choosable ? boost::make_optional(square) : boost::none;
 }
 
-void BoardPanel::EndRightGesture(const boost::optional<model::Coord>& square) {
+// The marks are the position's: kept in its node, they are drawn whenever it is shown.
+void BoardPanel::EndRightGesture(const boost::optional<model::Coord>& square,
+                                 model::MARK_COLOR color) {
+  bool marked = false;
   if (PremoveCancelled) {
     PremoveCancelled = false;
   } else if (UA.WasDragging) {
     const auto from = UA.ArrowStartingSquare;
     if (square && from && *square != *from) {
-      C.Arrows.emplace_back(*from, *square);
+      C.ToggleMark(model::ArrowMark{*from, *square, color});
+      marked = true;
     }
     UA.ArrowStartingSquare = boost::none;
   } else if (square) {
-    ToggleHighlight(C.HLS, *square);
+    C.ToggleMark(model::SquareMark{*square, color});
+    marked = true;
   }
-  Refresh();
+  if (marked) {
+    ShowChange(false);  // the move list and the saved state follow it
+  } else {
+    Refresh();
+  }
 }
 
 void BoardPanel::StartLeftGesture(const boost::optional<model::Coord>& square) {
@@ -561,8 +576,6 @@ void BoardPanel::StartLeftGesture(const boost::optional<model::Coord>& square) {
   const auto pawn = C.G().GetNextPromotingPawn();
   if (!pawn) {
     UA.DraggingPieceSquare = square;
-    C.HLS.clear();
-    C.Arrows.clear();
   } else if (square) {
     ChoosePromotion(*pawn, *square);
   }

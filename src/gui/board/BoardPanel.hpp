@@ -23,8 +23,9 @@
 namespace tarnel::gui {
 
 // The window the board is shown and played in: left drag moves a piece, a left press on
-// the picker completes a promotion, a right click highlights a square, a right drag draws
-// an arrow; the arrow keys, Home and End step through the game's history. The board
+// the picker completes a promotion, a right click marks a square, a right drag draws an
+// arrow (both kept with the position, in a colour chosen by Shift, Alt and Ctrl); the arrow
+// keys, Home and End step through the game's history. The board
 // marks the last move, a king in check and, during a drag, where the piece may go; moves
 // not made by hand slide to their squares.
 class BoardPanel : public wxPanel, public Configurable, public View {
@@ -55,7 +56,10 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   void ShowGame(std::unique_ptr<model::notation::PgnGame> game, bool position);
   // The move list's click: the position of that node.
   void GoTo(const model::GameState& node);
-  // Called after every change the panel shows: a move, a step, a new game.
+  // An edit of the game through the controller (an annotation, a variation promoted or
+  // deleted, an undo), shown when it was made.
+  void Edit(const std::function<bool(BoardController&)>& edit);
+  // Called after every change the panel shows: a move, a step, a new game, an edit.
   void OnGameChange(std::function<void()> follower) { FollowChange = std::move(follower); }
 
   // The Game menu.
@@ -126,7 +130,7 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   void ConfigureColorAndOrientation();
 
   void EndLeftGesture(const boost::optional<model::Coord>& square);
-  void EndRightGesture(const boost::optional<model::Coord>& square);
+  void EndRightGesture(const boost::optional<model::Coord>& square, model::MARK_COLOR color);
   void StartLeftGesture(const boost::optional<model::Coord>& square);
   void ChoosePromotion(const model::Coord& pawn, const model::Coord& square);
   void FollowDrag();

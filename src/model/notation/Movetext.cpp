@@ -15,9 +15,7 @@ class MovetextWalk {
   MovetextWalk(MovetextVisitor& visitor, const FenState& start) : Visitor(visitor), Start(start) {}
 
   void Walk(const GameState& root) {
-    for (const std::string& comment : root.Comments) {
-      Visitor.Comment(comment);
-    }
+    Visitor.Comments(root);
     Tasks.push_back({LINE, &root});
     while (!Tasks.empty()) {
       const Task task = Tasks.back();
@@ -86,10 +84,8 @@ class MovetextWalk {
     for (int nag : node.Nags) {
       Visitor.Nag(nag);
     }
-    for (const std::string& comment : node.Comments) {
-      Visitor.Comment(comment);
-      NeedNumber = true;
-    }
+    Visitor.Comments(node);
+    NeedNumber = NeedNumber || !node.Comments.empty();
   }
 
   MovetextVisitor& Visitor;
@@ -99,6 +95,12 @@ class MovetextWalk {
 };
 
 }  // namespace
+
+void MovetextVisitor::Comments(const GameState& node) {
+  for (const std::string& comment : node.Comments) {
+    Comment(comment);
+  }
+}
 
 void WalkMovetext(const GameState& root, MovetextVisitor& visitor) {
   MovetextWalk(visitor, Fen(root.FEN).GetState()).Walk(root);

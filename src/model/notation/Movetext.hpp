@@ -12,6 +12,9 @@ class MovetextVisitor {
  public:
   virtual ~MovetextVisitor() = default;
   virtual void Comment(const std::string& text) = 0;
+  // What was said after node's move (on the first position, of the game); by default each
+  // of its comments told to Comment.
+  virtual void Comments(const GameState& node);
   // number is "12." before a White move, "12..." before a Black move that opens a line or
   // follows a comment or a variation, and empty otherwise.
   virtual void Move(const GameState& node, const std::string& number) = 0;

@@ -2,25 +2,37 @@
 
 namespace tarnel::model::notation {
 
-namespace {
+const std::vector<NagSymbol>& MoveSymbols() {
+  static const std::vector<NagSymbol> kSymbols = {{1, "!"},  {2, "?"},  {3, "!!"},
+                                                  {4, "??"}, {5, "!?"}, {6, "?!"}};
+  return kSymbols;
+}
 
-// The glyphs 1 to 6 as suffixes of a move.
-constexpr std::string_view kSuffixes[] = {"!", "?", "!!", "??", "!?", "?!"};
-constexpr int kSuffixCount = 6;
-
-}  // namespace
+const std::vector<NagSymbol>& PositionSymbols() {
+  static const std::vector<NagSymbol> kSymbols = {{10, "="},       {14, "+="},     {15, "=+"},
+                                                  {16, "\u00b1"},  {17, "\u2213"}, {18, "+\u2212"},
+                                                  {19, "\u2212+"}, {13, "\u221e"}};
+  return kSymbols;
+}
 
 std::string NagText(int nag) {
-  if (nag >= 1 && nag <= kSuffixCount) {
-    return std::string(kSuffixes[nag - 1]);
+  for (const NagSymbol& symbol : MoveSymbols()) {
+    if (symbol.Nag == nag) {
+      return symbol.Text;
+    }
+  }
+  for (const NagSymbol& symbol : PositionSymbols()) {
+    if (symbol.Nag == nag) {
+      return std::string(" ") + symbol.Text;
+    }
   }
   return " $" + std::to_string(nag);
 }
 
 int SuffixNag(std::string_view suffix) {
-  for (int k = 0; k < kSuffixCount; ++k) {
-    if (suffix == kSuffixes[k]) {
-      return k + 1;
+  for (const NagSymbol& symbol : MoveSymbols()) {
+    if (suffix == symbol.Text) {
+      return symbol.Nag;
     }
   }
   return 0;

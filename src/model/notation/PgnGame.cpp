@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/LineCursor.hpp"
+#include "model/notation/CommentCommands.hpp"
 #include "model/notation/CoordinateMove.hpp"
 #include "model/notation/San.hpp"
 #include "model/notation/TextEncoding.hpp"
@@ -92,6 +93,21 @@ std::string PgnGameBuilder::Tag(const std::string& name, const std::string& valu
   return "";
 }
 
+namespace {
+
+// The comment's square marks and arrows go to the position's marks, its words to its
+// comments.
+void AddComment(Game& game, const std::string& text) {
+  PositionMarks marks = game.Current().Marks;
+  std::string words = ReadMarks(text, marks);
+  game.SetMarks(std::move(marks));
+  if (!words.empty() || text.empty()) {  // a comment of marks alone leaves no words
+    game.AddComment(std::move(words));
+  }
+}
+
+}  // namespace
+
 // The game is made at the first thing after the tags, from the position they give.
 Game& PgnGameBuilder::Current() {
   if (!Built) {
@@ -99,8 +115,8 @@ Game& PgnGameBuilder::Current() {
     for (const PgnTag& tag : Tags) {
       Built->SetTag(tag.Name, tag.Value);
     }
-    for (std::string& comment : GameComments) {
-      Built->GetGame().AddComment(std::move(comment));
+    for (const std::string& comment : GameComments) {
+      AddComment(Built->GetGame(), comment);
     }
     GameComments.clear();
   }
@@ -136,7 +152,7 @@ void PgnGameBuilder::Comment(std::string text) {
   } else if (AtVariationStart) {
     CommentsBefore.push_back(std::move(text));
   } else {
-    Current().AddComment(std::move(text));
+    AddComment(Current(), text);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/notation/Nag.hpp"
+#include "model/notation/PgnTokens.hpp"
 #include "model/notation/TextEncoding.hpp"
 
 namespace tarnel::model::notation {
@@ -13,36 +14,6 @@ namespace {
 constexpr int kEnd = std::char_traits<char>::eof();
 // No move or result is longer; a longer word is kept to this length, enough to quote it.
 constexpr std::size_t kLongestSymbol = 64;
-
-bool IsBlank(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-bool IsSymbolChar(int c) {
-  return std::isalnum(c) || c == '_' || c == '+' || c == '#' || c == '=' || c == ':' || c == '-' ||
-         c == '/' || c == '.';
-}
-
-bool IsResult(std::string_view s) { return s == "1-0" || s == "0-1" || s == "1/2-1/2" || s == "*"; }
-
-// "12", "12." and "12..." stand before moves; "12...Nf6" holds one.
-std::string_view WithoutMoveNumber(std::string_view symbol) {
-  std::size_t digits = 0;
-  while (digits < symbol.size() && std::isdigit(static_cast<unsigned char>(symbol[digits]))) {
-    ++digits;
-  }
-  if (digits == symbol.size()) {
-    return {};
-  }
-  if (digits > 0 && symbol[digits] != '.') {
-    return symbol;  // "0-0"
-  }
-  symbol.remove_prefix(digits);
-  while (!symbol.empty() && symbol.front() == '.') {
-    symbol.remove_prefix(1);
-  }
-  return symbol;
-}
 
 }  // namespace
 
@@ -66,7 +37,7 @@ void PgnReader::SkipBlanks() {
   for (int c = Peek(); c != kEnd; c = Peek()) {
     if (c == '%' && AtLineStart) {
       SkipLine();
-    } else if (IsBlank(c)) {
+    } else if (IsPgnBlank(c)) {
       Get();
     } else {
       return;
@@ -149,7 +120,7 @@ std::string PgnReader::ReadBraceComment(std::string* text) {
     if (c == '}') {
       return "";
     }
-    if (IsBlank(c)) {
+    if (IsPgnBlank(c)) {
       space = !text->empty();
       continue;
     }
@@ -167,7 +138,7 @@ std::string PgnReader::ReadLineComment() {
   bool space = false;
   for (int c = Peek(); c != kEnd && c != '\n'; c = Peek()) {
     Get();
-    if (IsBlank(c)) {
+    if (IsPgnBlank(c)) {
       space = !text.empty();
       continue;
     }

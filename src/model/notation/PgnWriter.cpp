@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/notation/CommentCommands.hpp"
 #include "model/notation/Movetext.hpp"
 
 namespace tarnel::model::notation {
@@ -124,6 +125,18 @@ class MovetextWriter : public MovetextVisitor {
   }
 
   void Comment(const std::string& text) override { Filler.AddComment(text); }
+  // The position's marks go into its first comment, before the words.
+  void Comments(const GameState& node) override {
+    if (node.Marks.Empty()) {
+      MovetextVisitor::Comments(node);
+      return;
+    }
+    const std::vector<std::string>& comments = node.Comments;
+    Filler.AddComment(CommentWithMarks(comments.empty() ? "" : comments.front(), node.Marks));
+    for (std::size_t n = 1; n < comments.size(); ++n) {
+      Filler.AddComment(comments[n]);
+    }
+  }
   void Move(const GameState& node, const std::string& number) override {
     if (!number.empty()) {
       Filler.Add(number);

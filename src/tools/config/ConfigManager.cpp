@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <boost/filesystem/operations.hpp>
 #include <boost/property_tree/json_parser.hpp>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "base/AtomicFile.hpp"
 #include "base/log.hpp"
@@ -142,6 +145,11 @@ std::optional<std::string> ReadBackProblem(const std::string& text) {
   return std::nullopt;
 }
 
+std::string CannotWriteFolder(const fs::path& folder, const std::string& reason) {
+  return "Tarnel cannot write to the folder \"" + folder.string() + "\" (" + reason +
+         "): it runs with its default settings and keeps none.";
+}
+
 }  // namespace
 
 fs::path HomeDirectory(const char* homeVariable, const passwd* account) {
@@ -189,23 +197,33 @@ ConfigManager::ConfigManager()
   ReadConfiguration();
 }
 
+// A folder that cannot be made or written leaves the program on its defaults, told once.
 void ConfigManager::CreateUserDirectories() {
   for (const fs::path& directory :
        {UserRoot, UserRoot / "pieces", UserRoot / "boards", UserRoot / "logs"}) {
-    fs::create_directory(directory);
+    boost::system::error_code error;
+    fs::create_directories(directory, error);
+    if (error) {
+      Tell(CannotWriteFolder(directory, error.message()));
+      return;
+    }
+  }
+  if (::access(UserRoot.c_str(), W_OK) != 0) {
+    Tell(CannotWriteFolder(UserRoot, std::strerror(errno)));
   }
 }
 
 // "config.json" in the user directory wins; otherwise the first root that holds a file
 // "config" gives the defaults. Files of several roots are never merged.
 void ConfigManager::ReadConfiguration() {
-  if (fs::exists(ConfigFile)) {
+  boost::system::error_code error;
+  if (fs::exists(ConfigFile, error)) {
     ReadJsonFile(ConfigFile, Configuration);
     return;
   }
   for (const fs::path& root : Roots) {
     const fs::path defaults = root / ConfigFile.stem();
-    if (fs::exists(defaults)) {
+    if (fs::exists(defaults, error)) {
       ReadJsonFile(defaults, Configuration);
       return;
     }
@@ -314,13 +332,23 @@ std::vector<std::string> ConfigManager::ListThemes(const std::string& kind, std:
   for (const fs::path& root : Roots) {
     std::vector<fs::path>& entries = byRoot.emplace_back();
     const fs::path directory = root / kind;
-    if (!fs::exists(directory)) {
+    boost::system::error_code error;
+    if (!fs::exists(directory, error)) {
       continue;
     }
-    for (const fs::directory_entry& node : fs::directory_iterator(directory)) {
-      if (node.path().extension() != ".LICENSE") {  // the licence kept beside a sheet
-        entries.push_back(node.path());
+    for (fs::directory_iterator node(directory, error), end; !error && node != end;
+         node.increment(error)) {
+      if (node->path().extension() != ".LICENSE") {  // the licence kept beside a sheet
+        entries.push_back(node->path());
       }
+    }
+    if (error) {
+      entries.clear();
+      if (UnreadableThemeFolders.insert(directory.string()).second) {
+        Tell("The themes in \"" + directory.string() + "\" cannot be read (" + error.message() +
+             "): they are left out.");
+      }
+      continue;
     }
     std::sort(entries.begin(), entries.end(),
               [](const fs::path& a, const fs::path& b) { return SortKey(a) < SortKey(b); });
@@ -343,6 +371,13 @@ std::vector<std::string> ConfigManager::ListThemes(const std::string& kind, std:
   }
   return themes;
 }
+
+void ConfigManager::Tell(const std::string& sentence) {
+  BOOST_LOG_TRIVIAL(warning) << sentence;
+  Notices.push_back(sentence);
+}
+
+std::vector<std::string> ConfigManager::TakeNotices() { return std::exchange(Notices, {}); }
 
 fs::path ConfigManager::GetLogPath() { return UserRoot / "logs"; }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,13 @@ constexpr int CONFIG_MAX_DEPTH = 64;
 
 // Where tarnel keeps and finds its files: the user directory ~/.tarnel with its "pieces",
 // "boards" and "logs" directories, the configuration file in it, and the data roots that
-// hold the piece and board themes. Errors of the file system and of the JSON parser are
-// not caught here: they reach the caller.
+// hold the piece and board themes. A folder that cannot be made or written, or a theme
+// folder that cannot be read, is passed over and told once (TakeNotices); errors of the JSON
+// parser reach the caller.
 class ConfigManager {
  public:
-  // Creates the user directories and reads "config.json", or else the first "config"
-  // found in the data roots. A file that cannot be read, is not JSON or passes a limit
+  // Creates the user directories, with their parents, and reads "config.json", or else the first
+  // "config" found in the data roots. A file that cannot be read, is not JSON or passes a limit
   // above raises a json_parser_error naming it.
   ConfigManager();
   ConfigManager(const ConfigManager&) = default;
@@ -53,6 +55,11 @@ class ConfigManager {
   std::vector<std::string> ListBoardThemes(
       std::size_t room = std::numeric_limits<std::size_t>::max());
 
+  // The sentences of what could not be done, each once, since the last call: a user folder
+  // that cannot be written (the program then runs on its defaults), a theme folder that
+  // cannot be read (its themes are left out). They are logged too.
+  std::vector<std::string> TakeNotices();
+
   boost::filesystem::path GetLogPath();
   // The folder the game in progress is kept in (the user directory).
   const boost::filesystem::path& GetUserRoot() const;
@@ -62,12 +69,15 @@ class ConfigManager {
   std::vector<std::string> ListThemes(const std::string& kind, std::size_t room);
   void CreateUserDirectories();
   void ReadConfiguration();
+  void Tell(const std::string& sentence);
 
   boost::filesystem::path UserRoot;
   boost::filesystem::path ConfigFile;
   std::vector<boost::filesystem::path> Roots;
   std::vector<Configurable*> Modules;
   boost::property_tree::ptree Configuration;
+  std::vector<std::string> Notices;
+  std::set<std::string> UnreadableThemeFolders;
 };
 
 // The data roots, in the order themes and default files are looked for: the user

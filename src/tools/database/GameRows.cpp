@@ -149,9 +149,11 @@ void GameRows::Filter(const std::string& text) {
   Arrange();
 }
 
-void GameRows::SortBy(GameColumn column) {
-  Rising = column == Column ? !Rising : true;
+void GameRows::SortBy(GameColumn column) { Sort(column, column == Column ? !Rising : true); }
+
+void GameRows::Sort(GameColumn column, bool ascending) {
   Column = column;
+  Rising = ascending;
   Arrange();
 }
 

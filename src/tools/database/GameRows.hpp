@@ -46,6 +46,7 @@ class GameRows {
   void Filter(const std::string& text);
   // Ties keep the file's order; a second sort by the same column turns the order round.
   void SortBy(GameColumn column);
+  void Sort(GameColumn column, bool ascending);
   // Takes in games added to the index since.
   void Update();
 

@@ -195,17 +195,59 @@ TEST_F(BoardMarksTest, ARefusedMoveSaysWhyInTheStatusBar) {
   EXPECT_EQ(StatusText(), "Illegal move: it is Black's turn");
 }
 
-TEST_F(BoardMarksTest, AHighlightIsTranslucentAndASecondRightClickRemovesIt) {
+TEST_F(BoardMarksTest, AMarkIsTranslucentAndASecondRightClickRemovesIt) {
   RightClick("d4");
   RightClick("e2");  // under a piece
+  const wxColour green = SquareMarkTint(model::GREEN);
   const wxImage image = Paint();
-  EXPECT_PRED3(Near, CornerOf(image, "d4"), Under(Box().HighlightColor, "d4"), 2);
-  EXPECT_NE(Under(Box().HighlightColor, "d4"), wxColour(255, 0, 0));
-  EXPECT_PRED3(Near, CornerOf(image, "e2"), Under(Box().HighlightColor, "e2"), 2);
+  EXPECT_PRED3(Near, CornerOf(image, "d4"), Under(green, "d4"), 2);
+  EXPECT_LT(green.Alpha(), 255);
+  EXPECT_PRED3(Near, CornerOf(image, "e2"), Under(green, "e2"), 2);
   RightClick("d4");
   const wxImage cleared = Paint();
   EXPECT_PRED3(Near, CornerOf(cleared, "d4"), SquareColour("d4"), 0);
-  EXPECT_PRED3(Near, CornerOf(cleared, "e2"), Under(Box().HighlightColor, "e2"), 2);
+  EXPECT_PRED3(Near, CornerOf(cleared, "e2"), Under(green, "e2"), 2);
+}
+
+TEST(MarkColorFor, FollowsTheServersModifiers) {
+  struct Case {
+    bool shift, alt, ctrl;
+    model::MARK_COLOR color;
+  };
+  const Case cases[] = {{false, false, false, model::GREEN}, {true, false, false, model::RED},
+                        {false, true, false, model::BLUE},   {false, false, true, model::BLUE},
+                        {true, true, false, model::YELLOW},  {true, false, true, model::YELLOW}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(MarkColorFor(c.shift, c.alt, c.ctrl), c.color) << c.shift << c.alt << c.ctrl;
+  }
+}
+
+TEST_F(BoardMarksTest, ShiftMarksInRedAndNoMarkLooksLikeTheCheck) {
+  Mouse(wxEVT_RIGHT_DOWN, Centre("c3"), false, true);
+  wxMouseEvent up(wxEVT_RIGHT_UP);
+  up.SetPosition(Centre("c3"));
+  up.SetShiftDown(true);
+  up.SetEventObject(Panel);
+  Panel->GetEventHandler()->ProcessEvent(up);
+  EXPECT_PRED3(Near, CornerOf(Paint(), "c3"), Under(SquareMarkTint(model::RED), "c3"), 2);
+  const wxColour check = Under(Box().CheckColor, "c3");
+  for (model::MARK_COLOR color : {model::GREEN, model::RED, model::BLUE, model::YELLOW}) {
+    EXPECT_FALSE(Near(Under(SquareMarkTint(color), "c3"), check, 40)) << color;
+  }
+}
+
+TEST_F(BoardMarksTest, MarksStayWithTheirPositionThroughStepsAndTakeBacks) {
+  Play({"e2e4"});
+  RightClick("d4");
+  Play({"e7e5"});
+  EXPECT_PRED3(Near, CornerOf(Paint(), "d4"), SquareColour("d4"), 0);  // not on this one
+  Key(WXK_LEFT);
+  EXPECT_PRED3(Near, CornerOf(Paint(), "d4"), Under(SquareMarkTint(model::GREEN), "d4"), 2);
+  Key(WXK_RIGHT);
+  Panel->TakeBack();
+  EXPECT_PRED3(Near, CornerOf(Paint(), "d4"), Under(SquareMarkTint(model::GREEN), "d4"), 2);
+  Panel->Edit([](BoardController& c) { return c.ClearMarks(); });
+  EXPECT_PRED3(Near, CornerOf(Paint(), "d4"), SquareColour("d4"), 0);
 }
 
 TEST_F(BoardMarksTest, AStepThroughTheHistorySlidesThePieceWithoutHoldingTheGame) {

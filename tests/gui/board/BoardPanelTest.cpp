@@ -79,6 +79,22 @@ class BoardPanelTest : public ::testing::Test {
 
   std::string Fen() { return Panel->C.G().GetFen(); }
 
+  // The marks of the position on the board: squares, and arrows as (start, end).
+  std::vector<Coord> Squares() const {
+    std::vector<Coord> squares;
+    for (const model::SquareMark& mark : Panel->C.Marks().Squares) {
+      squares.push_back(mark.Square);
+    }
+    return squares;
+  }
+  std::vector<std::pair<Coord, Coord>> Arrows() const {
+    std::vector<std::pair<Coord, Coord>> arrows;
+    for (const model::ArrowMark& mark : Panel->C.Marks().Arrows) {
+      arrows.emplace_back(mark.From, mark.To);
+    }
+    return arrows;
+  }
+
   // Runs the event loop while the engine thinks, for at most ten seconds.
   void AwaitEngine() {
     const auto start = std::chrono::steady_clock::now();
@@ -137,15 +153,15 @@ TEST_F(BoardPanelTest, PressDragAndReleaseMovesThePiece) {
   EXPECT_EQ(Fen(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
 }
 
-TEST_F(BoardPanelTest, ReleaseOnThePressedSquareMovesNothingAndClearsTheMarks) {
+TEST_F(BoardPanelTest, ReleaseOnThePressedSquareMovesNothingAndKeepsTheMarks) {
   RightClick(At("d4"));
   RightDrag(At("a1"), At("h8"));
-  ASSERT_EQ(Panel->C.HLS.size(), 1u);
-  ASSERT_EQ(Panel->C.Arrows.size(), 1u);
+  ASSERT_EQ(Squares().size(), 1u);
+  ASSERT_EQ(Arrows().size(), 1u);
   LeftDrag(At("e2"), At("e2"));
   EXPECT_EQ(Fen(), kStart);
-  EXPECT_TRUE(Panel->C.HLS.empty());
-  EXPECT_TRUE(Panel->C.Arrows.empty());
+  EXPECT_EQ(Squares().size(), 1u);
+  EXPECT_EQ(Arrows().size(), 1u);
 }
 
 TEST_F(BoardPanelTest, DragFromAnEmptySquareOrOffTheBoardMovesNothing) {
@@ -162,8 +178,8 @@ TEST_F(BoardPanelTest, ASecondRightClickOnAHighlightedSquareRemovesItsHighlight)
   RightClick(At("d4"));
   RightClick(At("c3"));
   RightClick(kOffBoard);
-  EXPECT_EQ(Panel->C.HLS, (std::vector<Coord>{Coord("d4")}));
-  EXPECT_TRUE(Panel->C.Arrows.empty());
+  EXPECT_EQ(Squares(), (std::vector<Coord>{Coord("d4")}));
+  EXPECT_TRUE(Arrows().empty());
 }
 
 TEST_F(BoardPanelTest, RightDragDrawsAnArrowOnlyBetweenTwoSquares) {
@@ -171,17 +187,17 @@ TEST_F(BoardPanelTest, RightDragDrawsAnArrowOnlyBetweenTwoSquares) {
   RightDrag(At("b1"), At("b1"));
   RightDrag(At("b1"), kOffBoard);
   RightDrag(kOffBoard, At("b1"));
-  ASSERT_EQ(Panel->C.Arrows.size(), 1u);
-  EXPECT_EQ(Panel->C.Arrows[0].first, Coord("g1"));
-  EXPECT_EQ(Panel->C.Arrows[0].second, Coord("f3"));
-  EXPECT_TRUE(Panel->C.HLS.empty());
+  ASSERT_EQ(Arrows().size(), 1u);
+  EXPECT_EQ(Arrows()[0].first, Coord("g1"));
+  EXPECT_EQ(Arrows()[0].second, Coord("f3"));
+  EXPECT_TRUE(Squares().empty());
   // Any event between the drag and the release, a wheel turn included, makes it a click.
   Mouse(wxEVT_RIGHT_DOWN, At("a2"), false, true);
   Mouse(wxEVT_MOTION, At("a3"), false, true);
   Mouse(wxEVT_MOUSEWHEEL, At("a3"), false, true);
   Mouse(wxEVT_RIGHT_UP, At("a3"));
-  EXPECT_EQ(Panel->C.HLS, std::vector<Coord>{Coord("a3")});
-  EXPECT_EQ(Panel->C.Arrows.size(), 1u);
+  EXPECT_EQ(Squares(), std::vector<Coord>{Coord("a3")});
+  EXPECT_EQ(Arrows().size(), 1u);
 }
 
 TEST_F(BoardPanelTest, ArrowKeysStepThroughTheHistoryAndStopAtBothEnds) {
@@ -193,6 +209,7 @@ TEST_F(BoardPanelTest, ArrowKeysStepThroughTheHistoryAndStopAtBothEnds) {
   RightClick(At("e5"));
   Key(WXK_LEFT);
   EXPECT_EQ(Fen(), afterE4);
+  EXPECT_TRUE(Squares().empty());
   Key(WXK_LEFT);
   Key(WXK_LEFT);
   EXPECT_EQ(Fen(), kStart);
@@ -203,7 +220,7 @@ TEST_F(BoardPanelTest, ArrowKeysStepThroughTheHistoryAndStopAtBothEnds) {
   EXPECT_EQ(Fen(), afterE5);
   Key(WXK_UP);
   EXPECT_EQ(Fen(), afterE5);
-  EXPECT_EQ(Panel->C.HLS.size(), 1u);  // highlights survive history steps
+  EXPECT_EQ(Squares().size(), 1u);  // the marks are the position's, shown again
 }
 
 // 1. h4 g5 2. hxg5 h6 3. gxh6 a6 4. h7 a5 5. hxg8: the pawn on g8 waits for its piece.
@@ -218,7 +235,7 @@ TEST_F(BoardPanelTest, WhileAPromotionWaitsOnlyThePickerTakesLeftPresses) {
   LeftDrag(At("f7"), At("f7"));  // beside it
   LeftDrag(kOffBoard, kOffBoard);
   EXPECT_EQ(Fen(), waiting);
-  EXPECT_EQ(Panel->C.HLS.size(), 1u);
+  EXPECT_EQ(Squares().size(), 1u);
 
   Key(WXK_LEFT);
   EXPECT_FALSE(Panel->C.G().GetNextPromotingPawn());
@@ -245,9 +262,9 @@ TEST_F(BoardPanelTest, EngineAnswersFromTheEventLoopWhileMarksCanStillBeDrawn) {
   EXPECT_TRUE(Panel->C.GetPremove());
   RightClick(At("d4"));
   EXPECT_FALSE(Panel->C.GetPremove());
-  EXPECT_TRUE(Panel->C.HLS.empty());
+  EXPECT_TRUE(Squares().empty());
   RightClick(At("d4"));
-  EXPECT_EQ(Panel->C.HLS, std::vector<Coord>{Coord("d4")});
+  EXPECT_EQ(Squares(), std::vector<Coord>{Coord("d4")});
   AwaitEngine();
   EXPECT_FALSE(Panel->C.IsThinking());
   EXPECT_EQ(Panel->C.G().GetPiece(Coord("e5")).value()->GetName(), 'p');

@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <boost/filesystem.hpp>
 #include <fstream>
+#include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "WorkDirectory.hpp"
+#include "gui/AnnotationMenu.hpp"
 #include "gui/MainFrame.hpp"
 #include "tools/TarnelInstance.hpp"
 
@@ -52,14 +55,35 @@ class ThemeMenusTest : public ::testing::Test {
   MainFrame* Frame = nullptr;
 };
 
-TEST_F(ThemeMenusTest, MenuBarReadsFileHelpPiecesBoardViewGameEngine) {
+TEST_F(ThemeMenusTest, MenuBarReadsFileHelpPiecesBoardViewGameEngineDatabaseAnnotate) {
   const auto* bar = Frame->GetMenuBar();
-  ASSERT_EQ(bar->GetMenuCount(), 7u);
-  const std::vector<std::string> expected = {"File", "Help", "Pieces", "Board",
-                                             "View", "Game", "Engine"};
+  ASSERT_EQ(bar->GetMenuCount(), 9u);
+  const std::vector<std::string> expected = {"File", "Help",   "Pieces",   "Board",   "View",
+                                             "Game", "Engine", "Database", "Annotate"};
   for (std::size_t n = 0; n < expected.size(); ++n) {
     EXPECT_EQ(bar->GetMenuLabelText(n).utf8_string(), expected[n]);
   }
+}
+
+// Every item of the Annotate menu has a key of its own, and none is Take back's.
+TEST_F(ThemeMenusTest, AnnotationKeysAreDistinctAndLeaveTakeBacksAlone) {
+  const auto* bar = Frame->GetMenuBar();
+  const wxMenuItem* takeBack = bar->FindItem(ID_TakeBack);
+  ASSERT_NE(takeBack, nullptr);
+  const std::unique_ptr<wxAcceleratorEntry> takeBackKey(takeBack->GetAccel());
+  std::set<std::string> keys{takeBackKey->ToString().utf8_string()};
+  std::vector<int> ids = {ID_Comment, ID_UndoEdit};
+  for (int id = ID_FirstSymbol; bar->FindItem(id) != nullptr; ++id) {
+    ids.push_back(id);
+  }
+  EXPECT_EQ(ids.size(), 16u);
+  for (int id : ids) {
+    const std::unique_ptr<wxAcceleratorEntry> accel(bar->FindItem(id)->GetAccel());
+    ASSERT_TRUE(accel) << id;
+    EXPECT_TRUE(keys.insert(accel->ToString().utf8_string()).second) << accel->ToString();
+  }
+  const std::unique_ptr<wxAcceleratorEntry> undoKey(bar->FindItem(ID_UndoEdit)->GetAccel());
+  EXPECT_EQ(undoKey->GetKeyCode(), WXK_BACK);
 }
 
 }  // namespace

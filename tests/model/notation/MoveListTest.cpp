@@ -25,7 +25,8 @@ TEST(MoveListTest, NumbersMovesAndPutsVariationsAndCommentsWhereTheyWereSaid) {
            {"{Start} 1. e4 e5 (1... c5 2. Nf3 (2. c3) d6) 2. Nf3 {Develops} Nc6 3. Bb5! a6?! *",
             "{Start} 1. e4 e5 (1... c5 2. Nf3 (2. c3) 2... d6) 2. Nf3 {Develops} 2... Nc6 "
             "3. Bb5! a6?!"},
-           {"1. d4 $10 *", "1. d4 $10"},
+           {"1. d4 $10 d5 $5 $16 2. c4 $22 *", "1. d4 = d5!? \u00b1 2. c4 $22"},
+           {"1. e4 {[%csl Ge4] [%cal Gd7d5]} e5 {Solid [%cal Rg1f3]} *", "1. e4 e5 {Solid}"},
            {"[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 30\"]\n\n30... Kd7 31. e4 *", "30... Kd7 31. e4"},
        }) {
     const auto game = Read(c.pgn);

@@ -133,17 +133,30 @@ TEST_F(ConfigManagerTest, ReadsConfigJsonOrElseTheFirstRootDefault) {
   }
 }
 
-TEST_F(ConfigManagerTest, DirectoriesThatCannotBeCreatedRaiseTheFileSystemError) {
+// A home that is missing is made with its parents; a folder that cannot be made leaves the
+// program on its defaults, and says so once.
+TEST_F(ConfigManagerTest, AFolderThatCannotBeMadeIsToldOnceAndTheDefaultsServe) {
   for (const fs::path& blocker : {Home / ".tarnel", Home / ".tarnel" / "logs"}) {
     SCOPED_TRACE(blocker.string());
     fs::remove_all(UserRoot());
     fs::create_directories(blocker.parent_path());
     WriteFile(blocker, "a plain file");
-    EXPECT_THROW(ConfigManager(), fs::filesystem_error);
+    ConfigManager manager;
+    const std::vector<std::string> notices = manager.TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(
+        notices[0].rfind("Tarnel cannot write to the folder \"" + blocker.string() + "\" (", 0), 0u)
+        << notices[0];
+    EXPECT_NE(notices[0].find("): it runs with its default settings and keeps none."),
+              std::string::npos)
+        << notices[0];
+    EXPECT_EQ(manager.TakeNotices(), std::vector<std::string>{});
+    EXPECT_NO_THROW(manager.Save());
   }
-  setenv("HOME", (Home / "absent").c_str(), 1);
-  EXPECT_THROW(ConfigManager(), fs::filesystem_error);
-  EXPECT_FALSE(fs::exists(Home / "absent"));
+  setenv("HOME", (Home / "absent" / "deeper").c_str(), 1);
+  ConfigManager made;
+  EXPECT_EQ(made.TakeNotices(), std::vector<std::string>{});
+  EXPECT_TRUE(fs::is_directory(Home / "absent" / "deeper" / ".tarnel" / "logs"));
 }
 
 TEST_F(ConfigManagerTest, InvalidJsonRaisesTheParserErrorNamingTheFileAndLeavesItAlone) {
@@ -201,9 +214,16 @@ TEST_F(ConfigManagerTest, ListsThemesOfEveryRootInRootOrderSortedByName) {
                                       "assets/pieces/classic"}));
   EXPECT_EQ(manager.ListBoardThemes(), std::vector<std::string>{"assets/boards/green.png"});
 
+  // A theme folder that cannot be read is left out and told once; the other roots serve.
   fs::remove_all("assets/boards");
   WriteFile("assets/boards", "not a directory");
-  EXPECT_THROW(manager.ListBoardThemes(), fs::filesystem_error);
+  WriteFile(UserRoot() / "boards" / "mine.png", "");
+  const std::vector<std::string> mine{(UserRoot() / "boards" / "mine.png").string()};
+  EXPECT_EQ(manager.ListBoardThemes(), mine);
+  EXPECT_EQ(manager.ListBoardThemes(), mine);
+  EXPECT_EQ(manager.TakeNotices(),
+            std::vector<std::string>{"The themes in \"assets/boards\" cannot be read (Not a "
+                                     "directory): they are left out."});
 }
 
 TEST_F(ConfigManagerTest, ManyUserThemesGiveWayToTheBundledOnes) {

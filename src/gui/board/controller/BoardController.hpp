@@ -16,9 +16,11 @@
 #include "model/Coord.hpp"
 #include "model/Game.hpp"
 #include "model/LineCursor.hpp"
+#include "model/Marks.hpp"
 #include "model/clock/GameClock.hpp"
 #include "model/clock/GameEnding.hpp"
 #include "model/clock/TimeControl.hpp"
+#include "model/notation/GameEdits.hpp"
 #include "model/notation/PgnGame.hpp"
 
 namespace tarnel::engine {
@@ -161,12 +163,38 @@ class BoardController {
   model::notation::PgnGame& GetRecord() { return *Played; }
   // Whether the game was played here (else it was read from a file or a text).
   bool IsPlayedHere() const { return PlayedHere; }
-  // Changes whenever a move is added to or taken out of the history, or the game replaced.
+  // Changes whenever a move is added to or taken out of the history, the game is annotated
+  // or edited, or the game replaced.
   int GetHistoryGeneration() const { return HistoryGeneration; }
 
+  // The marks drawn on the position on the board, kept in its node of the history.
+  const model::PositionMarks& Marks() const { return G().Current().Marks; }
+
+  // Annotating and editing the game at the position on the board. Each can be undone, and
+  // each but the marks is refused (false) during a search and while a promotion waits for
+  // its piece; the moves of a game on a running clock are not edited.
+  void ToggleMark(const model::SquareMark& mark);
+  void ToggleMark(const model::ArrowMark& mark);
+  // False when the position has no marks.
+  bool ClearMarks();
+  // The words of the comment after the move that led to the position (of the game at the
+  // first one); the commands the comments hold, a clock's time, are kept.
+  bool SetComment(const std::string& text);
+  bool ToggleNag(int nag);
+  // The line of the position becomes the main line.
+  bool PromoteVariation();
+  // Removes the variation the position lies in; the board shows the position it left.
+  bool DeleteVariation();
+  // Removes the move that led to the position and all that follows it.
+  bool DeleteFromHere();
+  // Puts the game back as it was before the last edit, while no move has been played or
+  // taken back since.
+  bool UndoEdit();
+  bool CanUndoEdit() const;
+  // The game's line from its first position to the end of the line the user is on, as PGN.
+  std::string LinePgn() const;
+
   DrawingToolBox DTB;
-  std::vector<model::Coord> HLS;  // highlighted squares, in the order they were added
-  std::vector<std::pair<model::Coord, model::Coord>> Arrows;  // (start, end) pairs
 
  private:
   bool IsEngineToMove();
@@ -183,6 +211,12 @@ class BoardController {
   // Tells the user what happened to the engine and what follows, and ends the engine.
   void EndEngine(const std::string& what, const std::string& detail = "");
   std::string EngineLabel() const;
+  // Every edit of the game goes through here, the one place that knows the game changed:
+  // refused during a search or while a promotion waits; otherwise the game is kept for an
+  // undo and then changed.
+  bool Edit(const std::function<void()>& change);
+  void ChangeMarks(const std::function<void(model::PositionMarks&)>& change);
+  bool CanEditMoves() const;
   std::chrono::milliseconds EngineSearchTime() const;
   void StartClock();
   // The side that moved has finished its move: its clock is charged and the time it has
@@ -215,6 +249,13 @@ class BoardController {
   int HistoryGeneration = 0;
   std::string Notice;  // what the user must know about the engine, until the next action
   bool EndAnnounced = false;
+  // The game before each edit, with the history's generation right after it: an edit can be
+  // undone only while the history has not changed since.
+  struct EDIT {
+    model::notation::GameSnapshot Before;
+    int After;
+  };
+  std::vector<EDIT> Edits;
   std::function<std::string(const model::GameState&)> OpeningName;
 };
 

@@ -19,8 +19,8 @@
 #include <map>
 
 #include "base/Contract.hpp"
-#include "tools/TarnelInstance.hpp"
 #include "base/log.hpp"
+#include "tools/TarnelInstance.hpp"
 
 namespace tarnel::gui {
 
@@ -134,7 +134,8 @@ wxImage UprightArrow(double thickness, double length, const wxColour& colour) {
                       static_cast<int>(length - h));
   }
   // The shape lives in the alpha channel alone; one colour everywhere keeps the edges clean
-  // when the rotation blends neighbouring pixels.
+  // when the rotation blends neighbouring pixels. The colour's own alpha, which the brush
+  // painted with, makes the arrow translucent.
   arrow.SetRGB(wxRect(0, 0, width, height), colour.Red(), colour.Green(), colour.Blue());
   return arrow;
 }
@@ -381,8 +382,6 @@ void DrawingToolBox::FillSquare(int i, int j) {
   DC->DrawRectangle(GetSquarePosition(i, j), wxSize(SquareSize, SquareSize));
 }
 
-void DrawingToolBox::HighlightSquare(int i, int j) { TintSquare(i, j, HighlightColor); }
-
 void DrawingToolBox::TintSquare(int i, int j, const wxColour& colour) {
   if (!CanDraw()) {
     return;
@@ -470,7 +469,7 @@ void DrawingToolBox::DrawLabel(const std::string& text, wxPoint centre) {
   DC->DrawText(text, centre.x - size.x / 2, centre.y - size.y / 2);
 }
 
-void DrawingToolBox::DrawArrow(int src_i, int src_j, int dst_i, int dst_j) {
+void DrawingToolBox::DrawArrow(int src_i, int src_j, int dst_i, int dst_j, const wxColour& colour) {
   const wxPoint src = GetSquareCentre(src_i, src_j);
   const wxPoint dst = GetSquareCentre(dst_i, dst_j);
   if (!CanDraw() || src == dst) {
@@ -481,7 +480,7 @@ void DrawingToolBox::DrawArrow(int src_i, int src_j, int dst_i, int dst_j) {
     return;  // too thin for a pixel
   }
   const double length = std::hypot(dst.x - src.x, dst.y - src.y);
-  const wxImage arrow = UprightArrow(thickness, length, ArrowColor);
+  const wxImage arrow = UprightArrow(thickness, length, colour);
   const wxPoint tail(static_cast<int>(thickness / 2), static_cast<int>(length));
   wxPoint rOffset;
   const wxImage rotated = arrow.Rotate(ArrowAngle(src, dst), tail, true, &rOffset);

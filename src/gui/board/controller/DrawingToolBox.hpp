@@ -85,7 +85,6 @@ class DrawingToolBox {
   void DrawSquare(int i, int j, char c);
   void DrawPiece(int i, int j, char c);  // centred on the square
   void DrawPieceOnMouse(char c);         // centred on the position of MouseEvent
-  void HighlightSquare(int i, int j);
   void TintSquare(int i, int j, const wxColour& colour);
   // The marks of a dragged piece's legal moves: a dot on an empty square it may go to and a
   // ring around a piece it may take.
@@ -97,7 +96,8 @@ class DrawingToolBox {
   // File letters and rank numbers in the margin below and left of the board, following the
   // orientation; left out when the margin is too narrow to read them.
   void DrawCoordinates();
-  void DrawArrow(int src_i, int src_j, int dst_i, int dst_j);  // centre to centre
+  // Centre to centre, in a colour whose alpha lets the pieces under it show.
+  void DrawArrow(int src_i, int src_j, int dst_i, int dst_j, const wxColour& colour);
   // The picker for the pawn of colour c on its last rank (i, j): queen, knight, rook and
   // bishop on the pawn's square and the three squares behind it.
   void DrawPromote(int i, int j, model::COLOR c);
@@ -157,8 +157,6 @@ class DrawingToolBox {
   wxMouseEvent MouseEvent{wxEVT_NULL};
   boost::optional<model::Coord> LeftClickSquare;
   boost::optional<model::Coord> RightClickSquare;
-  wxColour ArrowColor{255, 168, 0, 255};
-  wxColour HighlightColor{255, 0, 0, 120};
   wxColour LastMoveColor{155, 199, 0, 105};
   wxColour CheckColor{230, 20, 20, 170};
   wxColour TargetColor{20, 85, 30, 110};

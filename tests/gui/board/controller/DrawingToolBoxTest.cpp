@@ -24,6 +24,8 @@ using model::Coord;
 using model::WHITE;
 
 const wxColour BACKGROUND(1, 2, 3);
+const wxColour kTint(255, 0, 0, 120);
+const wxColour kOpaqueArrow(255, 168, 0, 255);
 
 // Answers as text, so that a failure shows them.
 std::string Text(const boost::optional<Coord>& square) { return square ? square->GetXY() : "none"; }
@@ -151,8 +153,8 @@ TEST_F(DrawingToolBoxTest, ACanvasTooSmallForOnePixelSquaresGetsNoBoard) {
     wxImage image = Paint(side, side, [this] {
       DrawSquares();
       box->DrawPiece(0, 0, 'K');
-      box->HighlightSquare(3, 3);
-      box->DrawArrow(6, 4, 4, 4);
+      box->TintSquare(3, 3, kTint);
+      box->DrawArrow(6, 4, 4, 4, kOpaqueArrow);
       box->DrawPromote(0, 4, WHITE);
       box->DrawPieceOnMouse('q');
     });
@@ -214,12 +216,12 @@ TEST_F(DrawingToolBoxTest, TheDraggedPieceIsCentredOnTheMouseByTheNominalSize) {
   EXPECT_PRED3(Near, PixelAt(image, 300, 171), BACKGROUND, 0);
 }
 
-TEST_F(DrawingToolBoxTest, AHighlightTintsItsSquareAndNoOther) {
+TEST_F(DrawingToolBoxTest, ATintCoversItsSquareAndNoOther) {
   const wxImage image = Paint(800, 600, [this] {
     DrawSquares();
-    box->HighlightSquare(3, 4);
+    box->TintSquare(3, 4, kTint);
   });
-  const wxColour tinted = Blend(box->HighlightColor, SquareColour(3, 4));
+  const wxColour tinted = Blend(kTint, SquareColour(3, 4));
   const wxPoint corner = Corner800(3, 4);
   for (const wxPoint& inside : {corner, corner + wxPoint(70, 70), Centre800(3, 4)}) {
     EXPECT_PRED3(Near, PixelAt(image, inside.x, inside.y), tinted, 2);
@@ -335,14 +337,14 @@ TEST_F(DrawingToolBoxTest, AnArrowCoversItsSquaresCentresAndNothingBesideIt) {
       {"a1", "c3", {"a2", "b1", "c2", "b3", "a3", "c1"}},
       {"f3", "g1", {"f2", "g2", "f1"}},
   };
-  const wxColour arrow = box->ArrowColor;
+  const wxColour arrow = kOpaqueArrow;
   for (const ArrowCase& c : cases) {
     SCOPED_TRACE(std::string(c.from) + "-" + c.to);
     const Coord from(c.from);
     const Coord to(c.to);
     const wxImage image = Paint(800, 600, [&] {
       DrawSquares();
-      box->DrawArrow(from.i, from.j, to.i, to.j);
+      box->DrawArrow(from.i, from.j, to.i, to.j, kOpaqueArrow);
     });
     const wxPoint src = Centre800(from.i, from.j);
     const wxPoint dst = Centre800(to.i, to.j);
@@ -367,13 +369,23 @@ TEST_F(DrawingToolBoxTest, TheArrowBitmapIsTransparentBesideTheShaft) {
   // e2-e4 points up: its bitmap is 37 pixels wide and the shaft 17, both centred on file e.
   const wxImage image = Paint(800, 600, [this] {
     DrawSquares();
-    box->DrawArrow(6, 4, 4, 4);
+    box->DrawArrow(6, 4, 4, 4, kOpaqueArrow);
   });
   const wxPoint e3 = Centre800(5, 4);
-  EXPECT_PRED3(Near, PixelAt(image, e3.x, e3.y), box->ArrowColor, 3);
+  EXPECT_PRED3(Near, PixelAt(image, e3.x, e3.y), kOpaqueArrow, 3);
   for (int dx : {-17, -12, 12, 17}) {
     EXPECT_PRED3(Near, PixelAt(image, e3.x + dx, e3.y), SquareColour(5, 4), 0) << dx;
   }
+}
+
+TEST_F(DrawingToolBoxTest, ATranslucentArrowLetsThePieceUnderItShow) {
+  const wxColour translucent(0, 48, 136, 170);
+  const wxImage image = Paint(800, 600, [&] {
+    DrawSquares();
+    box->DrawArrow(6, 4, 4, 4, translucent);
+  });
+  const wxPoint e3 = Centre800(5, 4);
+  EXPECT_PRED3(Near, PixelAt(image, e3.x, e3.y), Blend(translucent, SquareColour(5, 4)), 3);
 }
 
 TEST(ArrowAngle, TurnsTheUprightArrowTowardsItsTarget) {

@@ -1,0 +1,95 @@
+// The database's work on a large PGN file: the scan that lists its games, the search by
+// position over all of them, and the game list's filter and sort. The file is named by
+// TARNEL_DATABASE (bench/make_database.py writes one), e.g.
+//   TARNEL_DATABASE=/tmp/db.pgn build/bench/tarnel_database_bench
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tools/PgnIndex.hpp"
+#include "tools/database/GameRows.hpp"
+#include "tools/database/PositionSearch.hpp"
+
+namespace {
+
+using namespace tarnel;
+
+const char* const kAfterE4E5 = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2";
+const char* const kAfterE4C5Nf3 = "rnbqkbnr/pp1ppppp/8/2p5/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2";
+
+const std::string& DatabasePath() {
+  static const std::string path =
+      std::getenv("TARNEL_DATABASE") ? std::getenv("TARNEL_DATABASE") : "";
+  return path;
+}
+
+const PgnIndex& Indexed() {
+  static const PgnIndex index = ScanPgnFile(DatabasePath());
+  return index;
+}
+
+bool Usable(benchmark::State& state) {
+  if (DatabasePath().empty() || Indexed().Games.empty()) {
+    state.SkipWithError("TARNEL_DATABASE names no PGN file of games");
+    return false;
+  }
+  return true;
+}
+
+void ScanTheFile(benchmark::State& state) {
+  if (!Usable(state)) {
+    return;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ScanPgnFile(DatabasePath()).Games.size());
+  }
+  state.counters["games"] = static_cast<double>(Indexed().Games.size());
+}
+BENCHMARK(ScanTheFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void FindAPosition(benchmark::State& state, const char* fen) {
+  if (!Usable(state)) {
+    return;
+  }
+  std::size_t found = 0;
+  for (auto _ : state) {
+    found = FindPosition(Indexed(), fen).Games.size();
+  }
+  state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK_CAPTURE(FindAPosition, AfterE4E5, kAfterE4E5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FindAPosition, SicilianAfterNf3, kAfterE4C5Nf3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void FilterAndSort(benchmark::State& state) {
+  if (!Usable(state)) {
+    return;
+  }
+  for (auto _ : state) {
+    GameRows rows(Indexed());
+    rows.Filter("carlsen 2014");
+    rows.SortBy(GameColumn::Date);
+    benchmark::DoNotOptimize(rows.Count());
+  }
+}
+BENCHMARK(FilterAndSort)->Unit(benchmark::kMillisecond);
+
+void SortAllByWhite(benchmark::State& state) {
+  if (!Usable(state)) {
+    return;
+  }
+  for (auto _ : state) {
+    GameRows rows(Indexed());
+    rows.SortBy(GameColumn::White);
+    benchmark::DoNotOptimize(rows.Count());
+  }
+}
+BENCHMARK(SortAllByWhite)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,117 @@
+// The controller's edits of the game: marks, comments, glyphs, variations and their undo.
+#include <utility>
+
+#include "gui/board/controller/BoardController.hpp"
+#include "model/notation/CommentCommands.hpp"
+#include "model/notation/GameText.hpp"
+
+namespace tarnel::gui {
+
+namespace {
+
+// Enough to go back over a whole session of annotating.
+constexpr std::size_t kKeptEdits = 200;
+
+}  // namespace
+
+bool BoardController::Edit(const std::function<void()>& change) {
+  if (IsThinking() || G().GetNextPromotingPawn()) {
+    return false;
+  }
+  if (!CanUndoEdit()) {
+    Edits.clear();  // moves played since make the older states unreachable
+  }
+  if (Edits.size() == kKeptEdits) {
+    Edits.erase(Edits.begin());
+  }
+  Edits.push_back({model::notation::GameSnapshot(*Played), 0});
+  change();
+  ++HistoryGeneration;
+  Edits.back().After = HistoryGeneration;
+  return true;
+}
+
+// Marks may be drawn while the engine thinks or a promotion waits, when the game cannot be
+// kept for an undo: they are kept in the game all the same, and the older edits can no
+// longer be undone, as after a move.
+void BoardController::ChangeMarks(const std::function<void(model::PositionMarks&)>& change) {
+  const auto apply = [this, &change] {
+    model::PositionMarks marks = Marks();
+    change(marks);
+    G().SetMarks(std::move(marks));
+  };
+  if (!Edit(apply)) {
+    apply();
+    ++HistoryGeneration;
+  }
+}
+
+void BoardController::ToggleMark(const model::SquareMark& mark) {
+  ChangeMarks([&mark](model::PositionMarks& marks) { marks.Toggle(mark); });
+}
+
+void BoardController::ToggleMark(const model::ArrowMark& mark) {
+  ChangeMarks([&mark](model::PositionMarks& marks) { marks.Toggle(mark); });
+}
+
+bool BoardController::ClearMarks() {
+  if (Marks().Empty()) {
+    return false;
+  }
+  ChangeMarks([](model::PositionMarks& marks) { marks = model::PositionMarks(); });
+  return true;
+}
+
+bool BoardController::SetComment(const std::string& text) {
+  return Edit([this, &text] {
+    G().SetComments(model::notation::WithCommentWords(G().Current().Comments, text));
+  });
+}
+
+bool BoardController::ToggleNag(int nag) {
+  return G().Current().Move && Edit([this, nag] { G().ToggleNag(nag); });
+}
+
+// The moves of a game on a running clock are what the clock has counted: they stay.
+bool BoardController::CanEditMoves() const { return !Clock || !Clock->IsRunning(); }
+
+bool BoardController::PromoteVariation() {
+  return CanEditMoves() && model::VariationStart(G().Current()) != nullptr &&
+         Edit([this] { G().PromoteLine(); });
+}
+
+bool BoardController::DeleteVariation() {
+  return CanEditMoves() && model::VariationStart(G().Current()) != nullptr && Edit([this] {
+           G().DeleteVariation();
+           Cursor.Forget();
+         });
+}
+
+bool BoardController::DeleteFromHere() {
+  return CanEditMoves() && G().Current().Move && Edit([this] { Cursor.TakeBack(G()); });
+}
+
+bool BoardController::CanUndoEdit() const {
+  return !Edits.empty() && Edits.back().After == HistoryGeneration;
+}
+
+bool BoardController::UndoEdit() {
+  if (!CanUndoEdit() || IsThinking()) {
+    return false;
+  }
+  // Not Replace: the game's clock and ending are the same game's.
+  Played = Edits.back().Before.Restore();
+  Cursor.Forget();
+  ++HistoryGeneration;
+  Edits.pop_back();
+  if (!Edits.empty()) {
+    Edits.back().After = HistoryGeneration;  // the game stands as right after that edit
+  }
+  return true;
+}
+
+std::string BoardController::LinePgn() const {
+  return model::notation::PgnText(*model::notation::LineGame(*Played, *Cursor.LineEnd(G())));
+}
+
+}  // namespace tarnel::gui

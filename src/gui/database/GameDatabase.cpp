@@ -1,0 +1,266 @@
+#include "gui/database/GameDatabase.hpp"
+
+#include <wx/app.h>
+
+#include <utility>
+
+#include "gui/board/BoardPanel.hpp"
+#include "gui/board/controller/BoardController.hpp"
+#include "tools/PgnFiles.hpp"
+
+namespace tarnel::gui {
+
+namespace {
+
+// The games in the file's first bytes are listed before the whole file is read.
+constexpr std::uint64_t kFirstBytes = 1 << 20;
+constexpr int kProgressMilliseconds = 100;
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+std::string GamesText(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " game" : " games");
+}
+
+}  // namespace
+
+GameDatabase::GameDatabase(wxFrame& frame, BoardPanel& board, Tell tell)
+    : Frame(frame), Board(board), TellUser(std::move(tell)) {
+  Ticker.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ShowProgress(); });
+}
+
+GameDatabase::~GameDatabase() {
+  Stop(Scan);
+  Stop(Searcher);
+  *Alive = false;
+}
+
+wxMenu* GameDatabase::Menu() {
+  auto* menu = new wxMenu;
+  const auto add = [this, menu](const char* label, const char* help, std::function<void()> run) {
+    const int id = wxWindow::NewControlId();
+    menu->Append(id, label, help);
+    Frame.Bind(
+        wxEVT_MENU, [run](wxCommandEvent&) { run(); }, id);
+  };
+  add("Game &list\tCtrl+L", "The games of the file opened", [this] { ShowList(); });
+  add("&Next game\tCtrl+PgDn", "The next game of the list", [this] { StepGame(1); });
+  add("&Previous game\tCtrl+PgUp", "The previous game of the list", [this] { StepGame(-1); });
+  menu->AppendSeparator();
+  add("&Find this position\tCtrl+Shift+F",
+      "The games of the file that reach the position shown, and the moves played there",
+      [this] { FindShownPosition(); });
+  return menu;
+}
+
+void GameDatabase::Post(std::function<void()> call) const {
+  if (wxTheApp == nullptr) {
+    return;
+  }
+  wxTheApp->CallAfter([alive = Alive, call = std::move(call)] {
+    if (*alive) {
+      call();
+    }
+  });
+}
+
+void GameDatabase::Stop(std::unique_ptr<BackgroundWork>& work) {
+  if (work) {
+    work->Cancel = true;
+    work->Worker.join();
+    work.reset();
+  }
+}
+
+void GameDatabase::Open(const std::string& path) {
+  Stop(Scan);
+  Stop(Searcher);
+  ++SearchGeneration;
+  if (Found != nullptr) {
+    Found->Hide();  // its games were of the file before
+  }
+  Scan = std::make_unique<BackgroundWork>();
+  BackgroundWork& work = *Scan;
+  const int generation = ++ScanGeneration;  // what an earlier scan still hands over is dropped
+  work.Worker = std::thread([this, path, &work, generation] {
+    auto first = std::make_shared<PgnIndex>(
+        ScanPgnFile(path, [](std::uint64_t done, std::uint64_t) { return done < kFirstBytes; }));
+    const bool whole = !first->Cancelled;
+    if (!whole && !first->Games.empty()) {
+      first->Games.pop_back();  // perhaps cut at the end of the bytes read
+    }
+    Post([this, first, whole, generation] {
+      if (generation == ScanGeneration) {
+        Take(first, whole);
+      }
+    });
+    if (whole) {
+      return;
+    }
+    auto full = std::make_shared<PgnIndex>(
+        ScanPgnFile(path, [&work](std::uint64_t done, std::uint64_t total) {
+          work.Done = done;
+          work.Total = total;
+          return !work.Cancel;
+        }));
+    Post([this, full, generation] {
+      if (generation == ScanGeneration) {
+        Take(full, true);
+      }
+    });
+  });
+  Ticker.Start(kProgressMilliseconds);
+}
+
+void GameDatabase::Take(std::shared_ptr<PgnIndex> index, bool complete) {
+  if (complete) {
+    Stop(Scan);
+    Ticker.Stop();
+  }
+  if (!index->Error.empty()) {
+    TellUser(index->Error);
+    return;
+  }
+  if (complete && index->Games.empty() && !index->Cancelled) {
+    TellUser("The file " + Quoted(index->Path) + " holds no PGN game.");
+    return;
+  }
+  Scanned = std::move(index);
+  Current.reset();
+  if (complete && Scanned->Games.size() == 1 && !Scanned->Cancelled) {
+    if (Games != nullptr) {
+      Games->Hide();
+    }
+    OpenGame(0);
+    return;
+  }
+  if (Games == nullptr) {
+    Games = new GameListWindow(
+        &Frame, [this](std::size_t game) { OpenGame(game); },
+        [this] {
+          if (Scan) {
+            Scan->Cancel = true;
+          }
+        });
+  }
+  Games->ShowIndex(Scanned, complete);
+  if (complete) {
+    Games->ShowDone(Scanned->Cancelled
+                        ? "The reading was cancelled: the first " +
+                              GamesText(Scanned->Games.size()) + " of the file are listed."
+                        : GamesText(Scanned->Games.size()) + " in the file.");
+  } else {
+    ShowProgress();
+  }
+  Games->Show();
+  Games->Raise();
+}
+
+void GameDatabase::ShowProgress() {
+  if (Scan && Games != nullptr) {
+    Games->ShowProgress(Scan->Done, Scan->Total);
+  }
+  if (Searcher && Found != nullptr) {
+    Found->ShowProgress(Searcher->Done, Searcher->Total);
+  }
+}
+
+void GameDatabase::OpenGame(std::size_t game) {
+  if (!Scanned || game >= Scanned->Games.size()) {
+    return;
+  }
+  if (Scanned->IsStale()) {
+    TellUser("The file " + Quoted(Scanned->Path) +
+             " has changed since it was opened; its games are read again.");
+    Open(Scanned->Path);
+    return;
+  }
+  model::notation::GameReading reading = ReadIndexedGame(*Scanned, game);
+  if (!reading.Game) {
+    if (!Searcher) {  // a search reads the index meanwhile
+      Scanned->Games[game].Error = reading.Error;
+      if (Games != nullptr) {
+        Games->RefreshGame(game);
+      }
+    }
+    TellUser(reading.Error);
+    return;
+  }
+  Board.ShowGame(std::move(reading.Game), false);
+  Current = game;
+  if (Games != nullptr) {
+    Games->MarkGame(game);
+  }
+}
+
+void GameDatabase::StepGame(int step) {
+  if (Games == nullptr || Games->Rows() == nullptr || !Current) {
+    return;
+  }
+  if (const auto next = Games->Rows()->Neighbour(*Current, step)) {
+    OpenGame(*next);
+  }
+}
+
+void GameDatabase::ShowList() {
+  if (Games != nullptr) {
+    Games->Show();
+    Games->Raise();
+  } else {
+    TellUser("No PGN file of several games is open: File, Open shows the games of a file.");
+  }
+}
+
+void GameDatabase::FindShownPosition() {
+  if (!Scanned || Scanned->Games.size() < 2) {
+    TellUser(
+        "No PGN file of several games is open: the position is looked for in the games of "
+        "the file opened.");
+    return;
+  }
+  if (Scan) {
+    TellUser("The file is still being read; look for the position when all its games are listed.");
+    return;
+  }
+  Stop(Searcher);
+  if (Found == nullptr) {
+    Found = new PositionSearchWindow(
+        &Frame, [this](std::size_t game) { OpenGame(game); },
+        [this] {
+          if (Searcher) {
+            Searcher->Cancel = true;
+          }
+        });
+  }
+  std::shared_ptr<const PgnIndex> index = Scanned;
+  Found->Begin(index);
+  Found->Show();
+  Found->Raise();
+  Searcher = std::make_unique<BackgroundWork>();
+  BackgroundWork& work = *Searcher;
+  const int generation = ++SearchGeneration;
+  work.Worker = std::thread([this, index, fen = Board.C.G().GetFen(), &work, generation] {
+    PositionSearchResult result =
+        FindPosition(*index, fen, [&work](std::uint64_t done, std::uint64_t total) {
+          work.Done = done;
+          work.Total = total;
+          return !work.Cancel;
+        });
+    Post([this, result = std::move(result), generation]() mutable {
+      if (generation == SearchGeneration) {
+        TakeSearch(std::move(result));
+      }
+    });
+  });
+  Ticker.Start(kProgressMilliseconds);
+}
+
+void GameDatabase::TakeSearch(PositionSearchResult result) {
+  Stop(Searcher);
+  if (!Scan) {
+    Ticker.Stop();
+  }
+  Found->ShowResult(std::move(result));
+}
+
+}  // namespace tarnel::gui

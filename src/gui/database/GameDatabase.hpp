@@ -1,0 +1,84 @@
+#pragma once
+
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "gui/database/GameListWindow.hpp"
+#include "gui/database/PositionSearchWindow.hpp"
+#include "tools/PgnIndex.hpp"
+
+namespace tarnel::gui {
+
+class BoardPanel;
+
+// Work on a thread of its own, with how far it got and a flag that asks it to stop.
+struct BackgroundWork {
+  std::thread Worker;
+  std::atomic<bool> Cancel{false};
+  std::atomic<std::uint64_t> Done{0};
+  std::atomic<std::uint64_t> Total{0};
+};
+
+// The PGN file opened, as a list of its games beside the board: the file is scanned on a
+// thread (its first games listed at once, the rest as the scan ends), only the game chosen is
+// read, and the next and previous game of the list are a key away. A file of one game goes
+// straight onto the board. The search by position runs on threads too.
+class GameDatabase {
+ public:
+  using Tell = std::function<void(const std::string& sentence)>;
+
+  GameDatabase(wxFrame& frame, BoardPanel& board, Tell tell);
+  ~GameDatabase();
+  GameDatabase(const GameDatabase&) = delete;
+  GameDatabase& operator=(const GameDatabase&) = delete;
+
+  // The Database menu, its commands bound to the frame.
+  wxMenu* Menu();
+
+  void Open(const std::string& path);
+  void OpenGame(std::size_t game);
+  // The game step rows further down the list (up for step < 0).
+  void StepGame(int step);
+  void ShowList();
+  // Looks for the position on the board in the games of the file opened.
+  void FindShownPosition();
+
+  GameListWindow* List() const { return Games; }
+  PositionSearchWindow* Search() const { return Found; }
+  const PgnIndex* Index() const { return Scanned.get(); }
+  bool Scanning() const { return Scan != nullptr; }
+  bool Searching() const { return Searcher != nullptr; }
+
+ private:
+  void Take(std::shared_ptr<PgnIndex> index, bool complete);
+  void TakeSearch(PositionSearchResult result);
+  void ShowProgress();
+  static void Stop(std::unique_ptr<BackgroundWork>& work);
+  // Runs call on the GUI thread unless this database has ended by then; safe from any thread.
+  void Post(std::function<void()> call) const;
+
+  wxFrame& Frame;
+  BoardPanel& Board;
+  Tell TellUser;
+  std::shared_ptr<PgnIndex> Scanned;
+  std::optional<std::size_t> Current;  // the game of the file on the board
+  GameListWindow* Games = nullptr;
+  PositionSearchWindow* Found = nullptr;
+  std::unique_ptr<BackgroundWork> Scan;
+  std::unique_ptr<BackgroundWork> Searcher;
+  int ScanGeneration = 0;
+  int SearchGeneration = 0;
+  wxTimer Ticker;
+  std::shared_ptr<bool> Alive = std::make_shared<bool>(true);
+};
+
+}  // namespace tarnel::gui

@@ -1,0 +1,119 @@
+#include "gui/database/GameListWindow.hpp"
+
+#include <wx/sizer.h>
+
+#include <utility>
+#include <vector>
+
+namespace tarnel::gui {
+
+namespace {
+
+// Each column's heading and width in pixels at 96 dots per inch.
+std::vector<std::pair<const char*, int>> Columns() {
+  static const int kWidths[kGameColumnCount] = {60,  160, 70, 160, 70,  60, 90,
+                                                150, 120, 50, 50,  220, 60};
+  std::vector<std::pair<const char*, int>> columns;
+  for (std::size_t n = 0; n < kGameColumnCount; ++n) {
+    columns.emplace_back(ColumnHeading(static_cast<GameColumn>(n)), kWidths[n]);
+  }
+  return columns;
+}
+
+}  // namespace
+
+GameListWindow::GameListWindow(wxWindow* parent, std::function<void(std::size_t)> open,
+                               std::function<void()> cancel)
+    : wxFrame(parent, wxID_ANY, "Games", wxDefaultPosition, wxSize(1000, 600),
+              wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT),
+      Open(std::move(open)) {
+  auto* panel = new wxPanel(this);
+  Filter =
+      new wxSearchCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
+  Filter->SetDescriptiveText("Filter: player, event, year, result, ECO");
+  Games = new VirtualList(panel, Columns(), [this](std::size_t row, std::size_t column) {
+    if (!Shown || row >= Shown->Count()) {
+      return std::string();
+    }
+    const std::size_t game = Shown->GameAt(row);
+    return CellText(Index->Games[game], game, static_cast<GameColumn>(column));
+  });
+  Footer = new ProgressRow(panel, std::move(cancel));
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(Filter, 0, wxEXPAND | wxALL, FromDIP(4));
+  sizer->Add(Games, 1, wxEXPAND);
+  sizer->Add(Footer, 0, wxEXPAND);
+  panel->SetSizer(sizer);
+
+  Filter->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+    if (Shown) {
+      Shown->Filter(Filter->GetValue().utf8_string());
+      Games->ShowRows(Shown->Count());
+    }
+  });
+  Filter->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
+    OpenRow(Games->MarkedRow() >= 0 ? Games->MarkedRow() : 0);
+  });
+  Games->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& event) { OpenRow(event.GetIndex()); });
+  Games->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) { Sort(event.GetColumn()); });
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+    if (event.CanVeto()) {
+      Hide();  // kept with its file, for the next and previous game
+      event.Veto();
+    } else {
+      event.Skip();
+    }
+  });
+}
+
+void GameListWindow::ShowIndex(std::shared_ptr<const PgnIndex> index, bool complete) {
+  const GameColumn column = Shown ? Shown->SortColumn() : GameColumn::Number;
+  const bool ascending = Shown ? Shown->Ascending() : true;
+  Index = std::move(index);
+  Shown = std::make_unique<GameRows>(*Index);
+  Shown->Filter(Filter->GetValue().utf8_string());
+  Shown->Sort(column, ascending);
+  SetTitle(wxString::FromUTF8(Index->Path) + (complete ? "" : " (reading)"));
+  Games->ShowRows(Shown->Count());
+}
+
+void GameListWindow::ShowProgress(std::uint64_t done, std::uint64_t total) {
+  const std::size_t found = Index ? Index->Games.size() : 0;
+  Footer->ShowProgress(
+      "Reading the file: the first " + std::to_string(found) + " games are listed.", done, total);
+}
+
+void GameListWindow::ShowDone(const std::string& sentence) { Footer->ShowDone(sentence); }
+
+void GameListWindow::MarkGame(std::size_t game) {
+  const auto row = Shown ? Shown->RowOf(game) : std::nullopt;
+  Games->MarkRow(row ? static_cast<long>(*row) : -1);
+}
+
+void GameListWindow::RefreshGame(std::size_t game) {
+  if (const auto row = Shown ? Shown->RowOf(game) : std::nullopt) {
+    Games->RefreshItem(static_cast<long>(*row));
+  }
+}
+
+void GameListWindow::OpenRow(long row) {
+  if (Shown && row >= 0 && static_cast<std::size_t>(row) < Shown->Count()) {
+    Open(Shown->GameAt(static_cast<std::size_t>(row)));
+  }
+}
+
+void GameListWindow::Sort(int column) {
+  if (Shown && column >= 0 && static_cast<std::size_t>(column) < kGameColumnCount) {
+    const long marked = Games->MarkedRow();
+    const auto game =
+        marked >= 0 ? std::optional<std::size_t>(Shown->GameAt(static_cast<std::size_t>(marked)))
+                    : std::nullopt;
+    Shown->SortBy(static_cast<GameColumn>(column));
+    Games->ShowRows(Shown->Count());
+    if (game) {
+      MarkGame(*game);
+    }
+  }
+}
+
+}  // namespace tarnel::gui

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <wx/frame.h>
+#include <wx/srchctrl.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gui/database/ProgressRow.hpp"
+#include "gui/database/VirtualList.hpp"
+#include "tools/database/GameRows.hpp"
+
+namespace tarnel::gui {
+
+// The games of a PGN file in a list with a column per tag, sorted by a click on a heading and
+// narrowed by the filter box as one types; Enter or a double click opens a game.
+class GameListWindow : public wxFrame {
+ public:
+  GameListWindow(wxWindow* parent, std::function<void(std::size_t game)> open,
+                 std::function<void()> cancel);
+
+  // The games of the index, keeping the filter and the order; while complete is false the
+  // file is still being read.
+  void ShowIndex(std::shared_ptr<const PgnIndex> index, bool complete);
+  void ShowProgress(std::uint64_t done, std::uint64_t total);
+  // The sentence under the list once the file is read.
+  void ShowDone(const std::string& sentence);
+  // The row of the game, marked; none when the filter hides it.
+  void MarkGame(std::size_t game);
+  // The row of a game changed (it was found unreadable, say).
+  void RefreshGame(std::size_t game);
+
+  const GameRows* Rows() const { return Shown.get(); }
+  VirtualList& List() { return *Games; }
+  wxSearchCtrl& FilterBox() { return *Filter; }
+  const ProgressRow& Progress() const { return *Footer; }
+
+ private:
+  void OpenRow(long row);
+  void Sort(int column);
+
+  std::function<void(std::size_t)> Open;
+  std::shared_ptr<const PgnIndex> Index;
+  std::unique_ptr<GameRows> Shown;
+  wxSearchCtrl* Filter;
+  VirtualList* Games;
+  ProgressRow* Footer;
+};
+
+}  // namespace tarnel::gui

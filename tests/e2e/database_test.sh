@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# A database of 100,000 games opened through the File menu under a window manager: the game
+# list shows its first rows while the file is still being read, a filter
+# narrows it as one types, a click on a heading sorts it, and a game from the middle of the
+# file opens on the board with its own tags and moves; the next game of the list is one key
+# away from the board.
+source "$(dirname "$0")/lib.sh"
+
+PGN_TOOL=$(dirname "$TARNEL_BIN")/tarnel-pgn
+[ -x "$PGN_TOOL" ] || fail "$PGN_TOOL is not built"
+command -v openbox >/dev/null || fail "openbox is not installed"
+command -v xclip >/dev/null || fail "xclip is not installed"
+start_xvfb
+new_home
+work=$(new_dir work)
+ln -s "$TARNEL_SOURCE_DIR/assets" "$work/assets"
+file="$work/database.pgn"
+"$TARNEL_SOURCE_DIR/bench/make_database.py" "$file" 100000
+openbox >/dev/null 2>&1 &  # ends with the X server
+
+# The tags and moves of game NUMBER of the file (from 1), the way the file holds them.
+game_text() {  # game_text NUMBER
+  awk -v want="$1" 'BEGIN { RS = ""; ORS = "\n\n" }
+    /^\[/ { n++; tags = 1; if (n == want) { print; getline; print; exit } next }
+    tags { tags = 0; next }
+    { n++; if (n == want) { print; exit } }' "$file"
+}
+tag() { sed -n "s/^\\[$1 \"\\(.*\\)\"\\]\$/\\1/p"; }
+
+start_tarnel "$work"
+FRAME=$(wait_window Tarnel)
+press "$FRAME" ctrl+o
+dialog=$(wait_window "Open a game" 10)
+xdotool windowfocus --sync "$dialog"
+xdotool key --delay 50 ctrl+l
+xdotool type --delay 20 "$file"
+sleep 0.5  # the dialog completes the name as it is typed
+screenshot dialog
+xdotool key Return
+
+# The first rows come, and are painted, while the rest of the file is read: the title says
+# so before and after the screenshot.
+LIST=$(wait_window "$file \\(reading\\)" 10)
+screenshot first_rows
+xdotool search --onlyvisible --name "^$file \\(reading\\)\$" >/dev/null ||
+  fail "the file was read before the first rows could be looked at"
+eval "$(xdotool getwindowgeometry --shell "$LIST")"
+rows="$((WIDTH - 20))x200+$((X + 10))+$((Y + 80))"
+ink=$(convert "$E2E_OUTPUT_DIR/first_rows.png" -crop "$rows" +repage -colorspace gray -threshold 50% \
+  -negate -format '%[fx:mean]' info:)
+awk "BEGIN { exit !($ink > 0.01) }" || fail "the list shows no rows while the file is read ($ink)"
+LIST=$(wait_window "$file" 60)
+screenshot all_rows
+
+# A filter as one types: the games of one player in one year.
+middle=$(game_text 50001)
+white=$(tag White <<<"$middle")
+date=$(tag Date <<<"$middle")
+[ -n "$white" ] && [ -n "$date" ] || fail "game 50001 of the file has no White or Date tag"
+surname=${white%%,*}
+black=$(tag Black <<<"$middle")
+opponent=${black%%,*}
+event=$(tag Event <<<"$middle")
+event=${event%% *}
+press "$LIST" ctrl+a BackSpace
+xdotool type --delay 30 "$surname $date"
+wait_region all_rows filtered "$rows" differs 5 || fail "the filter did not change the list"
+
+# A click on the Date heading sorts by date; a second click turns the order round.
+press "$LIST" ctrl+a BackSpace
+xdotool type --delay 30 "$surname ${date%%.*}"
+wait_region all_rows by_player "$rows" differs 5 || fail "the filter did not change the list"
+click "$LIST" 620 56
+wait_region by_player by_date "$rows" differs 5 || fail "a click on the Date heading sorted nothing"
+click "$LIST" 620 56
+wait_region by_date by_date_down "$rows" differs 5 || fail "a second click did not turn the order"
+
+# The game from the middle of the file, opened with Enter from the filter box.
+press "$LIST" ctrl+a BackSpace
+xdotool type --delay 30 "$surname $opponent $date $event"
+sleep 0.5
+press "$LIST" Return
+sleep 1
+screenshot opened
+press "$FRAME" ctrl+c
+sleep 0.5
+xclip -o -selection clipboard >"$work/opened.pgn"
+[ "$(tag White <"$work/opened.pgn")" = "$white" ] || fail "the game opened is not $white's: $(head -n 12 "$work/opened.pgn")"
+[ "$(tag Date <"$work/opened.pgn")" = "$date" ] || fail "the game opened is not of $date"
+[ "$(tag Round <"$work/opened.pgn")" = "$(tag Round <<<"$middle")" ] || fail "the game opened is of another round"
+printf '%s\n' "$middle" >"$work/middle.pgn"
+[ "$("$PGN_TOOL" --uci "$work/opened.pgn")" = "$("$PGN_TOOL" --uci "$work/middle.pgn")" ] ||
+  fail "the game opened has other moves than game 50001"
+
+# The next game of the list from the board: the list marks it.
+press "$LIST" ctrl+a BackSpace
+xdotool type --delay 30 "$surname"
+sleep 0.5
+screenshot before_next
+press "$FRAME" ctrl+Next
+wait_region before_next after_next "$rows" differs 5 || fail "the next game was not marked in the list"
+press "$FRAME" ctrl+c
+sleep 0.5
+xclip -o -selection clipboard >"$work/next.pgn"
+grep -q "^\[White \"$surname\|^\[Black \"$surname" "$work/next.pgn" || fail "the next game is not one of the list"
+cmp -s "$work/next.pgn" "$work/opened.pgn" && fail "the next game is the same game"
+press "$FRAME" ctrl+q
+wait_exit 10
+echo "database test passed"

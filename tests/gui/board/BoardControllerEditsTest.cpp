@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gui/board/controller/BoardController.hpp"
+#include "model/notation/GameText.hpp"
+#include "model/notation/MoveList.hpp"
+#include "support/SourceDirectory.hpp"
+
+namespace tarnel::gui {
+namespace {
+
+using model::Coord;
+
+// Remembers nothing: these tests look at the game.
+class SilentView : public View {
+ public:
+  void ShowStatus(const std::string&) override {}
+};
+
+// 1. e4 e5 (1... c5 2. Nf3 (2. c3 d5) 2... d6) 2. Nf3 Nc6 *, with the nested line's end
+// on the board.
+const char* const kNested = "1. e4 e5 (1... c5 2. Nf3 (2. c3 d5) 2... d6) 2. Nf3 Nc6 *";
+
+class BoardControllerEditsTest : public ::testing::Test {
+ protected:
+  BoardControllerEditsTest() : Controller(&View, {tarnel::test::SourceDirectory()}) {}
+
+  void Load(const std::string& pgn) {
+    auto reading = model::notation::ReadPastedText(pgn);
+    ASSERT_TRUE(reading.Game) << reading.Error;
+    Controller.LoadGame(std::move(reading.Game));
+  }
+
+  // Goes to the node reached by the moves' SAN from the first position, taking at each step
+  // the child of that SAN.
+  void GoTo(const std::vector<std::string>& line) {
+    const model::GameState* node = &Controller.G().Root();
+    for (const std::string& san : line) {
+      const model::GameState* next = nullptr;
+      for (const model::GameState* child : node->NextStates) {
+        if (child->San == san) {
+          next = child;
+        }
+      }
+      ASSERT_NE(next, nullptr) << san;
+      node = next;
+    }
+    Controller.GoTo(*node);
+  }
+
+  std::string List() const {
+    return model::notation::MoveListText(model::notation::MoveListEntries(Controller.G().Root()));
+  }
+
+  SilentView View;
+  BoardController Controller;
+};
+
+TEST_F(BoardControllerEditsTest, MarksStayWithTheirNodeAcrossStepsAndTakeBacks) {
+  Controller.Move(Coord("e2"), Coord("e4"));
+  Controller.ToggleMark(model::SquareMark{Coord("d5"), model::RED});
+  Controller.ToggleMark(model::ArrowMark{Coord("g1"), Coord("f3"), model::GREEN});
+  Controller.Move(Coord("e7"), Coord("e5"));
+  EXPECT_TRUE(Controller.Marks().Empty());
+  Controller.Step(BoardController::STEP_BACK);
+  EXPECT_EQ(Controller.Marks().Squares.size(), 1u);
+  EXPECT_EQ(Controller.Marks().Arrows.size(), 1u);
+  Controller.Step(BoardController::STEP_FORWARD);
+  Controller.TakeBack();
+  EXPECT_EQ(Controller.Marks().Squares.size(), 1u);
+  Controller.ToggleMark(model::SquareMark{Coord("d5"), model::RED});  // the same again
+  EXPECT_TRUE(Controller.Marks().Squares.empty());
+  EXPECT_TRUE(Controller.ClearMarks());
+  EXPECT_TRUE(Controller.Marks().Empty());
+  EXPECT_FALSE(Controller.ClearMarks());
+}
+
+TEST_F(BoardControllerEditsTest, PromoteAndDeleteNestedVariationsEachUndone) {
+  Load(kNested);
+  const std::string original = List();
+  const int generation = Controller.GetHistoryGeneration();
+
+  GoTo({"e4", "c5", "c3", "d5"});
+  ASSERT_TRUE(Controller.PromoteVariation());
+  EXPECT_EQ(List(), "1. e4 c5 (1... e5 2. Nf3 Nc6) 2. c3 (2. Nf3 d6) 2... d5");
+  EXPECT_EQ(Controller.G().Current().San, "d5");  // the board stays where it was
+  EXPECT_NE(Controller.GetHistoryGeneration(), generation);
+  EXPECT_FALSE(Controller.PromoteVariation());  // the main line already
+  ASSERT_TRUE(Controller.UndoEdit());
+  EXPECT_EQ(List(), original);
+  EXPECT_EQ(Controller.G().Current().San, "d5");
+
+  GoTo({"e4", "c5", "c3", "d5"});
+  ASSERT_TRUE(Controller.DeleteVariation());  // the inner one only
+  EXPECT_EQ(List(), "1. e4 e5 (1... c5 2. Nf3 d6) 2. Nf3 Nc6");
+  EXPECT_EQ(Controller.G().Current().San, "c5");  // where the variation left
+  GoTo({"e4", "c5"});
+  ASSERT_TRUE(Controller.DeleteVariation());
+  EXPECT_EQ(List(), "1. e4 e5 2. Nf3 Nc6");
+  GoTo({"e4", "e5", "Nf3"});
+  EXPECT_FALSE(Controller.DeleteVariation());  // nothing on the main line
+  ASSERT_TRUE(Controller.DeleteFromHere());
+  EXPECT_EQ(List(), "1. e4 e5");
+  EXPECT_EQ(Controller.G().Current().San, "e5");
+
+  for (const char* before : {"1. e4 e5 2. Nf3 Nc6", "1. e4 e5 (1... c5 2. Nf3 d6) 2. Nf3 Nc6"}) {
+    ASSERT_TRUE(Controller.UndoEdit());
+    EXPECT_EQ(List(), before);
+  }
+  ASSERT_TRUE(Controller.UndoEdit());
+  EXPECT_EQ(List(), original);
+  EXPECT_FALSE(Controller.CanUndoEdit());
+}
+
+TEST_F(BoardControllerEditsTest, CommentsAndSymbolsAreShownAndSavedAsNags) {
+  Load("1. e4 e5 2. Nf3 *");
+  GoTo({"e4", "e5"});
+  ASSERT_TRUE(Controller.SetComment("The open game"));
+  ASSERT_TRUE(Controller.ToggleNag(4));
+  ASSERT_TRUE(Controller.ToggleNag(16));
+  ASSERT_TRUE(Controller.ToggleNag(2));  // replaces "??"
+  EXPECT_EQ(List(), "1. e4 e5? \u00b1 {The open game} 2. Nf3");
+  EXPECT_NE(
+      model::notation::PgnText(Controller.GetRecord()).find("1. e4 e5 $2 $16 {The open game}"),
+      std::string::npos);
+  ASSERT_TRUE(Controller.ToggleNag(16));  // given again, taken away
+  ASSERT_TRUE(Controller.SetComment(""));
+  EXPECT_EQ(List(), "1. e4 e5? 2. Nf3");
+  ASSERT_TRUE(Controller.UndoEdit());
+  EXPECT_EQ(List(), "1. e4 e5? {The open game} 2. Nf3");
+  Controller.Step(BoardController::STEP_TO_START);
+  EXPECT_FALSE(Controller.ToggleNag(1));  // no move to judge
+}
+
+TEST_F(BoardControllerEditsTest, AMovePlayedEndsWhatCanBeUndone) {
+  Controller.Move(Coord("e2"), Coord("e4"));
+  ASSERT_TRUE(Controller.SetComment("Best by test"));
+  EXPECT_TRUE(Controller.CanUndoEdit());
+  Controller.Move(Coord("e7"), Coord("e5"));
+  EXPECT_FALSE(Controller.CanUndoEdit());
+  EXPECT_FALSE(Controller.UndoEdit());
+  EXPECT_EQ(List(), "1. e4 {Best by test} 1... e5");
+}
+
+TEST_F(BoardControllerEditsTest, CopiesTheLineTheUserIsOnWithItsAnnotations) {
+  Load("[White \"Anna\"]\n\n1. e4 e5 (1... c5 {Sicilian} 2. Nf3 $1 {[%cal Gd7d6]}) 2. Nf3 1-0");
+  GoTo({"e4", "c5"});
+  const std::string line = Controller.LinePgn();
+  EXPECT_NE(line.find("[White \"Anna\"]"), std::string::npos) << line;
+  EXPECT_NE(line.find("[Result \"*\"]"), std::string::npos) << line;
+  EXPECT_NE(line.find("1. e4 c5 {Sicilian} 2. Nf3 $1 {[%cal Gd7d6]} *"), std::string::npos) << line;
+}
+
+// On a running clock the moves stay as the clock counted them; their comments may change,
+// and undoing that keeps the clock.
+TEST_F(BoardControllerEditsTest, AGameOnARunningClockKeepsItsMoves) {
+  Controller.SetTimeControl(model::FischerControl(std::chrono::seconds(60), {}));
+  Controller.NewGame();
+  Controller.Move(Coord("e2"), Coord("e4"));
+  Controller.Move(Coord("e7"), Coord("e5"));
+  ASSERT_TRUE(Controller.GetClock() && Controller.GetClock()->IsRunning());
+  EXPECT_FALSE(Controller.DeleteFromHere());
+  Controller.Step(BoardController::STEP_BACK);
+  EXPECT_TRUE(Controller.SetComment("Open"));
+  EXPECT_TRUE(Controller.UndoEdit());
+  EXPECT_TRUE(Controller.GetClock() && Controller.GetClock()->IsRunning());
+}
+
+}  // namespace
+}  // namespace tarnel::gui
