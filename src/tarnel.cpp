@@ -1,6 +1,7 @@
 // The entry of the board: sets up logging and the configuration, then opens the main window.
 
 #include <malloc.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 
@@ -11,14 +12,16 @@
 #include <iostream>
 #include <string>
 
+#include "base/log.hpp"
+#include "engine/EngineGroups.hpp"
 #include "gui/CommandLine.hpp"
+#include "gui/DisplayLoss.hpp"
 #include "gui/MainFrame.hpp"
 #include "gui/ProgramIcon.hpp"
 #include "gui/StartOptions.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "gui/board/controller/DrawingToolBox.hpp"
 #include "tools/TarnelInstance.hpp"
-#include "base/log.hpp"
 
 namespace {
 
@@ -46,6 +49,33 @@ const wxSize kWindowSize(860, 700);
 // itself, so OnInit finds them here.
 tarnel::gui::StartOptions TheStartOptions;
 
+// SIGINT, SIGTERM and SIGHUP close the window as its Quit does, so that the engine is sent
+// "quit" and the game is kept as at any close. The toolkit hands the signal to the event
+// loop; from then on a further signal, should the close not end the program, ends every
+// engine and the program at once.
+extern "C" void EndAtOnce(int signal) {
+  tarnel::engine::EndEveryEngine();
+  ::_exit(128 + signal);
+}
+
+constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void CloseOnSignal(int) {
+  for (const int signal : kEndSignals) {
+    std::signal(signal, EndAtOnce);
+  }
+  BOOST_LOG_TRIVIAL(info) << "Asked to end by a signal; closing the window.";
+  // As a menu command would, from the loop's next turn: the toolkit calls this while it
+  // looks for idle work, when a closed window would not be destroyed.
+  wxTheApp->CallAfter([] {
+    if (wxWindow* window = wxTheApp->GetTopWindow()) {
+      window->Close(true);
+    } else {
+      wxTheApp->ExitMainLoop();
+    }
+  });
+}
+
 }  // namespace
 
 class TarnelApp : public wxApp {
@@ -63,6 +93,10 @@ bool TarnelApp::OnInit() {
     frame->SetIcons(tarnel::gui::ProgramIcons(roots));
     // Every configurable module has registered by now.
     tarnel::TarnelInstance::GetConfigManager().Configure();
+    for (const int signal : kEndSignals) {
+      SetSignalHandler(signal, CloseOnSignal);
+    }
+    tarnel::gui::EndEnginesOnDisplayLoss();
     frame->Show(true);
     // While the X server maps the window, the board finds what its first paint needs.
     frame->GetBoard()->PrepareLabels();

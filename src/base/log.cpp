@@ -145,6 +145,13 @@ boost::shared_ptr<ConsoleSink> MakeConsoleSink() {
 
 }  // namespace
 
+std::size_t EngineTraceRecordSize(const std::string& enginePath, std::size_t messageSize) {
+  // As the engine sink below writes it: "[" time stamp "][" path "]> " message, line end;
+  // the time stamp at its longest, "2026-Dec-20 17:51:10.123456".
+  constexpr std::size_t kLongestTimeStamp = 27;
+  return 1 + kLongestTimeStamp + 2 + enginePath.size() + 3 + messageSize + 1;
+}
+
 void TN_INIT_LOG(const boost::filesystem::path& logPath) {
   logging::add_common_attributes();
 

@@ -3,6 +3,7 @@
 #include <boost/filesystem/path.hpp>
 #include <boost/log/expressions/keyword.hpp>
 #include <boost/log/trivial.hpp>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,10 @@ BOOST_LOG_ATTRIBUTE_KEYWORD(engine_path, "EnginePath", std::string)
 // handler below, in a sentence that names it. Each log starts empty, unless another run on
 // the same home is still writing it: both then append to it.
 void TN_INIT_LOG(const boost::filesystem::path& logPath);
+
+// The bytes one record of the engine trace takes in its file at most: its time stamp, the
+// engine's path, the message and the line end.
+std::size_t EngineTraceRecordSize(const std::string& enginePath, std::size_t messageSize);
 
 // Sets who else hears of a log file that cannot be written (the window's status bar);
 // failures met before it was set are handed to it at once. An empty handler stops it.

@@ -3,12 +3,25 @@
 #include <algorithm>
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/split.hpp>
-#include <vector>
 
 #include "base/Contract.hpp"
 #include "base/log.hpp"
+#include "engine/EngineOption.hpp"
+#include "engine/GameMoves.hpp"
 
 namespace tarnel::engine {
+
+namespace {
+
+std::string Count(std::chrono::milliseconds time) { return std::to_string(time.count()); }
+
+// The options every game depends on, where the engine offers them: engines differ in their
+// defaults (some castle as in Chess960 unless told otherwise).
+constexpr const char* kChess960Option = "UCI_Chess960";
+constexpr const char* kPonderOption = "Ponder";
+constexpr const char* kMultiPvOption = "MultiPV";
+
+}  // namespace
 
 std::optional<BEST_MOVE> ParseBestMove(const std::string& line) {
   std::vector<std::string> words;
@@ -20,10 +33,25 @@ std::optional<BEST_MOVE> ParseBestMove(const std::string& line) {
   return BEST_MOVE{words[1], words.size() >= 4 ? words[3] : std::string()};
 }
 
-Engine::Engine(const boost::filesystem::path& enginePath, const ENGINE_LIMITS& limits)
-    : UCI(enginePath, limits) {
-  Sync();
+GO_ARGS GoArgs(const SEARCH_LIMITS& limits) {
+  GO_ARGS args;
+  if (limits.whiteTime && limits.blackTime) {
+    args.wtime = Count(*limits.whiteTime);
+    args.btime = Count(*limits.blackTime);
+    args.winc = Count(limits.whiteIncrement);
+    args.binc = Count(limits.blackIncrement);
+    if (limits.movesToGo) {
+      args.movestogo = std::to_string(*limits.movesToGo);
+    }
+  }
+  if (limits.moveTime) {
+    args.movetime = Count(*limits.moveTime);
+  }
+  return args;
 }
+
+Engine::Engine(const boost::filesystem::path& enginePath, const ENGINE_LIMITS& limits)
+    : UCI(enginePath, limits) {}
 
 bool Engine::IsBestMoveFound() {
   Sync();
@@ -41,34 +69,167 @@ void Engine::TakeBestMove() {
   PonderMove = moves ? moves->ponder : "";
 }
 
+void Engine::SetChess960(bool chess960) {
+  if (chess960 != Chess960 && Configured) {
+    SetOption(kChess960Option, chess960 ? "true" : "false");
+  }
+  Chess960 = chess960;
+}
+
+void Engine::SetOption(const std::string& name, const std::string& value) {
+  Held.push_back(SetOptionCommand(name, value));
+  Advance();
+}
+
+void Engine::NewGame() {
+  Held.push_back("ucinewgame");
+  Advance();
+}
+
+void Engine::StartSearch(const model::Game& game, const SEARCH_LIMITS& limits) {
+  TN_ASSERT_MSG(!IsSearching(), "One search at a time");
+  WhiteToMove = game.GetState().ActiveColor == model::WHITE;
+  PendingSearch = SEARCH{PositionCommand(game, Chess960), limits};
+  Advance();
+}
+
 void Engine::StartSearch(const std::string& position, std::chrono::milliseconds moveTime) {
-  TN_ASSERT_MSG(!Searching, "One search at a time");
-  BestMoveBuffer.clear();
-  BestMove.clear();
-  PonderMove.clear();
+  TN_ASSERT_MSG(!IsSearching(), "One search at a time");
+  SEARCH_LIMITS limits;
+  limits.moveTime = moveTime;
+  PendingSearch = SEARCH{"position " + position, limits};
+  Advance();
+}
+
+void Engine::StartAnalysis(const model::Game& game, int lines) {
+  AbandonSearch();
+  const auto& options = GetOptions();
+  if (lines != AnalysisLines &&
+      std::any_of(options.begin(), options.end(),
+                  [](const UCI_OPT& option) { return option.name == kMultiPvOption; })) {
+    SetOption(kMultiPvOption, std::to_string(lines));
+    AnalysisLines = lines;
+  }
+  SEARCH_LIMITS limits;
+  limits.infinite = true;
+  StartSearch(game, limits);
+}
+
+void Engine::StartHint(const model::Game& game) {
+  SEARCH_LIMITS limits;
+  limits.moveTime = kHintTime;
+  StartSearch(game, limits);
+}
+
+std::vector<SEARCH_INFO> Engine::TakeSearchInfos() {
+  std::vector<SEARCH_INFO> infos;
+  for (const std::string& line : GetInfos()) {
+    if (auto info = ParseInfo(line)) {
+      infos.push_back(std::move(*info));
+    }
+  }
   ClearInfos();
-  Post("position " + position);
-  GO_ARGS limits;
-  limits.movetime = std::to_string(moveTime.count());
-  Post(GoCommand(false, false, limits));
-  Searching = true;  // an engine lost on the way is told by the next poll
-  StopSent = false;
-  Deadline = Clock::now() + moveTime + GetLimits().stopDelay;
+  return infos;
 }
 
 SEARCH_STATE Engine::Poll() {
   ReadAvailable();
-  if (!Searching) {
-    return SEARCH_STATE::IDLE;
+  if (!IsAlive()) {
+    PendingSearch.reset();
+    return EndSearch(SEARCH_STATE::LOST);
   }
-  if (!BestMoveBuffer.empty()) {
-    TakeBestMove();
-    return EndSearch(SEARCH_STATE::ANSWERED);
-  }
+  Advance();
   if (!IsAlive()) {
     return EndSearch(SEARCH_STATE::LOST);
   }
-  if (Clock::now() < Deadline) {
+  if (!Ready) {
+    return SEARCH_STATE::STARTING;
+  }
+  if (PendingSearch) {
+    return SEARCH_STATE::THINKING;
+  }
+  return Searching ? SearchState() : SEARCH_STATE::IDLE;
+}
+
+void Engine::Advance() {
+  if (!HasStarted() || Searching) {
+    return;
+  }
+  if (!Configured) {
+    Configured = true;
+    std::vector<std::string> settings;
+    for (const auto& [name, value] : {std::make_pair(kChess960Option, Chess960 ? "true" : "false"),
+                                      std::make_pair(kPonderOption, "false")}) {
+      const auto& options = GetOptions();
+      if (std::any_of(options.begin(), options.end(),
+                      [&](const UCI_OPT& option) { return option.name == name; })) {
+        settings.push_back(SetOptionCommand(name, value));
+      }
+    }
+    Held.insert(Held.begin(), settings.begin(), settings.end());
+    SendHeldCommands(true);  // the first "readyok" ends the start
+  }
+  SendHeldCommands(false);
+  if (IsReadyPending()) {
+    return;
+  }
+  Ready = true;
+  if (PendingSearch) {
+    SendSearch();
+  }
+}
+
+// Options and "ucinewgame" are confirmed by a "readyok" before the next search.
+void Engine::SendHeldCommands(bool confirm) {
+  if (Held.empty() && !confirm) {
+    return;
+  }
+  for (const std::string& command : Held) {
+    Post(command);
+  }
+  Held.clear();
+  RequestReady();
+}
+
+void Engine::SendSearch() {
+  BestMoveBuffer.clear();
+  BestMove.clear();
+  PonderMove.clear();
+  ClearInfos();
+  const SEARCH search = std::move(*PendingSearch);
+  PendingSearch.reset();
+  Post(search.position);
+  Post(GoCommand(false, search.limits.infinite, GoArgs(search.limits)));
+  Searching = true;  // an engine lost on the way is told by the next poll
+  StopSent = false;
+  Deadline.reset();
+  if (const auto time = TimeForMove(search.limits)) {
+    Deadline = GetLimits().now() + *time + GetLimits().stopDelay;
+  }
+}
+
+// The longest the engine may think: the move time, or all the time on its clock.
+std::optional<std::chrono::milliseconds> Engine::TimeForMove(const SEARCH_LIMITS& limits) const {
+  if (limits.infinite) {
+    return std::nullopt;
+  }
+  if (limits.moveTime) {
+    return *limits.moveTime;
+  }
+  const auto& clock = WhiteToMove ? limits.whiteTime : limits.blackTime;
+  if (clock) {
+    return *clock + (WhiteToMove ? limits.whiteIncrement : limits.blackIncrement);
+  }
+  return std::nullopt;
+}
+
+SEARCH_STATE Engine::SearchState() {
+  if (!BestMoveBuffer.empty()) {
+    TakeBestMove();
+    BestMoveBuffer.clear();  // read on from there
+    return EndSearch(SEARCH_STATE::ANSWERED);
+  }
+  if (!Deadline || GetLimits().now() < *Deadline) {
     return SEARCH_STATE::THINKING;
   }
   if (StopSent) {
@@ -79,17 +240,27 @@ SEARCH_STATE Engine::Poll() {
                              << " is late with its move; sending \"stop\".";
   Post("stop");
   StopSent = true;
-  Deadline = Clock::now() + GetLimits().stopGrace;
+  Deadline = GetLimits().now() + GetLimits().stopGrace;
   return SEARCH_STATE::THINKING;
 }
 
+std::optional<model::ChessMove> Engine::AnswerIn(model::Game& game) const {
+  return ReadEngineMove(game, BestMove);
+}
+
+// An answer already read needs no dropping; one still to come is dropped when it comes.
 void Engine::AbandonSearch() {
+  PendingSearch.reset();
   if (!Searching) {
     return;
   }
-  Post("stop");
-  ++AbandonedAnswers;
+  if (BestMoveBuffer.empty()) {
+    Post("stop");
+    ++AbandonedAnswers;
+  }
+  BestMoveBuffer.clear();
   EndSearch(SEARCH_STATE::IDLE);
+  Advance();
 }
 
 SEARCH_STATE Engine::EndSearch(SEARCH_STATE state) {

@@ -3,8 +3,12 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/SearchInfo.hpp"
 #include "engine/UCI.hpp"
+#include "model/ChessMove.hpp"
+#include "model/Game.hpp"
 
 namespace tarnel::engine {
 
@@ -19,44 +23,114 @@ struct BEST_MOVE {
 // none for a line of fewer than two words. The moves are not checked.
 std::optional<BEST_MOVE> ParseBestMove(const std::string& line);
 
-// Where a search stands after a poll.
-enum class SEARCH_STATE { IDLE, THINKING, ANSWERED, LOST };
+// How long a search may run: a time for the move, or the players' clocks (the time each
+// has left, the increment and the moves to the next time control), or no limit at all
+// until it is stopped (analysis).
+struct SEARCH_LIMITS {
+  std::optional<std::chrono::milliseconds> moveTime;
+  std::optional<std::chrono::milliseconds> whiteTime;
+  std::optional<std::chrono::milliseconds> blackTime;
+  std::chrono::milliseconds whiteIncrement{0};
+  std::chrono::milliseconds blackIncrement{0};
+  std::optional<int> movesToGo;
+  bool infinite = false;
+};
 
-// The engine as a player: it searches a position and reads the answer.
+// The limits as the arguments of "go".
+GO_ARGS GoArgs(const SEARCH_LIMITS& limits);
+
+// How long a hint searches.
+inline constexpr std::chrono::milliseconds kHintTime{1000};
+
+// Where the engine stands after a poll: starting up (until its first "readyok"), idle,
+// searching, with the answer of a search just come, or lost (given up or ended).
+enum class SEARCH_STATE { STARTING, IDLE, THINKING, ANSWERED, LOST };
+
+// The engine as a player, driven by polls while the caller goes on: the start-up exchange,
+// the options, "ucinewgame" and the synchronisations they need, and the search, each a
+// state of one exchange that no call waits for.
 class Engine : public UCI {
  public:
+  // Starts the engine; the start-up exchange follows in the polls. Throws as UCIProc does.
   explicit Engine(const boost::filesystem::path& enginePath,
                   const ENGINE_LIMITS& limits = ENGINE_LIMITS());
 
   // Synchronises with the engine and tells whether the current search has named its best
-  // move; once it has, this stays true until the next search starts.
+  // move; once it has, this stays true until the next search starts. Waits.
   bool IsBestMoveFound();
   std::string GetBestMove() const { return BestMove; }
   std::string GetPonderMove() const { return PonderMove; }
 
-  // Sends the position ("startpos" or "fen ..."), then "go movetime"; returns at once.
-  // No search may be running.
+  // Once started, the engine plays Chess960 or not, and does not ponder; a changed choice
+  // is sent before the next search.
+  void SetChess960(bool chess960);
+  bool IsChess960() const { return Chess960; }
+  // An option for the engine, sent before the next search.
+  void SetOption(const std::string& name, const std::string& value);
+  // The next search belongs to a new game.
+  void NewGame();
+
+  // Searches the game's current position, given with the game from its start; returns at
+  // once. The search is sent once the engine has started and confirmed what it was told
+  // before. No search may be running.
+  void StartSearch(const model::Game& game, const SEARCH_LIMITS& limits);
+  // Sends "go movetime" for a position given as "startpos" or "fen ...".
   void StartSearch(const std::string& position, std::chrono::milliseconds moveTime);
+  // Analysis: searches the game's position without end in `lines` best lines (MultiPV,
+  // where the engine offers it), until AbandonSearch or the next start, on another position
+  // or the same. Its lines come through TakeSearchInfos.
+  void StartAnalysis(const model::Game& game, int lines);
+  // A short search for the best move of the game's position, answered as any search.
+  void StartHint(const model::Game& game);
+  // What the search has told since the last call, as values, oldest first.
+  std::vector<SEARCH_INFO> TakeSearchInfos();
   // Reads whatever the engine has written, never waiting. ANSWERED once the best move has
   // come (GetBestMove names it, or is empty for a line that names none); a search late
-  // beyond its move time and the stop delay gets "stop", and one that still gives no move
-  // within the stop grace, or an engine that ends, is LOST: the engine is given up.
+  // beyond its time and the stop delay gets "stop", and one that still gives no move
+  // within the stop grace, or an engine that ends or misses a limit, is LOST: the engine
+  // is given up.
   SEARCH_STATE Poll();
+  // The legal move the answer names in the game's position, or none.
+  std::optional<model::ChessMove> AnswerIn(model::Game& game) const;
   // Stops the running search; its answer, when it comes, is dropped.
   void AbandonSearch();
-  bool IsSearching() const { return Searching; }
+  bool IsSearching() const { return Searching || PendingSearch.has_value(); }
+  // Whether the engine has started up and confirmed it is ready.
+  bool IsReady() const { return Ready; }
+  // Whether the polls have work: the start, a confirmation awaited or a search, each
+  // against its limit.
+  bool HasWork() const { return !Ready || IsReadyPending() || IsSearching(); }
 
  private:
   using Clock = std::chrono::steady_clock;
 
+  struct SEARCH {
+    std::string position;
+    SEARCH_LIMITS limits;
+  };
+
+  // Sends what is due now: the options and commands held back, then the search waiting for
+  // the engine's "readyok".
+  void Advance();
+  void SendHeldCommands(bool confirm);
+  void SendSearch();
+  SEARCH_STATE SearchState();
   SEARCH_STATE EndSearch(SEARCH_STATE state);
   void TakeBestMove();
+  std::optional<std::chrono::milliseconds> TimeForMove(const SEARCH_LIMITS& limits) const;
 
   std::string BestMove;
   std::string PonderMove;
+  bool Chess960 = false;
+  bool Configured = false;
+  bool Ready = false;
+  std::vector<std::string> Held;  // commands for an engine that is not idle yet
+  std::optional<SEARCH> PendingSearch;
   bool Searching = false;
   bool StopSent = false;
-  Clock::time_point Deadline;
+  std::optional<Clock::time_point> Deadline;  // none for a search without end
+  bool WhiteToMove = true;
+  int AnalysisLines = 1;  // as the engine was last told
 };
 
 }  // namespace tarnel::engine

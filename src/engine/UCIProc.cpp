@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <boost/log/attributes/constant.hpp>
 #include <boost/process/exception.hpp>
 #include <boost/process/exe.hpp>
+#include <boost/process/extend.hpp>
 #include <boost/process/io.hpp>
 #include <sstream>
 #include <system_error>
@@ -21,6 +23,8 @@
 
 #include "base/Contract.hpp"
 #include "base/log.hpp"
+#include "engine/EngineGroups.hpp"
+#include "engine/EngineText.hpp"
 
 namespace tarnel::engine {
 
@@ -62,6 +66,31 @@ void AppendWord(std::string& field, const std::string& word) {
 
 milliseconds TimeLeft(Clock::time_point deadline) {
   return std::max(milliseconds{0}, std::chrono::ceil<milliseconds>(deadline - Clock::now()));
+}
+
+// A limit as the failures tell it: "30 s", "0.3 s".
+std::string Seconds(milliseconds limit) {
+  std::ostringstream text;
+  text << limit.count() / 1000.0 << " s";
+  return text.str();
+}
+
+// The child leads a process group of its own: the processes it starts are ended with it,
+// and a Ctrl+C in the terminal reaches the program, not the engine. Should the program be
+// killed outright, the engine is killed with it.
+struct OwnProcessGroup : bp::extend::handler {
+  template <class Executor>
+  void on_exec_setup(Executor&) const {
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  }
+};
+
+// The lines of the start-up exchange; anything else during it suggests a program that
+// speaks another protocol, or none.
+bool IsStartUpLine(const std::string& line) {
+  return line == "uciok" || boost::starts_with(line, "id ") ||
+         boost::starts_with(line, "option ") || boost::starts_with(line, "info");
 }
 
 }  // namespace
@@ -161,19 +190,20 @@ UCIProc::UCIProc(const boost::filesystem::path& enginePath, const ENGINE_LIMITS&
         "The engine " + EnginePath.string() + " is not an executable file and cannot be started");
   }
   EngineProc = bp::child(bp::exe = EnginePath, (bp::std_in < StdIn), (bp::std_out > StdOut),
-                         (bp::std_err > StdErr));
+                         (bp::std_err > StdErr), OwnProcessGroup());
+  // Set from both sides, so that the group exists whichever runs first.
+  ::setpgid(EngineProc.id(), EngineProc.id());
+  KeepEngineGroup(EngineProc.id());
   SetUpPipes();
-  InitSuccess = Send("uci") && StartUp();
-  if (!InitSuccess) {
-    BOOST_LOG_TRIVIAL(error) << "Failed to init engine: " << EnginePath;
-    End();
-  }
+  StartDeadline = Limits.now() + Limits.startUp;
+  Send("uci");
 }
 
 UCIProc::~UCIProc() {
   if (IsAlive() && Send("quit")) {
     WaitForQuit();
   }
+  EndGroup();
   // Whatever the engine did not take is dropped here; the stream would otherwise try to
   // write it when it is destroyed.
   StdIn.pipe().close();
@@ -207,25 +237,52 @@ void UCIProc::Post(const std::string& command) {
 }
 
 void UCIProc::ReadAvailable() {
-  if (!InitSuccess) {
-    return;
-  }
   std::string line;
-  for (int n = 0; n < kLinesPerRead; ++n) {
+  for (int n = 0; n < kLinesPerRead && Phase != PHASE::DEAD && BestMoveBuffer.empty(); ++n) {
     const ReadResult result = getline_(line, milliseconds{0});
     if (result == ReadResult::LINE) {
-      TakeSyncLine(line);
+      TakeLine(line);
       continue;
     }
     if (result == ReadResult::END || !ProcessRunning()) {
-      GiveUp("has ended");
+      GiveUp(EndFailure());
     }
-    return;
+    break;
+  }
+  CheckLimits();
+}
+
+// Tested after the lines are read, so that an engine whose "uciok" arrives as the limit
+// runs out still starts.
+void UCIProc::CheckLimits() {
+  const Clock::time_point now = Limits.now();
+  if (Phase == PHASE::STARTING && now >= StartDeadline) {
+    GiveUp(FirstForeignLine.empty() || SpokeUci
+               ? "did not answer 'uci' within " + Seconds(Limits.startUp)
+               : "is not a UCI engine: it answered '" + FirstForeignLine + "'");
+  } else if (Phase == PHASE::STARTED && IsReadyPending() && now >= ReadyDeadline) {
+    GiveUp("did not answer 'isready' within " + Seconds(Limits.readyOk));
   }
 }
 
+void UCIProc::AwaitStartUp() {
+  while (Phase == PHASE::STARTING) {
+    WaitForOutput(kPollSlice);
+    ReadAvailable();
+  }
+}
+
+void UCIProc::RequestReady() {
+  if (ReadyRequests == 0) {
+    ReadyDeadline = Limits.now() + Limits.readyOk;
+  }
+  ++ReadyRequests;
+  Post("isready");
+}
+
 void UCIProc::Sync() {
-  if (!InitSuccess) {
+  AwaitStartUp();
+  if (Phase == PHASE::DEAD) {
     return;
   }
   if (!ProcessRunning()) {
@@ -251,7 +308,7 @@ void UCIProc::Sync() {
       break;
     }
     if (result == ReadResult::LINE) {
-      if (line == "readyok") {
+      if (line == "readyok" && ReadyRequests == 0) {
         return;
       }
       TakeSyncLine(line);
@@ -261,23 +318,33 @@ void UCIProc::Sync() {
 }
 
 std::vector<int> UCIProc::GetOutputFds() const {
-  if (!InitSuccess) {
-    return {};
+  std::vector<int> fds;
+  if (Phase != PHASE::DEAD) {
+    for (const PipeLines* pipe : {&StdOutLines, &StdErrLines}) {
+      if (!pipe->Ended()) {
+        fds.push_back(pipe->Fd());
+      }
+    }
   }
-  return {StdOut.pipe().native_source(), StdErr.pipe().native_source()};
+  return fds;
 }
 
-bool UCIProc::IsAlive() { return InitSuccess && ProcessRunning(); }
+bool UCIProc::IsAlive() { return Phase != PHASE::DEAD && ProcessRunning(); }
 
 void UCIProc::Kill() {
   const bool wasRunning = ProcessRunning();
-  std::error_code error;
-  EngineProc.terminate(error);
-  if (wasRunning && !error) {
-    // terminate() does not wait for the end it forces; collect the process here.
+  EndGroup();
+  if (wasRunning) {
+    // The end is forced, not waited for; collect the process here.
     int status = 0;
     ::waitpid(EngineProc.id(), &status, 0);
   }
+}
+
+// The group outlives its leader while a process the engine started still runs.
+void UCIProc::EndGroup() {
+  ::kill(-EngineProc.id(), SIGKILL);
+  ForgetEngineGroup(EngineProc.id());
 }
 
 void UCIProc::DumpStatus() const {
@@ -304,30 +371,34 @@ std::string UCIProc::GetEngineId() const {
   return name == Ids.end() ? "Unknown" : name->second;
 }
 
-// The limit is tested after each read, so an engine whose "uciok" is the line that arrives
-// as the limit runs out still starts.
-bool UCIProc::StartUp() {
-  const Clock::time_point deadline = Clock::now() + Limits.startUp;
-  std::string line;
-  for (;;) {
-    const ReadResult result = getline_(line, std::min(TimeLeft(deadline), kPollSlice));
-    if (result == ReadResult::END || (result == ReadResult::TIMEOUT && !ProcessRunning())) {
-      return false;
-    }
-    if (result == ReadResult::LINE && line == "uciok") {
-      return ProcessRunning();
-    }
-    if (TimeLeft(deadline) == milliseconds{0}) {
-      return false;
-    }
-    if (result == ReadResult::LINE) {
-      TakeStartUpLine(line);
-    }
+void UCIProc::TakeLine(const std::string& line) {
+  if (Phase == PHASE::STARTING) {
+    TakeStartUpLine(line);
+  } else {
+    TakeSyncLine(line);
   }
 }
 
+// A program that answers "uci" with an error that names it ("Illegal move: uci") is no UCI
+// engine; other lines may be a banner and wait for the limit.
 void UCIProc::TakeStartUpLine(const std::string& line) {
-  if (std::optional<UCI_OPT> option = ParseOption(line)) {
+  if (line.empty()) {
+    return;
+  }
+  if (!IsStartUpLine(line)) {
+    if (FirstForeignLine.empty()) {
+      FirstForeignLine = line;
+    }
+    const std::vector<std::string> words = SplitAtBlanks(line);
+    if (!SpokeUci && std::find(words.begin(), words.end(), "uci") != words.end()) {
+      GiveUp("is not a UCI engine: it answered '" + FirstForeignLine + "'");
+    }
+    return;
+  }
+  SpokeUci = true;
+  if (line == "uciok") {
+    Phase = PHASE::STARTED;
+  } else if (std::optional<UCI_OPT> option = ParseOption(line)) {
     Options.push_back(std::move(*option));
   } else if (auto id = ParseId(line)) {
     Ids[id->first] = id->second;
@@ -335,7 +406,9 @@ void UCIProc::TakeStartUpLine(const std::string& line) {
 }
 
 void UCIProc::TakeSyncLine(const std::string& line) {
-  if (boost::starts_with(line, "info")) {
+  if (line == "readyok" && ReadyRequests > 0) {
+    --ReadyRequests;
+  } else if (boost::starts_with(line, "info")) {
     if (Infos.size() >= kInfoLimit) {
       Infos.erase(Infos.begin());
     }
@@ -351,10 +424,43 @@ void UCIProc::TakeSyncLine(const std::string& line) {
 
 // The engine counts as dead from here on: it is ended and no longer written to.
 void UCIProc::GiveUp(const std::string& failure) {
+  if (Phase == PHASE::DEAD) {
+    return;
+  }
+  if (Phase == PHASE::STARTING) {
+    BOOST_LOG_TRIVIAL(error) << "Failed to init engine: " << EnginePath;
+  }
   BOOST_LOG_TRIVIAL(error) << "Engine " << EnginePath << ' ' << failure << '.';
   Failure = failure;
+  Phase = PHASE::DEAD;
   End();
-  InitSuccess = false;
+}
+
+std::string UCIProc::EndFailure() {
+  if (Phase != PHASE::STARTING) {
+    return "has ended";
+  }
+  if (!SpokeUci && !FirstForeignLine.empty()) {
+    return "is not a UCI engine: it answered '" + FirstForeignLine + "'";
+  }
+  return "ended during start-up (" + ExitText() + ")";
+}
+
+// An engine whose output has ended is about to end, if it has not: its status is waited
+// for a moment.
+std::string UCIProc::ExitText() {
+  const Clock::time_point deadline = Clock::now() + kPollSlice;
+  while (ProcessRunning() && Clock::now() < deadline) {
+    std::this_thread::sleep_for(kExitCheckInterval);
+  }
+  if (ProcessRunning()) {
+    return "it closed its output";
+  }
+  const int status = EngineProc.native_exit_code();
+  if (WIFSIGNALED(status)) {
+    return "killed by signal " + std::to_string(WTERMSIG(status));
+  }
+  return "exit status " + std::to_string(WEXITSTATUS(status));
 }
 
 // Ends the engine and traces what it wrote before it ended. The pipes of a killed engine
@@ -382,7 +488,8 @@ bool UCIProc::Send(const std::string& command) {
     // Drop what could not be written, or the stream would try again when it is destroyed.
     StdIn.pipe().close();
   }
-  GiveUp("no longer reads its input and is ended");
+  // During the start-up, most likely a program that has ended at once.
+  GiveUp(Phase == PHASE::STARTING ? EndFailure() : "no longer reads its input and is ended");
   return false;
 }
 
@@ -412,6 +519,7 @@ UCIProc::ReadResult UCIProc::getline_(std::string& line, milliseconds wait) {
     TraceStdErr();
     std::size_t cut = 0;
     if (StdOutLines.TakeLine(line, cut)) {
+      line = Utf8FromEngine(line);
       Trace(line, cut);
       return ReadResult::LINE;
     }
@@ -446,7 +554,7 @@ void UCIProc::TraceStdErr() {
   std::string line;
   std::size_t cut = 0;
   while (StdErrLines.TakeLine(line, cut)) {
-    Trace(line, cut);
+    Trace(Utf8FromEngine(line), cut);
   }
 }
 
@@ -455,14 +563,18 @@ void UCIProc::Trace(const std::string& line, std::size_t cut) {
   if ((line.empty() && cut == 0) || budget == 0) {
     return;
   }
+  static const std::string full = "The engine trace is full; later engine lines are not written.";
   const std::string record =
       cut == 0 ? line : line + " [line cut: " + std::to_string(cut) + " more bytes]";
-  if (record.size() + 1 > budget) {
+  // What the file takes is counted, and room is kept for the note that ends the trace.
+  const std::size_t size = EngineTraceRecordSize(EnginePath.string(), record.size());
+  const std::size_t noteSize = EngineTraceRecordSize(EnginePath.string(), full.size());
+  if (size + noteSize > budget) {
     budget = 0;
-    BOOST_LOG(EngineLogger) << "The engine trace is full; later engine lines are not written.";
+    BOOST_LOG(EngineLogger) << full;
     return;
   }
-  budget -= record.size() + 1;
+  budget -= size;
   BOOST_LOG(EngineLogger) << record;
 }
 

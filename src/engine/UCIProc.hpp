@@ -5,6 +5,7 @@
 #include <boost/process/child.hpp>
 #include <boost/process/pipe.hpp>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,10 +32,14 @@ std::optional<UCI_OPT> ParseOption(const std::string& line);
 // "Stockfish 15"); none for any other line and for an "id" line of fewer than three words.
 std::optional<std::pair<std::string, std::string>> ParseId(const std::string& line);
 
+// How long an engine may take from "uci" to "uciok": a large network to load on a busy
+// machine takes seconds.
+inline constexpr std::chrono::seconds kStartUpLimit{30};
+
 // Every wait on an engine, on the steady clock. Tests shorten them.
 struct ENGINE_LIMITS {
   // From "uci" to "uciok".
-  std::chrono::milliseconds startUp{3000};
+  std::chrono::milliseconds startUp{kStartUpLimit};
   // From "isready" to "readyok".
   std::chrono::milliseconds readyOk{10000};
   // From "quit" to the engine's end, after which it is killed.
@@ -43,11 +48,15 @@ struct ENGINE_LIMITS {
   std::chrono::milliseconds stopDelay{5000};
   // From "stop" to the best move, after which the engine is given up.
   std::chrono::milliseconds stopGrace{2000};
+  // The clock the limits are held against; a test drives its own.
+  std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
 };
 
-// One chess engine running as a child process, and the reading side of the UCI protocol
-// with it. Every wait on the engine is bounded; an engine that does not answer in time is
-// ended and counts as dead from then on.
+// One chess engine running as a child process in a process group of its own, and the
+// reading side of the UCI protocol with it. The start-up exchange ("uci" ... "uciok") runs
+// while the caller goes on: each ReadAvailable takes it further. Every wait on the engine
+// is bounded; an engine that does not answer in time is ended, with the processes it
+// started, and counts as dead from then on.
 class UCIProc {
  public:
   // What the engine trace takes at most: one line, and all lines of the program's run.
@@ -56,8 +65,8 @@ class UCIProc {
   // The "info" lines kept of the current search, the latest ones.
   static constexpr std::size_t kInfoLimit = 1000;
 
-  // Starts the engine and performs the start-up exchange. Throws the process library's
-  // error when the executable cannot be started.
+  // Starts the engine and sends "uci"; returns at once. Throws the process library's error
+  // when the executable cannot be started.
   explicit UCIProc(const boost::filesystem::path& enginePath,
                    const ENGINE_LIMITS& limits = ENGINE_LIMITS());
   ~UCIProc();
@@ -72,8 +81,13 @@ class UCIProc {
   // Sends "isready" and reads the engine's lines until "readyok", for at most the
   // ready-ok limit; an engine that ends or stays silent meanwhile is given up.
   void Sync();
-  // Whether the start-up exchange succeeded, the engine was not given up, and it runs.
+  // Waits, at most for the start-up limit, until the start-up exchange is over: for callers
+  // that may wait (a search for engines, the command layer).
+  void AwaitStartUp();
+  // Whether the engine runs and was not given up; true during the start-up exchange too.
   bool IsAlive();
+  // Whether the start-up exchange has ended with "uciok".
+  bool HasStarted() const { return Phase == PHASE::STARTED; }
   void Kill();
 
   void DumpStatus() const;
@@ -82,21 +96,26 @@ class UCIProc {
   const std::map<std::string, std::string>& GetIds() const { return Ids; }
   const std::vector<UCI_OPT>& GetOptions() const { return Options; }
   const std::vector<std::string>& GetInfos() const { return Infos; }
-  // Why the engine was given up, as the log told it ("has ended"); empty while it lives.
+  // Why the engine was given up, as the log told it ("has ended", "did not answer 'uci'
+  // within 30 s"); empty while it lives.
   const std::string& GetFailure() const { return Failure; }
   const ENGINE_LIMITS& GetLimits() const { return Limits; }
   const boost::filesystem::path& GetPath() const { return EnginePath; }
-  // The descriptors of the engine's standard output and error, for a caller that waits
-  // for the engine to write; none once the engine is given up.
+  // The descriptors of the engine's standard output and error that have not ended, for a
+  // caller that waits for the engine to write; none once the engine is given up.
   std::vector<int> GetOutputFds() const;
 
   // Bounds the trace of every engine of the program to `bytes` from now on (tests).
   static void SetTraceBudget(std::size_t bytes);
 
  protected:
-  // Takes in every line the engine has already written, without waiting; an engine whose
-  // output has ended is given up.
+  // Takes in every line the engine has already written, without waiting, up to the first
+  // best move; an engine whose output has ended, or that is past its start-up or ready-ok
+  // limit, is given up.
   void ReadAvailable();
+  // Sends "isready"; IsReadyPending until its "readyok" has come.
+  void RequestReady();
+  bool IsReadyPending() const { return ReadyRequests > 0; }
   void GiveUp(const std::string& failure);
   void ClearInfos() { Infos.clear(); }
 
@@ -132,12 +151,19 @@ class UCIProc {
   };
 
   enum class ReadResult { LINE, TIMEOUT, END };
+  enum class PHASE { STARTING, STARTED, DEAD };
 
-  bool StartUp();
   void WaitForQuit();
+  void TakeLine(const std::string& line);
   void TakeStartUpLine(const std::string& line);
   void TakeSyncLine(const std::string& line);
+  void CheckLimits();
+  // Why the engine's output ended: how its process ended, or what it wrote instead of
+  // starting up.
+  std::string EndFailure();
+  std::string ExitText();
   void End();
+  void EndGroup();
   bool Send(const std::string& command);
   bool ProcessRunning();
   void SetUpPipes();
@@ -157,7 +183,13 @@ class UCIProc {
   boost::process::ipstream StdErr;
   PipeLines StdOutLines{StdOut};
   PipeLines StdErrLines{StdErr};
-  bool InitSuccess = false;
+  PHASE Phase = PHASE::STARTING;
+  std::chrono::steady_clock::time_point StartDeadline;
+  // What the engine wrote during start-up that is no UCI: a program that is no engine.
+  std::string FirstForeignLine;
+  bool SpokeUci = false;
+  int ReadyRequests = 0;
+  std::chrono::steady_clock::time_point ReadyDeadline;
   std::vector<std::string> Infos;
   std::map<std::string, std::string> Ids;
   std::vector<UCI_OPT> Options;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# With Stockfish as ./engine the engine plays Black: it is told of the new game and the
-# start, after e2-e4 it is told the position as FEN, its answer appears on the board, and it
-# goes on answering move after move. White's moves come from a second Stockfish, so that they
+# With Stockfish as ./engine the engine plays Black: it is told of the new game and not to
+# ponder, after e2-e4 it is told the game from the start, its answer appears on the board,
+# and it goes on answering move after move, each time told every move played. White's moves come from a second Stockfish, so that they
 # are legal whatever Black played.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
@@ -14,9 +14,8 @@ new_home
 work=$(new_workdir work)
 recording_engine "$work/engine" "$STOCKFISH"
 open_board "$work"
-wait_for 10 grep -qx "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" \
-  "$work/received.txt" || fail "the engine was not told the start"
-grep -qx ucinewgame "$work/received.txt" || fail "the engine was not told of the new game"
+wait_for 30 grep -qx ucinewgame "$work/received.txt" || fail "the engine was not told of the new game"
+grep -qx "setoption name Ponder value false" "$work/received.txt" || fail "the engine may ponder"
 
 answers() { grep -c '^bestmove' "$work/answered.txt" || true; }
 
@@ -34,8 +33,8 @@ play_and_await_answer() {  # play_and_await_answer MOVE
 }
 
 first=$(play_and_await_answer e2e4)
-grep -qx "position fen rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1" \
-  "$work/received.txt" || fail "the engine was not told the position after e2e4"
+grep -qx "position startpos moves e2e4" "$work/received.txt" ||
+  fail "the engine was not told the game after e2e4"
 grep -qx "go movetime 1000" "$work/received.txt" || fail "the search was not bounded"
 
 moves="e2e4 $first"
@@ -47,5 +46,6 @@ for ((n = 0; n < 4; n++)); do
   moves="$moves $white $black"
 done
 screenshot after
-[ "$(grep -c '^position fen' "$work/received.txt")" -eq 6 ] || fail "not the start and five positions sent"
+grep -qx "position startpos moves ${moves% *}" "$work/received.txt" ||
+  fail "the engine was not told the whole game before its last move"
 echo "stockfish test passed after $moves"

@@ -95,17 +95,6 @@ ENGINE_LIMITS ShortLimits() {
   return limits;
 }
 
-// Polls until the search is over, for at most ten seconds; the state it ended in.
-SEARCH_STATE PollToTheEnd(Engine& engine) {
-  const auto start = std::chrono::steady_clock::now();
-  SEARCH_STATE state = engine.Poll();
-  while (state == SEARCH_STATE::THINKING && SecondsSince(start) < 10) {
-    std::this_thread::sleep_for(milliseconds(1));
-    state = engine.Poll();
-  }
-  return state;
-}
-
 // The lines the scripted engine read, which it records in a file.
 class EngineSearch : public testing::Test {
  protected:
@@ -136,7 +125,7 @@ TEST_F(EngineSearch, SendsPositionAndGoWithoutWaitingAndTakesTheAnswerWhenItCome
   Engine engine(kScriptedEngine, ShortLimits());
   engine.StartSearch("startpos", milliseconds(250));
   // Had either call waited for the answer, the poll would have it.
-  EXPECT_EQ(engine.Poll(), SEARCH_STATE::THINKING);
+  EXPECT_NE(engine.Poll(), SEARCH_STATE::ANSWERED);
   EXPECT_EQ(PollToTheEnd(engine), SEARCH_STATE::ANSWERED);
   EXPECT_EQ(engine.GetBestMove(), "e7e5");
   EXPECT_EQ(engine.GetInfos(), std::vector<std::string>{"info depth 1"});
@@ -184,12 +173,51 @@ TEST_F(EngineSearch, EngineThatFailsInItsSearchIsLost) {
 TEST_F(EngineSearch, AnswerOfAnAbandonedSearchIsDropped) {
   SetEngineScript(kNormalScript + "go: !answers - b7b6\nstop: !sleep 100\nstop: bestmove a7a6\n");
   Engine engine(kScriptedEngine, ShortLimits());
+  ASSERT_EQ(PollToTheEnd(engine), SEARCH_STATE::IDLE);
   engine.StartSearch("startpos", milliseconds(10000));
   engine.AbandonSearch();
   EXPECT_FALSE(engine.IsSearching());
   engine.StartSearch("startpos moves e2e4", milliseconds(10000));
   EXPECT_EQ(PollToTheEnd(engine), SEARCH_STATE::ANSWERED);
   EXPECT_EQ(engine.GetBestMove(), "b7b6");
+}
+
+}  // namespace
+}  // namespace tarnel::engine
+
+namespace tarnel::engine {
+namespace {
+
+using namespace test;
+
+// A Chess960 game is announced before the first search, and the engine's castling as the
+// king taking its rook is the model's castling.
+TEST(EngineChess960, IsToldAndCastlesAsTheKingTakingItsRook) {
+  const auto record = boost::filesystem::temp_directory_path() /
+                      boost::filesystem::unique_path("tarnel-960-%%%%%%%%");
+  ::setenv("TARNEL_ENGINE_RECORD", record.c_str(), 1);
+  SetEngineScript("uci: option name UCI_Chess960 type check default false\n" + kNormalScript +
+                  "go: bestmove e1h1\n");
+  Engine engine(kScriptedEngine);
+  engine.SetChess960(true);
+  model::Game game("r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1");
+  SEARCH_LIMITS limits;
+  limits.moveTime = std::chrono::milliseconds(100);
+  engine.StartSearch(game, limits);
+  ASSERT_EQ(PollToTheEnd(engine), SEARCH_STATE::ANSWERED);
+  const auto castling = engine.AnswerIn(game);
+  ASSERT_TRUE(castling);
+  EXPECT_EQ(castling->To, model::Coord("g1"));
+
+  std::ifstream in(record.string());
+  std::vector<std::string> received;
+  for (std::string line; std::getline(in, line);) {
+    received.push_back(line);
+  }
+  ::unsetenv("TARNEL_ENGINE_RECORD");
+  boost::filesystem::remove(record);
+  ASSERT_GE(received.size(), 2u);
+  EXPECT_EQ(received[1], "setoption name UCI_Chess960 value true");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <boost/filesystem/operations.hpp>
 #include <fstream>
+#include <thread>
 
 #include "engine/UCIProc.hpp"
 
@@ -48,6 +49,17 @@ std::set<int> ChildPids() {
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+SEARCH_STATE PollToTheEnd(Engine& engine) {
+  const auto start = std::chrono::steady_clock::now();
+  SEARCH_STATE state = engine.Poll();
+  while ((state == SEARCH_STATE::THINKING || state == SEARCH_STATE::STARTING) &&
+         SecondsSince(start) < 60) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    state = engine.Poll();
+  }
+  return state;
 }
 
 }  // namespace tarnel::engine::test

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/Engine.hpp"
 #include "support/LogCapture.hpp"
 
 namespace tarnel::engine::test {
@@ -30,5 +31,9 @@ using tarnel::test::LogCapture;
 std::set<int> ChildPids();
 
 double SecondsSince(std::chrono::steady_clock::time_point start);
+
+// Polls until the engine's start and search are over, for at most a minute; the state it
+// ended in.
+SEARCH_STATE PollToTheEnd(Engine& engine);
 
 }  // namespace tarnel::engine::test

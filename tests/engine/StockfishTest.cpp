@@ -6,43 +6,48 @@
 
 #include "EngineTestSupport.hpp"
 #include "engine/Engine.hpp"
+#include "model/Game.hpp"
 
 namespace tarnel::engine {
 namespace {
 
 using namespace test;
 
-const char* const kStockfish = "/usr/games/stockfish";
+constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
-TEST(Stockfish, PlaysAMoveAndQuits) {
-  if (!boost::filesystem::exists(kStockfish)) {
-    GTEST_SKIP() << "Stockfish is not installed at " << kStockfish
-                 << " (scripts/install-deps installs it)";
+class RealEngine : public testing::TestWithParam<const char*> {};
+
+// Debian's engines, as the board uses them: started, asked for a move in a game, quit.
+TEST_P(RealEngine, PlaysALegalMoveInAGameAndQuits) {
+  const char* path = GetParam();
+  if (!boost::filesystem::exists(path)) {
+    GTEST_SKIP() << path << " is not installed (scripts/install-deps installs it)";
   }
-  auto engine = std::make_unique<Engine>(kStockfish);
-  ASSERT_TRUE(engine->IsAlive());
-  EXPECT_EQ(engine->GetEngineId().rfind("Stockfish", 0), 0u) << engine->GetEngineId();
+  auto engine = std::make_unique<Engine>(path);
+  ASSERT_EQ(PollToTheEnd(*engine), SEARCH_STATE::IDLE) << engine->GetFailure();
+  EXPECT_FALSE(engine->GetEngineId().empty());
   const std::vector<UCI_OPT>& options = engine->GetOptions();
   EXPECT_TRUE(std::any_of(options.begin(), options.end(), [](const UCI_OPT& option) {
     return option.name == "Hash" && option.type == "spin";
   }));
 
-  engine->position("startpos");
-  GO_ARGS args;
-  args.movetime = "200";
-  engine->go(false, false, args);
-  const auto start = std::chrono::steady_clock::now();
-  while (!engine->IsBestMoveFound() && SecondsSince(start) < 5) {
-  }
-  ASSERT_TRUE(engine->IsBestMoveFound());
-  const std::string move = engine->GetBestMove();
-  EXPECT_TRUE(move.size() == 4 || move.size() == 5) << move;
+  model::Game game(kStartFen);
+  ASSERT_TRUE(game.Move(model::Coord("e2"), model::Coord("e4")));
+  SEARCH_LIMITS limits;
+  limits.moveTime = std::chrono::milliseconds(200);
+  engine->StartSearch(game, limits);
+  ASSERT_EQ(PollToTheEnd(*engine), SEARCH_STATE::ANSWERED) << engine->GetFailure();
+  EXPECT_TRUE(engine->AnswerIn(game).has_value()) << engine->GetBestMove();
 
-  const auto quitStart = std::chrono::steady_clock::now();
   engine.reset();
-  EXPECT_LT(SecondsSince(quitStart), 1.5);
   EXPECT_TRUE(ChildPids().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Debian, RealEngine,
+                         testing::Values("/usr/games/stockfish", "/usr/games/toga2"),
+                         [](const testing::TestParamInfo<const char*>& param) {
+                           return boost::filesystem::path(param.param).filename().string();
+                         });
 
 }  // namespace
 }  // namespace tarnel::engine

@@ -28,6 +28,7 @@ TEST(UCIProcStartUp, RecordsIdentityAndOptions) {
   SetEngineScript(kNormalScript);
   LogCapture log;
   UCIProc engine(kScriptedEngine);
+  engine.AwaitStartUp();
 
   EXPECT_TRUE(engine.IsAlive());
   EXPECT_EQ(engine.GetEngineId(), "Alpha Beta");
@@ -56,6 +57,7 @@ TEST(UCIProcStartUp, RecordsIdentityAndOptions) {
 TEST(UCIProcStartUp, NamesAnEngineWithoutANameUnknown) {
   SetEngineScript("uci: id name\nuci: id author Someone\nuci: uciok\n");
   UCIProc engine(kScriptedEngine);
+  engine.AwaitStartUp();
   EXPECT_TRUE(engine.IsAlive());
   EXPECT_EQ(engine.GetEngineId(), "Unknown");
 }
@@ -64,6 +66,7 @@ TEST(UCIProcStartUp, UnderstandsLinesEndingInCarriageReturn) {
   SetEngineScript("uci: !crlf\n" + kNormalScript + "go: info depth 1\ngo: bestmove e2e4\n");
   LogCapture log;
   UCIProc engine(kScriptedEngine);
+  engine.AwaitStartUp();
   ASSERT_TRUE(engine.IsAlive());
   EXPECT_EQ(engine.GetEngineId(), "Alpha Beta");
   EXPECT_EQ(engine.GetOptions()[0].max, "1024");
@@ -84,6 +87,7 @@ TEST(UCIProcStartUp, DrainsAFloodOnStandardErrorIntoTheTrace) {
   SetEngineScript("uci: !stderr " + std::to_string(kFloodBytes) + "\n" + kNormalScript);
   LogCapture log;
   UCIProc engine(kScriptedEngine);
+  engine.AwaitStartUp();
   EXPECT_TRUE(engine.IsAlive());
   // All of it is traced in lines of 100 bytes, but for what may still wait in the pipe.
   const std::vector<std::string> trace = log.Trace();
@@ -98,48 +102,75 @@ TEST(UCIProcStartUp, ThrowsWhenTheExecutableCannotBeStarted) {
 struct FailingStartUp {
   const char* name;
   std::string script;
+  std::string failure;
 };
 
 void PrintTo(const FailingStartUp& startUp, std::ostream* out) { *out << startUp.name; }
 
 class UCIProcFailingStartUp : public testing::TestWithParam<FailingStartUp> {};
 
-// The exchange ends by its limit of three seconds, whatever the engine does.
-TEST_P(UCIProcFailingStartUp, GivesADeadEngineWithinTheLimit) {
+// Each failure is told as what happened; the engine is ended at once.
+TEST_P(UCIProcFailingStartUp, GivesADeadEngineThatSaysWhy) {
   SetEngineScript(GetParam().script);
   LogCapture log;
-  const auto start = std::chrono::steady_clock::now();
-  UCIProc engine(kScriptedEngine);
-  EXPECT_LT(SecondsSince(start), 4.5);
+  ENGINE_LIMITS limits;
+  limits.startUp = std::chrono::milliseconds(400);
+  UCIProc engine(kScriptedEngine, limits);
+  engine.AwaitStartUp();
 
   EXPECT_FALSE(engine.IsAlive());
+  EXPECT_EQ(engine.GetFailure(), GetParam().failure);
   EXPECT_THAT(log.Program(error), Contains(kFailedToInit));
   EXPECT_THAT(ChildPids(), IsEmpty()) << "a failed engine is ended at once";
-  // A dead engine is not waited for: far less than the ready-ok limit.
-  const auto syncStart = std::chrono::steady_clock::now();
-  engine.Execute("go");
-  EXPECT_LT(SecondsSince(syncStart), engine.GetLimits().readyOk.count() / 2000.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Engines, UCIProcFailingStartUp,
-    testing::Values(FailingStartUp{"Silent", ""},
+    testing::Values(FailingStartUp{"Silent", "", "did not answer 'uci' within 0.4 s"},
                     FailingStartUp{"SlowToSendUciOk",
-                                   "uci: id name Slow\nuci: !sleep 4500\nuci: uciok\n"},
+                                   "uci: id name Slow\nuci: !sleep 60000\nuci: uciok\n",
+                                   "did not answer 'uci' within 0.4 s"},
                     FailingStartUp{"TalkingWithoutUciOk",
-                                   "uci: info 1\nuci: !sleep 1000\nuci: info 2\nuci: !sleep 1000\n"
-                                   "uci: info 3\nuci: !sleep 1000\nuci: info 4\nuci: !sleep 1000\n"
-                                   "uci: info 5\nuci: !sleep 1000\nuci: info 6\nuci: !sleep 1000\n"
-                                   "uci: uciok\n"},
-                    FailingStartUp{"ExitingBeforeUciOk", "uci: id name Quitter\nuci: !exit 0\n"},
-                    FailingStartUp{"CrashingBeforeUciOk", "uci: id name Crasher\nuci: !crash\n"}),
+                                   "*: info 1\n*: !sleep 100\n*: info 2\n*: !sleep 60000\n",
+                                   "did not answer 'uci' within 0.4 s"},
+                    FailingStartUp{"ExitingBeforeUciOk", "uci: id name Quitter\nuci: !exit 1\n",
+                                   "ended during start-up (exit status 1)"},
+                    FailingStartUp{"CrashingBeforeUciOk", "uci: id name Crasher\nuci: !crash\n",
+                                   "ended during start-up (killed by signal 9)"},
+                    FailingStartUp{"RefusingTheCommand", "uci: Illegal move: uci\n",
+                                   "is not a UCI engine: it answered 'Illegal move: uci'"},
+                    FailingStartUp{"WritingABannerAndEnding", "uci: Chess 2.0\nuci: !exit 0\n",
+                                   "is not a UCI engine: it answered 'Chess 2.0'"},
+                    FailingStartUp{"WritingABannerAndWaiting", "uci: Chess 2.0\n",
+                                   "is not a UCI engine: it answered 'Chess 2.0'"}),
     [](const testing::TestParamInfo<FailingStartUp>& param) { return param.param.name; });
+
+// The limit is held against the clock the engine is given: at 29.9 s an engine that answers
+// still starts, at 30 s a silent one is given up, whatever the real time taken.
+TEST(UCIProcStartUpLimit, IsThirtySecondsOnTheEnginesClock) {
+  const std::pair<std::chrono::milliseconds, bool> cases[] = {
+      {std::chrono::milliseconds(29900), true}, {std::chrono::milliseconds(30000), false}};
+  for (const auto& [elapsed, starts] : cases) {
+    SCOPED_TRACE(elapsed.count());
+    SetEngineScript(starts ? kNormalScript : "");
+    const auto start = std::chrono::steady_clock::now();
+    auto now = start;
+    ENGINE_LIMITS limits;
+    limits.now = [&] { return now; };
+    UCIProc engine(kScriptedEngine, limits);
+    now = start + elapsed;
+    engine.AwaitStartUp();
+    EXPECT_EQ(engine.IsAlive(), starts);
+    EXPECT_EQ(engine.GetFailure(), starts ? "" : "did not answer 'uci' within 30 s");
+  }
+}
 
 TEST(UCIProcSync, CollectsInfoLines) {
   SetEngineScript(kNormalScript +
                   "go: info depth 1\ngo: information\ngo: bestmove a2a3\n"
                   "go: id name Late\n");
   UCIProc engine(kScriptedEngine);
+  engine.AwaitStartUp();
   engine.Execute("go");
   engine.Sync();
   engine.Execute("go");
@@ -166,6 +197,7 @@ TEST(UCIProcSync, GivesUpAnEngineThatNeverAnswersReadyOk) {
     ENGINE_LIMITS limits;
     limits.readyOk = std::chrono::milliseconds(300);
     UCIProc engine(kScriptedEngine, limits);
+    engine.AwaitStartUp();
     ASSERT_TRUE(engine.IsAlive());
 
     const auto start = std::chrono::steady_clock::now();
@@ -189,6 +221,7 @@ TEST(UCIProcSync, ReturnsAtOnceFromAnEngineThatHasEnded) {
     SetEngineScript(kNormalScript + "go: info last words\ngo: " + ending + "\n");
     LogCapture log;
     UCIProc engine(kScriptedEngine);
+    engine.AwaitStartUp();
     engine.Execute("go");
     const auto start = std::chrono::steady_clock::now();
     engine.Sync();
@@ -203,6 +236,7 @@ TEST(UCIProcSync, SurvivesWritingToAnEngineThatNoLongerReads) {
   SetEngineScript(kNormalScript + "go: !closein\n");
   LogCapture log;
   UCIProc engine(kScriptedEngine);
+  engine.AwaitStartUp();
   engine.Execute("go");
   const std::set<int> children = ChildPids();
   ASSERT_EQ(children.size(), 1u);
@@ -225,6 +259,7 @@ TEST(UCIProcSync, GivesUpAnEngineWhoseInputIsFull) {
   SetEngineScript(kNormalScript + "isready: !sleep 20000\n");
   LogCapture log;
   UCIProc engine(kScriptedEngine);
+  engine.AwaitStartUp();
   const auto start = std::chrono::steady_clock::now();
   engine.Execute("position startpos moves " + std::string(1 << 18, 'x'));
   engine.Sync();
@@ -250,6 +285,7 @@ TEST(UCIProcShutdown, EndsAnEngineThatIgnoresQuitAfterOneToTwoSeconds) {
   SetEngineScript(kNormalScript + "quit: !ignore\n");
   LogCapture log;
   auto engine = std::make_unique<UCIProc>(kScriptedEngine);
+  engine->AwaitStartUp();
   ASSERT_TRUE(engine->IsAlive());
   const auto start = std::chrono::steady_clock::now();
   const std::clock_t cpuStart = std::clock();
@@ -275,6 +311,7 @@ TEST(UCIProcTrace, CutsALongLineWithANoteAndStopsAtTheBudget) {
   SetEngineScript(kNormalScript + "go: !long 10000000\ngo: info after\n");
   LogCapture log;
   UCIProc engine(kScriptedEngine);
+  engine.AwaitStartUp();
   engine.Execute("go");
   engine.Sync();
   const std::vector<std::string> trace = log.Trace();

@@ -52,14 +52,12 @@ BoardPanel::BoardPanel(wxFrame* parent, const StartOptions& options)
     : wxPanel(parent, wxID_ANY),
       Configurable("BoardPanel"),
       C(this, TarnelInstance::GetConfigManager().GetRoots(), engine::ENGINE_LIMITS(), options.Fen),
-      EngineTimer(this, wxWindow::NewControlId()),
       EngineFromCommandLine(options.EnginePath.has_value()),
       SlideTimer(this, wxWindow::NewControlId()) {
   if (options.EnginePath) {
     EnginePath = options.EnginePath->string();
   }
   TarnelInstance::GetConfigManager().AddModule(this);
-  Bind(wxEVT_TIMER, &BoardPanel::OnEngineTimer, this, EngineTimer.GetId());
   Bind(wxEVT_TIMER, &BoardPanel::OnSlideFrame, this, SlideTimer.GetId());
   Bind(wxEVT_SIZE, &BoardPanel::OnSize, this);
   Bind(wxEVT_CHAR, &BoardPanel::HandleChar, this);
@@ -128,40 +126,20 @@ void BoardPanel::StartEngine() {
   ShowChange(true);
 }
 
-void BoardPanel::OnEngineTimer(wxTimerEvent&) { ReadEngine(); }
-
 void BoardPanel::ReadEngine() {
   const bool changed = C.Poll();
-  if (!C.IsThinking()) {
-    EngineTimer.Stop();
-  }
-  WatchEngine();
+  Watch.Follow();
   if (changed) {
     ShowChange(true);
   }
 }
 
-void BoardPanel::WatchEngine() {
-  if (WatchedEngine == C.GetEngineGeneration()) {
-    return;
-  }
-  WatchedEngine = C.GetEngineGeneration();
-  EngineSources.clear();
-  for (const int fd : C.GetEngineOutputFds()) {
-    EngineSources.emplace_back(wxEventLoopBase::AddSourceForFD(
-        fd, &EngineOutputHandler, wxEVENT_SOURCE_INPUT | wxEVENT_SOURCE_EXCEPTION));
-  }
-}
-
 void BoardPanel::ShowChange(bool afterMove) {
-  WatchEngine();
+  Watch.Follow();
   UpdateStatus();
   Touch();  // painted now, not at the loop's next turn
   if (FollowChange) {
     FollowChange();
-  }
-  if (C.IsThinking() && !EngineTimer.IsRunning()) {
-    EngineTimer.Start(kEnginePollMilliseconds);
   }
   if (afterMove) {
     AnnounceEndOfGame();

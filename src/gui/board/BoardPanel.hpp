@@ -1,6 +1,5 @@
 #pragma once
 
-#include <wx/evtloopsrc.h>
 #include <wx/timer.h>
 #include <wx/wx.h>
 
@@ -14,6 +13,7 @@
 #include "gui/StartOptions.hpp"
 #include "gui/View.hpp"
 #include "gui/board/BoardMarks.hpp"
+#include "gui/board/EngineWatch.hpp"
 #include "gui/board/PieceSlide.hpp"
 #include "gui/board/UserActions.hpp"
 #include "gui/board/controller/BoardController.hpp"
@@ -30,10 +30,6 @@ namespace tarnel::gui {
 // not made by hand slide to their squares.
 class BoardPanel : public wxPanel, public Configurable, public View {
  public:
-  // How often the engine's search is looked at for its time limits; its output is read as
-  // soon as it comes.
-  static constexpr int kEnginePollMilliseconds = 100;
-
   explicit BoardPanel(wxFrame* parent, const StartOptions& options = StartOptions());
   ~BoardPanel() override;
 
@@ -97,32 +93,15 @@ class BoardPanel : public wxPanel, public Configurable, public View {
 
  private:
   UserActions UA;
-  wxTimer EngineTimer;
-  // Calls the panel whenever the engine has written something.
-  class EngineOutput : public wxEventLoopSourceHandler {
-   public:
-    explicit EngineOutput(BoardPanel& panel) : Panel(panel) {}
-    void OnReadWaiting() override { Panel.ReadEngine(); }
-    void OnWriteWaiting() override {}
-    void OnExceptionWaiting() override { Panel.ReadEngine(); }
-
-   private:
-    BoardPanel& Panel;
-  };
-  EngineOutput EngineOutputHandler{*this};
-  std::vector<std::unique_ptr<wxEventLoopSource>> EngineSources;
-  int WatchedEngine = -1;
+  EngineWatch Watch{C, [this] { ReadEngine(); }};
   std::string EnginePath = BoardController::kDefaultEnginePath;
   bool EngineFromCommandLine;  // which the settings do not replace
   bool EngineStartScheduled = false;
 
   void OnSize(wxSizeEvent& event);
   void StartEngine();
-  void OnEngineTimer(wxTimerEvent& event);
   void ReadEngine();
-  // Watches the output of the controller's engine, whichever it is now.
-  void WatchEngine();
-  // Repaints, shows the status and reads the engine while it searches; after a move, also
+  // Repaints, shows the status and follows the engine's start and search; after a move, also
   // announces the end of the game.
   void ShowChange(bool afterMove);
   void UpdateStatus();

@@ -1,6 +1,8 @@
 #include "tools/config/ConfigManager.hpp"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -145,6 +147,28 @@ std::optional<std::string> ReadBackProblem(const std::string& text) {
   return std::nullopt;
 }
 
+// The folder's lock, held while a Save reads the file and writes it back, so that windows
+// saving at once each build on the file the other wrote. The system drops it with the process.
+class FolderLock {
+ public:
+  explicit FolderLock(const fs::path& folder)
+      : Fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (Fd >= 0) {
+      ::flock(Fd, LOCK_EX);
+    }
+  }
+  ~FolderLock() {
+    if (Fd >= 0) {
+      ::close(Fd);
+    }
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int Fd;
+};
+
 std::string CannotWriteFolder(const fs::path& folder, const std::string& reason) {
   return "Tarnel cannot write to the folder \"" + folder.string() + "\" (" + reason +
          "): it runs with its default settings and keeps none.";
@@ -251,9 +275,11 @@ void ConfigManager::Configure() {
 // modules changed since the file was read or last saved is written on top of it. A file
 // that has become unreadable is left alone rather than overwritten.
 std::optional<std::string> ConfigManager::Save() {
+  const FolderLock lock(UserRoot);
   pt::ptree tree = Configuration;
   std::optional<std::string> problem;
-  if (fs::exists(ConfigFile)) {
+  boost::system::error_code unreadable;  // a file that cannot be looked at is not read
+  if (fs::exists(ConfigFile, unreadable)) {
     try {
       tree.clear();
       ReadJsonFile(ConfigFile, tree);

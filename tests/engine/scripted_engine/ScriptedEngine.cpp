@@ -13,8 +13,13 @@
 //   !answers W... the n-th time the rule fires, "bestmove Wn"; a word "-" writes nothing,
 //                 "!exit" ends the engine, "!mute" makes it answer nothing from then on
 //   !long BYTES   write one line of that many bytes
-// Without a rule for "quit", "quit" ends the engine. When TARNEL_ENGINE_RECORD names a
-// file, every line read is appended to it.
+//   !helper       start a process of its own that waits to be ended, and write
+//                 "info string helper PID"
+//   !closeerr     close standard error
+//   !raw TEXT     write TEXT with "\xHH" read as that byte ("id name Caf\xe9")
+// Without a rule for "quit", "quit" ends the engine. At the end of its input the engine
+// carries out the rules for "eof", then ends. When TARNEL_ENGINE_RECORD names a file,
+// every line read is appended to it.
 
 #include <signal.h>
 #include <unistd.h>
@@ -69,22 +74,28 @@ class ScriptedEngine {
     std::string line;
     while (std::getline(std::cin, line)) {
       received << line << std::endl;
-      bool answered = false;
-      for (std::size_t n = 0; n < Rules.size() && !Mute; ++n) {
-        const Rule& rule = Rules[n];
-        if (Matches(rule, line)) {
-          Fired[n] += 1;
-          Reply(rule.reply, line, Fired[n]);
-          answered = answered || rule.trigger != "*";
-        }
-      }
-      if (line == "quit" && !answered) {
+      if (!CarryOut(line) && line == "quit") {
         return;
       }
     }
+    CarryOut("eof");
   }
 
  private:
+  // Carries out the rules the line fires; true when one named it.
+  bool CarryOut(const std::string& line) {
+    bool answered = false;
+    for (std::size_t n = 0; n < Rules.size() && !Mute; ++n) {
+      const Rule& rule = Rules[n];
+      if (Matches(rule, line)) {
+        Fired[n] += 1;
+        Reply(rule.reply, line, Fired[n]);
+        answered = answered || rule.trigger != "*";
+      }
+    }
+    return answered;
+  }
+
   void Reply(const std::string& reply, const std::string& line, int fired) {
     std::istringstream words(reply);
     std::string action;
@@ -112,6 +123,12 @@ class ScriptedEngine {
       for (;;) {
         ::pause();
       }
+    } else if (action == "!helper") {
+      StartHelper();
+    } else if (action == "!closeerr") {
+      ::close(STDERR_FILENO);
+    } else if (action == "!raw") {
+      std::cout << Unescape(reply.substr(reply.find(' ') + 1)) << LineEnd << std::flush;
     } else if (action != "!ignore") {
       std::cout << Substitute(reply, line) << LineEnd << std::flush;
     }
@@ -131,6 +148,29 @@ class ScriptedEngine {
     } else if (answer != "-") {
       std::cout << "bestmove " << answer << LineEnd << std::flush;
     }
+  }
+
+  void StartHelper() {
+    const pid_t helper = ::fork();
+    if (helper == 0) {
+      for (;;) {
+        ::pause();
+      }
+    }
+    std::cout << "info string helper " << helper << LineEnd << std::flush;
+  }
+
+  static std::string Unescape(const std::string& text) {
+    std::string bytes;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      if (text.compare(at, 2, "\\x") == 0 && at + 3 < text.size()) {
+        bytes += static_cast<char>(std::stoi(text.substr(at + 2, 2), nullptr, 16));
+        at += 3;
+      } else {
+        bytes += text[at];
+      }
+    }
+    return bytes;
   }
 
   static std::string Substitute(std::string reply, const std::string& line) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 
 #include <algorithm>
 #include <boost/algorithm/string/predicate.hpp>
@@ -11,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "PollUntil.hpp"
 #include "gui/board/controller/BoardController.hpp"
 #include "support/SourceDirectory.hpp"
 
@@ -63,19 +63,40 @@ class BoardControllerTest : public ::testing::Test {
     boost::filesystem::remove(Record);
   }
 
-  void StartEngine(const std::string& answers, const std::string& more = "") {
+  // The engine announces its name, Skill Level and whatever `announced` adds, and answers
+  // the searches with `answers`, after the rules `more`.
+  void StartEngine(const std::string& answers, const std::string& more = "",
+                   const std::string& announced = "") {
     ::setenv("TARNEL_ENGINE_SCRIPT",
              ("uci: id name Scripted\nuci: option name Skill Level type spin default 20 min 0 "
-              "max 20\nuci: uciok\nisready: readyok\ngo: !answers " +
-              answers + "\n" + more)
+              "max 20\n" +
+              announced + "uci: uciok\nisready: readyok\ngo: !answers " + answers + "\n" + more)
                  .c_str(),
              1);
     Controller.StartEngine(kEngine);
+    AwaitEngine();
   }
 
-  // Polls while the engine thinks, for at most ten seconds.
+  // Polls while the engine starts or thinks, for at most a minute.
   void AwaitEngine() {
-    test::PollUntil(Controller, [this] { return !Controller.IsThinking(); });
+    const auto start = std::chrono::steady_clock::now();
+    while (Controller.NeedsPolling() &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+      Controller.Poll();
+      std::this_thread::sleep_for(milliseconds(1));
+    }
+  }
+
+  // Waits, for at most a minute, until the engine has written that many bytes that the
+  // controller has not read.
+  void AwaitUnreadOutput(std::size_t bytes) {
+    const int output = Controller.GetEngineOutputFds().front();
+    const auto start = std::chrono::steady_clock::now();
+    int unread = 0;
+    while (::ioctl(output, FIONREAD, &unread) == 0 && static_cast<std::size_t>(unread) < bytes &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+      std::this_thread::sleep_for(milliseconds(1));
+    }
   }
 
   // Plays the user's moves, each given as "e2e4", and waits for each answer.
@@ -86,11 +107,12 @@ class BoardControllerTest : public ::testing::Test {
     }
   }
 
-  std::vector<std::string> Received() const {
+  // What the engine read, without the synchronisations unless they are asked for.
+  std::vector<std::string> Received(bool withIsReady = false) const {
     std::ifstream in(Record.string());
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {
-      if (line != "isready") {
+      if (withIsReady || line != "isready") {
         lines.push_back(line);
       }
     }
@@ -137,14 +159,84 @@ TEST_F(BoardControllerTest, EngineSearchesWhileTheCallerGoesOnAndItsAnswerIsPlay
   EXPECT_EQ(PieceAt(Controller.G(), "e5"), "p");
   EXPECT_EQ(Controller.StatusText(), "Last move: 1... e5. White to move. Opponent: Scripted.");
   const auto received = Received();
-  const std::vector<std::string> expected = {
-      "uci",
-      "ucinewgame",
-      std::string("position fen ") + "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
-      "setoption name Skill Level value 20",
-      std::string("position fen ") + kAfterE4,
-      "go movetime 50"};
+  const std::vector<std::string> expected = {"uci", "ucinewgame",
+                                             "setoption name Skill Level value 20",
+                                             "position startpos moves e2e4", "go movetime 50"};
   EXPECT_EQ(received, expected);
+}
+
+// The engine starts while the caller goes on; until it is ready the status says so, and
+// its first move waits for it.
+TEST_F(BoardControllerTest, EngineStartsWhileTheCallerGoesOn) {
+  ::setenv("TARNEL_ENGINE_SCRIPT", "uci: !sleep 200\nuci: uciok\nisready: readyok\n", 1);
+  Controller.SetUserColor(model::BLACK);
+  Controller.StartEngine(kEngine);
+  EXPECT_TRUE(Controller.IsEngineStarting());
+  EXPECT_TRUE(Controller.HasLiveEngine());
+  EXPECT_EQ(Controller.StatusText(), "White to move. Starting tarnel_scripted_engine\u2026");
+  EXPECT_FALSE(Controller.Move(Coord("e2"), Coord("e4"))) << "the engine's side";
+  while (Controller.IsEngineStarting()) {
+    Controller.Poll();
+  }
+  EXPECT_TRUE(Controller.IsThinking());
+}
+
+// The engine sees the game from its start, whatever brought the board there, and every
+// change it was told is confirmed before it searches.
+TEST_F(BoardControllerTest, EngineIsGivenTheGameFromItsStart) {
+  StartEngine("e7e5 b8c6 d7d6 g8f6 d7d5", "",
+              "uci: option name UCI_Chess960 type check default true\n"
+              "uci: option name Ponder type check default true\n");
+  Play({"e2e4", "g1f3"});
+  Controller.TakeBack();  // 2. Nf3 Nc6 taken back
+  Play({"d2d4"});
+  Controller.SetUpPosition(kAfterE4);
+  AwaitEngine();
+  auto read = std::make_unique<model::notation::PgnGame>(
+      "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  for (const auto& [from, to] :
+       {std::make_pair("e2", "e4"), std::make_pair("e7", "e5"), std::make_pair("g1", "f3")}) {
+    read->GetGame().Move(Coord(from), Coord(to));
+  }
+  Controller.LoadGame(std::move(read));
+  AwaitEngine();
+
+  const auto received = Received(true);
+  const std::vector<std::string> expected = {"uci",
+                                             "setoption name UCI_Chess960 value false",
+                                             "setoption name Ponder value false",
+                                             "ucinewgame",
+                                             "isready",
+                                             "setoption name Skill Level value 20",
+                                             "isready",
+                                             "position startpos moves e2e4",
+                                             "go movetime 50",
+                                             "position startpos moves e2e4 e7e5 g1f3",
+                                             "go movetime 50",
+                                             "position startpos moves e2e4 e7e5 d2d4",
+                                             "go movetime 50",
+                                             "ucinewgame",
+                                             "isready",
+                                             std::string("position fen ") + kAfterE4,
+                                             "go movetime 50",
+                                             "ucinewgame",
+                                             "isready",
+                                             "position startpos moves e2e4 e7e5 g1f3",
+                                             "go movetime 50"};
+  EXPECT_EQ(received, expected);
+}
+
+// The stale answer and the real one reach the controller in one read: only the real one
+// is played.
+TEST_F(BoardControllerTest, TheAnswerOfAnAbandonedSearchIsNeverPlayed) {
+  StartEngine("- e7e5", "stop: bestmove a7a6\n");
+  ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
+  Controller.TakeBack();
+  Controller.Move(Coord("e2"), Coord("e4"));
+  AwaitUnreadOutput(std::string("bestmove a7a6\nbestmove e7e5\n").size());
+  AwaitEngine();
+  EXPECT_EQ(PieceAt(Controller.G(), "e5"), "p");
+  EXPECT_EQ(PieceAt(Controller.G(), "a7"), "p");
 }
 
 // A position to start from, a pasted one or --fen, with the engine to move: it moves first,
@@ -164,7 +256,7 @@ TEST_F(BoardControllerTest, FromAPositionWithTheEngineToMoveTheEngineMovesFirst)
 }
 
 TEST_F(BoardControllerTest, IllegalAnswerGivesTheEngineUpAndTheUserMovesItsSide) {
-  for (const std::string answer : {"e8e6", "(none)", "0000", "e7e7", "i7e5", "e7e5qq"}) {
+  for (const std::string answer : {"e8e6", "(none)", "0000", "e7e7", "i7e5", "e7e5qq", "e7e5q"}) {
     SCOPED_TRACE(answer);
     Controller.NewGame();
     View.Statuses.clear();
@@ -203,6 +295,7 @@ TEST_F(BoardControllerTest, NewGameAndTakeBackDuringASearchDropItsAnswer) {
   ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
   Controller.NewGame();
   EXPECT_FALSE(Controller.IsThinking());
+  AwaitEngine();  // the new game confirmed: the next search is sent at once
   EXPECT_EQ(Controller.G().GetFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
   ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
   Controller.TakeBack();
@@ -229,18 +322,28 @@ TEST_F(BoardControllerTest, PlayingBlackTheEngineMovesFirst) {
   EXPECT_EQ(PieceAt(Controller.G(), "d4"), "P");
 }
 
-// White's a- and b-pawns step aside while Black's h-pawn runs down to h1 and promotes.
-TEST_F(BoardControllerTest, EnginePromotesToTheLetterItNamesOrElseToAQueen) {
+// White's a- and b-pawns step aside while Black's h-pawn runs down to h1 and promotes; a
+// promotion without its letter, or with one that names no piece, is no legal move.
+TEST_F(BoardControllerTest, EnginePromotesToTheLetterItNames) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"g2h1n", "n"}, {"g2h1R", "r"}, {"g2h1", "q"}, {"g2h1x", "q"}};
+      {"g2h1n", "n"}, {"g2h1R", "r"}, {"g2h1", "R"}, {"g2h1x", "R"}};
   for (const auto& [promotion, piece] : cases) {
     SCOPED_TRACE(promotion);
     Controller.NewGame();
     StartEngine("h7h5 h5h4 h4h3 h3g2 " + promotion);
     Play({"a2a3", "a3a4", "b2b3", "b3b4", "c2c3"});
     EXPECT_EQ(PieceAt(Controller.G(), "h1"), piece);
-    EXPECT_EQ(Controller.G().GetState().ActiveColor, model::WHITE);
+    EXPECT_EQ(Controller.HasLiveEngine(), piece != "R");
   }
+}
+
+// A name in Latin-1 is shown as the characters it means.
+TEST_F(BoardControllerTest, TextFromTheEngineIsValidUtf8) {
+  StartEngine("e7e5q", "", "uci: !raw id name Caf\\xe9 Engine\n");
+  Play({"e2e4"});
+  EXPECT_EQ(View.Statuses,
+            std::vector<std::string>{"Caf\u00e9 Engine played \"e7e5q\", which is not a legal move "
+                                     "here; you move Black."});
 }
 
 // 1. h4 a6 2. h5 a5 3. h6 a4 4. hxg7 a3 5. gxh8: the pawn waits for its piece.
@@ -306,7 +409,8 @@ TEST_F(BoardControllerTest, StrengthIsSetBetweenSearchesFromTheOffersOfTheEngine
   EXPECT_EQ(Controller.GetStrength(), "Full strength");
   const auto received = Received();
   EXPECT_EQ(std::count(received.begin(), received.end(), "setoption name Skill Level value 5"), 1);
-  EXPECT_EQ(std::count(received.begin(), received.end(), "setoption name Skill Level value 20"), 1);
+  // Full strength at the start, and again for the level not offered.
+  EXPECT_EQ(std::count(received.begin(), received.end(), "setoption name Skill Level value 20"), 2);
 }
 
 TEST_F(BoardControllerTest, EngineThatCannotStartLeavesNoEngine) {
@@ -315,11 +419,12 @@ TEST_F(BoardControllerTest, EngineThatCannotStartLeavesNoEngine) {
   boost::filesystem::create_directory(directory);
   const std::pair<std::string, std::string> entries[] = {
       {directory.string(), "could not be started"},
-      {"/bin/true", "did not start up as a UCI engine"}};
+      {"/bin/false", "ended during start-up (exit status 1)"}};
   for (const auto& [path, what] : entries) {
     SCOPED_TRACE(path);
     View.Statuses.clear();
     Controller.StartEngine(path);
+    AwaitEngine();
     EXPECT_FALSE(Controller.HasLiveEngine());
     EXPECT_EQ(View.Statuses, std::vector<std::string>{"Engine \"" + path + "\" " + what +
                                                       "; you move both sides."});

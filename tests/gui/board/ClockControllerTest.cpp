@@ -96,7 +96,22 @@ TEST_F(ClockControllerTest, EachSideIsChargedItsOwnThinkingAndTheMovesCarryTheir
   EXPECT_EQ(Left(model::WHITE), seconds(55));
   EXPECT_EQ(Left(model::BLACK), seconds(57));
   EXPECT_EQ(Controller.GetRecord().TagValue("TimeControl"), "60");
-  EXPECT_EQ(GoCommands(), std::vector<std::string>{"go movetime 2000"});
+  EXPECT_EQ(GoCommands(), std::vector<std::string>{"go wtime 55000 btime 60000 winc 0 binc 0"});
+}
+
+// 40 moves in 90 minutes with 30 s a move, then 30 minutes: the engine hears of the moves
+// left to the next control.
+TEST_F(ClockControllerTest, TheEngineIsToldTheClocksIncrementsAndMovesToGo) {
+  model::TimeControl classical;
+  classical.White = *model::ReadSideControl("40/5400+30:1800+30");
+  classical.Black = classical.White;
+  Controller.SetTimeControl(classical);
+  StartEngine("go: !answers e7e5");
+  Time += seconds(5);
+  Controller.Move(Coord("e2"), Coord("e4"));
+  AwaitEngine();
+  EXPECT_EQ(GoCommands(), std::vector<std::string>{
+                              "go wtime 5425000 btime 5400000 winc 30000 binc 30000 movestogo 40"});
 }
 
 TEST_F(ClockControllerTest, TakingBackGivesBackTheTimeAsItStood) {

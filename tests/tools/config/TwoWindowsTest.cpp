@@ -21,10 +21,11 @@ class Module : public Configurable {
 };
 
 // A window in a process of its own: it reads the configuration, says so on ready, waits
-// for a byte on go, then makes its change and saves.
+// for a byte on go, then makes its change (saving as it likes) and saves.
 class Window {
  public:
-  explicit Window(const std::function<void(Module& panel, Module& themes)>& change) {
+  using Change = std::function<void(ConfigManager& manager, Module& panel, Module& themes)>;
+  explicit Window(const Change& change) {
     int readyPipe[2];
     int goPipe[2];
     EXPECT_EQ(pipe(readyPipe), 0);
@@ -39,18 +40,18 @@ class Window {
       manager.Configure();
       char byte = 'r';
       bool ok = write(readyPipe[1], &byte, 1) == 1 && read(goPipe[0], &byte, 1) == 1;
-      change(panel, themes);
+      change(manager, panel, themes);
       ok = ok && !manager.Save();
       _exit(ok ? 0 : 1);
     }
     close(readyPipe[1]);
     close(goPipe[0]);
     Ready = readyPipe[0];
-    Go = goPipe[1];
+    GoFd = goPipe[1];
   }
   ~Window() {
     close(Ready);
-    close(Go);
+    close(GoFd);
   }
 
   void WaitReady() {
@@ -58,8 +59,14 @@ class Window {
     ASSERT_EQ(read(Ready, &byte, 1), 1);
   }
   void SaveAndEnd() {
+    Go();
+    End();
+  }
+  void Go() {
     const char byte = 'g';
-    ASSERT_EQ(write(Go, &byte, 1), 1);
+    ASSERT_EQ(write(GoFd, &byte, 1), 1);
+  }
+  void End() {
     int status = 0;
     ASSERT_EQ(waitpid(Pid, &status, 0), Pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -68,7 +75,7 @@ class Window {
  private:
   pid_t Pid;
   int Ready;
-  int Go;
+  int GoFd;
 };
 
 using TwoWindowsTest = test::TempHome;
@@ -79,8 +86,8 @@ TEST_F(TwoWindowsTest, EachSaveWritesOnlyWhatItsWindowChanged) {
   test::WriteFile(UserRoot() / "config.json",
                   R"({"Panel": {"Orientation": "white", "Sound": "on"},
                       "Themes": {"Pieces": "cburnett.png", "Board": "wood.png"}})");
-  Window a([](Module& panel, Module&) { panel.ConfSet("Orientation", "black"); });
-  Window b([](Module&, Module& themes) { themes.ConfSet("Pieces", "merida.png"); });
+  Window a([](ConfigManager&, Module& panel, Module&) { panel.ConfSet("Orientation", "black"); });
+  Window b([](ConfigManager&, Module&, Module& themes) { themes.ConfSet("Pieces", "merida.png"); });
   a.WaitReady();
   b.WaitReady();
   a.SaveAndEnd();
@@ -92,6 +99,34 @@ TEST_F(TwoWindowsTest, EachSaveWritesOnlyWhatItsWindowChanged) {
   EXPECT_EQ(written.get<std::string>("Panel.Sound"), "on");
   EXPECT_EQ(written.get<std::string>("Themes.Pieces"), "merida.png");
   EXPECT_EQ(written.get<std::string>("Themes.Board"), "wood.png");
+}
+
+// Saves at the same moment, over and over: each builds on the file the other wrote, and the
+// last change of each is there at the end.
+TEST_F(TwoWindowsTest, SavesAtOnceKeepEachOthersChanges) {
+  constexpr int kSaves = 40;
+  const auto saveOften = [](const char* key) {
+    return [key](ConfigManager& manager, Module& panel, Module&) {
+      for (int n = 1; n < kSaves; ++n) {
+        panel.ConfSet(key, std::to_string(n));
+        manager.Save();
+      }
+      panel.ConfSet(key, std::to_string(kSaves));
+    };
+  };
+  Window a(saveOften("A"));
+  Window b(saveOften("B"));
+  a.WaitReady();
+  b.WaitReady();
+  a.Go();
+  b.Go();
+  a.End();
+  b.End();
+
+  pt::ptree written;
+  pt::read_json((UserRoot() / "config.json").string(), written);
+  EXPECT_EQ(written.get<std::string>("Panel.A"), std::to_string(kSaves));
+  EXPECT_EQ(written.get<std::string>("Panel.B"), std::to_string(kSaves));
 }
 
 }  // namespace

@@ -1,23 +1,19 @@
 #include "gui/board/controller/BoardController.hpp"
 
 #include <algorithm>
-#include <boost/algorithm/string/trim.hpp>
 #include <boost/filesystem/operations.hpp>
 #include <cctype>
 #include <exception>
-#include <regex>
 
 #include "base/Contract.hpp"
 #include "base/log.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SearchScore.hpp"
 #include "engine/Strength.hpp"
-#include "model/Promotion.hpp"
 #include "model/clock/ClockComment.hpp"
 #include "model/input/TypedMove.hpp"
 #include "model/notation/MoveNumber.hpp"
 #include "model/notation/San.hpp"
-#include "tools/MoveParser.hpp"
 
 namespace tarnel::gui {
 
@@ -62,21 +58,6 @@ boost::optional<GAME_END> EndOfGame(model::Game& game) {
   return boost::none;
 }
 
-bool IsEngineMoveText(const std::string& text) {
-  static const std::regex form("[a-h][1-8][a-h][1-8][A-Za-z]?");
-  return std::regex_match(text, form) && text.compare(0, 2, text, 2, 2) != 0;
-}
-
-char PromotionPiece(const std::string& moveText) {
-  if (moveText.size() == 5) {
-    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(moveText[4])));
-    if (model::IsPromotionLetter(letter)) {
-      return letter;
-    }
-  }
-  return 'q';
-}
-
 BoardController::BoardController(View* v, const std::vector<boost::filesystem::path>& roots,
                                  const engine::ENGINE_LIMITS& limits, const std::string& startFen)
     : DTB(roots),
@@ -108,13 +89,8 @@ void BoardController::StartEngine(const boost::filesystem::path& enginePath) {
     return;
   }
   ++EngineGeneration;
-  if (!Opponent->IsAlive()) {
-    EndEngine("did not start up as a UCI engine");
-    return;
-  }
-  EngineName = Opponent->GetEngineId();
-  Opponent->Post("ucinewgame");
-  Opponent->Post("position fen " + G().GetFen());
+  // Told to the engine once it has started; its first move waits for that too.
+  Opponent->NewGame();
   StrengthPending = true;
   LetEngineMove();
 }
@@ -135,6 +111,10 @@ bool BoardController::HasLiveEngine() const { return Opponent && Opponent->IsAli
 
 bool BoardController::IsThinking() const { return Opponent && Opponent->IsSearching(); }
 
+bool BoardController::IsEngineStarting() const { return Opponent && !Opponent->IsReady(); }
+
+bool BoardController::NeedsPolling() const { return Opponent && Opponent->HasWork(); }
+
 std::string BoardController::GetEngineName() const { return EngineName; }
 
 bool BoardController::Poll() {
@@ -144,25 +124,22 @@ bool BoardController::Poll() {
   if (CheckFlag()) {
     return true;
   }
-  switch (Opponent->Poll()) {
-    case engine::SEARCH_STATE::ANSWERED:
-      PlayEngineMove(boost::algorithm::trim_right_copy(Opponent->GetBestMove()));
-      PlayPremove();
-      return true;
-    case engine::SEARCH_STATE::LOST:
-      EndEngine(std::string(Opponent->GetFailure()));
-      return true;
-    case engine::SEARCH_STATE::IDLE:
-      if (!Opponent->IsAlive()) {
-        EndEngine(
-            std::string(Opponent->GetFailure().empty() ? "has ended" : Opponent->GetFailure()));
-        return true;
-      }
-      break;
-    case engine::SEARCH_STATE::THINKING:
-      break;
+  const bool wasStarting = IsEngineStarting();
+  const engine::SEARCH_STATE state = Opponent->Poll();
+  if (state == engine::SEARCH_STATE::LOST) {
+    EndEngine(Opponent->GetFailure().empty() ? "has ended" : Opponent->GetFailure());
+    return true;
   }
-  return false;
+  if (EngineName.empty() && Opponent->HasStarted()) {
+    EngineName = Opponent->GetEngineId();
+  }
+  ApplyStrength();
+  if (state == engine::SEARCH_STATE::ANSWERED) {
+    PlayEngineMove();
+    PlayPremove();
+    return true;
+  }
+  return wasStarting && !IsEngineStarting();
 }
 
 bool BoardController::Move(model::Coord src, model::Coord dst) {
@@ -342,8 +319,7 @@ void BoardController::End(const model::GameEnding& ending) {
 
 void BoardController::TellEngineNewGame() {
   if (HasLiveEngine()) {
-    Opponent->Post("ucinewgame");
-    Opponent->Post("position fen " + G().GetFen());
+    Opponent->NewGame();
   }
   LetEngineMove();
 }
@@ -486,14 +462,13 @@ std::vector<std::string> BoardController::GetStrengths() const {
 void BoardController::SetStrength(const std::string& label) {
   Strength = label;
   StrengthPending = true;
-  if (!IsThinking()) {
-    ApplyStrength();
-  }
+  ApplyStrength();
 }
 
-// Options are set only between searches, as the protocol asks.
+// Once the engine has told what it offers; the engine layer sends the options between
+// searches, as the protocol asks.
 void BoardController::ApplyStrength() {
-  if (!StrengthPending || !HasLiveEngine()) {
+  if (!StrengthPending || !HasLiveEngine() || !Opponent->HasStarted()) {
     return;
   }
   StrengthPending = false;
@@ -507,7 +482,7 @@ void BoardController::ApplyStrength() {
     level = levels.begin();
   }
   for (const auto& [name, value] : level->options) {
-    Opponent->Post("setoption name " + name + " value " + value);
+    Opponent->SetOption(name, value);
   }
 }
 
@@ -530,7 +505,9 @@ std::string BoardController::StatusText() {
   if (G().IsCheck()) {
     text += " Check.";
   }
-  if (IsThinking()) {
+  if (IsEngineStarting()) {
+    text += " Starting " + EnginePath.filename().string() + "\u2026";
+  } else if (IsThinking()) {
     text += " " + EngineName + " is thinking\u2026";
   } else if (HasLiveEngine()) {
     text += " Opponent: " + EngineName + ".";
@@ -564,18 +541,27 @@ void BoardController::LetEngineMove() {
   }
   ApplyStrength();
   SearchFen = G().GetFen();
-  Opponent->StartSearch("fen " + SearchFen, EngineSearchTime());
+  Opponent->StartSearch(G(), EngineSearchLimits());
   BOOST_LOG_TRIVIAL(info) << "Engine is thinking...";
 }
 
-// The engine's time for this move: its fixed time, or a share of its clock.
-std::chrono::milliseconds BoardController::EngineSearchTime() const {
+// The engine's limits for this move: its fixed time, or both players' clocks as they
+// stand, the increments and the moves left in the period.
+engine::SEARCH_LIMITS BoardController::EngineSearchLimits() const {
+  engine::SEARCH_LIMITS limits;
   if (!Clock) {
-    return Control.MoveTime;
+    limits.moveTime = Control.MoveTime;
+    return limits;
   }
-  const model::COLOR side = Clock->ToMove();
-  return model::MoveTimeFromClock(Clock->Remaining(side, Now()), Clock->Increment(side),
-                                  Clock->MovesToGo(side));
+  const auto now = Now();
+  limits.whiteTime = Clock->Remaining(model::WHITE, now);
+  limits.blackTime = Clock->Remaining(model::BLACK, now);
+  limits.whiteIncrement = Clock->Increment(model::WHITE);
+  limits.blackIncrement = Clock->Increment(model::BLACK);
+  if (const int movesToGo = Clock->MovesToGo(Clock->ToMove())) {
+    limits.movesToGo = movesToGo;
+  }
+  return limits;
 }
 
 // A move already recorded from here is followed, not recorded again.
@@ -594,20 +580,21 @@ bool BoardController::PlayMove(model::Coord src, model::Coord dst) {
 }
 
 // The answer is checked against the position it was asked for: an engine that names no
-// legal move there is given up like one that fails otherwise.
-void BoardController::PlayEngineMove(const std::string& moveText) {
+// legal move there is given up like one that fails otherwise. A move already recorded
+// from here is followed, not recorded again.
+void BoardController::PlayEngineMove() {
   TN_ASSERT_MSG(G().GetFen() == SearchFen, "The board does not change during a search");
-  const auto move = MoveParser::Parse(moveText);
-  if (!IsEngineMoveText(moveText) || !PlayMove(model::Coord(move.src), model::Coord(move.dst))) {
-    EndEngine("played \"" + moveText + "\", which is not a legal move here");
+  const auto move = Opponent->AnswerIn(G());
+  if (!move) {
+    EndEngine("played \"" + Opponent->GetBestMove() + "\", which is not a legal move here");
     return;
   }
-  if (G().GetNextPromotingPawn()) {
-    Promote(PromotionPiece(moveText));
-  } else {
-    ClockMoved();
+  if (!Cursor.Follow(G(), *move)) {
+    G().Play(*move);
+    Cursor.Played(G());
+    ++HistoryGeneration;
   }
-  ApplyStrength();
+  ClockMoved();
 }
 
 std::string BoardController::EngineLabel() const {

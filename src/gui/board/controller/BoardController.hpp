@@ -26,6 +26,7 @@
 namespace tarnel::engine {
 class Engine;
 struct STRENGTH;
+struct SEARCH_LIMITS;
 }  // namespace tarnel::engine
 
 namespace tarnel::gui {
@@ -41,8 +42,9 @@ struct GAME_END {
 boost::optional<GAME_END> EndOfGame(model::Game& game);
 
 // Ties the game on the board to the engine that plays the side the user does not. The
-// engine searches while the event loop runs: a search is started here and its answer
-// collected by Poll, which the view calls from a timer while IsThinking().
+// engine starts and searches while the event loop runs: its start and each search are
+// begun here and followed by Poll, which the view calls whenever the engine writes and
+// from a timer while NeedsPolling().
 class BoardController {
  public:
   // The engine used where none was chosen; it need not exist.
@@ -64,6 +66,11 @@ class BoardController {
   void StopEngine();
   bool HasLiveEngine() const;
   bool IsThinking() const;
+  // From the engine's start until it is ready for its first search.
+  bool IsEngineStarting() const;
+  // Whether Poll has work: the engine starts up, confirms what it was told or searches,
+  // each against its limit.
+  bool NeedsPolling() const;
   // The engine's name from its "id name" line; empty without an engine.
   std::string GetEngineName() const;
   // What a caller watches to learn that the engine has written something: the engine's
@@ -200,7 +207,7 @@ class BoardController {
   bool IsEngineToMove();
   bool IsGameOver();
   void LetEngineMove();
-  void PlayEngineMove(const std::string& moveText);
+  void PlayEngineMove();
   bool PlayMove(model::Coord src, model::Coord dst);
   void StartGame(std::unique_ptr<model::notation::PgnGame> game);
   void Replace(std::unique_ptr<model::notation::PgnGame> game);
@@ -217,7 +224,7 @@ class BoardController {
   bool Edit(const std::function<void()>& change);
   void ChangeMarks(const std::function<void(model::PositionMarks&)>& change);
   bool CanEditMoves() const;
-  std::chrono::milliseconds EngineSearchTime() const;
+  engine::SEARCH_LIMITS EngineSearchLimits() const;
   void StartClock();
   // The side that moved has finished its move: its clock is charged and the time it has
   // left noted with the move.
@@ -258,13 +265,5 @@ class BoardController {
   std::vector<EDIT> Edits;
   std::function<std::string(const model::GameState&)> OpeningName;
 };
-
-// Whether an engine's move text is a move between two different squares in long algebraic
-// notation: file, rank, file, rank and an optional promotion letter ("e7e5", "e2e1q").
-bool IsEngineMoveText(const std::string& text);
-
-// The piece a promotion letter from an engine names: its own for q, r, b and n in either
-// case, a queen for anything else.
-char PromotionPiece(const std::string& moveText);
 
 }  // namespace tarnel::gui

@@ -1,0 +1,143 @@
+#include "engine/EngineOption.hpp"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/EngineText.hpp"
+
+namespace tarnel::engine {
+
+namespace {
+
+const std::pair<const char*, ENGINE_OPTION::KIND> kKinds[] = {{"check", ENGINE_OPTION::CHECK},
+                                                              {"spin", ENGINE_OPTION::SPIN},
+                                                              {"combo", ENGINE_OPTION::COMBO},
+                                                              {"string", ENGINE_OPTION::STRING},
+                                                              {"button", ENGINE_OPTION::BUTTON}};
+
+std::optional<ENGINE_OPTION::KIND> KindOf(const std::string& type) {
+  for (const auto& [word, kind] : kKinds) {
+    if (type == word) {
+      return kind;
+    }
+  }
+  return std::nullopt;
+}
+
+// The fields of an "option" line: each keyword's words, joined by one blank; every "var"
+// gives one field of its own.
+struct FIELDS {
+  std::string name;
+  std::string type;
+  std::optional<std::string> defaultValue;
+  std::string min;
+  std::string max;
+  std::vector<std::string> vars;
+};
+
+std::optional<FIELDS> Fields(const std::string& line) {
+  std::istringstream in(line);
+  std::string word;
+  if (!(in >> word) || word != "option") {
+    return std::nullopt;
+  }
+  FIELDS fields;
+  std::string* filling = nullptr;
+  while (in >> word) {
+    if (word == "name") {
+      filling = &fields.name;
+    } else if (word == "type") {
+      filling = &fields.type;
+    } else if (word == "default") {
+      fields.defaultValue.emplace();
+      filling = &*fields.defaultValue;
+    } else if (word == "min") {
+      filling = &fields.min;
+    } else if (word == "max") {
+      filling = &fields.max;
+    } else if (word == "var") {
+      fields.vars.emplace_back();
+      filling = &fields.vars.back();
+    } else if (filling != nullptr) {
+      *filling += (filling->empty() ? "" : " ") + word;
+    }
+  }
+  return fields;
+}
+
+}  // namespace
+
+std::optional<ENGINE_OPTION> ParseEngineOption(const std::string& line) {
+  const std::optional<FIELDS> fields = Fields(line);
+  if (!fields || fields->name.empty()) {
+    return std::nullopt;
+  }
+  const std::optional<ENGINE_OPTION::KIND> kind = KindOf(fields->type);
+  if (!kind) {
+    return std::nullopt;
+  }
+  ENGINE_OPTION option;
+  option.name = fields->name;
+  option.kind = *kind;
+  option.defaultValue = fields->defaultValue.value_or("");
+  if (option.kind == ENGINE_OPTION::STRING && option.defaultValue == "<empty>") {
+    option.defaultValue.clear();
+  }
+  if (option.kind == ENGINE_OPTION::SPIN) {
+    const auto min = NumberFrom<long>(fields->min);
+    const auto max = NumberFrom<long>(fields->max);
+    const auto value = NumberFrom<long>(option.defaultValue);
+    if (!min || !max || *min > *max || (value && (*value < *min || *value > *max))) {
+      return std::nullopt;
+    }
+    option.min = *min;
+    option.max = *max;
+  }
+  if (option.kind == ENGINE_OPTION::COMBO) {
+    option.choices = fields->vars;
+  }
+  return option;
+}
+
+std::optional<std::string> OptionValueRefusal(const ENGINE_OPTION& option,
+                                              const std::string& value) {
+  switch (option.kind) {
+    case ENGINE_OPTION::CHECK:
+      if (value != "true" && value != "false") {
+        return option.name + " is either \"true\" or \"false\"";
+      }
+      break;
+    case ENGINE_OPTION::SPIN: {
+      const auto number = NumberFrom<long>(value);
+      if (!number || *number < option.min || *number > option.max) {
+        return option.name + " takes a whole number from " + std::to_string(option.min) + " to " +
+               std::to_string(option.max);
+      }
+      break;
+    }
+    case ENGINE_OPTION::COMBO:
+      if (std::find(option.choices.begin(), option.choices.end(), value) == option.choices.end()) {
+        return option.name + " takes one of its own values, not \"" + value + "\"";
+      }
+      break;
+    case ENGINE_OPTION::STRING:
+      if (value.find('\n') != std::string::npos) {
+        return option.name + " takes a text of one line";
+      }
+      break;
+    case ENGINE_OPTION::BUTTON:
+      if (!value.empty()) {
+        return option.name + " is a button and takes no value";
+      }
+      break;
+  }
+  return std::nullopt;
+}
+
+std::string SetOptionCommand(const std::string& name, const std::string& value) {
+  return "setoption name " + name + " value " + (value.empty() ? "<empty>" : value);
+}
+
+std::string PressCommand(const std::string& name) { return "setoption name " + name; }
+
+}  // namespace tarnel::engine

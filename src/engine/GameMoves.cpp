@@ -1,0 +1,134 @@
+#include "engine/GameMoves.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+namespace tarnel::engine {
+
+namespace {
+
+constexpr const char* kStartPosition = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+// The FEN letter of the piece on a square of a position, or 0 for an empty square.
+char PieceOn(const std::string& fen, model::Coord square) {
+  int row = 0;
+  int column = 0;
+  for (const char c : fen.substr(0, fen.find(' '))) {
+    if (c == '/') {
+      ++row;
+      column = 0;
+    } else if (std::isdigit(static_cast<unsigned char>(c))) {
+      column += c - '0';
+    } else {
+      if (row == square.i && column == square.j) {
+        return c;
+      }
+      ++column;
+    }
+  }
+  return 0;
+}
+
+bool IsKing(char piece) { return piece == 'K' || piece == 'k'; }
+
+bool SameSide(char a, char b) {
+  return a != 0 && b != 0 &&
+         std::isupper(static_cast<unsigned char>(a)) == std::isupper(static_cast<unsigned char>(b));
+}
+
+// The rook a king castles with: the first rook of its side from the king towards the
+// edge the king moves to.
+std::optional<model::Coord> CastlingRook(const std::string& fen, const model::ChessMove& move) {
+  const char king = PieceOn(fen, move.From);
+  const char rook = std::isupper(static_cast<unsigned char>(king)) ? 'R' : 'r';
+  const int step = move.To.j > move.From.j ? 1 : -1;
+  for (int j = move.From.j + step; j >= 0 && j <= 7; j += step) {
+    const model::Coord square(move.From.i, static_cast<short>(j));
+    if (PieceOn(fen, square) == rook) {
+      return square;
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether a king's move is castling: two files along its rank, or onto a rook of its own.
+bool IsCastling(const std::string& fen, const model::ChessMove& move) {
+  const char piece = PieceOn(fen, move.From);
+  return IsKing(piece) && move.From.i == move.To.i &&
+         (std::abs(move.To.j - move.From.j) == 2 || SameSide(piece, PieceOn(fen, move.To)));
+}
+
+std::optional<model::Coord> SquareOf(const std::string& text) {
+  if (text.size() != 2 || text[0] < 'a' || text[0] > 'h' || text[1] < '1' || text[1] > '8') {
+    return std::nullopt;
+  }
+  return model::Coord(text);
+}
+
+}  // namespace
+
+std::string MoveText(const std::string& fen, const model::ChessMove& move, bool chess960) {
+  model::Coord to = move.To;
+  if (IsCastling(fen, move)) {
+    if (chess960) {
+      to = CastlingRook(fen, move).value_or(move.To);
+    } else {
+      to = model::Coord(move.From.i, move.To.j > move.From.j ? 6 : 2);
+    }
+  }
+  std::string text = move.From.GetXY() + to.GetXY();
+  if (move.Promotion != 0) {
+    text += move.Promotion;
+  }
+  return text;
+}
+
+std::string PositionCommand(const model::Game& game, bool chess960) {
+  std::vector<const model::GameState*> line;
+  for (const model::GameState* node = &game.Current(); node->ParentState != nullptr;
+       node = node->ParentState) {
+    line.push_back(node);
+  }
+  std::reverse(line.begin(), line.end());
+  const std::string& first = game.Root().FEN;
+  std::string command = first == kStartPosition ? "position startpos" : "position fen " + first;
+  if (!line.empty()) {
+    command += " moves";
+    for (const model::GameState* node : line) {
+      command += ' ' + MoveText(node->ParentState->FEN, *node->Move, chess960);
+    }
+  }
+  return command;
+}
+
+std::optional<model::ChessMove> ReadEngineMove(model::Game& game, const std::string& text) {
+  if (text.size() != 4 && text.size() != 5) {
+    return std::nullopt;
+  }
+  const auto from = SquareOf(text.substr(0, 2));
+  const auto to = SquareOf(text.substr(2, 2));
+  const char promotion =
+      text.size() == 5 ? static_cast<char>(std::tolower(static_cast<unsigned char>(text[4]))) : 0;
+  if (!from || !to ||
+      (promotion != 0 && std::string("qrbn").find(promotion) == std::string::npos)) {
+    return std::nullopt;
+  }
+  const std::string fen = game.GetFen();
+  const std::vector<model::ChessMove> legal = game.LegalMoves();
+  const model::ChessMove named{*from, *to, promotion};
+  if (std::find(legal.begin(), legal.end(), named) != legal.end()) {
+    return named;
+  }
+  // Castling written the other way: the same king's move to the same side.
+  if (promotion != 0 || !IsCastling(fen, named)) {
+    return std::nullopt;
+  }
+  const bool kingSide = to->j > from->j;
+  const auto castling = std::find_if(legal.begin(), legal.end(), [&](const model::ChessMove& move) {
+    return move.From == *from && IsCastling(fen, move) && (move.To.j > from->j) == kingSide;
+  });
+  return castling == legal.end() ? std::nullopt : std::optional<model::ChessMove>(*castling);
+}
+
+}  // namespace tarnel::engine

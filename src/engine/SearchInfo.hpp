@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/ChessMove.hpp"
+
+namespace tarnel::engine {
+
+// An evaluation as the engine gives it, from the side to move: centipawns, or moves to
+// mate (negative when the side to move is mated); a bound when the search only knows that
+// the score is at least ("lowerbound") or at most ("upperbound") this.
+struct SCORE {
+  enum KIND { CENTIPAWNS, MATE };
+  enum BOUND { EXACT, LOWER, UPPER };
+  KIND kind = CENTIPAWNS;
+  int value = 0;
+  BOUND bound = EXACT;
+
+  bool operator==(const SCORE& other) const {
+    return kind == other.kind && value == other.value && bound == other.bound;
+  }
+};
+
+// What one "info" line tells of the search; a field the line does not give stays empty.
+struct SEARCH_INFO {
+  std::optional<int> depth;
+  std::optional<int> selDepth;
+  std::optional<int> multiPv;  // the line's rank among the best lines, from 1
+  std::optional<SCORE> score;
+  std::vector<std::string> pv;  // the line's moves in long algebraic notation
+  std::optional<long long> nodes;
+  std::optional<long long> nps;
+};
+
+// The values of an "info" line; none for any other line. A keyword whose value is missing
+// or no number is left out, and the line is read on from the next keyword; "string" ends
+// the line.
+std::optional<SEARCH_INFO> ParseInfo(const std::string& line);
+
+// The legal moves of a line from the position `fen`, up to the first that is not legal
+// there (a line cut short).
+std::vector<model::ChessMove> LineMoves(const std::string& fen, const std::vector<std::string>& pv);
+
+}  // namespace tarnel::engine

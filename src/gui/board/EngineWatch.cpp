@@ -1,0 +1,38 @@
+#include "gui/board/EngineWatch.hpp"
+
+#include <utility>
+
+namespace tarnel::gui {
+
+EngineWatch::EngineWatch(const BoardController& controller, std::function<void()> read,
+                         std::chrono::milliseconds interval)
+    : Controller(controller), Read(std::move(read)), Interval(interval) {}
+
+EngineWatch::~EngineWatch() { Timer.Stop(); }
+
+void EngineWatch::Follow() {
+  WatchPipes();
+  if (!Controller.NeedsPolling()) {
+    Timer.Stop();
+  } else if (!Timer.IsRunning()) {
+    Timer.Start(static_cast<int>(Interval.count()));
+  }
+}
+
+// A new engine may reuse the descriptors of the one it replaced: the generation tells them
+// apart.
+void EngineWatch::WatchPipes() {
+  const std::vector<int> fds = Controller.GetEngineOutputFds();
+  if (WatchedEngine == Controller.GetEngineGeneration() && fds == WatchedFds) {
+    return;
+  }
+  WatchedEngine = Controller.GetEngineGeneration();
+  WatchedFds = fds;
+  Sources.clear();
+  for (const int fd : fds) {
+    Sources.emplace_back(wxEventLoopBase::AddSourceForFD(
+        fd, &Handler, wxEVENT_SOURCE_INPUT | wxEVENT_SOURCE_EXCEPTION));
+  }
+}
+
+}  // namespace tarnel::gui

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <wx/evtloopsrc.h>
+#include <wx/timer.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "gui/board/controller/BoardController.hpp"
+
+namespace tarnel::gui {
+
+// Calls its reader whenever the controller's engine has written something, and at a steady
+// interval while the controller has work against the engine's limits (its start, a
+// search). The pipes watched follow the engine: a replaced engine, or a pipe that has
+// ended, is watched no longer, so an ended pipe cannot keep waking the loop.
+class EngineWatch {
+ public:
+  static constexpr std::chrono::milliseconds kPollInterval{100};
+
+  EngineWatch(const BoardController& controller, std::function<void()> read,
+              std::chrono::milliseconds interval = kPollInterval);
+  ~EngineWatch();
+  EngineWatch(const EngineWatch&) = delete;
+  EngineWatch& operator=(const EngineWatch&) = delete;
+
+  // Takes up what the controller's engine is now: its pipes and whether the timer runs.
+  // Call it after anything that may have changed the engine.
+  void Follow();
+
+ private:
+  class PipeHandler : public wxEventLoopSourceHandler {
+   public:
+    explicit PipeHandler(EngineWatch& watch) : Watch(watch) {}
+    void OnReadWaiting() override { Watch.Read(); }
+    void OnWriteWaiting() override {}
+    void OnExceptionWaiting() override { Watch.Read(); }
+
+   private:
+    EngineWatch& Watch;
+  };
+
+  class PollTimer : public wxTimer {
+   public:
+    explicit PollTimer(EngineWatch& watch) : Watch(watch) {}
+    void Notify() override { Watch.Read(); }
+
+   private:
+    EngineWatch& Watch;
+  };
+
+  void WatchPipes();
+
+  const BoardController& Controller;
+  std::function<void()> Read;
+  std::chrono::milliseconds Interval;
+  PipeHandler Handler{*this};
+  PollTimer Timer{*this};
+  int WatchedEngine = -1;
+  std::vector<int> WatchedFds;
+  std::vector<std::unique_ptr<wxEventLoopSource>> Sources;
+};
+
+}  // namespace tarnel::gui

@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <boost/filesystem/operations.hpp>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "EngineTestSupport.hpp"
+#include "engine/Engine.hpp"
+#include "engine/EngineOption.hpp"
+#include "engine/GameMoves.hpp"
+#include "engine/SearchInfo.hpp"
+
+namespace tarnel::engine {
+namespace {
+
+using namespace test;
+using std::chrono::milliseconds;
+
+constexpr const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+SCORE Score(SCORE::KIND kind, int value, SCORE::BOUND bound = SCORE::EXACT) {
+  return SCORE{kind, value, bound};
+}
+
+TEST(ParseInfo, ReadsTheValuesOfAnInfoLine) {
+  struct Case {
+    const char* line;
+    std::optional<int> depth, selDepth, multiPv;
+    std::optional<SCORE> score;
+    std::vector<std::string> pv;
+    std::optional<long long> nodes, nps;
+  };
+  const Case cases[] = {
+      {"info depth 20 seldepth 28 multipv 1 score cp 34 nodes 1234567 nps 987654 hashfull 3 "
+       "tbhits 0 time 1250 pv e2e4 e7e5 g1f3",
+       20,
+       28,
+       1,
+       Score(SCORE::CENTIPAWNS, 34),
+       {"e2e4", "e7e5", "g1f3"},
+       1234567,
+       987654},
+      {"info depth 5 score mate -3 pv e1e2", 5, {}, {}, Score(SCORE::MATE, -3), {"e1e2"}, {}, {}},
+      {"info depth 12 score cp -47 lowerbound nodes 10",
+       12,
+       {},
+       {},
+       Score(SCORE::CENTIPAWNS, -47, SCORE::LOWER),
+       {},
+       10,
+       {}},
+      {"info score mate 2 upperbound multipv 3",
+       {},
+       {},
+       3,
+       Score(SCORE::MATE, 2, SCORE::UPPER),
+       {},
+       {},
+       {}},
+      {"info  depth  7   pv a2a3   b7b6 ", 7, {}, {}, {}, {"a2a3", "b7b6"}, {}, {}},
+      {"info depth x score cp nodes 5", {}, {}, {}, {}, {}, 5, {}},
+      {"info string pv e2e4 depth 3", {}, {}, {}, {}, {}, {}, {}},
+      {"info currmove e2e4 currmovenumber 1", {}, {}, {}, {}, {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto info = ParseInfo(c.line);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->depth, c.depth);
+    EXPECT_EQ(info->selDepth, c.selDepth);
+    EXPECT_EQ(info->multiPv, c.multiPv);
+    EXPECT_EQ(info->score, c.score);
+    EXPECT_EQ(info->pv, c.pv);
+    EXPECT_EQ(info->nodes, c.nodes);
+    EXPECT_EQ(info->nps, c.nps);
+  }
+  EXPECT_FALSE(ParseInfo("bestmove e2e4"));
+  EXPECT_FALSE(ParseInfo("information"));
+}
+
+TEST(LineMoves, EndsAtTheFirstMoveThatIsNotLegal) {
+  EXPECT_EQ(LineMoves(kStart, {"e2e4", "e7e5", "g1f3"}).size(), 3u);
+  EXPECT_EQ(LineMoves(kStart, {"e2e4", "e7e5", "g1f"}).size(), 2u) << "a line cut short";
+  EXPECT_EQ(LineMoves(kStart, {"e2e4", "e2e4"}).size(), 1u);
+}
+
+TEST(ParseEngineOption, ReadsEveryKindIntoItsValue) {
+  using O = ENGINE_OPTION;
+  const std::pair<const char*, std::optional<ENGINE_OPTION>> cases[] = {
+      {"option name Hash type spin default 16 min 1 max 33554432",
+       O{"Hash", O::SPIN, "16", 1, 33554432, {}}},
+      {"option name Ponder type check default false", O{"Ponder", O::CHECK, "false", 0, 0, {}}},
+      {"option name Style type combo default Very Solid var Very Solid var Normal var Risky",
+       O{"Style", O::COMBO, "Very Solid", 0, 0, {"Very Solid", "Normal", "Risky"}}},
+      {"option name Debug Log File type string default <empty>",
+       O{"Debug Log File", O::STRING, "", 0, 0, {}}},
+      {"option name NalimovPath type string default c:\\tb",
+       O{"NalimovPath", O::STRING, "c:\\tb", 0, 0, {}}},
+      {"option name Clear Hash type button", O{"Clear Hash", O::BUTTON, "", 0, 0, {}}},
+      {"option name Skill type spin default 30 min 0 max 20", std::nullopt},
+      {"option name Skill type spin default 3 min x max 20", std::nullopt},
+      {"option name Odd type slider default 3", std::nullopt},
+      {"option type check default true", std::nullopt},
+      {"id name Hash", std::nullopt},
+  };
+  for (const auto& [line, option] : cases) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(ParseEngineOption(line), option);
+  }
+}
+
+TEST(OptionValueRefusal, TellsWhyAValueDoesNotFit) {
+  const ENGINE_OPTION hash =
+      *ParseEngineOption("option name Hash type spin default 16 min 1 max 1024");
+  const ENGINE_OPTION ponder = *ParseEngineOption("option name Ponder type check default false");
+  const ENGINE_OPTION style =
+      *ParseEngineOption("option name Style type combo default Normal var Normal var Risky");
+  const ENGINE_OPTION clear = *ParseEngineOption("option name Clear Hash type button");
+  const ENGINE_OPTION path = *ParseEngineOption("option name SyzygyPath type string default x");
+  const std::tuple<const ENGINE_OPTION&, const char*, std::optional<std::string>> cases[] = {
+      {hash, "64", std::nullopt},
+      {hash, "1024", std::nullopt},
+      {hash, "0", "Hash takes a whole number from 1 to 1024"},
+      {hash, "64MB", "Hash takes a whole number from 1 to 1024"},
+      {ponder, "true", std::nullopt},
+      {ponder, "yes", "Ponder is either \"true\" or \"false\""},
+      {style, "Risky", std::nullopt},
+      {style, "risky", "Style takes one of its own values, not \"risky\""},
+      {clear, "", std::nullopt},
+      {clear, "1", "Clear Hash is a button and takes no value"},
+      {path, "/usr/share/syzygy", std::nullopt},
+      {path, "a\nquit", "SyzygyPath takes a text of one line"},
+  };
+  for (const auto& [option, value, refusal] : cases) {
+    SCOPED_TRACE(value);
+    EXPECT_EQ(OptionValueRefusal(option, value), refusal);
+  }
+  EXPECT_EQ(SetOptionCommand("SyzygyPath", ""), "setoption name SyzygyPath value <empty>");
+  EXPECT_EQ(PressCommand("Clear Hash"), "setoption name Clear Hash");
+}
+
+TEST(GoArgs, SendsTheClocksOrTheMoveTime) {
+  SEARCH_LIMITS clocks;
+  clocks.whiteTime = milliseconds(300000);
+  clocks.blackTime = milliseconds(297000);
+  clocks.whiteIncrement = milliseconds(3000);
+  clocks.blackIncrement = milliseconds(2000);
+  EXPECT_EQ(GoCommand(false, false, GoArgs(clocks)),
+            "go wtime 300000 btime 297000 winc 3000 binc 2000");
+  clocks.movesToGo = 20;
+  EXPECT_EQ(GoCommand(false, false, GoArgs(clocks)),
+            "go wtime 300000 btime 297000 winc 3000 binc 2000 movestogo 20");
+  SEARCH_LIMITS moveTime;
+  moveTime.moveTime = milliseconds(500);
+  EXPECT_EQ(GoCommand(false, false, GoArgs(moveTime)), "go movetime 500");
+  SEARCH_LIMITS analysis;
+  analysis.infinite = true;
+  EXPECT_EQ(GoCommand(false, analysis.infinite, GoArgs(analysis)), "go infinite");
+}
+
+// The analysis searches without end, starts again on each new position (the old search
+// stopped, its answer dropped), and tells its lines as values.
+TEST(EngineAnalysis, SearchesEachPositionUntilStoppedAndTellsItsLines) {
+  const auto record = boost::filesystem::temp_directory_path() /
+                      boost::filesystem::unique_path("tarnel-analysis-%%%%%%%%");
+  ::setenv("TARNEL_ENGINE_RECORD", record.c_str(), 1);
+  SetEngineScript("uci: option name MultiPV type spin default 1 min 1 max 500\n" + kNormalScript +
+                  "go: info depth 10 multipv 1 score cp 30 pv e7e5 g1f3\n"
+                  "go: info depth 10 multipv 2 score cp 25 pv c7c5\n"
+                  "stop: bestmove e7e5\n");
+  Engine engine(kScriptedEngine);
+  ASSERT_EQ(PollToTheEnd(engine), SEARCH_STATE::IDLE);
+  model::Game game(kStart);
+  game.Move(model::Coord("e2"), model::Coord("e4"));
+  engine.StartAnalysis(game, 2);
+  std::vector<SEARCH_INFO> infos;
+  for (int poll = 0; poll < 1000000 && infos.size() < 2; ++poll) {
+    EXPECT_EQ(engine.Poll(), SEARCH_STATE::THINKING);
+    for (SEARCH_INFO& info : engine.TakeSearchInfos()) {
+      infos.push_back(std::move(info));
+    }
+  }
+  ASSERT_EQ(infos.size(), 2u);
+  EXPECT_EQ(infos[0].pv, (std::vector<std::string>{"e7e5", "g1f3"}));
+  EXPECT_EQ(infos[1].multiPv, 2);
+
+  game.Move(model::Coord("e7"), model::Coord("e5"));
+  engine.StartAnalysis(game, 2);
+  EXPECT_EQ(engine.Poll(), SEARCH_STATE::THINKING) << "the stopped search's answer is dropped";
+  engine.AbandonSearch();
+  EXPECT_FALSE(engine.IsSearching());
+
+  // What the engine read, once it has read the last "stop".
+  std::vector<std::string> received;
+  const auto start = std::chrono::steady_clock::now();
+  while (std::count(received.begin(), received.end(), "stop") < 2 && SecondsSince(start) < 60) {
+    received.clear();
+    std::ifstream in(record.string());
+    for (std::string line; std::getline(in, line);) {
+      if (line != "isready") {
+        received.push_back(line);
+      }
+    }
+  }
+  ::unsetenv("TARNEL_ENGINE_RECORD");
+  boost::filesystem::remove(record);
+  EXPECT_THAT(received,
+              testing::ElementsAre("uci", "setoption name MultiPV value 2",
+                                   "position startpos moves e2e4", "go infinite", "stop",
+                                   "position startpos moves e2e4 e7e5", "go infinite", "stop"));
+}
+
+}  // namespace
+}  // namespace tarnel::engine
