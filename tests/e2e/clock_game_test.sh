@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A 1 + 0 game against Stockfish through the window until a result: a move by two clicks, a
+# A game against Stockfish through the window until a result, White (the user) on 1 + 0 and
+# Stockfish on 5 + 0, so that it thinks long enough for a premove: a move by two clicks, a
 # typed move, a premove played as soon as Stockfish has moved, then White's flag falls. The
 # game saved holds its time control, its end and a clock after every move, which tarnel-pgn
 # and pgn-extract read back; stepping back shows the clocks the record notes.
@@ -15,7 +16,7 @@ new_home
 work=$(new_workdir work)
 recording_engine "$work/player" "$STOCKFISH"
 mkdir -p "$HOME/.tarnel"
-printf '{ "BoardPanel": { "EnginePath": "%s" }, "Play": { "Kind": "clock", "White": "60", "Black": "60" } }\n' \
+printf '{ "BoardPanel": { "EnginePath": "%s" }, "Play": { "Kind": "clock", "White": "60", "Black": "300" } }\n' \
   "$work/player" >"$HOME/.tarnel/config.json"
 log=$HOME/.tarnel/logs/tarnel.txt
 traces=$HOME/.tarnel/logs/engines_traces.txt
@@ -28,10 +29,10 @@ answers() { grep -c '^bestmove' "$work/answered.txt" 2>/dev/null || true; }
 click_square 1 e2
 click_square 1 e4
 expect_board 5 +e4 -e2
-wait_for 10 bash -c "[ \$(grep -c '^bestmove' '$work/answered.txt') -ge 1 ]" || fail "no answer to e4"
+wait_for 30 bash -c "[ \$(grep -c '^bestmove' '$work/answered.txt') -ge 1 ]" || fail "no answer to e4"
 grep -q '^go ' "$work/received.txt" || fail "no search"
-grep '^go ' "$work/received.txt" | head -n1 | grep -Eq '^go (movetime [0-9]+|wtime [0-9]+ btime)' ||
-  fail "the search was not limited by the clock"
+grep '^go ' "$work/received.txt" | head -n1 | grep -Eq '^go wtime [0-9]+ btime 300000 winc 0 binc 0$' ||
+  fail "the search was not given the clocks"
 
 # A typed move, then a premove while Stockfish thinks.
 press "$FRAME" shift+n f 3 Return
@@ -39,7 +40,7 @@ expect_board 5 +f3 -g1
 wait_for 5 bash -c "[ \$(grep -c '^go ' '$work/received.txt') -ge 2 ]" || fail "no second search"
 (($(answers) < 2)) || fail "Stockfish answered before the premove could be made"
 drag 1 b1 c3
-wait_for 10 grep -q 'Premove played: b1c3' "$log" || fail "the premove was not played"
+wait_for 30 grep -q 'Premove played: b1c3' "$log" || fail "the premove was not played"
 expect_board 5 +c3 -b1
 screenshot premove
 
@@ -51,7 +52,7 @@ premoved=$(grep 'Premove played: b1c3' "$log" | stamp_ms)
 echo "premove played $(awk -v a="$answered" -v p="$premoved" 'BEGIN { printf "%.1f", p - a }') ms after the engine's answer was read"
 
 # White plays no more: its flag falls within its minute.
-info=$(wait_window Info 75)
+info=$(wait_window Info 100)
 screenshot flag
 grep -q 'Announced: White lost on time' "$log" || fail "the flag fall was not announced"
 xdotool windowfocus --sync "$info"
@@ -69,7 +70,7 @@ xdotool key Return
 wait_window_gone "Save the game"
 wait_for 5 test -s "$pgn" || fail "nothing was saved"
 cp "$pgn" "$E2E_OUTPUT_DIR/clock.pgn"
-grep -qF '[TimeControl "60"]' "$pgn" || fail "no TimeControl tag"
+grep -qF '[TimeControl "?"]' "$pgn" || fail "no TimeControl tag for sides on different clocks"
 grep -qF '[Termination "time forfeit"]' "$pgn" || fail "no Termination tag"
 grep -qF '[Result "0-1"]' "$pgn" || fail "the result is not White's loss"
 tool=$(dirname "$TARNEL_BIN")/tarnel-pgn
