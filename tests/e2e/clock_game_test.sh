@@ -82,8 +82,8 @@ extracted=$("$PGN_EXTRACT" -s -w1000 "$pgn" | grep -o '\[%clk [0-9]:[0-9][0-9]:[
 [ "$extracted" -eq "$plies" ] || fail "pgn-extract reads $extracted clocks for $plies moves"
 
 # Flip: the clocks change places with their players (White's has run out, Black's not).
-right=$((BOARD_X + 8 * SQUARE))
-top="140x56+$((right + 8))+$BOARD_Y"
+# The clocks stand left of the board.
+top="${BOARD_X}x56+0+$BOARD_Y"
 screenshot ended
 press "$FRAME" ctrl+f
 wait_region ended flipped "$top" differs 5 || fail "the clocks did not follow Flip"
@@ -92,6 +92,6 @@ wait_region ended flag "$top" same 5 || fail "the clocks did not come back with 
 
 # Stepping back shows the clocks noted with the moves, not the clocks at the end.
 press "$FRAME" Home Right Right
-wait_region flag stepped "150x$((8 * SQUARE))+$right+$BOARD_Y" differs 5 ||
+wait_region flag stepped "${BOARD_X}x$((8 * SQUARE))+0+$BOARD_Y" differs 5 ||
   fail "the clocks did not change when stepping back"
 echo "clock game passed"
