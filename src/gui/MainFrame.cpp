@@ -158,6 +158,19 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
 MainFrame::~MainFrame() {
   SetLogFailureHandler(nullptr);
   Live.reset();  // before the board it reads
+  ReleasePrimarySelection();
+}
+
+// The toolkit frees at its end only what it put on the clipboard, not in the primary
+// selection: that is given up here.
+void MainFrame::ReleasePrimarySelection() {
+  wxClipboardLocker locker;
+  if (!locker) {
+    return;
+  }
+  wxTheClipboard->UsePrimarySelection(true);
+  wxTheClipboard->Clear();
+  wxTheClipboard->UsePrimarySelection(false);
 }
 
 wxMenu* MainFrame::GameMenu() {
@@ -449,8 +462,6 @@ void MainFrame::OnClose(wxCloseEvent& event) {
   event.Skip();
 }
 
-// The game in progress is kept after every change to its moves, so that a crash loses
-// nothing; once it is saved or discarded there is nothing to keep.
 void MainFrame::OnAnalyse(wxCommandEvent& event) {
   if (!event.IsChecked()) {
     Live->Stop();
@@ -472,6 +483,10 @@ void MainFrame::ShowAnalysisViews() {
   Layout();
 }
 
+// The game in progress is kept after every change to its moves, so that a crash loses
+// nothing; once it is saved or discarded there is nothing to keep.
+// The game in progress is kept after every change to its moves, so that a crash loses
+// nothing; once it is saved or discarded there is nothing to keep.
 void MainFrame::FollowGame() {
   Moves->Follow(p->C.G(), p->C.GetHistoryGeneration());
   Clocks->Follow();

@@ -132,6 +132,7 @@ class MainFrame : public wxFrame {
   void OnOpen(wxCommandEvent& event);
   void OnSave(wxCommandEvent& event);
   void OnCopy(wxCommandEvent& event);
+  static void ReleasePrimarySelection();
   static bool PutOnClipboard(const wxString& text);
   void OnPaste(wxCommandEvent& event);
   void CopyToClipboard(const std::string& text);
