@@ -517,8 +517,7 @@ TEST_F(BoardControllerTest, AGameReadIsLookedAtAndTheEngineDoesNotMoveInIt) {
   AwaitEngine();
   EXPECT_EQ(CountReceived("go"), 0);
   EXPECT_EQ(Controller.StatusText(),
-            "Last move: 3. Bb5. Black to move. You move both sides; Play White or Play Black "
-            "plays on against Scripted.");
+            "Last move: 3. Bb5. Black to move. Looking at the game: you move both sides.");
 }
 
 // Play Black from move 2 of a game read: a new game from that position, in which the engine

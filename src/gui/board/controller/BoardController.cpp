@@ -213,16 +213,16 @@ void BoardController::SetUpPosition(const std::string& fen) {
 }
 
 void BoardController::LoadGame(std::unique_ptr<model::notation::PgnGame> game) {
-  TN_ASSERT(game != nullptr);
-  PlayedHere = false;
-  Replace(std::move(game));
-  Cursor.ToEnd(G());
-  TellEngineNewGame();
+  ShowAtEnd(std::move(game), false);
 }
 
 void BoardController::ResumeGame(std::unique_ptr<model::notation::PgnGame> game) {
+  ShowAtEnd(std::move(game), true);
+}
+
+void BoardController::ShowAtEnd(std::unique_ptr<model::notation::PgnGame> game, bool playedHere) {
   TN_ASSERT(game != nullptr);
-  PlayedHere = true;
+  PlayedHere = playedHere;
   Replace(std::move(game));
   Cursor.ToEnd(G());
   TellEngineNewGame();
@@ -510,7 +510,7 @@ std::string BoardController::StatusText() {
   } else if (IsThinking()) {
     text += " " + EngineName + " is thinking\u2026";
   } else if (HasLiveEngine() && !PlayedHere) {
-    text += " You move both sides; Play White or Play Black plays on against " + EngineName + ".";
+    text += " Looking at the game: you move both sides.";
   } else if (HasLiveEngine()) {
     text += " Opponent: " + EngineName + ".";
   }

@@ -234,6 +234,8 @@ class BoardController {
   bool PlayMove(model::Coord src, model::Coord dst);
   void PlayPromotion(model::Coord src, model::Coord dst, char piece);
   void StartGame(std::unique_ptr<model::notation::PgnGame> game);
+  // The game at the end of its main line, looked at or played on.
+  void ShowAtEnd(std::unique_ptr<model::notation::PgnGame> game, bool playedHere);
   void Replace(std::unique_ptr<model::notation::PgnGame> game);
   void TellEngineNewGame();
   void LeaveSearch();
