@@ -1,22 +1,11 @@
 #include "gui/analysis/GameAnalyst.hpp"
 
-#include <exception>
-
 #include "base/log.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SearchInfo.hpp"
+#include "gui/analysis/Analyst.hpp"
 
 namespace tarnel::gui {
-
-namespace {
-
-model::EVALUATION Evaluation(const engine::SCORE& score, model::COLOR toMove) {
-  const auto kind =
-      score.kind == engine::SCORE::MATE ? model::EVALUATION::MATE : model::EVALUATION::CENTIPAWNS;
-  return model::FromMoverSide(model::EVALUATION{kind, score.value}, toMove);
-}
-
-}  // namespace
 
 GameAnalyst::GameAnalyst(const model::Game& game, std::chrono::milliseconds perPosition,
                          const engine::ENGINE_LIMITS& limits)
@@ -31,14 +20,10 @@ GameAnalyst::~GameAnalyst() = default;
 
 bool GameAnalyst::Start(const boost::filesystem::path& enginePath) {
   EnginePath = enginePath;
-  try {
-    Searcher = std::make_unique<engine::Engine>(enginePath, Limits);
-  } catch (const std::exception& e) {
-    Failure = "Engine \"" + enginePath.string() + "\" could not be started for the analysis.";
-    BOOST_LOG_TRIVIAL(error) << Failure << " (" << e.what() << ")";
+  Searcher = StartAnalysingEngine(enginePath, Limits, Failure);
+  if (!Searcher) {
     return false;
   }
-  Searcher->NewGame();
   Replay = std::make_unique<model::Game>(FirstFen);
   SearchNext();
   return true;
@@ -70,7 +55,7 @@ bool GameAnalyst::Poll() {
   const engine::SEARCH_STATE state = Searcher->Poll();
   for (const engine::SEARCH_INFO& info : Searcher->TakeSearchInfos()) {
     if (info.score && info.multiPv.value_or(1) == 1) {
-      Latest = model::SEARCHED_POSITION{Evaluation(*info.score, Replay->GetState().ActiveColor),
+      Latest = model::SEARCHED_POSITION{EvaluationOf(*info.score, Replay->GetState().ActiveColor),
                                         engine::LineMoves(Replay->GetFen(), info.pv)};
     }
   }
