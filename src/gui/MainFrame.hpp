@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "gui/ClockPane.hpp"
 #include "gui/GameTransfer.hpp"
 #include "gui/MoveList.hpp"
+#include "gui/PlayCommands.hpp"
 #include "gui/StartOptions.hpp"
 #include "gui/ThemeSettings.hpp"
 #include "gui/WindowSettings.hpp"
@@ -158,6 +160,8 @@ class MainFrame : public wxFrame {
   std::unique_ptr<LiveAnalysis> Live;
   EvaluationGraph* Graph = nullptr;
   std::unique_ptr<WholeGameAnalysis> GameAnalysis;
+  ClockPane* Clocks = nullptr;
+  std::unique_ptr<PlayCommands> Play;
   StatusLine* Status = nullptr;
   std::unique_ptr<GameTransfer> Transfer;
   std::unique_ptr<GameDatabase> Database;
