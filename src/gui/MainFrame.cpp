@@ -20,7 +20,9 @@
 #include "gui/StatusLine.hpp"
 #include "gui/analysis/AnalysisPane.hpp"
 #include "gui/analysis/EvaluationBar.hpp"
+#include "gui/analysis/EvaluationGraph.hpp"
 #include "gui/analysis/LiveAnalysis.hpp"
+#include "gui/analysis/WholeGameAnalysis.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "gui/database/GameDatabase.hpp"
 #include "gui/database/OpeningStatus.hpp"
@@ -99,6 +101,17 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Live->OnRunningChange([this] { ShowAnalysisViews(); });
   Bar->Hide();  // the bar and the pane show while an engine analyses
   Pane->Hide();
+  Graph = new EvaluationGraph(this, [this](const model::GameState& node) {
+    p->GoTo(node);
+    p->SetFocus();
+  });
+  Graph->Hide();  // shown for a game with evaluations
+  GameAnalysis = std::make_unique<WholeGameAnalysis>(
+      this,
+      [this](const WholeGameAnalysis::Results& results) {
+        p->Edit([&](BoardController& c) { return c.AnnotateMainLine(results); });
+      },
+      [this](const std::string& failure) { p->ShowNotice(PrintableText(failure)); });
   // The clocks stand at the board's left edge, level with its top and bottom.
   Clocks = new ClockPane(this, *p);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -107,6 +120,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   row->Add(Area, 1, wxEXPAND);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(row, 1, wxEXPAND);
+  sizer->Add(Graph, 0, wxEXPAND);
   sizer->Add(Pane, 0, wxEXPAND);
   sizer->Add(Status, 0, wxEXPAND);
   SetSizer(sizer);
@@ -157,6 +171,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
 
 MainFrame::~MainFrame() {
   SetLogFailureHandler(nullptr);
+  GameAnalysis.reset();
   Live.reset();  // before the board it reads
   ReleasePrimarySelection();
 }
@@ -182,6 +197,9 @@ wxMenu* MainFrame::GameMenu() {
   menu->Append(ID_PlayBlack, "Play &Black", "Play Black against the engine from this position");
   menu->AppendSeparator();
   menu->Append(ID_FlipBoard, "&Flip board\tCtrl+F");
+  menu->AppendSeparator();
+  menu->Append(ID_AnalyseGame, "&Analyse game...",
+               "The engine searches every position of the game and marks its mistakes");
   return menu;
 }
 
@@ -467,11 +485,32 @@ void MainFrame::OnAnalyse(wxCommandEvent& event) {
     Live->Stop();
     return;
   }
+  Live->Start(AnalysisEnginePath());
+  ShowAnalysisViews();
+}
+
+boost::filesystem::path MainFrame::AnalysisEnginePath() const {
   boost::system::error_code error;
   const boost::filesystem::path chosen = p->GetEnginePath();
   const bool usable = !chosen.empty() && boost::filesystem::is_regular_file(chosen, error);
-  Live->Start(usable ? chosen : boost::filesystem::path(kAnalysisEngine));
-  ShowAnalysisViews();
+  return usable ? chosen : boost::filesystem::path(kAnalysisEngine);
+}
+
+void MainFrame::OnAnalyseGame(wxCommandEvent&) {
+  if (p->C.G().Root().NextStates.empty()) {
+    p->ShowNotice("The game has no moves to analyse.");
+    return;
+  }
+  wxTextEntryDialog dialog(this, "Seconds for each position:", "Analyse game", "0.5");
+  if (dialog.ShowModal() != wxID_OK) {
+    return;
+  }
+  const auto perPosition = ParseSecondsPerPosition(dialog.GetValue().utf8_string());
+  if (!perPosition) {
+    p->ShowNotice("The time for each position must be a number of seconds above zero.");
+    return;
+  }
+  GameAnalysis->Start(p->C.G(), *perPosition, AnalysisEnginePath());
 }
 
 void MainFrame::OnHint(wxCommandEvent&) { p->AskHint(); }
@@ -495,6 +534,10 @@ void MainFrame::FollowGame() {
   }
   if (Live) {
     Live->Follow();
+  }
+  if (Graph && Graph->Follow(p->C.G()) != Graph->IsShown()) {
+    Graph->Show(!Graph->IsShown());
+    Layout();
   }
   if (!Transfer || KeptGeneration == p->C.GetHistoryGeneration()) {
     return;
@@ -723,6 +766,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewAnalysis, MainFrame::ToggleView)
   EVT_MENU(ID_Analyse, MainFrame::OnAnalyse)
   EVT_MENU(ID_Hint, MainFrame::OnHint)
+  EVT_MENU(ID_AnalyseGame, MainFrame::OnAnalyseGame)
   EVT_MENU(wxID_OPEN, MainFrame::OnOpen)
   EVT_MENU(wxID_SAVE, MainFrame::OnSave)
   EVT_MENU(wxID_SAVEAS, MainFrame::OnSave)

@@ -3,6 +3,7 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
+#include <boost/filesystem/path.hpp>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ namespace tarnel::gui {
 class AnalysisPane;
 class BoardPanel;
 class EvaluationBar;
+class EvaluationGraph;
+class WholeGameAnalysis;
 class GameArea;
 class StatusLine;
 class GameDatabase;
@@ -58,6 +61,7 @@ enum {
   // Live analysis and the hint.
   ID_Analyse = 420,
   ID_Hint,
+  ID_AnalyseGame,
 };
 
 // The one top-level window: the menu bar, the board with the move list beside it, and a
@@ -98,6 +102,9 @@ class MainFrame : public wxFrame {
   // Engine > Analyse: the game's engine analyses, or Stockfish where none is chosen.
   void OnAnalyse(wxCommandEvent& event);
   void OnHint(wxCommandEvent& event);
+  // Game > Analyse game: the time per position asked, then every position searched.
+  void OnAnalyseGame(wxCommandEvent& event);
+  boost::filesystem::path AnalysisEnginePath() const;
   // The bar and the pane while an engine analyses, the pane as the View menu says.
   void ShowAnalysisViews();
 
@@ -152,6 +159,8 @@ class MainFrame : public wxFrame {
   AnalysisPane* Pane = nullptr;
   EvaluationBar* Bar = nullptr;
   std::unique_ptr<LiveAnalysis> Live;
+  EvaluationGraph* Graph = nullptr;
+  std::unique_ptr<WholeGameAnalysis> GameAnalysis;
   ClockPane* Clocks = nullptr;
   std::unique_ptr<PlayCommands> Play;
   StatusLine* Status = nullptr;
