@@ -1,5 +1,6 @@
 #include "model/PositionCheck.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 #include "model/Algorithm.hpp"
@@ -94,45 +95,44 @@ bool Holds(const Board<PPiece>& board, Coord square, char lower, COLOR side) {
 
 // The target is the square a pawn of the side that just moved skipped: behind that pawn,
 // with the square it came from empty.
+bool CouldHaveSkipped(const Board<PPiece>& board, Coord target, COLOR mover) {
+  const short targetRow = mover == WHITE ? 5 : 2;  // the third or the sixth rank
+  const short step = mover == WHITE ? -1 : 1;      // towards the pawn's way forward
+  return target.i == targetRow && Holds(board, Coord(target.i + step, target.j), 'p', mover) &&
+         board.isEmpty(target) && board.isEmpty(Coord(target.i - step, target.j));
+}
+
 std::string BadEnPassant(const Board<PPiece>& board, const FenState& state) {
   if (!state.EnPassant) {
     return "";
   }
   const Coord target = *state.EnPassant;
   const COLOR mover = Opposite(state.ActiveColor);
-  const short targetRow = mover == WHITE ? 5 : 2;  // the third or the sixth rank
-  const short step = mover == WHITE ? -1 : 1;      // towards the pawn's way forward
-  const bool possible = target.i == targetRow &&
-                        Holds(board, Coord(target.i + step, target.j), 'p', mover) &&
-                        board.isEmpty(target) && board.isEmpty(Coord(target.i - step, target.j));
-  if (possible) {
+  if (CouldHaveSkipped(board, target, mover)) {
     return "";
   }
   return "The en passant square " + target.GetXY() + " is impossible: no " +
          (mover == WHITE ? "white" : "black") + " pawn has just stepped over it.";
 }
 
-// A right to castle needs the king and that rook on their first squares.
 std::string BadCastlingRight(const Board<PPiece>& board, const FenState& state) {
   struct Right {
     bool Held;
     COLOR Side;
-    short Rook;
-    const char* Wing;
+    bool KingSide;
   };
-  const Right rights[] = {{state.WhiteKingCastling, WHITE, 7, "king"},
-                          {state.WhiteQueenCastling, WHITE, 0, "queen"},
-                          {state.BlackKingCastling, BLACK, 7, "king"},
-                          {state.BlackQueenCastling, BLACK, 0, "queen"}};
+  const Right rights[] = {{state.WhiteKingCastling, WHITE, true},
+                          {state.WhiteQueenCastling, WHITE, false},
+                          {state.BlackKingCastling, BLACK, true},
+                          {state.BlackQueenCastling, BLACK, false}};
   for (const Right& right : rights) {
-    const short row = right.Side == WHITE ? 7 : 0;
-    if (right.Held && !(Holds(board, Coord(row, 4), 'k', right.Side) &&
-                        Holds(board, Coord(row, right.Rook), 'r', right.Side))) {
+    if (right.Held && !CastlingAllowed(board, right.Side, right.KingSide)) {
+      const short row = right.Side == WHITE ? 7 : 0;
       const Coord king(row, 4);
-      const Coord rook(row, right.Rook);
-      return SideName(right.Side) + " cannot have the right to castle " + right.Wing +
-             " side: that needs its king on " + king.GetXY() + " and its rook on " + rook.GetXY() +
-             ".";
+      const Coord rook(row, right.KingSide ? 7 : 0);
+      return SideName(right.Side) + " cannot have the right to castle " +
+             (right.KingSide ? "king" : "queen") + " side: that needs its king on " + king.GetXY() +
+             " and its rook on " + rook.GetXY() + ".";
     }
   }
   return "";
@@ -150,6 +150,39 @@ std::string WaitingSideInCheck(const Board<PPiece>& board, const FenState& state
 }
 
 }  // namespace
+
+bool CastlingAllowed(const Board<PPiece>& board, COLOR side, bool kingSide) {
+  const short row = side == WHITE ? 7 : 0;
+  return Holds(board, Coord(row, 4), 'k', side) &&
+         Holds(board, Coord(row, kingSide ? 7 : 0), 'r', side);
+}
+
+std::vector<Coord> EnPassantTargets(const Board<PPiece>& board, COLOR toMove) {
+  const COLOR mover = Opposite(toMove);
+  const short targetRow = mover == WHITE ? 5 : 2;
+  const short captureRow = mover == WHITE ? 4 : 3;  // where both pawns stand
+  std::vector<Coord> targets;
+  for (short j = 0; j < 8; ++j) {
+    const bool beside = (j > 0 && Holds(board, Coord(captureRow, j - 1), 'p', toMove)) ||
+                        (j < 7 && Holds(board, Coord(captureRow, j + 1), 'p', toMove));
+    if (beside && CouldHaveSkipped(board, Coord(targetRow, j), mover)) {
+      targets.emplace_back(targetRow, j);
+    }
+  }
+  return targets;
+}
+
+std::string UncapturableEnPassant(const Board<PPiece>& board, const FenState& state) {
+  if (!state.EnPassant) {
+    return "";
+  }
+  const std::vector<Coord> targets = EnPassantTargets(board, state.ActiveColor);
+  if (std::find(targets.begin(), targets.end(), *state.EnPassant) != targets.end()) {
+    return "";
+  }
+  return "The en passant square " + state.EnPassant->GetXY() + " is useless: no " +
+         (state.ActiveColor == WHITE ? "white" : "black") + " pawn could take on it.";
+}
 
 std::string ImpossiblePosition(const std::vector<std::string>& fields, const Board<PPiece>& board,
                                const FenState& state) {
