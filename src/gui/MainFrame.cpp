@@ -20,6 +20,8 @@
 #include "gui/board/BoardPanel.hpp"
 #include "gui/database/GameDatabase.hpp"
 #include "gui/database/OpeningStatus.hpp"
+#include "gui/setup/SetupDialog.hpp"
+#include "model/Fen.hpp"
 #include "model/notation/CommentCommands.hpp"
 #include "tools/TarnelInstance.hpp"
 
@@ -118,6 +120,8 @@ wxMenu* MainFrame::GameMenu() {
   menu->AppendRadioItem(ID_PlayBlack, "Play &Black");
   menu->AppendSeparator();
   menu->Append(ID_FlipBoard, "&Flip board\tCtrl+F");
+  menu->AppendSeparator();
+  menu->Append(ID_SetUpPosition, "Set &up position...");
   return menu;
 }
 
@@ -358,6 +362,30 @@ void MainFrame::CopyToClipboard(const std::string& text) {
   }
 }
 
+void MainFrame::OnSetUpPosition(wxCommandEvent&) {
+  SetupDialog dialog(this, p->C.G().GetFen(), p->C.DTB.ActiveSkin->GetPiecesPath());
+  if (dialog.ShowModal() != wxID_OK) {
+    return;
+  }
+  const std::string fen = dialog.GetFen();
+  switch (dialog.GetDone()) {
+    case SETUP_DONE::COPY_FEN:
+      CopyToClipboard(fen);
+      return;
+    case SETUP_DONE::LOOK:
+      // The side to move is the user's, so that no engine moves before the user does.
+      p->C.SetUserColor(model::Fen(fen).GetState().ActiveColor);
+      Transfer->Paste(fen);
+      return;
+    case SETUP_DONE::PLAY_WHITE:
+    case SETUP_DONE::PLAY_BLACK:
+      if (Transfer->Paste(fen)) {
+        p->PlayAs(dialog.GetDone() == SETUP_DONE::PLAY_WHITE ? model::WHITE : model::BLACK);
+      }
+      return;
+  }
+}
+
 void MainFrame::OnPaste(wxCommandEvent&) {
   wxTextDataObject data;
   bool read = false;
@@ -449,6 +477,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU(wxID_OPEN, MainFrame::OnOpen)
   EVT_MENU(wxID_SAVE, MainFrame::OnSave)
   EVT_MENU_RANGE(ID_CopyPgn, ID_CopyFen, MainFrame::OnCopy)
+  EVT_MENU(ID_SetUpPosition, MainFrame::OnSetUpPosition)
   EVT_MENU(wxID_PASTE, MainFrame::OnPaste)
   EVT_MENU_RANGE(ID_FirstAnnotation, ID_LastAnnotation, MainFrame::OnAnnotate)
 wxEND_EVENT_TABLE()

@@ -45,6 +45,7 @@ enum {
   // Games and positions in and out.
   ID_CopyPgn = 410,
   ID_CopyFen,
+  ID_SetUpPosition = 420,
 };
 
 // The one top-level window: the menu bar, the board with the move list beside it, and a
@@ -102,6 +103,8 @@ class MainFrame : public wxFrame {
   void OnCopy(wxCommandEvent& event);
   void OnPaste(wxCommandEvent& event);
   void CopyToClipboard(const std::string& text);
+  // Game > Set up position...: the editor, and the game, the look or the FEN it ends in.
+  void OnSetUpPosition(wxCommandEvent& event);
 
   // The Annotate menu and the move list's context menu.
   void OnAnnotate(wxCommandEvent& event);
