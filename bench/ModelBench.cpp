@@ -1,6 +1,7 @@
 // What the rules core costs: one user move with the end-of-game tests the board panel runs
-// after it, the FEN reading and writing every move goes through, and perft leaves a second
-// through the game's public operations; the SAN of a long game's moves, as a move list needs.
+// after it, the FEN reading and writing every move goes through, perft leaves a second
+// through the rules core's public operations (Chess960 included), and the SAN of a long
+// game's moves, as a move list needs.
 
 #include <benchmark/benchmark.h>
 
@@ -107,14 +108,24 @@ BENCHMARK_CAPTURE(PerftLeaves, start_3, kStart, 3, 8902)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(PerftLeaves, start_4, kStart, 4, 197281)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PerftLeaves, middle_game_3, kMiddleGame, 3, 97862)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PerftLeaves, end_game_4, kEndGame, 4, 43238)->Unit(benchmark::kMillisecond);
-// The deep counts: tens of seconds each, one run.
-BENCHMARK_CAPTURE(PerftLeaves, start_5, kStart, 5, 4865609)
+// The deep counts, one run each.
+BENCHMARK_CAPTURE(PerftLeaves, start_6, kStart, 6, 119060324)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(PerftLeaves, middle_game_4, kMiddleGame, 4, 4085603)
+BENCHMARK_CAPTURE(PerftLeaves, middle_game_5, kMiddleGame, 5, 193690690)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(PerftLeaves, end_game_5, kEndGame, 5, 674624)
+BENCHMARK_CAPTURE(PerftLeaves, end_game_6, kEndGame, 6, 11030083)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+// Chess960 positions 0 and 94 of the published suite (Chess960 Perft Results on
+// chessprogramming.org) at the depths the unit suite leaves out.
+BENCHMARK_CAPTURE(PerftLeaves, chess960_0_6,
+                  "bqnb1rkr/pp3ppp/3ppn2/2p5/5P2/P2P4/NPP1P1PP/BQ1BNRKR w HFhf - 2 9", 6, 227689589)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(PerftLeaves, chess960_94_5,
+                  "n1rk1qbb/pppprpp1/2n4p/4p3/2PP3P/8/PP2PPP1/NNRKRQBB w ECc - 1 9", 5, 11420973)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

@@ -17,25 +17,26 @@ games=$(grep -c '^\[Event ' "$file")
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-# Runs a command three times; prints the best wall time in seconds and the peak memory in kB.
+# Runs a command once; prints its wall time in seconds and its peak memory in kB.
 measure() {
-  local best="" peak=0
-  for _ in 1 2 3; do
-    /usr/bin/time -v -o "$out/time" "$@" >"$out/stdout" 2>/dev/null || true
-    local wall mem
-    wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, p, ":"); s = 0;
-           for (k = 1; k <= n; k++) s = s * 60 + p[k]; print s}' "$out/time")
-    mem=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$out/time")
-    if [ -z "$best" ] || awk "BEGIN {exit !($wall < $best)}"; then best=$wall; fi
-    [ "$mem" -gt "$peak" ] && peak=$mem
-  done
-  echo "$best $peak"
+  /usr/bin/time -v -o "$out/time" "$@" >"$out/stdout" 2>/dev/null || true
+  awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, p, ":"); s = 0;
+       for (k = 1; k <= n; k++) s = s * 60 + p[k]; wall = s}
+       /Maximum resident set size/ {mem = $2} END {print wall, mem}' "$out/time"
 }
 
+# The two programs take turns, five rounds; the best time and the highest peak of each count.
 "$build/tarnel-pgn" --uci "$file" >"$out/tarnel.uci"
 moves=$(wc -w <"$out/tarnel.uci")
-read -r ours ours_mem < <(measure "$build/tarnel-pgn" --uci "$file")
-read -r theirs theirs_mem < <(measure "$extract" -Wuci -s -o /dev/null "$file")
+ours="" ours_mem=0 theirs="" theirs_mem=0
+for _ in 1 2 3 4 5; do
+  read -r wall mem < <(measure "$build/tarnel-pgn" --uci "$file")
+  if [ -z "$ours" ] || awk "BEGIN {exit !($wall < $ours)}"; then ours=$wall; fi
+  [ "$mem" -gt "$ours_mem" ] && ours_mem=$mem
+  read -r wall mem < <(measure "$extract" -Wuci -s -o /dev/null "$file")
+  if [ -z "$theirs" ] || awk "BEGIN {exit !($wall < $theirs)}"; then theirs=$wall; fi
+  [ "$mem" -gt "$theirs_mem" ] && theirs_mem=$mem
+done
 printf 'file: %s (%d games, %d moves)\n' "$file" "$games" "$moves"
 awk -v m="$moves" -v a="$ours" -v b="$theirs" -v am="$ours_mem" -v bm="$theirs_mem" 'BEGIN {
   printf "tarnel-pgn --uci    %8.3f s  %9.0f moves/s  peak %6d kB\n", a, m / a, am

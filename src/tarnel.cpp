@@ -98,6 +98,7 @@ bool TarnelApp::OnInit() {
     }
     tarnel::gui::EndEnginesOnDisplayLoss();
     frame->Show(true);
+    frame->CallAfter(&tarnel::gui::MainFrame::Begin);
     // While the X server maps the window, the board finds what its first paint needs.
     frame->GetBoard()->PrepareLabels();
     return true;

@@ -134,12 +134,10 @@ std::vector<SEARCH_INFO> Engine::TakeSearchInfos() {
 
 SEARCH_STATE Engine::Poll() {
   ReadAvailable();
-  if (!IsAlive()) {
-    PendingSearch.reset();
-    return EndSearch(SEARCH_STATE::LOST);
-  }
   Advance();
   if (!IsAlive()) {
+    NoteEnd();
+    PendingSearch.reset();
     return EndSearch(SEARCH_STATE::LOST);
   }
   if (!Ready) {

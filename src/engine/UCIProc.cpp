@@ -13,10 +13,13 @@
 #include <boost/algorithm/string/split.hpp>
 #include <boost/filesystem/operations.hpp>
 #include <boost/log/attributes/constant.hpp>
+#include <boost/process/args.hpp>
 #include <boost/process/exception.hpp>
 #include <boost/process/exe.hpp>
 #include <boost/process/extend.hpp>
 #include <boost/process/io.hpp>
+#include <boost/process/search_path.hpp>
+#include <boost/process/start_dir.hpp>
 #include <sstream>
 #include <system_error>
 #include <thread>
@@ -178,7 +181,16 @@ void UCIProc::PipeLines::ReadAvailable() {
 void UCIProc::SetTraceBudget(std::size_t bytes) { TraceBudget() = bytes; }
 
 UCIProc::UCIProc(const boost::filesystem::path& enginePath, const ENGINE_LIMITS& limits)
-    : EnginePath(enginePath), Limits(limits) {
+    : UCIProc(ENGINE_COMMAND{enginePath, {}, {}}, limits) {}
+
+// A bare name is looked up on PATH, as a shell would.
+UCIProc::UCIProc(const ENGINE_COMMAND& command, const ENGINE_LIMITS& limits)
+    : EnginePath(command.program.has_parent_path() ? command.program
+                                                   : bp::search_path(command.program)),
+      Limits(limits) {
+  if (EnginePath.empty()) {
+    EnginePath = command.program;
+  }
   TN_ASSERT_MSG(!EnginePath.empty(), "An engine needs the path of its executable");
   EngineLogger.add_attribute(tag::engine_path.get_name(),
                              boost::log::attributes::constant<std::string>(EnginePath.string()));
@@ -189,8 +201,11 @@ UCIProc::UCIProc(const boost::filesystem::path& enginePath, const ENGINE_LIMITS&
         std::make_error_code(std::errc::permission_denied),
         "The engine " + EnginePath.string() + " is not an executable file and cannot be started");
   }
-  EngineProc = bp::child(bp::exe = EnginePath, (bp::std_in < StdIn), (bp::std_out > StdOut),
-                         (bp::std_err > StdErr), OwnProcessGroup());
+  const boost::filesystem::path folder =
+      command.folder.empty() ? boost::filesystem::current_path() : command.folder;
+  EngineProc = bp::child(bp::exe = boost::filesystem::absolute(EnginePath),
+                         bp::args = command.arguments, bp::start_dir = folder, (bp::std_in < StdIn),
+                         (bp::std_out > StdOut), (bp::std_err > StdErr), OwnProcessGroup());
   // Set from both sides, so that the group exists whichever runs first.
   ::setpgid(EngineProc.id(), EngineProc.id());
   KeepEngineGroup(EngineProc.id());
@@ -434,6 +449,12 @@ void UCIProc::GiveUp(const std::string& failure) {
   Failure = failure;
   Phase = PHASE::DEAD;
   End();
+}
+
+void UCIProc::NoteEnd() {
+  if (Phase != PHASE::DEAD && !ProcessRunning()) {
+    GiveUp(EndFailure());
+  }
 }
 
 std::string UCIProc::EndFailure() {

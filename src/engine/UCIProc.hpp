@@ -52,6 +52,15 @@ struct ENGINE_LIMITS {
   std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
 };
 
+// How an engine is started: a program (a path, or a name looked up on PATH), its
+// arguments, and the folder it runs in (the program's own when empty), so that
+// "ssh bighost stockfish" is an engine too.
+struct ENGINE_COMMAND {
+  boost::filesystem::path program;
+  std::vector<std::string> arguments;
+  boost::filesystem::path folder;
+};
+
 // One chess engine running as a child process in a process group of its own, and the
 // reading side of the UCI protocol with it. The start-up exchange ("uci" ... "uciok") runs
 // while the caller goes on: each ReadAvailable takes it further. Every wait on the engine
@@ -69,6 +78,7 @@ class UCIProc {
   // when the executable cannot be started.
   explicit UCIProc(const boost::filesystem::path& enginePath,
                    const ENGINE_LIMITS& limits = ENGINE_LIMITS());
+  explicit UCIProc(const ENGINE_COMMAND& command, const ENGINE_LIMITS& limits = ENGINE_LIMITS());
   ~UCIProc();
 
   UCIProc(const UCIProc&) = delete;
@@ -117,6 +127,8 @@ class UCIProc {
   void RequestReady();
   bool IsReadyPending() const { return ReadyRequests > 0; }
   void GiveUp(const std::string& failure);
+  // Gives up an engine whose process has ended, saying how; nothing while it runs.
+  void NoteEnd();
   void ClearInfos() { Infos.clear(); }
 
   // The last "bestmove" line read; a new search empties it.

@@ -2,6 +2,7 @@
 
 #include <wx/utils.h>
 
+#include <boost/filesystem/operations.hpp>
 #include <ctime>
 
 #include "gui/board/BoardPanel.hpp"
@@ -47,7 +48,30 @@ std::string PgnDate(std::time_t when) {
   return text;
 }
 
-GameTransfer::GameTransfer(BoardPanel& board, Asker asker) : Board(board), Ask(std::move(asker)) {}
+GameTransfer::GameTransfer(BoardPanel& board, Asker asker)
+    : Board(board), Ask(std::move(asker)), SavedGeneration(board.C.GetHistoryGeneration()) {}
+
+bool GameTransfer::IsModified() const {
+  const BoardController& controller = Board.C;
+  return controller.GetHistoryGeneration() != SavedGeneration &&
+         !controller.G().Root().NextStates.empty();
+}
+
+void GameTransfer::MarkSaved() { SavedGeneration = Board.C.GetHistoryGeneration(); }
+
+bool GameTransfer::MayDiscard() {
+  if (!IsModified()) {
+    return true;
+  }
+  switch (Ask.Choose("Save the current game?", {"Save", "Discard", "Cancel"})) {
+    case 0:
+      return Save();
+    case 1:
+      return true;
+    default:
+      return false;
+  }
+}
 
 bool GameTransfer::Open(const std::string& path) {
   const PgnFileSummary file = SummarizePgnFile(path);
@@ -55,19 +79,51 @@ bool GameTransfer::Open(const std::string& path) {
     Ask.Tell(file.Error);
     return false;
   }
-  std::size_t index = 0;
+  std::size_t number = 0;
   if (file.Games.size() > 1) {
     const auto chosen = Ask.ChooseGame(file.Games);
     if (!chosen) {
       return false;
     }
-    index = *chosen;
+    number = *chosen;
   }
-  return Show(ReadPgnFileGame(path, index));
+  const PgnIndex index = ScanPgnFile(path);
+  if (!Show(ReadIndexedGame(index, number))) {
+    return false;
+  }
+  Opened(index, number);
+  return true;
+}
+
+void GameTransfer::Opened(const PgnIndex& index, std::size_t number) {
+  Path = index.Path;
+  Place = PlaceOf(index, number);
+  PlacedGame = Board.C.GetGameNumber();
+  MarkSaved();
+}
+
+bool GameTransfer::NewGame() {
+  if (!MayDiscard()) {
+    return false;
+  }
+  Board.NewGame();
+  Path.clear();
+  Place.reset();
+  MarkSaved();
+  return true;
 }
 
 bool GameTransfer::Paste(const std::string& text) {
-  return Show(model::notation::ReadPastedText(text));
+  model::notation::GameReading reading = model::notation::ReadPastedText(text);
+  if (reading.Game && !MayDiscard()) {
+    return false;
+  }
+  if (!Show(std::move(reading))) {
+    return false;
+  }
+  Path.clear();
+  Place.reset();
+  return true;
 }
 
 bool GameTransfer::Show(model::notation::GameReading reading) {
@@ -76,15 +132,69 @@ bool GameTransfer::Show(model::notation::GameReading reading) {
     return false;
   }
   Board.ShowGame(std::move(reading.Game), reading.Position);
+  MarkSaved();
   return true;
 }
 
-bool GameTransfer::Save(const std::string& path) {
+// A file changed since the game was read may hold its games elsewhere now: it is written
+// only to a file chosen anew.
+bool GameTransfer::Save() {
+  if (!Place || PlacedGame != Board.C.GetGameNumber()) {
+    return SaveAs();
+  }
+  if (ChangedSinceOpened(*Place)) {
+    const std::string question = "The file \"" + Place->Path +
+                                 "\" has changed since the game was read from it. Save the "
+                                 "game to another file?";
+    return Ask.Choose(question, {"Save As\u2026", "Cancel"}) == 0 && SaveAs();
+  }
   FillTags();
+  if (const auto problem = ReplacePgnGame(*Place, Board.C.GetRecord())) {
+    Ask.Tell(*problem);
+    return false;
+  }
+  return Saved(Place->Path, Place);
+}
+
+bool GameTransfer::SaveAs() {
+  const auto path = Ask.ChooseSavePath(Path);
+  return path && WriteTo(*path);
+}
+
+bool GameTransfer::WriteTo(const std::string& path) {
+  FillTags();
+  boost::system::error_code error;
+  if (boost::filesystem::exists(path, error)) {
+    const std::string question = "The file \"" + path +
+                                 "\" exists. Add the game at its end, or "
+                                 "replace the file and every game in it?";
+    switch (Ask.Choose(question, {"Add at the end", "Replace", "Cancel"})) {
+      case 0: {
+        AddedGame added = AddPgnGame(path, Board.C.GetRecord());
+        if (!added.Place) {
+          Ask.Tell(added.Error);
+          return false;
+        }
+        return Saved(path, added.Place);
+      }
+      case 1:
+        break;
+      default:
+        return false;
+    }
+  }
   if (const auto problem = WritePgnFile(path, Board.C.GetRecord())) {
     Ask.Tell(*problem);
     return false;
   }
+  return Saved(path, PlaceOf(ScanPgnFile(path), 0));
+}
+
+bool GameTransfer::Saved(const std::string& path, std::optional<GamePlace> place) {
+  Path = path;
+  Place = std::move(place);
+  PlacedGame = Board.C.GetGameNumber();
+  MarkSaved();
   return true;
 }
 

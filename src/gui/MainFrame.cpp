@@ -16,6 +16,7 @@
 #include "base/DisplayText.hpp"
 #include "base/log.hpp"
 #include "gui/AnnotationMenu.hpp"
+#include "gui/GameArea.hpp"
 #include "gui/StatusLine.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "gui/database/GameDatabase.hpp"
@@ -32,70 +33,93 @@ namespace {
 // The move times the Engine menu offers, in milliseconds.
 constexpr std::array<int, 6> kMoveTimes{100, 500, 1000, 2000, 5000, 10000};
 
+// The View menu's check items, each kept in the window settings under its key.
+struct ViewSwitch {
+  int Id;
+  const char* Key;
+  const char* Label;
+  const char* Help;
+};
+const std::array<ViewSwitch, 3> kViewSwitches{{
+    {ID_ViewCoordinates, "Coordinates", "Coordinates",
+     "File letters and rank numbers along the board's edges"},
+    {ID_ViewAnimation, "Animation", "Animation",
+     "The engine's moves and steps through the game slide to their squares"},
+    {ID_ViewMoveList, "MoveList", "Move list", "The game's moves beside the board"},
+}};
+
 wxString MoveTimeLabel(int milliseconds) { return wxString::Format("%g s", milliseconds / 1000.0); }
 
 }  // namespace
 
 MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size,
                      const StartOptions& options)
-    : wxFrame(nullptr, wxID_ANY, title, pos, size), CM(TarnelInstance::GetConfigManager()) {
+    : wxFrame(nullptr, wxID_ANY, title, pos, size),
+      CM(TarnelInstance::GetConfigManager()),
+      Recovery(CM.GetUserRoot()) {
   auto* menuFile = new wxMenu;
   menuFile->Append(wxID_OPEN, "&Open...\tCtrl+O", "Open a game from a PGN file");
-  menuFile->Append(wxID_SAVE, "&Save...\tCtrl+S", "Save the game as PGN");
+  menuFile->Append(wxID_SAVE, "&Save\tCtrl+S",
+                   "Save the game, in its place in the file it came from");
+  menuFile->Append(wxID_SAVEAS, "Save &As...\tCtrl+Shift+S",
+                   "Save the game to a new file, or add it at the end of one");
   menuFile->AppendSeparator();
   menuFile->Append(ID_CopyPgn, "Copy &PGN\tCtrl+C", "The game as PGN, to the clipboard");
   menuFile->Append(ID_CopyFen, "Copy &FEN\tCtrl+Shift+C", "The position as FEN, to the clipboard");
   menuFile->Append(wxID_PASTE, "&Paste\tCtrl+V",
                    "A FEN sets up its position, a PGN game is loaded");
   menuFile->AppendSeparator();
-  menuFile->Append(ID_Hello, "&Hello...\tCtrl-H",
-                   "Help string shown in status bar for this menu item");
-  menuFile->AppendSeparator();
   menuFile->Append(wxID_EXIT);
 
   auto* menuHelp = new wxMenu;
-  menuHelp->Append(wxID_ABOUT);
+  menuHelp->Append(wxID_ABOUT, "&About Tarnel", "The program, its licence and the engine in use");
 
-  auto* menuBar = new wxMenuBar;
-  menuBar->Append(menuFile, "&File");
-  menuBar->Append(menuHelp, "&Help");
-  menuBar->Append(new wxMenu, "Pieces");  // the theme lists come after the first paint
-  p = new BoardPanel(this, options);
-  Moves = new MoveList(this, [this](const model::GameState& node) {
-    p->GoTo(node);
-    p->SetFocus();
-  });
+  Area = new GameArea(this, [this](int width) { TellProblem(Window.KeepBoardLimit(width)); });
+  p = new BoardPanel(Area, options);
+  Moves = new MoveList(
+      Area,
+      [this](const model::GameState& node) {
+        p->GoTo(node);
+        p->SetFocus();
+      },
+      [this] { FollowGame(); });
   Moves->Bind(wxEVT_KEY_DOWN, &BoardPanel::HandleKey, p);  // the keys step there too
   Moves->OnContextMenu(
       [this](const model::GameState* node, wxPoint at) { ShowAnnotationMenu(node, at); });
-  auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-  sizer->Add(p, 1, wxEXPAND);
-  sizer->Add(Moves, 0, wxEXPAND);
+  Area->Hold(p, Moves);
+  Status = new StatusLine(this);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(Area, 1, wxEXPAND);
+  sizer->Add(Status, 0, wxEXPAND);
   SetSizer(sizer);
   Transfer = std::make_unique<GameTransfer>(*p, Dialogs());
+  KeptGeneration = p->C.GetHistoryGeneration();  // what an earlier run kept waits for its offer
   Database = std::make_unique<GameDatabase>(*this, *p, Dialogs().Tell);
+  Database->AskBeforeReplacing([this] { return Transfer->MayDiscard(); });
+  Database->OnGameShown(
+      [this](const PgnIndex& index, std::size_t number) { Transfer->Opened(index, number); });
   p->OnGameChange([this] { FollowGame(); });
+
+  auto* menuBar = new wxMenuBar;
+  menuBar->Append(menuFile, "&File");
+  menuBar->Append(new wxMenu, "Pieces");  // the theme lists come after the first paint
   menuBar->Append(new wxMenu, "Board");
   menuBar->Append(getViewMenu(), "View");
   menuBar->Append(GameMenu(), "&Game");
   menuBar->Append(EngineMenu(), "&Engine");
   menuBar->Append(Database->Menu(), "&Database");
   menuBar->Append(AnnotationMenu(), "&Annotate");
-
+  menuBar->Append(menuHelp, "&Help");
   SetMenuBar(menuBar);
 
-  SetStatusBar(new StatusLine(this));
-  ShowInStatusBar(this, p->C.StatusText());
+  Status->ShowText(p->C.StatusText());
+  Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
   CallAfter(&MainFrame::FillThemeMenus);
   p->C.NameOpenings(&OpeningStatusText);
   CallAfter([this] { WhenOpeningNamesRead(this, [this] { p->ShowStatus(""); }); });
   FollowGame();
   if (options.GamePath) {
-    const std::string path = options.GamePath->string();
-    CallAfter([this, path] {
-      Database->Open(path);
-      GamePath = path;
-    });
+    StartGamePath = options.GamePath->string();
   }
   SetLogFailureHandler([this](const std::string& sentence) {
     CallAfter([this, sentence] { p->ShowNotice(PrintableText(sentence)); });
@@ -116,8 +140,8 @@ wxMenu* MainFrame::GameMenu() {
   menu->Append(ID_NewGame, "&New game\tCtrl+N");
   menu->Append(ID_TakeBack, "&Take back\tCtrl+Z");
   menu->AppendSeparator();
-  menu->AppendRadioItem(ID_PlayWhite, "Play &White");
-  menu->AppendRadioItem(ID_PlayBlack, "Play &Black");
+  menu->Append(ID_PlayWhite, "Play &White", "Play White against the engine from this position");
+  menu->Append(ID_PlayBlack, "Play &Black", "Play Black against the engine from this position");
   menu->AppendSeparator();
   menu->Append(ID_FlipBoard, "&Flip board\tCtrl+F");
   menu->AppendSeparator();
@@ -125,13 +149,18 @@ wxMenu* MainFrame::GameMenu() {
   return menu;
 }
 
+// The engine in use and "No engine" are one choice; the item of the engine starts again
+// the one last used.
 wxMenu* MainFrame::EngineMenu() {
   auto* menu = new wxMenu;
-  menu->Append(ID_ChooseEngine, "&Choose engine...");
-  menu->AppendCheckItem(ID_NoEngine, "&No engine");
+  menu->Append(ID_ChooseEngine, "&Choose engine...", "Play against a UCI engine of your choice");
+  menu->AppendSeparator();
+  menu->AppendRadioItem(ID_UseEngine, "Engine", "Play against this engine");
+  menu->AppendRadioItem(ID_NoEngine, "&No engine", "You move both sides");
   menu->AppendSeparator();
   for (std::size_t n = 0; n < kMoveTimes.size(); ++n) {
-    menu->AppendCheckItem(ID_FirstMoveTime + static_cast<int>(n), MoveTimeLabel(kMoveTimes[n]));
+    menu->AppendRadioItem(ID_FirstMoveTime + static_cast<int>(n), MoveTimeLabel(kMoveTimes[n]),
+                          "The time the engine takes for a move");
   }
   menu->AppendSeparator();
   Strengths = new wxMenu;
@@ -142,7 +171,7 @@ wxMenu* MainFrame::EngineMenu() {
 void MainFrame::OnGameCommand(wxCommandEvent& event) {
   switch (event.GetId()) {
     case ID_NewGame:
-      p->NewGame();
+      Transfer->NewGame();
       break;
     case ID_TakeBack:
       p->TakeBack();
@@ -169,7 +198,22 @@ void MainFrame::OnChooseEngine(wxCommandEvent&) {
   }
 }
 
-void MainFrame::OnNoEngine(wxCommandEvent&) { p->ChooseEngine(""); }
+void MainFrame::OnNoEngine(wxCommandEvent&) {
+  RememberEngine();
+  p->ChooseEngine("");
+}
+
+void MainFrame::OnUseEngine(wxCommandEvent&) {
+  if (!LastEnginePath.empty() && !p->C.HasLiveEngine()) {
+    p->ChooseEngine(LastEnginePath);
+  }
+}
+
+void MainFrame::RememberEngine() {
+  if (p->C.HasLiveEngine()) {
+    LastEnginePath = p->GetEnginePath();
+  }
+}
 
 void MainFrame::OnMoveTime(wxCommandEvent& event) {
   p->ChooseMoveTime(std::chrono::milliseconds(kMoveTimes.at(event.GetId() - ID_FirstMoveTime)));
@@ -191,11 +235,20 @@ void MainFrame::OnMenuOpen(wxMenuEvent& event) {
 // The marks show the board's state, whatever changed it since the menu was last open.
 void MainFrame::UpdateEngineMenu() {
   auto* bar = GetMenuBar();
-  bar->Check(p->C.GetUserColor() == model::BLACK ? ID_PlayBlack : ID_PlayWhite, true);
-  bar->Check(ID_NoEngine, p->GetEnginePath().empty());
+  RememberEngine();
+  const std::string name = p->C.GetEngineName();
+  const std::string label =
+      !name.empty()
+          ? name
+          : (LastEnginePath.empty() ? std::string("No engine chosen")
+                                    : boost::filesystem::path(LastEnginePath).filename().string());
+  bar->SetLabel(ID_UseEngine, wxString::FromUTF8(PrintableText(label)));
+  bar->Enable(ID_UseEngine, !LastEnginePath.empty());
+  bar->Check(p->C.HasLiveEngine() ? ID_UseEngine : ID_NoEngine, true);
   for (std::size_t n = 0; n < kMoveTimes.size(); ++n) {
-    bar->Check(ID_FirstMoveTime + static_cast<int>(n),
-               p->C.GetEngineMoveTime().count() == kMoveTimes[n]);
+    if (p->C.GetEngineMoveTime().count() == kMoveTimes[n]) {
+      bar->Check(ID_FirstMoveTime + static_cast<int>(n), true);
+    }
   }
   while (Strengths->GetMenuItemCount() > 0) {
     Strengths->Destroy(Strengths->FindItemByPosition(0));
@@ -203,8 +256,10 @@ void MainFrame::UpdateEngineMenu() {
   const auto labels = p->C.GetStrengths();
   for (std::size_t n = 0; n < labels.size() && ID_FirstStrength + n <= ID_LastStrength; ++n) {
     const int id = ID_FirstStrength + static_cast<int>(n);
-    Strengths->AppendCheckItem(id, wxString::FromUTF8(labels[n]));
-    Strengths->Check(id, labels[n] == p->C.GetStrength());
+    Strengths->AppendRadioItem(id, wxString::FromUTF8(labels[n]));
+    if (labels[n] == p->C.GetStrength()) {
+      Strengths->Check(id, true);
+    }
   }
 }
 
@@ -254,13 +309,13 @@ wxMenu* MainFrame::ThemeMenu(const std::vector<std::string>& themes, int firstId
 void MainFrame::ChangePieces(wxCommandEvent& event) {
   const std::string& chosen = ThemePaths.at(event.GetId());
   p->SetPiecesSkin(chosen);
-  KeepTheme(chosen, p->C.DTB.ActiveSkin->GetPiecesPath(), &ThemeSettings::ChoosePieces);
+  KeepTheme(chosen, p->GetPiecesPath(), &ThemeSettings::ChoosePieces);
 }
 
 void MainFrame::ChangeSquares(wxCommandEvent& event) {
   const std::string& chosen = ThemePaths.at(event.GetId());
   p->SetBoardSkin(chosen);
-  KeepTheme(chosen, p->C.DTB.ActiveSkin->GetSquaresPath(), &ThemeSettings::ChooseBoard);
+  KeepTheme(chosen, p->GetBoardPath(), &ThemeSettings::ChooseBoard);
 }
 
 // A refused sheet leaves the check on the theme still in use.
@@ -268,30 +323,22 @@ void MainFrame::KeepTheme(const std::string& chosen, const std::string& inUse,
                           std::optional<std::string> (ThemeSettings::*choose)(const std::string&)) {
   if (chosen == inUse) {
     if (const auto problem = (Themes.*choose)(chosen)) {
-      ShowInStatusBar(this, PrintableText(*problem));
+      Status->ShowText(PrintableText(*problem));
     }
   }
   CheckThemesInUse();
 }
 
-// A stored sheet that cannot be loaded any more is logged by the skin; the one in use stays.
 void MainFrame::ApplySavedThemes() {
-  Skin& skin = *p->C.DTB.ActiveSkin;
-  if (const auto pieces = Themes.Pieces()) {
-    skin.LoadPiecesSkin(*pieces);
-  }
-  if (const auto board = Themes.Board()) {
-    skin.LoadSquaresSkin(*board);
-  }
-  p->Refresh();
+  p->RestoreSkins(Themes.Pieces(), Themes.Board());
   CheckThemesInUse();
 }
 
 void MainFrame::CheckThemesInUse() {
-  const Skin& skin = *p->C.DTB.ActiveSkin;
+  const std::string pieces = p->GetPiecesPath();
+  const std::string board = p->GetBoardPath();
   for (const auto& [id, path] : ThemePaths) {
-    const bool pieces = id <= ID_LastPiecesTheme;
-    if (SameFile(path, pieces ? skin.GetPiecesPath() : skin.GetSquaresPath())) {
+    if (SameFile(path, id <= ID_LastPiecesTheme ? pieces : board)) {
       GetMenuBar()->Check(id, true);
     }
   }
@@ -299,55 +346,188 @@ void MainFrame::CheckThemesInUse() {
 
 wxMenu* MainFrame::getViewMenu() {
   auto* menu = new wxMenu;
-  menu->AppendCheckItem(ID_ViewCoordinates, "Coordinates",
-                        "File letters and rank numbers along the board's edges");
-  menu->AppendCheckItem(ID_ViewAnimation, "Animation",
-                        "The engine's moves and steps through the game slide to their squares");
-  menu->AppendCheckItem(ID_ViewMoveList, "Move list", "The game's moves beside the board");
-  menu->Check(ID_ViewCoordinates, true);
-  menu->Check(ID_ViewAnimation, true);
-  menu->Check(ID_ViewMoveList, true);
+  for (const ViewSwitch& view : kViewSwitches) {
+    menu->AppendCheckItem(view.Id, view.Label, view.Help);
+    menu->Check(view.Id, true);
+  }
   return menu;
 }
 
-void MainFrame::ToggleCoordinates(wxCommandEvent& event) { p->ShowCoordinates(event.IsChecked()); }
-
-void MainFrame::ToggleAnimation(wxCommandEvent& event) { p->AnimateMoves(event.IsChecked()); }
-
-void MainFrame::ToggleMoveList(wxCommandEvent& event) {
-  Moves->Show(event.IsChecked());
-  Layout();
+void MainFrame::ToggleView(wxCommandEvent& event) {
+  const auto view = std::find_if(kViewSwitches.begin(), kViewSwitches.end(),
+                                 [&event](const ViewSwitch& v) { return v.Id == event.GetId(); });
+  ApplyView(view->Id, event.IsChecked());
+  TellProblem(Window.KeepSwitch(view->Key, event.IsChecked()));
 }
 
-void MainFrame::FollowGame() { Moves->Follow(p->C.G(), p->C.GetHistoryGeneration()); }
+void MainFrame::ApplyView(int id, bool on) {
+  GetMenuBar()->Check(id, on);
+  switch (id) {
+    case ID_ViewCoordinates:
+      p->ShowCoordinates(on);
+      break;
+    case ID_ViewAnimation:
+      p->AnimateMoves(on);
+      break;
+    case ID_ViewMoveList:
+      Area->ShowList(on);
+      break;
+    default:
+      break;
+  }
+}
+
+// The stored size, sash and switches; the window's place is the window manager's.
+void MainFrame::ApplyWindowSettings() {
+  if (const auto size = Window.Size()) {
+    SetSize(*size);
+  }
+  if (const auto limit = Window.BoardLimit()) {
+    Area->SetBoardLimit(*limit);
+  }
+  for (const ViewSwitch& view : kViewSwitches) {
+    if (const auto on = Window.Switch(view.Key)) {
+      ApplyView(view.Id, *on);
+    }
+  }
+}
+
+void MainFrame::TellProblem(const std::optional<std::string>& problem) {
+  if (problem) {
+    Status->ShowText(PrintableText(*problem));
+  }
+}
+
+void MainFrame::DoGiveHelp(const wxString& help, bool show) {
+  if (show) {
+    Status->ShowHelp(help);
+  } else {
+    Status->EndHelp();
+  }
+}
+
+void MainFrame::OnClose(wxCloseEvent& event) {
+  if (event.CanVeto() && !Transfer->MayDiscard()) {
+    event.Veto();
+    return;
+  }
+  Recovery.Clear();
+  if (!IsMaximized() && !IsIconized()) {
+    Window.KeepSize(GetSize());
+  }
+  event.Skip();
+}
+
+// The game in progress is kept after every change to its moves, so that a crash loses
+// nothing; once it is saved or discarded there is nothing to keep.
+void MainFrame::FollowGame() {
+  Moves->Follow(p->C.G(), p->C.GetHistoryGeneration());
+  if (!Transfer || KeptGeneration == p->C.GetHistoryGeneration()) {
+    return;
+  }
+  KeptGeneration = p->C.GetHistoryGeneration();
+  if (!Transfer->IsModified()) {
+    Recovery.Clear();
+    return;
+  }
+  const auto problem = Recovery.Keep(p->C.GetRecord());
+  if (problem && !RecoveryProblemTold) {
+    RecoveryProblemTold = true;
+    p->ShowNotice(PrintableText(*problem));
+  }
+}
+
+void MainFrame::Begin() {
+  OfferRecovery();
+  if (!StartGamePath.empty()) {
+    Database->Open(StartGamePath);
+  }
+}
+
+void MainFrame::OfferRecovery() {
+  model::notation::GameReading kept = Recovery.Restore();
+  if (!kept.Game) {
+    if (!kept.Error.empty()) {
+      p->ShowNotice(PrintableText(kept.Error));
+    }
+    return;
+  }
+  const std::string question =
+      "Tarnel ended last time without the game in progress being saved. Restore that game?";
+  if (Dialogs().Choose(question, {"Restore", "Discard"}) == 0) {
+    p->ResumeGame(std::move(kept.Game));
+  } else {
+    Recovery.Clear();
+  }
+}
 
 GameTransfer::Asker MainFrame::Dialogs() {
   GameTransfer::Asker asker;
   asker.Tell = [this](const std::string& sentence) {
     wxMessageBox(wxString::FromUTF8(PrintableText(sentence)), "Tarnel", wxOK | wxICON_ERROR, this);
   };
+  asker.ChooseGame = [this](const std::vector<GameSummary>& games) -> std::optional<std::size_t> {
+    wxArrayString lines;
+    for (std::size_t n = 0; n < games.size(); ++n) {
+      lines.Add(wxString::FromUTF8(PrintableText(SummaryLine(n, games[n]))));
+    }
+    wxSingleChoiceDialog dialog(this, "The file holds several games. Which one?", "Open a game",
+                                lines);
+    if (dialog.ShowModal() != wxID_OK) {
+      return std::nullopt;
+    }
+    return static_cast<std::size_t>(dialog.GetSelection());
+  };
+  asker.ChooseSavePath = [this](const std::string& suggested) -> std::optional<std::string> {
+    wxFileDialog dialog(this, "Save the game", "", wxString::FromUTF8(suggested),
+                        "PGN files (*.pgn)|*.pgn|All files|*", wxFD_SAVE);
+    if (dialog.ShowModal() != wxID_OK) {
+      return std::nullopt;
+    }
+    return dialog.GetPath().utf8_string();
+  };
+  asker.Choose = [this](const std::string& question, const std::vector<std::string>& answers) {
+    return AskQuestion(question, answers);
+  };
   return asker;
 }
 
+// Two or three answers, as the buttons of a message box; Escape gives the last.
+std::size_t MainFrame::AskQuestion(const std::string& question,
+                                   const std::vector<std::string>& answers) {
+  const auto label = [&answers](std::size_t n) { return wxString::FromUTF8("&" + answers[n]); };
+  const bool three = answers.size() >= 3;
+  wxMessageDialog dialog(this, wxString::FromUTF8(PrintableText(question)), "Tarnel",
+                         wxYES_NO | (three ? wxCANCEL : 0) | wxICON_QUESTION);
+  if (three) {
+    dialog.SetYesNoCancelLabels(label(0), label(1), label(2));
+  } else {
+    dialog.SetYesNoLabels(label(0), label(1));
+  }
+  switch (dialog.ShowModal()) {
+    case wxID_YES:
+      return 0;
+    case wxID_NO:
+      return three ? 1 : answers.size() - 1;
+    default:
+      return answers.size() - 1;
+  }
+}
+
+// The database asks before a game of the file replaces the one on the board.
 void MainFrame::OnOpen(wxCommandEvent&) {
   wxFileDialog dialog(this, "Open a game", "", "", "PGN files (*.pgn)|*.pgn;*.PGN|All files|*",
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() == wxID_OK) {
-    const std::string path = dialog.GetPath().utf8_string();
-    Database->Open(path);
-    GamePath = path;
+    Database->Open(dialog.GetPath().utf8_string());
   }
 }
 
-void MainFrame::OnSave(wxCommandEvent&) {
-  wxFileDialog dialog(this, "Save the game", "", wxString::FromUTF8(GamePath),
-                      "PGN files (*.pgn)|*.pgn|All files|*", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (dialog.ShowModal() == wxID_OK) {
-    const std::string path = dialog.GetPath().utf8_string();
-    if (Transfer->Save(path)) {
-      GamePath = path;
-      ShowInStatusBar(this, "The game is saved in \"" + PrintableText(path) + "\".");
-    }
+void MainFrame::OnSave(wxCommandEvent& event) {
+  const bool saved = event.GetId() == wxID_SAVEAS ? Transfer->SaveAs() : Transfer->Save();
+  if (saved) {
+    Recovery.Clear();
+    Status->ShowText("The game is saved in \"" + PrintableText(Transfer->GetPath()) + "\".");
   }
 }
 
@@ -356,8 +536,7 @@ void MainFrame::OnCopy(wxCommandEvent& event) {
 }
 
 void MainFrame::CopyToClipboard(const std::string& text) {
-  wxClipboardLocker locker;
-  if (!locker || !wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)))) {
+  if (!PutOnClipboard(wxString::FromUTF8(text))) {
     Dialogs().Tell("The clipboard could not be opened; nothing was copied.");
   }
 }
@@ -384,6 +563,18 @@ void MainFrame::OnSetUpPosition(wxCommandEvent&) {
       }
       return;
   }
+}
+
+// The clipboard, for Paste in other programs, and the primary selection, for a middle click.
+bool MainFrame::PutOnClipboard(const wxString& text) {
+  wxClipboardLocker locker;
+  if (!locker || !wxTheClipboard->SetData(new wxTextDataObject(text))) {
+    return false;
+  }
+  wxTheClipboard->UsePrimarySelection(true);
+  wxTheClipboard->SetData(new wxTextDataObject(text));
+  wxTheClipboard->UsePrimarySelection(false);
+  return true;
 }
 
 void MainFrame::OnPaste(wxCommandEvent&) {
@@ -431,11 +622,24 @@ void MainFrame::ShowAnnotationMenu(const model::GameState* node, wxPoint at) {
   Moves->PopupMenu(menu.get(), at);
 }
 
-void MainFrame::OnExit(wxCommandEvent&) { Close(true); }
+void MainFrame::OnExit(wxCommandEvent&) { Close(); }
+
+// The program's icon where it is installed, else the knight of the pieces in use: the
+// dialog never shows the toolkit's stand-in for a missing image.
+wxIcon MainFrame::AboutIcon() const {
+  const wxIconBundle& icons = GetIcons();
+  if (!icons.IsEmpty()) {
+    return icons.GetIcon(wxSize(128, 128),
+                         wxIconBundle::FALLBACK_NEAREST_LARGER | wxIconBundle::FALLBACK_SYSTEM);
+  }
+  wxIcon knight;
+  knight.CopyFromBitmap(p->PieceImage('N', 128));
+  return knight;
+}
 
 void MainFrame::OnAbout(wxCommandEvent&) {
   const std::string engine = p->C.HasLiveEngine()
-                                 ? "Engine in use: " + p->GetEnginePath() + "."
+                                 ? "Engine in use: " + PrintableText(p->C.GetEngineName()) + "."
                                  : std::string("No engine plays: you move both sides.");
   wxAboutDialogInfo info;
   info.SetName("Tarnel");
@@ -449,33 +653,27 @@ void MainFrame::OnAbout(wxCommandEvent&) {
       "Tarnel is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; "
       "without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. "
       "See the GNU General Public License for more details.");
-  const wxIcon logo = GetIcons().GetIcon(wxSize(128, 128), wxIconBundle::FALLBACK_NEAREST_LARGER);
-  if (logo.IsOk()) {
-    info.SetIcon(logo);
-  }
+  info.SetIcon(AboutIcon());
   wxAboutBox(info, this);
 }
 
-void MainFrame::OnHello(wxCommandEvent&) { wxLogMessage("Hello world from wxWidgets!"); }
-
 // clang-format off
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
-  EVT_MENU(ID_Hello, MainFrame::OnHello)
   EVT_MENU(wxID_EXIT, MainFrame::OnExit)
   EVT_MENU(wxID_ABOUT, MainFrame::OnAbout)
   EVT_MENU_RANGE(ID_NewGame, ID_FlipBoard, MainFrame::OnGameCommand)
   EVT_MENU(ID_ChooseEngine, MainFrame::OnChooseEngine)
   EVT_MENU(ID_NoEngine, MainFrame::OnNoEngine)
+  EVT_MENU(ID_UseEngine, MainFrame::OnUseEngine)
   EVT_MENU_RANGE(ID_FirstMoveTime, ID_LastMoveTime, MainFrame::OnMoveTime)
   EVT_MENU_RANGE(ID_FirstStrength, ID_LastStrength, MainFrame::OnStrength)
   EVT_MENU_OPEN(MainFrame::OnMenuOpen)
   EVT_MENU_RANGE(ID_FirstPiecesTheme, ID_LastPiecesTheme, MainFrame::ChangePieces)
   EVT_MENU_RANGE(ID_FirstBoardTheme, ID_LastBoardTheme, MainFrame::ChangeSquares)
-  EVT_MENU(ID_ViewCoordinates, MainFrame::ToggleCoordinates)
-  EVT_MENU(ID_ViewAnimation, MainFrame::ToggleAnimation)
-  EVT_MENU(ID_ViewMoveList, MainFrame::ToggleMoveList)
+  EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewMoveList, MainFrame::ToggleView)
   EVT_MENU(wxID_OPEN, MainFrame::OnOpen)
   EVT_MENU(wxID_SAVE, MainFrame::OnSave)
+  EVT_MENU(wxID_SAVEAS, MainFrame::OnSave)
   EVT_MENU_RANGE(ID_CopyPgn, ID_CopyFen, MainFrame::OnCopy)
   EVT_MENU(ID_SetUpPosition, MainFrame::OnSetUpPosition)
   EVT_MENU(wxID_PASTE, MainFrame::OnPaste)

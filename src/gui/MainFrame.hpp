@@ -12,15 +12,18 @@
 #include "gui/MoveList.hpp"
 #include "gui/StartOptions.hpp"
 #include "gui/ThemeSettings.hpp"
+#include "gui/WindowSettings.hpp"
+#include "tools/RecoveryFile.hpp"
 #include "tools/config/ConfigManager.hpp"
 
 namespace tarnel::gui {
 
 class BoardPanel;
+class GameArea;
+class StatusLine;
 class GameDatabase;
 
 enum {
-  ID_Hello = 1,
   ID_NewGame = 10,
   ID_TakeBack,
   ID_PlayWhite,
@@ -28,6 +31,7 @@ enum {
   ID_FlipBoard,
   ID_ChooseEngine,
   ID_NoEngine,
+  ID_UseEngine,
   // One id per move time of the Engine menu, and per strength the engine offers.
   ID_FirstMoveTime = 20,
   ID_LastMoveTime = 29,
@@ -49,7 +53,7 @@ enum {
 };
 
 // The one top-level window: the menu bar, the board with the move list beside it, and a
-// status line.
+// status line under both.
 class MainFrame : public wxFrame {
  public:
   MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -59,12 +63,16 @@ class MainFrame : public wxFrame {
   BoardPanel* GetBoard() const { return p; }
   MoveList* GetMoveList() const { return Moves; }
   GameTransfer& GetTransfer() { return *Transfer; }
+  StatusLine* GetStatusLine() const { return Status; }
+  // Once the window is up: offers back the game an earlier run left unsaved, then opens
+  // the game file of the command line.
+  void Begin();
   GameDatabase& GetDatabase() { return *Database; }
 
  private:
-  void OnHello(wxCommandEvent& event);
   void OnExit(wxCommandEvent& event);
   void OnAbout(wxCommandEvent& event);
+  wxIcon AboutIcon() const;
 
   // The Game and Engine menus; their check marks follow the board when a menu opens.
   wxMenu* GameMenu();
@@ -72,6 +80,9 @@ class MainFrame : public wxFrame {
   void OnGameCommand(wxCommandEvent& event);
   void OnChooseEngine(wxCommandEvent& event);
   void OnNoEngine(wxCommandEvent& event);
+  void OnUseEngine(wxCommandEvent& event);
+  // Keeps the path of the engine in use, for its item to start it again later.
+  void RememberEngine();
   void OnMoveTime(wxCommandEvent& event);
   void OnStrength(wxCommandEvent& event);
   void OnMenuOpen(wxMenuEvent& event);
@@ -91,16 +102,24 @@ class MainFrame : public wxFrame {
   void ApplySavedThemes();
   void CheckThemesInUse();
 
-  // The View menu: file and rank labels, and moves that slide; both checked at the start.
+  // The View menu: file and rank labels, moves that slide and the move list; all checked
+  // at the start unless the window settings say otherwise.
   wxMenu* getViewMenu();
-  void ToggleCoordinates(wxCommandEvent& event);
-  void ToggleAnimation(wxCommandEvent& event);
-  void ToggleMoveList(wxCommandEvent& event);
+  void ToggleView(wxCommandEvent& event);
+  void ApplyView(int id, bool on);
+  void ApplyWindowSettings();
+  // A setting that could not be saved is told in the status line.
+  void TellProblem(const std::optional<std::string>& problem);
+  // A menu item's help, in the status line while the item is highlighted.
+  void DoGiveHelp(const wxString& help, bool show) override;
+  void OnClose(wxCloseEvent& event);
 
-  // Open, Save, Copy PGN, Copy FEN and Paste, through dialogs and the clipboard.
+  // Open, Save, Save As, Copy PGN, Copy FEN and Paste, through dialogs and the clipboard;
+  // nothing unsaved is replaced without asking.
   void OnOpen(wxCommandEvent& event);
   void OnSave(wxCommandEvent& event);
   void OnCopy(wxCommandEvent& event);
+  static bool PutOnClipboard(const wxString& text);
   void OnPaste(wxCommandEvent& event);
   void CopyToClipboard(const std::string& text);
   // Game > Set up position...: the editor, and the game, the look or the FEN it ends in.
@@ -111,18 +130,27 @@ class MainFrame : public wxFrame {
   void EditComment();
   void ShowAnnotationMenu(const model::GameState* node, wxPoint at);
   GameTransfer::Asker Dialogs();
+  std::size_t AskQuestion(const std::string& question, const std::vector<std::string>& answers);
   void FollowGame();
+  void OfferRecovery();
 
+  GameArea* Area = nullptr;
   BoardPanel* p = nullptr;
   MoveList* Moves = nullptr;
+  StatusLine* Status = nullptr;
   std::unique_ptr<GameTransfer> Transfer;
   std::unique_ptr<GameDatabase> Database;
-  std::string GamePath;  // the file last opened or saved
   ConfigManager CM;
+  RecoveryFile Recovery;
+  int KeptGeneration = -1;
+  std::string StartGamePath;
+  bool RecoveryProblemTold = false;
   // The path each theme item stands for, by item id, as the menus show them.
   std::map<int, std::string> ThemePaths;
   ThemeSettings Themes{[this] { ApplySavedThemes(); }};
+  WindowSettings Window{[this] { ApplyWindowSettings(); }};
   wxMenu* Strengths = nullptr;
+  std::string LastEnginePath;
 
   wxDECLARE_EVENT_TABLE();
 };

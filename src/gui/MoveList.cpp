@@ -14,13 +14,28 @@ using model::notation::MoveListEntry;
 
 constexpr int kMargin = 6;
 constexpr int kGap = 5;  // between two entries of a line
+// A comment longer than this is shown cut, with an ellipsis: the list is no text reader.
+constexpr std::size_t kCommentShown = 2000;
+
+bool SameEntry(const MoveListEntry& a, const MoveListEntry& b) {
+  return a.Kind == b.Kind && a.Node == b.Node && a.Depth == b.Depth && a.Text == b.Text;
+}
+
+wxString ShownText(const MoveListEntry& entry) {
+  wxString text = wxString::FromUTF8(entry.Text);
+  if (entry.Kind == MoveListEntry::COMMENT && text.length() > kCommentShown) {
+    text = text.Left(kCommentShown) + wxString::FromUTF8("\u2026");
+  }
+  return text;
+}
 
 }  // namespace
 
-MoveList::MoveList(wxWindow* parent, Chooser choose)
+MoveList::MoveList(wxWindow* parent, Chooser choose, std::function<void()> follow)
     : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxSize(220, -1),
                        wxVSCROLL | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
-      Choose(std::move(choose)) {
+      Choose(std::move(choose)),
+      FollowGame(std::move(follow)) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX));
   ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_DEFAULT);
@@ -35,15 +50,25 @@ void MoveList::Follow(const model::Game& game, int generation) {
   Current = game.Current().ParentState != nullptr ? &game.Current() : nullptr;
   if (generation != Generation) {
     Generation = generation;
-    Entries = model::notation::MoveListEntries(game.Root());
+    std::vector<MoveListEntry> entries = model::notation::MoveListEntries(game.Root());
+    std::size_t same = 0;
+    while (same < entries.size() && same < Entries.size() &&
+           SameEntry(entries[same], Entries[same])) {
+      ++same;
+    }
+    Entries = std::move(entries);
     EntryOf.clear();
     for (std::size_t n = 0; n < Entries.size(); ++n) {
       if (Entries[n].Node != nullptr) {
         EntryOf[Entries[n].Node] = n;
       }
     }
-    LaidOutWidth = -1;
-    LayOut();
+    if (LaidOutWidth == std::max(GetClientSize().GetWidth(), 60) && !Entries.empty()) {
+      LayOutFrom(same);
+    } else {
+      LaidOutWidth = -1;
+      LayOut();
+    }
     Refresh();
     previous = nullptr;
   }
@@ -70,8 +95,6 @@ const wxFont& MoveList::FontOf(const MoveListEntry& entry) const {
   return entry.Depth == 0 ? MainFont : VariationFont;
 }
 
-// Entries fill lines from the left; a variation starts on a line of its own, and the main
-// line goes on on a new line after it.
 void MoveList::LayOut() {
   const int width = std::max(GetClientSize().GetWidth(), 60);
   if (width == LaidOutWidth) {
@@ -79,24 +102,40 @@ void MoveList::LayOut() {
   }
   LaidOutWidth = width;
   if (Entries.empty()) {  // its fonts are first loaded for a move to list, not at the start
+    Pieces.clear();
+    FirstPiece.clear();
+    PenBefore.clear();
+    Measured = 0;
     SetVirtualSize(width, 2 * kMargin);
     return;
   }
+  LayOutFrom(0);
+}
+
+// Entries fill lines from the left; a variation starts on a line of its own, and the main
+// line goes on on a new line after it. What comes before first stays where it was.
+void MoveList::LayOutFrom(std::size_t first) {
   LoadFonts();
+  const int width = LaidOutWidth;
   wxClientDC dc(this);
   dc.SetFont(MainFont);
   LineHeight = dc.GetCharHeight() + 4;
-  Places.assign(Entries.size(), wxRect());
-  int x = kMargin;
-  int y = kMargin;
-  const auto newLine = [&] {
-    if (x > kMargin) {
-      x = kMargin;
-      y += LineHeight;
+  first = std::min(first, FirstPiece.size());
+  Pieces.resize(first == FirstPiece.size() ? Pieces.size() : FirstPiece[first]);
+  Pen =
+      first < PenBefore.size() ? PenBefore[first] : (first == 0 ? wxPoint(kMargin, kMargin) : Pen);
+  FirstPiece.resize(first);
+  PenBefore.resize(first);
+  Measured = Entries.size() - first;
+  const auto newLine = [this] {
+    if (Pen.x > kMargin) {
+      Pen = wxPoint(kMargin, Pen.y + LineHeight);
     }
   };
-  for (std::size_t n = 0; n < Entries.size(); ++n) {
+  for (std::size_t n = first; n < Entries.size(); ++n) {
     const MoveListEntry& entry = Entries[n];
+    PenBefore.push_back(Pen);
+    FirstPiece.push_back(Pieces.size());
     const bool leavesMainLine = entry.Kind == MoveListEntry::OPEN && entry.Depth == 1;
     const bool backToMainLine = n > 0 && Entries[n - 1].Kind == MoveListEntry::CLOSE &&
                                 Entries[n - 1].Depth == 1 && entry.Kind != MoveListEntry::OPEN;
@@ -104,20 +143,58 @@ void MoveList::LayOut() {
       newLine();
     }
     dc.SetFont(FontOf(entry));
-    const wxSize size = dc.GetTextExtent(wxString::FromUTF8(entry.Text));
+    if (entry.Kind == MoveListEntry::COMMENT) {
+      PlaceComment(n, dc, width);
+      continue;
+    }
+    const wxString text = ShownText(entry);
+    const wxSize size = dc.GetTextExtent(text);
     const bool sticks =
         entry.Kind == MoveListEntry::CLOSE || (n > 0 && Entries[n - 1].Kind == MoveListEntry::OPEN);
-    const int gap = sticks || x == kMargin ? 0 : kGap;
-    if (x + gap + size.GetWidth() > width - kMargin && x > kMargin) {
+    const int gap = sticks || Pen.x == kMargin ? 0 : kGap;
+    if (Pen.x + gap + size.GetWidth() > width - kMargin && Pen.x > kMargin) {
       newLine();
     } else {
-      x += gap;
+      Pen.x += gap;
     }
-    Places[n] = wxRect(x, y, size.GetWidth(), LineHeight);
-    x += size.GetWidth();
+    Pieces.push_back({n, text, wxRect(Pen, wxSize(size.GetWidth(), LineHeight))});
+    Pen.x += size.GetWidth();
   }
   SetScrollRate(0, LineHeight);
-  SetVirtualSize(width, y + LineHeight + kMargin);
+  SetVirtualSize(width, Pen.y + LineHeight + kMargin);
+}
+
+// A comment's words fill the rest of the row and the rows below, each row one piece.
+void MoveList::PlaceComment(std::size_t entry, wxDC& dc, int width) {
+  const int space = dc.GetTextExtent(" ").GetWidth();
+  wxString row;
+  int rowStart = Pen.x == kMargin ? kMargin : Pen.x + kGap;
+  int rowWidth = 0;
+  const auto endRow = [&] {
+    if (!row.empty()) {
+      Pieces.push_back({entry, row, wxRect(rowStart, Pen.y, rowWidth, LineHeight)});
+      Pen.x = rowStart + rowWidth;
+    }
+  };
+  for (const wxString& word : wxSplit(ShownText(Entries[entry]), ' ', '\0')) {
+    const int wordWidth = dc.GetTextExtent(word).GetWidth();
+    const int wider = row.empty() ? wordWidth : rowWidth + space + wordWidth;
+    if (rowStart + wider > width - kMargin && (!row.empty() || rowStart > kMargin)) {
+      endRow();
+      Pen = wxPoint(kMargin, Pen.y + LineHeight);
+      rowStart = kMargin;
+      row = word;
+      rowWidth = wordWidth;
+    } else {
+      row = row.empty() ? word : row + ' ' + word;
+      rowWidth = wider;
+    }
+  }
+  endRow();
+}
+
+int MoveList::Rows() const {
+  return Pieces.empty() ? 0 : (Pieces.back().Place.GetY() - kMargin) / LineHeight + 1;
 }
 
 wxRect MoveList::OnScreen(const wxRect& logical) const {
@@ -126,24 +203,23 @@ wxRect MoveList::OnScreen(const wxRect& logical) const {
 
 wxRect MoveList::PlaceOf(const model::GameState& node) const {
   const auto found = EntryOf.find(&node);
-  return found == EntryOf.end() ? wxRect() : OnScreen(Places[found->second]);
+  if (found == EntryOf.end() || found->second >= FirstPiece.size()) {
+    return wxRect();
+  }
+  return OnScreen(Pieces[FirstPiece[found->second]].Place);
 }
 
 void MoveList::ShowMarked(const model::GameState* previous) {
   if (previous != nullptr && previous != Current) {
-    const auto found = EntryOf.find(previous);
-    if (found != EntryOf.end()) {
-      RefreshRect(OnScreen(Places[found->second]).Inflate(2, 0));
+    const wxRect before = PlaceOf(*previous);
+    if (!before.IsEmpty()) {
+      RefreshRect(wxRect(before).Inflate(2, 0));
     }
   }
-  if (Current == nullptr) {
+  if (Current == nullptr || PlaceOf(*Current).IsEmpty()) {
     return;
   }
-  const auto found = EntryOf.find(Current);
-  if (found == EntryOf.end()) {
-    return;
-  }
-  const wxRect place = Places[found->second];
+  const wxRect place = Pieces[FirstPiece[EntryOf.at(Current)]].Place;
   RefreshRect(OnScreen(place).Inflate(2, 0));
   int viewX = 0;
   int viewY = 0;
@@ -166,12 +242,12 @@ void MoveList::OnPaint(wxPaintEvent&) {
   const wxColour grey = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
   const wxColour marked = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
   const wxColour markedText = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
-  for (std::size_t n = 0; n < Entries.size() && n < Places.size(); ++n) {
-    const wxRect& place = Places[n];
+  for (const Piece& piece : Pieces) {
+    const wxRect& place = piece.Place;
     if (!place.Intersects(visible)) {
       continue;
     }
-    const MoveListEntry& entry = Entries[n];
+    const MoveListEntry& entry = Entries[piece.Entry];
     const bool isCurrent = entry.Node != nullptr && entry.Node == Current;
     if (isCurrent) {
       dc.SetPen(*wxTRANSPARENT_PEN);
@@ -181,7 +257,7 @@ void MoveList::OnPaint(wxPaintEvent&) {
     dc.SetFont(FontOf(entry));
     dc.SetTextForeground(isCurrent ? markedText
                                    : (entry.Kind == MoveListEntry::COMMENT ? grey : text));
-    dc.DrawText(wxString::FromUTF8(entry.Text), place.GetPosition() + wxPoint(0, 2));
+    dc.DrawText(piece.Text, place.GetPosition() + wxPoint(0, 2));
   }
 }
 
@@ -190,11 +266,13 @@ void MoveList::OnSize(wxSizeEvent& event) {
   event.Skip();
 }
 
-const model::GameState* MoveList::NodeAt(wxPoint at) const {
+const model::GameState* MoveList::NodeAt(wxPoint at) {
+  FollowGame();
   const wxPoint logical = CalcUnscrolledPosition(at);
-  for (std::size_t n = 0; n < Entries.size() && n < Places.size(); ++n) {
-    if (Entries[n].Node != nullptr && Places[n].Contains(logical)) {
-      return Entries[n].Node;
+  for (const Piece& piece : Pieces) {
+    const MoveListEntry& entry = Entries[piece.Entry];
+    if (entry.Node != nullptr && piece.Place.Contains(logical)) {
+      return entry.Node;
     }
   }
   return nullptr;

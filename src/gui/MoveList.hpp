@@ -13,16 +13,19 @@
 namespace tarnel::gui {
 
 // The moves of the game beside the board, a view of its history: numbered SAN, the current
-// move marked, variations in parentheses after the move they leave, comments in grey. A
-// click on a move hands its node to the chooser, which moves the game's cursor; the list
-// keeps no moves of its own. The text is laid out again only when the history or the width
-// changed; a step repaints the two moves whose marking changed, and scrolls to keep the
-// current move in view.
+// move marked, variations in parentheses after the move they leave, comments in grey and
+// wrapped to the list's width. A click on a move hands its node to the chooser, which moves
+// the game's cursor; the list keeps no moves of its own. When the history changed, the text
+// is laid out again from the first entry that changed (all of it when the width changed); a
+// step repaints the two moves whose marking changed, and scrolls to keep the current move in
+// view.
 class MoveList : public wxScrolledCanvas {
  public:
   using Chooser = std::function<void(const model::GameState& node)>;
 
-  MoveList(wxWindow* parent, Chooser choose);
+  // follow is called before a click is looked at, for the list to follow the game first:
+  // a move taken back since the last change shown is never handed to the chooser.
+  MoveList(wxWindow* parent, Chooser choose, std::function<void()> follow);
 
   // A right click on the list: the node of the move under it, or none, and where it was.
   using MenuAsker = std::function<void(const model::GameState* node, wxPoint at)>;
@@ -37,24 +40,41 @@ class MoveList : public wxScrolledCanvas {
   const model::GameState* Marked() const { return Current; }
   // Where the move of node is drawn, in the window's coordinates; empty when it is not there.
   wxRect PlaceOf(const model::GameState& node) const;
+  // The rows of text the list takes, and how many entries its last layout measured.
+  int Rows() const;
+  std::size_t LastMeasured() const { return Measured; }
 
  private:
+  // A piece of text as drawn: a move, a bracket, or the part of a comment on one row.
+  struct Piece {
+    std::size_t Entry;
+    wxString Text;
+    wxRect Place;  // in unscrolled coordinates
+  };
+
   void LayOut();
+  void LayOutFrom(std::size_t first);
+  void PlaceComment(std::size_t entry, wxDC& dc, int width);
   void ShowMarked(const model::GameState* previous);
   void OnPaint(wxPaintEvent& event);
   void OnSize(wxSizeEvent& event);
   void OnLeftDown(wxMouseEvent& event);
   void OnRightDown(wxMouseEvent& event);
-  // The node of the move drawn at a point of the window; none between moves.
-  const model::GameState* NodeAt(wxPoint at) const;
+  // The move drawn at a point of the window, once the list follows the game; none elsewhere.
+  const model::GameState* NodeAt(wxPoint at);
   void LoadFonts();
   const wxFont& FontOf(const model::notation::MoveListEntry& entry) const;
   wxRect OnScreen(const wxRect& logical) const;
 
   Chooser Choose;
+  std::function<void()> FollowGame;
   MenuAsker AskMenu;
   std::vector<model::notation::MoveListEntry> Entries;
-  std::vector<wxRect> Places;  // of each entry, in unscrolled coordinates
+  std::vector<Piece> Pieces;
+  std::vector<std::size_t> FirstPiece;  // of each entry laid out
+  std::vector<wxPoint> PenBefore;       // where each entry laid out started
+  wxPoint Pen;                          // where the next entry starts
+  std::size_t Measured = 0;
   std::unordered_map<const model::GameState*, std::size_t> EntryOf;
   const model::GameState* Current = nullptr;
   int Generation = -1;

@@ -1,7 +1,8 @@
 #include "gui/StatusLine.hpp"
 
-#include <wx/dc.h>
-#include <wx/frame.h>
+#include <wx/dcbuffer.h>
+#include <wx/settings.h>
+#include <wx/toplevel.h>
 
 namespace tarnel::gui {
 
@@ -26,12 +27,27 @@ wxString WrapToWidth(const wxString& text, int width, const wxWindow& window) {
   return wrapped + line;
 }
 
+StatusLine* FindIn(wxWindow& parent) {
+  for (wxWindow* child : parent.GetChildren()) {
+    if (auto* line = dynamic_cast<StatusLine*>(child)) {
+      return line;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 StatusLine::StatusLine(wxWindow* parent)
-    : wxStatusBar(parent, wxID_ANY, wxSTB_DEFAULT_STYLE & ~wxSTB_SIZEGRIP) {
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+  SetMinSize(wxSize(-1, GetCharHeight() + 2 * kMargin));
+  Bind(wxEVT_PAINT, &StatusLine::OnPaint, this);
   Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-    Rewrap();
+    if (GetClientSize().x != WrappedWidth) {
+      Rewrap();
+    }
     event.Skip();
   });
 }
@@ -41,35 +57,52 @@ void StatusLine::ShowText(const std::string& text) {
   Rewrap();
 }
 
-void StatusLine::Rewrap() {
-  const wxString wrapped = WrapToWidth(Text, GetSize().x - 4 * kMargin, *this);
-  const int lines = static_cast<int>(wrapped.Freq('\n')) + 1;
-  const int height = lines * GetTextExtent("Ag").y + 2 * kMargin;
-  if (Height != height) {
-    Height = height;
-    SetMinHeight(height);
-    // A frame not shown yet lays itself out when it is.
-    auto* frame = wxDynamicCast(GetParent(), wxFrame);
-    if (frame != nullptr && frame->IsShown()) {
-      frame->SendSizeEvent();
-    }
-  }
-  if (GetStatusText() != wrapped) {
-    SetStatusText(wrapped);
-  }
+void StatusLine::ShowHelp(const wxString& help) {
+  Help = help;
+  Rewrap();
 }
 
-void StatusLine::DrawFieldText(wxDC& dc, const wxRect& rect, int field, int) {
-  dc.DrawText(GetStatusText(field), rect.x + kMargin, rect.y + kMargin / 2);
+void StatusLine::EndHelp() {
+  Help.clear();
+  Rewrap();
+}
+
+std::string StatusLine::GetText() const {
+  wxString joined = Wrapped;
+  joined.Replace("\n", " ");
+  return joined.utf8_string();
+}
+
+// A new height is the sizer's to give: the parent lays out again once this event is over.
+void StatusLine::Rewrap() {
+  WrappedWidth = GetClientSize().x;
+  Wrapped = WrapToWidth(Shown(), WrappedWidth - 2 * kMargin, *this);
+  const int lines = static_cast<int>(Wrapped.Freq('\n')) + 1;
+  const int height = lines * GetCharHeight() + 2 * kMargin;
+  if (GetMinSize().y != height) {
+    SetMinSize(wxSize(-1, height));
+    CallAfter([this] { GetParent()->Layout(); });
+  }
+  Refresh();
+}
+
+void StatusLine::OnPaint(wxPaintEvent&) {
+  wxAutoBufferedPaintDC dc(this);
+  dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
+  dc.Clear();
+  dc.SetFont(GetFont());
+  dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
+  dc.DrawText(Wrapped, kMargin, kMargin);
+}
+
+StatusLine* FindStatusLine(wxWindow* window) {
+  wxWindow* top = window == nullptr ? nullptr : wxGetTopLevelParent(window);
+  return top == nullptr ? nullptr : FindIn(*top);
 }
 
 void ShowInStatusBar(wxWindow* window, const std::string& text) {
-  auto* frame = wxDynamicCast(window, wxFrame);
-  wxStatusBar* bar = frame == nullptr ? nullptr : frame->GetStatusBar();
-  if (auto* line = dynamic_cast<StatusLine*>(bar)) {
+  if (auto* line = FindStatusLine(window)) {
     line->ShowText(text);
-  } else if (bar != nullptr) {
-    bar->SetStatusText(wxString::FromUTF8(text));
   }
 }
 

@@ -1,32 +1,44 @@
 #pragma once
 
-#include <wx/statusbr.h>
+#include <wx/window.h>
 
 #include <string>
 
 namespace tarnel::gui {
 
-// A one-field status bar whose text wraps to its width: the bar grows by the lines the
-// text needs and shrinks again, so that no sentence is cut.
-class StatusLine : public wxStatusBar {
+// The line of text along the bottom of the window, whose words wrap to its width: it grows
+// by the lines the text needs and shrinks again, so that no sentence is cut. It is a row of
+// its parent's sizer rather than the frame's status bar, so that its height is the sizer's
+// to keep whatever the window manager does with the frame.
+class StatusLine : public wxWindow {
  public:
   explicit StatusLine(wxWindow* parent);
 
   void ShowText(const std::string& text);
+  // A menu item's help stands in for the text while the item is highlighted.
+  void ShowHelp(const wxString& help);
+  void EndHelp();
 
- protected:
-  // The lines from the top, each whole.
-  void DrawFieldText(wxDC& dc, const wxRect& rect, int field, int textHeight) override;
+  // The text shown, one line per row as it is drawn.
+  wxString GetShownText() const { return Wrapped; }
+  // The text shown, its rows joined again by spaces.
+  std::string GetText() const;
 
  private:
   void Rewrap();
+  void OnPaint(wxPaintEvent& event);
+  const wxString& Shown() const { return Help.empty() ? Text : Help; }
 
   wxString Text;
-  int Height = 0;
+  wxString Help;
+  wxString Wrapped;
+  int WrappedWidth = -1;
 };
 
-// Shows the text in the status bar of the frame `window` is: wrapped in a StatusLine, as
-// one line in any other bar. Nothing without a status bar.
+// The status line of the window's frame, or null where it has none.
+StatusLine* FindStatusLine(wxWindow* window);
+
+// Shows the text in the status line of the frame `window` is in; nothing without one.
 void ShowInStatusBar(wxWindow* window, const std::string& text);
 
 }  // namespace tarnel::gui

@@ -13,8 +13,8 @@ namespace tarnel::model {
 
 enum MoveType { MOVE, CAPTURE, CASTLING_KING, CASTLING_QUEEN, ENPASSANT, UNKNOWN };
 
-// The rule questions that need the whole position. It reads the board and state of its
-// game and never changes them; nothing is cached between calls.
+// Rule questions asked square by square, for explaining why a move is refused. It reads the
+// board and state it is given and never changes them; nothing is cached between calls.
 class Algorithm {
  public:
   Algorithm(Board<PPiece>* board, FenState* state);

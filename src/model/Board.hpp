@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "base/log.hpp"
 #include "model/Coord.hpp"
 #include "model/pieces/Piece.hpp"
-#include "base/log.hpp"
 
 namespace tarnel::model {
 
@@ -22,7 +22,8 @@ struct Square {
 inline char ContentLetter(const PPiece& piece) { return piece->GetName(); }
 
 // The fixed 8x8 grid, indexed [i][j]: row 0 is rank 8, column 0 is file a. It applies no
-// chess rule; the game composes captures, castling and en passant from move and clear.
+// chess rule: the rules live in the bitboard position; a grid of pieces serves FEN texts
+// and the explanations of refused moves.
 template <typename T>
 class Board {
  public:

@@ -1,17 +1,12 @@
-// GCC 12 under the sanitizers warns of a maybe-uninitialized std::function deep inside
-// <regex>; the warning is about the library's code, not ours.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-
 #include "model/Fen.hpp"
 
 #include <algorithm>
-#include <regex>
 #include <string_view>
 #include <utility>
 
 #include "base/log.hpp"
+#include "model/Castling.hpp"
+#include "model/FenWriter.hpp"
 #include "model/PositionCheck.hpp"
 #include "model/pieces/Bishop.hpp"
 #include "model/pieces/King.hpp"
@@ -42,32 +37,15 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
   }
 }
 
-// Runs of one castling letter match the pattern exactly when a single letter does;
-// squeezing them keeps the backtracking matcher shallow on long fields.
-std::string SqueezeCastlingLetters(const std::string& field) {
-  std::string squeezed;
-  squeezed.reserve(std::min<std::size_t>(field.size(), 8));
-  for (char c : field) {
-    const bool letter = c == 'K' || c == 'Q' || c == 'k' || c == 'q';
-    if (!(letter && !squeezed.empty() && squeezed.back() == c)) {
-      squeezed += c;
-    }
-  }
-  return squeezed;
-}
-
-bool IsCastlingField(const std::string& field) {
-  static const std::regex pattern("([K]*[Q]*[k]*[q]*)|[\\-]", std::regex::ECMAScript);
-  return std::regex_match(SqueezeCastlingLetters(field), pattern);
-}
-
 }  // namespace
 
 bool FenState::operator==(const FenState& other) const {
   return WhiteKingCastling == other.WhiteKingCastling &&
          WhiteQueenCastling == other.WhiteQueenCastling &&
          BlackKingCastling == other.BlackKingCastling &&
-         BlackQueenCastling == other.BlackQueenCastling && EnPassant == other.EnPassant &&
+         BlackQueenCastling == other.BlackQueenCastling && WhiteKingRook == other.WhiteKingRook &&
+         WhiteQueenRook == other.WhiteQueenRook && BlackKingRook == other.BlackKingRook &&
+         BlackQueenRook == other.BlackQueenRook && EnPassant == other.EnPassant &&
          HalfMove == other.HalfMove && FullMove == other.FullMove &&
          ActiveColor == other.ActiveColor;
 }
@@ -81,48 +59,18 @@ Fen::Fen(std::string fen) : FEN(std::move(fen)), Fields(SplitAt(FEN, ' ')), IsVa
   }
 }
 
-Fen::Fen(Board<PPiece>* board, FenState state) : State(std::move(state)) {
-  FEN.reserve(96);
+Fen::Fen(Board<PPiece>* board, FenState state, CastlingLetters letters) : State(std::move(state)) {
+  std::uint64_t occupied = 0;
   for (short i = 0; i < 8; ++i) {
-    int empty = 0;
     for (short j = 0; j < 8; ++j) {
-      const Coord square(i, j);
-      const bool occupied = !board->isEmpty(square);
-      if (!occupied) {
-        ++empty;
-      }
-      if (empty > 0 && (occupied || j == 7)) {
-        FEN += static_cast<char>('0' + empty);
-        empty = 0;
-      }
-      if (occupied) {
-        FEN += (*board)[square]->GetName();
+      if (!board->isEmpty(Coord(i, j))) {
+        occupied |= std::uint64_t{1} << (i * 8 + j);
       }
     }
-    if (i != 7) {
-      FEN += '/';
-    }
   }
-  FEN += State.ActiveColor == WHITE ? " w " : " b ";
-  if (State.WhiteKingCastling) FEN += 'K';
-  if (State.WhiteQueenCastling) FEN += 'Q';
-  if (State.BlackKingCastling) FEN += 'k';
-  if (State.BlackQueenCastling) FEN += 'q';
-  if (!(State.WhiteKingCastling || State.WhiteQueenCastling || State.BlackKingCastling ||
-        State.BlackQueenCastling)) {
-    FEN += '-';
-  }
-  FEN += ' ';
-  if (State.EnPassant) {
-    FEN += State.EnPassant->GetX();
-    FEN += State.EnPassant->GetY();
-  } else {
-    FEN += '-';
-  }
-  FEN += ' ';
-  FEN += std::to_string(State.HalfMove);
-  FEN += ' ';
-  FEN += std::to_string(State.FullMove);
+  FEN = WriteFen(
+      occupied, [board](short i, short j) { return (*board)[Coord(i, j)]->GetName(); }, State,
+      letters);
 }
 
 void Fen::Fail(FEN_ERROR error) {
@@ -202,10 +150,11 @@ void Fen::InitFenState() {
   }
   FenState state;
   state.ActiveColor = ContainsOnly(Fields[1], "w") ? WHITE : BLACK;
-  state.WhiteKingCastling = CountChar(Fields[2], 'K') > 0;
-  state.WhiteQueenCastling = CountChar(Fields[2], 'Q') > 0;
-  state.BlackKingCastling = CountChar(Fields[2], 'k') > 0;
-  state.BlackQueenCastling = CountChar(Fields[2], 'q') > 0;
+  const std::string& board = Fields[0];
+  const std::string_view lastRow = std::string_view(board).substr(board.rfind('/') + 1);
+  const std::string_view firstRow = std::string_view(board).substr(0, board.find('/'));
+  ReadCastlingField(Fields[2], BackRankOfRow(lastRow, 'K', 'R'), BackRankOfRow(firstRow, 'k', 'r'),
+                    state);
   if (!ContainsOnly(Fields[3], "-")) {
     state.EnPassant = Coord(Fields[3]);
   }

@@ -17,6 +17,12 @@ struct FenState {
   bool WhiteQueenCastling = false;
   bool BlackKingCastling = false;
   bool BlackQueenCastling = false;
+  // The file of the rook each right castles with: h and a, unless a Chess960 text names
+  // others.
+  short WhiteKingRook = 7;
+  short WhiteQueenRook = 0;
+  short BlackKingRook = 7;
+  short BlackQueenRook = 0;
   boost::optional<Coord> EnPassant;  // the square a pawn skipped with its double step
   short HalfMove = 0;
   short FullMove = 0;
@@ -25,6 +31,10 @@ struct FenState {
   bool operator==(const FenState& other) const;
   bool operator!=(const FenState& other) const { return !(*this == other); }
 };
+
+// How castling rights are written: X-FEN keeps "KQkq" for the outermost rooks and names an
+// inner rook by its file; Shredder-FEN names every rook by its file ("HAha").
+enum class CastlingLetters { XFen, Shredder };
 
 enum FEN_ERROR {
   INVALID_FIELD_NUMBER,
@@ -44,7 +54,7 @@ class Fen {
  public:
   // Never throws: a bad text gives IsValid false and the code of the last failing check.
   explicit Fen(std::string fen);
-  Fen(Board<PPiece>* board, FenState state);
+  Fen(Board<PPiece>* board, FenState state, CastlingLetters letters = CastlingLetters::XFen);
 
   // Replaces the whole content of the board by the pieces of a valid text.
   void BuildBoard(Board<PPiece>* board) const;

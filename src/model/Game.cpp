@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "base/Contract.hpp"
@@ -14,260 +15,252 @@ namespace tarnel::model {
 
 namespace {
 
-constexpr short kCounterLimit = 32767;
-
 char PieceLetter(char lower, COLOR c) {
   const unsigned char letter = static_cast<unsigned char>(lower);
   return static_cast<char>(c == WHITE ? std::toupper(letter) : std::tolower(letter));
 }
 
-// The squares to try from a square: the piece's rays, and castling for a king.
-vCoord Candidates(const Piece& piece, Coord square, bool withCastling) {
-  vCoord targets;
-  targets.reserve(28);
-  for (const vCoord& ray : piece.GetLegalMoves(square)) {
-    targets.insert(targets.end(), ray.begin(), ray.end());
-  }
-  if (withCastling && piece.IsA('k')) {
-    for (int j : {square.j - 2, square.j + 2}) {
-      if (j >= 0 && j <= 7) {
-        targets.push_back(Coord(square.i, static_cast<short>(j)));
-      }
-    }
-  }
-  return targets;
+int SquareOf(Coord c) { return c.i * 8 + c.j; }
+Coord CoordOf(int square) {
+  return Coord(static_cast<short>(RowOf(square)), static_cast<short>(FileOf(square)));
 }
 
-// The square of the pawn an en passant capture onto dst takes.
-Coord EnPassantVictim(Coord dst, COLOR mover) {
-  return Coord(static_cast<short>(mover == WHITE ? dst.i + 1 : dst.i - 1), dst.j);
+char PromotionLetter(Kind kind) {
+  switch (kind) {
+    case QUEEN:
+      return 'q';
+    case ROOK:
+      return 'r';
+    case BISHOP:
+      return 'b';
+    case KNIGHT:
+      return 'n';
+    default:
+      return 0;
+  }
 }
 
-// The squares a move of the given kind changes, saved to be put back after a trial.
-class SquareMemo {
- public:
-  SquareMemo(Board<PPiece>& board, MoveType type, Coord src, Coord dst, COLOR mover) : BRD(board) {
-    Keep(src);
-    Keep(dst);
-    if (type == CASTLING_KING || type == CASTLING_QUEEN) {
-      const bool kingSide = type == CASTLING_KING;
-      Keep(Coord(src.i, kingSide ? 7 : 0));
-      Keep(Coord(src.i, static_cast<short>(kingSide ? dst.j - 1 : dst.j + 1)));
-    } else if (type == ENPASSANT) {
-      Keep(EnPassantVictim(dst, mover));
+Kind PromotionKind(char lower) {
+  switch (lower) {
+    case 'r':
+      return ROOK;
+    case 'b':
+      return BISHOP;
+    case 'n':
+      return KNIGHT;
+    default:
+      return QUEEN;
+  }
+}
+
+// King on the e-file and rook in its corner: the castling of the usual game.
+bool IsUsualCastling(const PositionMove& move) {
+  return move.Castling && FileOf(move.From) == 4 && (FileOf(move.To) == 0 || FileOf(move.To) == 7);
+}
+
+ChessMove ToChessMove(const PositionMove& move) {
+  const int to = IsUsualCastling(move) ? Position::CastlingKingTarget(move) : move.To;
+  return {CoordOf(move.From), CoordOf(to), PromotionLetter(move.Promotion)};
+}
+
+// The square a castling move may also be given by: the rook's in the usual game, the king's
+// target in Chess960 when no king's step reaches it; -1 when there is none.
+int OtherCastlingSquare(const PositionMove& move) {
+  if (IsUsualCastling(move)) {
+    return move.To;
+  }
+  const int target = Position::CastlingKingTarget(move);
+  return std::abs(FileOf(target) - FileOf(move.From)) >= 2 ? target : -1;
+}
+
+// One shared piece of each FEN letter: pieces hold no state beyond their letter.
+const PPiece& SharedPiece(char letter) {
+  static const std::array<PPiece, 128> pieces = [] {
+    std::array<PPiece, 128> made;
+    for (char c : std::string("KQRBNPkqrbnp")) {
+      made[static_cast<unsigned char>(c)] = Fen::CreatePiece(c);
     }
-  }
-
-  void Restore() {
-    for (std::size_t k = 0; k < Count; ++k) {
-      if (Empty[k]) {
-        BRD.clear(Squares[k]);
-      } else {
-        BRD.set(Squares[k], Contents[k]);
-      }
-    }
-  }
-
- private:
-  void Keep(Coord c) {
-    Squares[Count] = c;
-    Empty[Count] = BRD.isEmpty(c);
-    Contents[Count] = BRD[c];
-    ++Count;
-  }
-
-  Board<PPiece>& BRD;
-  std::array<Coord, 4> Squares;
-  std::array<bool, 4> Empty{};
-  std::array<PPiece, 4> Contents;
-  std::size_t Count = 0;
-};
+    return made;
+  }();
+  return pieces[static_cast<unsigned char>(letter) & 127];
+}
 
 }  // namespace
 
-Game::Game(std::string fen) : H(fen), A(&BRD, &State) {
-  const Fen start(std::move(fen));
-  start.BuildBoard(&BRD);
-  State = start.GetState();
+Game::Game(std::string fen) : H(fen) {
+  Pos = Position::Rebuilt(Fen(std::move(fen)), Pos);
   H.Current().EnPassantCounts = IsEnPassantUsable();
+}
+
+const MoveList& Game::Moves() {
+  if (!LegalListed) {
+    Legal.Clear();
+    Pos.LegalMoves(Legal);
+    LegalListed = true;
+  }
+  return Legal;
+}
+
+void Game::Rebuilt() {
+  LegalListed = false;
+  OntoTarget = -1;
+}
+
+// Moves of pieces other than kings are looked for among those onto their square alone.
+const MoveList& Game::MovesLike(int from, int to) {
+  const Kind kind = Pos.KindAt(from);
+  if (kind == KING || kind == NO_KIND) {
+    return Moves();
+  }
+  return MovesOnto(to, kind);
+}
+
+// Reading a move, playing it and writing its SAN ask the same question in turn.
+const MoveList& Game::MovesOnto(int target, Kind kind) {
+  if (target != OntoTarget || kind != OntoKind) {
+    Onto.Clear();
+    Pos.LegalMovesOnto(target, kind, Onto);
+    OntoTarget = target;
+    OntoKind = kind;
+  }
+  return Onto;
+}
+
+const PositionMove* Game::Find(Coord src, Coord dst, bool alternatives) {
+  const int from = SquareOf(src);
+  const int to = SquareOf(dst);
+  for (const PositionMove& move : MovesLike(from, to)) {
+    if (move.From != from) {
+      continue;
+    }
+    if (!move.Castling) {
+      if (move.To == to) {
+        return &move;
+      }
+    } else if (ToChessMove(move).To == dst || (alternatives && OtherCastlingSquare(move) == to)) {
+      return &move;
+    }
+  }
+  return nullptr;
 }
 
 bool Game::Move(Coord src, Coord dst) {
   TN_ASSERT_MSG(src != dst, "Cannot move a piece where src==dst");
-  if (!IsLegal(src, dst)) {
+  const PositionMove* found = Find(src, dst, true);
+  if (found == nullptr) {
     return false;
   }
-  const ChessMove move{src, dst, 0};
-  Record(Classify(src, dst), move, notation::SanBeforeCheck(*this, move));
+  PositionMove chosen = *found;
+  chosen.Promotion = NO_KIND;
+  const ChessMove move = ToChessMove(chosen);
+  Record(chosen, move, notation::SanBeforeCheck(*this, move));
   return true;
 }
 
 bool Game::Play(const ChessMove& move) {
-  if (move.From == move.To || !IsLegal(move.From, move.To)) {
+  const PositionMove* found = move.From == move.To ? nullptr : Find(move.From, move.To, true);
+  if (found == nullptr) {
     return false;
   }
-  const bool promotes = IsPromotion(move.From, move.To);
+  const bool promotes = found->Promotion != NO_KIND;
   if (promotes != (move.Promotion != 0) || (promotes && !IsPromotionLetter(move.Promotion))) {
     return false;
   }
-  ChessMove played = move;
-  played.Promotion = static_cast<char>(std::tolower(static_cast<unsigned char>(move.Promotion)));
-  Record(Classify(move.From, move.To), played, notation::SanBeforeCheck(*this, played));
+  PositionMove chosen = *found;
+  if (promotes) {
+    chosen.Promotion =
+        PromotionKind(static_cast<char>(std::tolower(static_cast<unsigned char>(move.Promotion))));
+  }
+  const ChessMove played = ToChessMove(chosen);
+  Record(chosen, played, notation::SanBeforeCheck(*this, played));
   return true;
 }
 
-bool Game::CanMove(Coord src, Coord dst) { return src != dst && IsLegal(src, dst); }
+bool Game::IsPromotion(Coord src, Coord dst) const {
+  return Pos.KindAt(SquareOf(src)) == PAWN && (dst.i == 0 || dst.i == 7);
+}
+
+bool Game::CanMove(Coord src, Coord dst) { return src != dst && Find(src, dst, false) != nullptr; }
+
+bool Game::IsCastling(const ChessMove& move) {
+  if (Pos.KindAt(SquareOf(move.From)) != KING || move.From == move.To) {
+    return false;
+  }
+  const PositionMove* found = Find(move.From, move.To, false);
+  return found != nullptr && found->Castling;
+}
 
 std::vector<ChessMove> Game::LegalMoves() {
   std::vector<ChessMove> moves;
-  moves.reserve(48);
-  for (Coord square : A.GetPiecesOfColor(State.ActiveColor)) {
-    for (Coord target : Candidates(*BRD[square], square, true)) {
-      if (!IsLegal(square, target)) {
-        continue;
-      }
-      if (!IsPromotion(square, target)) {
-        moves.push_back({square, target, 0});
-        continue;
-      }
-      for (char piece : kPromotionLetters) {
-        moves.push_back({square, target, piece});
-      }
+  moves.reserve(Moves().size());
+  for (const PositionMove& move : Moves()) {
+    moves.push_back(ToChessMove(move));
+  }
+  std::stable_sort(moves.begin(), moves.end(), [](const ChessMove& a, const ChessMove& b) {
+    return SquareOf(a.From) < SquareOf(b.From);
+  });
+  return moves;
+}
+
+std::vector<ChessMove> Game::LegalMovesOf(char letter, Coord to) {
+  std::vector<ChessMove> moves;
+  moves.reserve(2);
+  const int target = SquareOf(to);
+  const bool king = letter == 'K' || letter == 'k';
+  for (const PositionMove& move :
+       king ? Moves() : MovesOnto(target, Position::KindOfLetter(letter))) {
+    const bool reaches = move.Castling ? ToChessMove(move).To == to : move.To == target;
+    if (reaches && Pos.LetterAt(move.From) == letter) {
+      moves.push_back(ToChessMove(move));
     }
   }
   return moves;
 }
 
-std::vector<Coord> Game::LegalDestinations(Coord from) {
-  std::vector<Coord> squares;
-  if (BRD.isEmpty(from) || BRD[from]->GetColor() != State.ActiveColor) {
-    return squares;
-  }
-  for (Coord target : Candidates(*BRD[from], from, true)) {
-    if (IsLegal(from, target)) {
-      squares.push_back(target);
+boost::optional<ChessMove> Game::CastlingMove(bool kingSide) {
+  for (const PositionMove& move : Moves()) {
+    if (move.Castling && (move.To > move.From) == kingSide) {
+      return ToChessMove(move);
     }
   }
+  return boost::none;
+}
+
+// The piece's own squares first, in the order of its rays, then its castling moves.
+std::vector<Coord> Game::LegalDestinations(Coord from) {
+  std::vector<Coord> squares;
+  const char letter = Pos.LetterAt(SquareOf(from));
+  if (letter == 0 ||
+      (std::isupper(static_cast<unsigned char>(letter)) ? WHITE : BLACK) != Pos.SideToMove()) {
+    return squares;
+  }
+  for (const vCoord& ray : SharedPiece(letter)->GetLegalMoves(from)) {
+    for (Coord target : ray) {
+      if (CanMove(from, target)) {
+        squares.push_back(target);
+      }
+    }
+  }
+  std::vector<Coord> castling;
+  for (const PositionMove& move : Moves()) {
+    const Coord target = ToChessMove(move).To;
+    if (move.Castling && move.From == SquareOf(from) &&
+        std::find(squares.begin(), squares.end(), target) == squares.end()) {
+      castling.push_back(target);
+    }
+  }
+  std::sort(castling.begin(), castling.end(),
+            [](Coord a, Coord b) { return SquareOf(a) < SquareOf(b); });
+  squares.insert(squares.end(), castling.begin(), castling.end());
   return squares;
 }
 
-MoveType Game::Classify(Coord src, Coord dst) const {
-  if (BRD.isEmpty(src) || BRD[src]->GetColor() != State.ActiveColor) {
-    return UNKNOWN;
-  }
-  const MoveType type = A.GetMoveType(src, dst);
-  if (type != ENPASSANT) {
-    return type;
-  }
-  // A position text may name a square no pawn of the other side has just skipped.
-  const Coord victim = EnPassantVictim(dst, State.ActiveColor);
-  const bool takesAPawn =
-      !BRD.isEmpty(victim) && BRD[victim]->IsA('p') && BRD[victim]->GetColor() != State.ActiveColor;
-  return takesAPawn && BRD.isEmpty(dst) ? ENPASSANT : UNKNOWN;
-}
-
-// Plays the move on the board alone, looks at the mover's king and puts the squares back.
-bool Game::LeavesKingSafe(MoveType type, Coord src, Coord dst) {
-  const COLOR mover = State.ActiveColor;
-  SquareMemo memo(BRD, type, src, dst, mover);
-  Apply(type, src, dst);
-  const bool safe = !A.IsCheck(mover);
-  memo.Restore();
-  return safe;
-}
-
-bool Game::IsLegal(Coord src, Coord dst) {
-  const MoveType type = Classify(src, dst);
-  return type != UNKNOWN && LeavesKingSafe(type, src, dst);
-}
-
-bool Game::IsPromotion(Coord src, Coord dst) const {
-  return !BRD.isEmpty(src) && BRD[src]->IsA('p') && (dst.i == 0 || dst.i == 7);
-}
-
-void Game::Record(MoveType type, const ChessMove& move, std::string san) {
-  UpdateCounters(type, move.From);
-  Apply(type, move.From, move.To);
-  TN_ASSERT_MSG(!BRD.isEmpty(move.To),
-                "Something strange append: You move a "
-                "piece but the final square is empty.");
-  if (move.Promotion != 0) {
-    BRD[move.To] = Fen::CreatePiece(PieceLetter(move.Promotion, State.ActiveColor));
-  }
-  UpdateActiveColor();
-  UpdateEnPassant(move.From, move.To);
-  UpdateCastling(move.From, move.To, BRD[move.To]);
-  H.New(&BRD, &State);
+void Game::Record(const PositionMove& chosen, const ChessMove& move, std::string san) {
+  Pos.Play(chosen);
+  Rebuilt();
+  H.New(Pos);
   H.Current().Move = move;
   MarkPosition(std::move(san));
-}
-
-// The clock counts half-moves since the last capture or pawn move; the move number rises
-// after Black's move.
-void Game::UpdateCounters(MoveType type, Coord src) {
-  const bool irreversible = BRD[src]->IsA('p') || type == CAPTURE || type == ENPASSANT;
-  if (irreversible) {
-    State.HalfMove = 0;
-  } else if (State.HalfMove < kCounterLimit) {
-    ++State.HalfMove;
-  }
-  if (State.ActiveColor == BLACK && State.FullMove < kCounterLimit) {
-    ++State.FullMove;
-  }
-}
-
-// Changes the board for a move of the given kind; false for a move the rules refuse.
-bool Game::Apply(MoveType type, Coord src, Coord dst) {
-  switch (type) {
-    case MOVE:
-    case CAPTURE:
-      BRD.move(src, dst);
-      return true;
-    case CASTLING_KING:
-      BRD.move(src, dst);
-      BRD.move(Coord(src.i, 7), Coord(dst.i, dst.j - 1));
-      return true;
-    case CASTLING_QUEEN:
-      BRD.move(src, dst);
-      BRD.move(Coord(src.i, 0), Coord(dst.i, dst.j + 1));
-      return true;
-    case ENPASSANT:
-      BRD.clear(EnPassantVictim(dst, State.ActiveColor));
-      BRD.move(src, dst);
-      return true;
-    case UNKNOWN:
-      break;
-  }
-  return false;
-}
-
-void Game::UpdateActiveColor() { State.ActiveColor = Opposite(State.ActiveColor); }
-
-// Set after every double step, whether or not a pawn could take it.
-void Game::UpdateEnPassant(Coord src, Coord dst) {
-  State.EnPassant = boost::none;
-  const PPiece& piece = BRD[dst];
-  if (std::abs(src.i - dst.i) == 2 && piece->IsA('p')) {
-    State.EnPassant = Coord(piece->GetColor() == WHITE ? dst.i + 1 : dst.i - 1, dst.j);
-  }
-}
-
-// A king move ends both rights of its side; a move from or onto a corner ends that corner's
-// right, since its rook has either left or been taken.
-void Game::UpdateCastling(Coord src, Coord dst, const PPiece& piece) {
-  if (piece->GetName() == 'K') {
-    State.WhiteKingCastling = false;
-    State.WhiteQueenCastling = false;
-  } else if (piece->GetName() == 'k') {
-    State.BlackKingCastling = false;
-    State.BlackQueenCastling = false;
-  }
-  for (Coord corner : {src, dst}) {
-    if (corner == Coord(0, 0)) State.BlackQueenCastling = false;
-    if (corner == Coord(7, 0)) State.WhiteQueenCastling = false;
-    if (corner == Coord(0, 7)) State.BlackKingCastling = false;
-    if (corner == Coord(7, 7)) State.WhiteKingCastling = false;
-  }
 }
 
 // A move's SAN without its check sign gets the sign of the position it led to.
@@ -285,81 +278,55 @@ std::string Game::CheckSuffix() {
 }
 
 bool Game::IsEnPassantUsable() {
-  if (!State.EnPassant) {
+  const int target = Pos.EnPassantSquare();
+  if (target < 0) {
     return false;
   }
-  const Coord target = *State.EnPassant;
-  const int row = State.ActiveColor == WHITE ? target.i + 1 : target.i - 1;
-  if (row < 0 || row > 7) {
-    return false;
-  }
-  for (int j : {target.j - 1, target.j + 1}) {
-    if (j >= 0 && j <= 7 &&
-        IsLegal(Coord(static_cast<short>(row), static_cast<short>(j)), target)) {
-      return true;
-    }
-  }
-  return false;
+  Onto.Clear();
+  Pos.LegalMovesOnto(target, PAWN, Onto);
+  return std::any_of(Onto.begin(), Onto.end(),
+                     [&](const PositionMove& move) { return FileOf(move.From) != FileOf(target); });
 }
 
 boost::optional<PPiece> Game::GetPiece(Coord c) const {
-  if (BRD.isEmpty(c)) {
+  const char letter = Pos.LetterAt(SquareOf(c));
+  if (letter == 0) {
     return boost::none;
   }
-  return BRD[c];
+  return SharedPiece(letter);
 }
 
 std::vector<Coord> Game::SquaresOf(char letter) const {
   std::vector<Coord> squares;
-  for (short i = 0; i < 8; ++i) {
-    for (short j = 0; j < 8; ++j) {
-      const Coord square(i, j);
-      if (!BRD.isEmpty(square) && BRD[square]->GetName() == letter) {
-        squares.push_back(square);
-      }
+  for (Bitboard on = Pos.Occupied(); on != 0;) {
+    const int square = PopLowest(on);
+    if (Pos.LetterAt(square) == letter) {
+      squares.push_back(CoordOf(square));
     }
   }
   return squares;
 }
 
-bool Game::IsEmpty(Coord c) const { return BRD.isEmpty(c); }
+bool Game::IsEmpty(Coord c) const { return Pos.LetterAt(SquareOf(c)) == 0; }
 
-bool Game::IsCheck() const { return A.IsCheck(State.ActiveColor); }
+bool Game::IsCheck() const { return Pos.InCheck(Pos.SideToMove()); }
 
-bool Game::IsCheckMate(COLOR c) { return A.IsCheck(c) && !HasLegalMove(c); }
+bool Game::IsCheckMate(COLOR c) { return Pos.InCheck(c) && !HasLegalMove(c); }
 
-bool Game::IsStaleMate(COLOR c) { return !A.IsCheck(c) && !HasLegalMove(c); }
+bool Game::IsStaleMate(COLOR c) { return !Pos.InCheck(c) && !HasLegalMove(c); }
 
-// For the side not to move, the en passant square is the other side's and is left out.
 bool Game::HasLegalMove(COLOR c) {
-  const FenState saved = State;
-  if (c != State.ActiveColor) {
-    State.ActiveColor = c;
-    State.EnPassant = boost::none;
-  }
-  const bool found = HasLegalMove();
-  State = saved;
-  return found;
+  return c == Pos.SideToMove() ? HasLegalMove() : Pos.WithSideToMove(c).HasLegalMove();
 }
 
-// Castling needs no trial: a side that may castle may also step its king to the square it
-// would cross.
-bool Game::HasLegalMove() {
-  for (Coord square : A.GetPiecesOfColor(State.ActiveColor)) {
-    for (Coord target : Candidates(*BRD[square], square, false)) {
-      if (IsLegal(square, target)) {
-        return true;
-      }
-    }
-  }
-  return false;
-}
+bool Game::HasLegalMove() { return Moves().size() > 0; }
 
 // Only the positions since the last capture or pawn move can repeat the current one.
 bool Game::IsDrawByThreefold() {
   const GameState* node = &H.Current();
+  const short halfMoves = Pos.State().HalfMove;
   int occurrences = 1;
-  for (int back = 0; back < State.HalfMove && node->ParentState != nullptr; ++back) {
+  for (int back = 0; back < halfMoves && node->ParentState != nullptr; ++back) {
     node = node->ParentState;
     if (IsSamePosition(*node, H.Current()) && ++occurrences == 3) {
       return true;
@@ -371,36 +338,23 @@ bool Game::IsDrawByThreefold() {
 // King against king, a king and one minor piece against a king, or only bishops besides the
 // kings, all on squares of one colour: no sequence of moves can mate.
 bool Game::IsInsufficientMaterial() const {
-  int minors = 0;
-  int knights = 0;
-  bool lightBishop = false;
-  bool darkBishop = false;
-  for (COLOR c : {WHITE, BLACK}) {
-    for (Coord square : A.GetPiecesOfColor(c)) {
-      const PPiece& piece = BRD[square];
-      if (piece->IsA('k')) {
-        continue;
-      }
-      if (!piece->IsA('b') && !piece->IsA('n')) {
-        return false;
-      }
-      ++minors;
-      if (piece->IsA('n')) {
-        ++knights;
-      } else if ((square.i + square.j) % 2 == 0) {
-        lightBishop = true;
-      } else {
-        darkBishop = true;
-      }
-    }
+  if (Pos.PiecesOf(PAWN) | Pos.PiecesOf(ROOK) | Pos.PiecesOf(QUEEN)) {
+    return false;
   }
-  return minors <= 1 || (knights == 0 && !(lightBishop && darkBishop));
+  const Bitboard bishops = Pos.PiecesOf(BISHOP);
+  const Bitboard knights = Pos.PiecesOf(KNIGHT);
+  if (CountBits(bishops | knights) <= 1) {
+    return true;
+  }
+  // a8 is a light square: on the grid, light squares have an even i + j.
+  constexpr Bitboard kLightSquares = 0xAA55AA55AA55AA55ull;
+  return knights == 0 && ((bishops & kLightSquares) == 0 || (bishops & ~kLightSquares) == 0);
 }
 
 GameResult Game::Result() {
   if (!HasLegalMove()) {
     if (IsCheck()) {
-      return {State.ActiveColor == WHITE ? "0-1" : "1-0", CHECKMATE};
+      return {Pos.SideToMove() == WHITE ? "0-1" : "1-0", CHECKMATE};
     }
     return {"1/2-1/2", STALEMATE};
   }
@@ -410,7 +364,7 @@ GameResult Game::Result() {
   if (IsDrawByThreefold()) {
     return {"1/2-1/2", THREEFOLD_REPETITION};
   }
-  if (State.HalfMove >= 100) {
+  if (Pos.State().HalfMove >= 100) {
     return {"1/2-1/2", FIFTY_MOVE_RULE};
   }
   return {};
@@ -419,11 +373,11 @@ GameResult Game::Result() {
 // The waiting move's node takes the promotion: its SAN is written again from the position
 // before it, and its check sign from the position after it.
 void Game::Promote(char name) {
-  const boost::optional<Coord> pawn = A.GetNextPromotingPawn();
+  const boost::optional<Coord> pawn = GetNextPromotingPawn();
   if (!pawn) {
     return;
   }
-  const COLOR color = BRD[*pawn]->GetColor();
+  const COLOR color = Pos.LetterAt(SquareOf(*pawn)) == 'P' ? WHITE : BLACK;
   const char letter = IsPromotionLetter(name)
                           ? static_cast<char>(std::tolower(static_cast<unsigned char>(name)))
                           : 'q';
@@ -433,36 +387,71 @@ void Game::Promote(char name) {
   if (node.Move && node.Move->To == *pawn && node.Move->Promotion == 0) {
     node.Move->Promotion = letter;
     const ChessMove move = *node.Move;
-    H.Previous(&BRD, &State);
+    H.Previous(&Pos);
+    Rebuilt();
     san = notation::SanBeforeCheck(*this, move);
-    H.ToNode(&node, &BRD, &State);
+    H.ToNode(&node, &Pos);
   }
-  BRD[*pawn] = Fen::CreatePiece(PieceLetter(letter, color));
-  H.Rewrite(&BRD, &State);
+  Pos.Put(SquareOf(*pawn), PieceLetter(letter, color));
+  Rebuilt();
+  H.Rewrite(Pos);
   MarkPosition(std::move(san));
 }
 
-boost::optional<Coord> Game::GetNextPromotingPawn() const { return A.GetNextPromotingPawn(); }
+// A black pawn on rank 1 or a white pawn on rank 8, lowest file first.
+boost::optional<Coord> Game::GetNextPromotingPawn() const {
+  for (short j = 0; j < 8; ++j) {
+    if (Pos.LetterAt(SquareAt(7, j)) == 'p') {
+      return Coord(7, j);
+    }
+    if (Pos.LetterAt(SquareAt(0, j)) == 'P') {
+      return Coord(0, j);
+    }
+  }
+  return boost::none;
+}
 
-void Game::Next() { H.Next(&BRD, &State); }
+void Game::Next() {
+  H.Next(&Pos);
+  Rebuilt();
+}
 
-void Game::Previous() { H.Previous(&BRD, &State); }
+void Game::Previous() {
+  H.Previous(&Pos);
+  Rebuilt();
+}
 
-bool Game::ToParent() { return H.Previous(&BRD, &State); }
+bool Game::ToParent() {
+  Rebuilt();
+  return H.Previous(&Pos);
+}
 
-bool Game::ToChild(std::size_t k) { return H.ToChild(k, &BRD, &State); }
+bool Game::ToChild(std::size_t k) {
+  Rebuilt();
+  return H.ToChild(k, &Pos);
+}
 
-bool Game::ToNode(const GameState& node) { return H.ToNode(&node, &BRD, &State); }
+bool Game::ToNode(const GameState& node) {
+  Rebuilt();
+  return H.ToNode(&node, &Pos);
+}
 
-void Game::ToStart() { H.ToNode(&H.Root(), &BRD, &State); }
+void Game::ToStart() {
+  Rebuilt();
+  H.ToNode(&H.Root(), &Pos);
+}
 
 void Game::ToLineEnd() {
   while (H.Next()) {
   }
-  H.ToNode(&H.Current(), &BRD, &State);
+  Rebuilt();
+  H.ToNode(&H.Current(), &Pos);
 }
 
-void Game::TakeBack() { H.Erase(&BRD, &State); }
+void Game::TakeBack() {
+  Rebuilt();
+  H.Erase(&Pos);
+}
 
 const GameState& Game::Current() const { return H.Current(); }
 
@@ -510,12 +499,13 @@ bool Game::DeleteVariation() {
   if (start == nullptr) {
     return false;
   }
-  H.ToNode(start, &BRD, &State);
-  H.Erase(&BRD, &State);
+  Rebuilt();
+  H.ToNode(start, &Pos);
+  H.Erase(&Pos);
   return true;
 }
 
-FenState Game::GetState() const { return State; }
+FenState Game::GetState() const { return Pos.State(); }
 
 std::string Game::GetFen() const { return H.GetFen(); }
 

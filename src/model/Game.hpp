@@ -5,21 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "model/Algorithm.hpp"
-#include "model/Board.hpp"
 #include "model/ChessMove.hpp"
 #include "model/Coord.hpp"
 #include "model/Fen.hpp"
 #include "model/GameResult.hpp"
 #include "model/History.hpp"
 #include "model/pieces/Piece.hpp"
+#include "model/position/Position.hpp"
 
 namespace tarnel::model {
 
 // The current position and the only place where it changes. A move is played under the
 // rules and recorded in the history with its SAN; the cursor moves through the history
-// rebuild the position. The algorithm points into the game, so a game is never copied or
-// moved.
+// rebuild the position. A game is never copied or moved: views hold on to its nodes.
 class Game {
  public:
   explicit Game(std::string fen);
@@ -32,12 +30,21 @@ class Game {
   // Plays a legal move in one step, promotion included: a pawn reaching its last rank needs
   // its piece letter, any other move none. False, and nothing changes, for any other move.
   bool Play(const ChessMove& move);
-  // Whether the side to move may play the piece on src to dst now.
+  // Whether the side to move may play the piece on src to dst now. Castling is the king's
+  // move of two files when king and rook stand on the squares of the usual game, else the
+  // king's move onto its rook; Move and Play also take the other form, and a Chess960 king's
+  // move onto its castling square when that is two files or more away.
   bool CanMove(Coord src, Coord dst);
+  // Whether a legal move of the side to move is castling.
+  bool IsCastling(const ChessMove& move);
   // Whether the piece on src is a pawn that would reach its last rank on dst.
   bool IsPromotion(Coord src, Coord dst) const;
   // Every legal move of the side to move, a promotion once per piece, in board order.
   std::vector<ChessMove> LegalMoves();
+  // The legal moves onto a square of the pieces of a FEN letter ('N' a white knight).
+  std::vector<ChessMove> LegalMovesOf(char letter, Coord to);
+  // The side to move's legal castling towards the h-file, or the a-file.
+  boost::optional<ChessMove> CastlingMove(bool kingSide);
   // The squares the piece on from may go to now; none for a piece of the side not to move.
   std::vector<Coord> LegalDestinations(Coord from);
 
@@ -95,30 +102,32 @@ class Game {
   std::string GetFen() const;
 
  private:
-  // The kind of a move of the side to move that stays within the piece's geometry, or
-  // UNKNOWN.
-  MoveType Classify(Coord src, Coord dst) const;
-  bool LeavesKingSafe(MoveType type, Coord src, Coord dst);
-  bool IsLegal(Coord src, Coord dst);
-  void Record(MoveType type, const ChessMove& move, std::string san);
-  void UpdateCounters(MoveType type, Coord src);
-  void UpdateActiveColor();
-  void UpdateEnPassant(Coord src, Coord dst);
-  void UpdateCastling(Coord src, Coord dst, const PPiece& piece);
-  bool Apply(MoveType type, Coord src, Coord dst);
+  const MoveList& Moves();
+  // The legal moves onto a square of the side to move's pieces standing on a square of that
+  // kind; the whole list for a king.
+  const MoveList& MovesLike(int from, int to);
+  const MoveList& MovesOnto(int target, Kind kind);
+  // The legal move a move of the caller names; with alternatives, castling in its other forms.
+  const PositionMove* Find(Coord src, Coord dst, bool alternatives);
+  void Record(const PositionMove& chosen, const ChessMove& move, std::string san);
+  void Rebuilt();
   void MarkPosition(std::string san);
   std::string CheckSuffix();
   bool IsEnPassantUsable();
-  // Whether side c has a move that does not leave its king in check; leaves board and state
-  // as they were.
+  // Whether side c has a legal move; for the side not to move, without its en passant square.
   bool HasLegalMove(COLOR c);
   bool HasLegalMove();
   bool IsInsufficientMaterial() const;
 
-  Board<PPiece> BRD;
-  FenState State;
+  Position Pos;
   History H;
-  Algorithm A;
+  // The legal moves of Pos, listed when first asked for.
+  MoveList Legal;
+  bool LegalListed = false;
+  // The last list of legal moves onto one square by one kind of piece.
+  MoveList Onto;
+  int OntoTarget = -1;
+  Kind OntoKind = NO_KIND;
 };
 
 }  // namespace tarnel::model

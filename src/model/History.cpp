@@ -53,9 +53,9 @@ History::~History() {
   }
 }
 
-void History::New(Board<PPiece>* board, FenState* state) {
+void History::New(const Position& position) {
   auto* node = new GameState;
-  node->FEN = Fen(board, *state).GetFen();
+  node->FEN = position.FenText();
   node->ParentState = CurrentState;
   node->Root = &InitialState;
   node->Ply = CurrentState->Ply + 1;
@@ -63,37 +63,37 @@ void History::New(Board<PPiece>* board, FenState* state) {
   CurrentState = node;
 }
 
-bool History::Next(Board<PPiece>* board, FenState* state) {
+bool History::Next(Position* position) {
   if (!Next()) {
     return false;
   }
-  Rebuild(board, state);
+  Rebuild(position);
   return true;
 }
 
-bool History::Previous(Board<PPiece>* board, FenState* state) {
+bool History::Previous(Position* position) {
   if (!Previous()) {
     return false;
   }
-  Rebuild(board, state);
+  Rebuild(position);
   return true;
 }
 
-bool History::ToChild(std::size_t k, Board<PPiece>* board, FenState* state) {
+bool History::ToChild(std::size_t k, Position* position) {
   if (k >= CurrentState->NextStates.size()) {
     return false;
   }
   CurrentState = CurrentState->NextStates[k];
-  Rebuild(board, state);
+  Rebuild(position);
   return true;
 }
 
-bool History::ToNode(const GameState* node, Board<PPiece>* board, FenState* state) {
+bool History::ToNode(const GameState* node, Position* position) {
   if (!Holds(node)) {
     return false;
   }
   CurrentState = const_cast<GameState*>(node);
-  Rebuild(board, state);
+  Rebuild(position);
   return true;
 }
 
@@ -125,12 +125,12 @@ void History::RestoreState() {
   }
 }
 
-void History::Erase(Board<PPiece>* board, FenState* state) {
+void History::Erase(Position* position) {
   if (CurrentState == &InitialState) {
     return;
   }
   GameState* erased = CurrentState;
-  Previous(board, state);
+  Previous(position);
   std::vector<GameState*>& siblings = CurrentState->NextStates;
   siblings.erase(std::find(siblings.begin(), siblings.end(), erased));
   Delete(erased);
@@ -158,16 +158,12 @@ bool History::PromoteLine() {
   return promoted;
 }
 
-void History::Rewrite(Board<PPiece>* board, FenState* state) {
-  CurrentState->FEN = Fen(board, *state).GetFen();
-}
+void History::Rewrite(const Position& position) { CurrentState->FEN = position.FenText(); }
 
 std::string History::GetFen() const { return CurrentState->FEN; }
 
-void History::Rebuild(Board<PPiece>* board, FenState* state) const {
-  const Fen fen(CurrentState->FEN);
-  fen.BuildBoard(board);
-  *state = fen.GetState();
+void History::Rebuild(Position* position) const {
+  *position = Position::Rebuilt(Fen(CurrentState->FEN), *position);
 }
 
 // With a stack of its own rather than recursion: a line may be arbitrarily long.

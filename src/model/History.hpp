@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "model/Board.hpp"
 #include "model/ChessMove.hpp"
-#include "model/Fen.hpp"
 #include "model/Marks.hpp"
-#include "model/pieces/Piece.hpp"
+#include "model/position/Position.hpp"
 
 namespace tarnel::model {
 
@@ -52,27 +50,28 @@ class History {
   History(const History&) = delete;
   History& operator=(const History&) = delete;
 
-  // Records board and state as the new last child of the current node and moves there.
-  void New(Board<PPiece>* board, FenState* state);
-  // Cursor moves that rebuild board and state from the node reached; false when there is
-  // no node to go to.
-  bool Next(Board<PPiece>* board, FenState* state);
-  bool Previous(Board<PPiece>* board, FenState* state);
-  bool ToChild(std::size_t k, Board<PPiece>* board, FenState* state);
+  // Records the position as the new last child of the current node and moves there.
+  void New(const Position& position);
+  // Cursor moves that rebuild the position from the node reached; false when there is no
+  // node to go to. A node whose text is no valid position keeps the pieces and clears the
+  // rest.
+  bool Next(Position* position);
+  bool Previous(Position* position);
+  bool ToChild(std::size_t k, Position* position);
   // False, and nothing changes, for a node of another tree.
-  bool ToNode(const GameState* node, Board<PPiece>* board, FenState* state);
-  // The same cursor moves, touching no board.
+  bool ToNode(const GameState* node, Position* position);
+  // The same cursor moves, touching no position.
   bool Next();
   bool Previous();
   void SaveState();
   void RestoreState();
   // Removes the current node with its subtree and steps back to its parent.
-  void Erase(Board<PPiece>* board, FenState* state);
+  void Erase(Position* position);
   // Makes the line through the current node the main line at every branch on its way.
   // False when it is the main line already.
   bool PromoteLine();
-  // Writes board and state into the current node, which keeps its place and its children.
-  void Rewrite(Board<PPiece>* board, FenState* state);
+  // Writes the position into the current node, which keeps its place and its children.
+  void Rewrite(const Position& position);
   std::string GetFen() const;
 
   GameState& Current() { return *CurrentState; }
@@ -80,7 +79,7 @@ class History {
   const GameState& Root() const { return InitialState; }
 
  private:
-  void Rebuild(Board<PPiece>* board, FenState* state) const;
+  void Rebuild(Position* position) const;
   void Delete(GameState* state);
   bool Holds(const GameState* node) const;
 

@@ -30,15 +30,15 @@ std::string PieceName(const PPiece& piece) {
 }
 
 // The position the move was tried in, with the rules that read it.
-class Position {
+class RefusalAnalysis {
  public:
-  explicit Position(const std::string& fen) : Rules(&Grid, &State) {
+  explicit RefusalAnalysis(const std::string& fen) : Rules(&Grid, &State) {
     const Fen text(fen);
     text.BuildBoard(&Grid);
     State = text.GetState();
   }
-  Position(const Position&) = delete;
-  Position& operator=(const Position&) = delete;
+  RefusalAnalysis(const RefusalAnalysis&) = delete;
+  RefusalAnalysis& operator=(const RefusalAnalysis&) = delete;
 
   // Why a move that the game refused cannot be played.
   std::string Refusal(Coord src, Coord dst) const {
@@ -123,7 +123,7 @@ boost::optional<std::string> MoveRefusal(const std::string& fen, Coord src, Coor
   if (trial.Move(src, dst)) {
     return boost::none;
   }
-  return "Illegal move: " + Position(fen).Refusal(src, dst);
+  return "Illegal move: " + RefusalAnalysis(fen).Refusal(src, dst);
 }
 
 }  // namespace tarnel::model

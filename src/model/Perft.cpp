@@ -1,23 +1,22 @@
 #include "model/Perft.hpp"
 
-#include <vector>
-
-#include "model/Game.hpp"
+#include "model/position/Position.hpp"
 
 namespace tarnel::model {
 
 namespace {
 
-std::uint64_t CountLeaves(Game& game, int depth) {
-  const std::vector<ChessMove> moves = game.LegalMoves();
+std::uint64_t CountLeaves(const Position& position, int depth) {
+  MoveList moves;
+  position.LegalMoves(moves);
   if (depth == 1) {
     return moves.size();
   }
   std::uint64_t leaves = 0;
-  for (const ChessMove& move : moves) {
-    game.Play(move);
-    leaves += CountLeaves(game, depth - 1);
-    game.TakeBack();
+  for (const PositionMove& move : moves) {
+    Position next = position;
+    next.Play(move);
+    leaves += CountLeaves(next, depth - 1);
   }
   return leaves;
 }
@@ -28,8 +27,7 @@ std::uint64_t Perft(const std::string& fen, int depth) {
   if (depth == 0) {
     return 1;
   }
-  Game game(fen);
-  return CountLeaves(game, depth);
+  return CountLeaves(Position(Fen(fen)), depth);
 }
 
 }  // namespace tarnel::model

@@ -160,9 +160,9 @@ expect_colour() {  # expect_colour X Y R,G,B TOLERANCE WHAT
   fail "$5: ($(rgb_at "$(shot_file colour)" "$1" "$2")) at ($1, $2) is not near ($3)"
 }
 
-# Saves the game through the dialog into FILE, with Ctrl+S in the window FRAME.
+# Saves the game through the dialog into FILE, with Save As (Ctrl+Shift+S) in the window FRAME.
 save_as() {  # save_as FILE
-  press "$FRAME" ctrl+s
+  press "$FRAME" ctrl+shift+s
   local dialog
   dialog=$(wait_window "Save the game" 10)
   xdotool windowfocus --sync "$dialog"

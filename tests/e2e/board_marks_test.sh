@@ -36,11 +36,11 @@ expect_board 5 +f6 -g8
 read -r ax ay < <(square_origin a8)
 label="12x$SQUARE+$((ax - 14))+$ay"
 screenshot labelled
-choose_menu_item "$FRAME" 220 12  # View > Coordinates
+choose_menu_item "$FRAME" "$MENU_VIEW_X" 12  # View > Coordinates
 wait_region labelled unlabelled "$label" differs || fail "the coordinates did not go"
 [ "$(convert "$(shot_file unlabelled)" -crop "$label" +repage -format '%[fx:standard_deviation<0.01]' info:)" = 1 ] ||
   fail "the margin left of a8 still shows something without coordinates"
-choose_menu_item "$FRAME" 220 12  # View > Coordinates
+choose_menu_item "$FRAME" "$MENU_VIEW_X" 12  # View > Coordinates
 wait_region labelled relabelled "$label" same || fail "the coordinates did not come back"
 
 # The board at the sizes players use, each reached by resizing the window twice: once to

@@ -24,7 +24,6 @@ engine_pid() {
   script=$(pgrep -P "$TARNEL_PID" | head -n1)
   [ -n "$script" ] && pgrep -P "$script" -x stockfish
 }
-GAME_X=272 ENGINE_X=329
 
 open_board "$work"
 wait_for 10 grep -q '^ucinewgame' "$work/received.txt" || fail "the engine was not started"
@@ -55,7 +54,7 @@ done
 ((SQUARE > 40)) || fail "the resize was not repainted during the search"
 echo "resize repainted within $(ms_since "$searching") ms of the search's start (screenshots included)"
 menu_asked=$(date +%s%N)
-click "$FRAME" "$GAME_X" 12
+click "$FRAME" "$MENU_GAME_X" 12
 wait_for 3 bash -c "xdotool search --onlyvisible --name '^tarnel\$' | grep -vx $FRAME" ||
   fail "the Game menu did not open during the search"
 echo "menu shown $(ms_since "$menu_asked") ms after the click"
@@ -84,6 +83,7 @@ screenshot taken_back
 play c2c4
 wait_for 5 bash -c "[ \$(grep -c '^go' '$work/received.txt') -ge 3 ]" || fail "no third search"
 press "$FRAME" ctrl+n
+answer d  # Discard the moves played
 wait_for 5 bash -c "[ \$(grep -c '^ucinewgame' '$work/received.txt') -ge 2 ]" ||
   fail "the engine was not told of the new game"
 expect_board 5 +c2 -c4
@@ -93,10 +93,10 @@ screenshot new_game
   fail "the new game does not show the start position"
 
 # Play Black with short searches: the engine moves first, the board is turned.
-choose_menu_item "$FRAME" "$ENGINE_X" 62
+choose_menu_item "$FRAME" "$MENU_ENGINE_X" "$(item_y 4)"
 wait_for 5 grep -q '"EngineMoveTime": "100"' "$HOME/.tarnel/config.json" || fail "move time not kept"
 goes=$(grep -c '^go' "$work/received.txt")
-choose_menu_item "$FRAME" "$GAME_X" 88
+choose_menu_item "$FRAME" "$MENU_GAME_X" 88
 wait_for 5 bash -c "[ \$(grep -c '^go movetime 100' '$work/received.txt') -ge 1 ]" ||
   fail "the engine did not move first for White"
 sleep 1
@@ -110,6 +110,7 @@ grep -q '"Mine": "yes"' "$HOME/.tarnel/config.json" || fail "the user's own bloc
 # The choices are there again after a restart.
 engine=$(engine_pid)
 press "$FRAME" ctrl+q
+answer d
 wait_exit 5
 kill -0 "$engine" 2>/dev/null && fail "an engine process was left behind"
 rm -f "$work/received.txt"
@@ -122,13 +123,14 @@ screenshot restarted
   fail "the board is not turned after the restart"
 
 # Closing during a search ends the engine.
-choose_menu_item "$FRAME" "$ENGINE_X" 187
-choose_menu_item "$FRAME" "$GAME_X" 63
+choose_menu_item "$FRAME" "$MENU_ENGINE_X" "$(item_y 9)"
+choose_menu_item "$FRAME" "$MENU_GAME_X" 63
 play e2e4
 wait_for 5 grep -q '^go movetime 10000' "$work/received.txt" || fail "no ten-second search"
 engine=$(engine_pid)
 [ -n "$engine" ] || fail "no engine process during the search"
 press "$FRAME" ctrl+q
+answer d
 wait_exit 5
 wait_for 3 bash -c "! kill -0 $engine" || fail "the engine process was left behind"
 echo "engine game test passed"

@@ -7,8 +7,6 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
-PIECES_MENU_X=113
-item_y() { echo $((12 + 25 * ($1 - 1))); }
 
 start_xvfb
 new_home
@@ -40,7 +38,7 @@ done
 
 # Pieces menu: "Big", "Evil?Ctrl+Q", then the name that is not UTF-8.
 started=$(date +%s%N)
-choose_menu_item "$FRAME" "$PIECES_MENU_X" "$(item_y 1)"
+choose_menu_item "$FRAME" "$MENU_PIECES_X" "$(item_y 1)"
 box=$(wait_window "Theme not loaded" 5)
 elapsed_ms=$((($(date +%s%N) - started) / 1000000))
 screenshot big_refused

@@ -7,9 +7,6 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
 BUILD_DIR=$(dirname "$TARNEL_BIN")
-PIECES_MENU_X=113
-HELP_MENU_X=60
-item_y() { echo $((12 + 25 * ($1 - 1))); }
 
 prefix=$(new_dir prefix)
 cmake --install "$BUILD_DIR" --prefix "$prefix" >"$E2E_OUTPUT_DIR/install.txt" ||
@@ -95,7 +92,7 @@ read -r kx ky < <(square_origin e1)
 king_area="${SQUARE}x$SQUARE+$kx+$ky"
 changed=0
 for item in 1 2 3 4; do
-  choose_menu_item "$FRAME" "$PIECES_MENU_X" "$(item_y "$item")"
+  choose_menu_item "$FRAME" "$MENU_PIECES_X" "$(item_y "$item")"
   if wait_region before_theme "theme$item" "$king_area" differs 2; then
     changed=1
     break
@@ -107,7 +104,7 @@ done
 # Read whole first: grep -q would end the pipe early and xprop's broken pipe fail it.
 icons=$(xprop -id "$FRAME" _NET_WM_ICON)
 grep -q 'Icon (128 x 128)' <<<"$icons" || fail "the window has no icon of 128 pixels"
-choose_menu_item "$FRAME" "$HELP_MENU_X" "$(item_y 1)"
+choose_menu_item "$FRAME" "$MENU_HELP_X" "$(item_y 1)"
 about=$(wait_window "About Tarnel" 5)
 screenshot about
 press "$about" Escape

@@ -1,5 +1,6 @@
 # Helpers for the end-to-end tests. A test script sources this file, which
 #   - starts a private X server (Xvfb picks a free display itself) and exports DISPLAY,
+#     with a window manager on it (openbox unless E2E_WM names another, or "none"),
 #   - sets HOME to a fresh temporary directory,
 #   - removes all of it, and ends a program still running, when the script exits.
 # Inputs, from the environment (the ctest command sets them):
@@ -17,11 +18,16 @@ E2E_OUTPUT_DIR=${E2E_OUTPUT_DIR:-$E2E_TMP/output}
 mkdir -p "$E2E_OUTPUT_DIR"
 TARNEL_PID=""
 XVFB_PID=""
+WM_PID=""
 
 e2e_cleanup() {
   if [ -n "$TARNEL_PID" ] && kill -0 "$TARNEL_PID" 2>/dev/null; then
     kill "$TARNEL_PID" 2>/dev/null || true
     wait "$TARNEL_PID" 2>/dev/null || true
+  fi
+  if [ -n "$WM_PID" ]; then
+    kill "$WM_PID" 2>/dev/null || true
+    wait "$WM_PID" 2>/dev/null || true
   fi
   if [ -n "$XVFB_PID" ]; then
     kill "$XVFB_PID" 2>/dev/null || true
@@ -58,6 +64,21 @@ start_xvfb() {
   wait_for 20 test -s "$displayfile" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
   export DISPLAY=":$(head -n1 "$displayfile")"
   wait_for 20 xdpyinfo || fail "the X server on $DISPLAY does not answer"
+  start_wm "${E2E_WM:-openbox}"
+}
+
+# Starts the window manager WM (openbox, metacity; "none" for none) on DISPLAY and waits
+# until it manages the screen: it then owns the selection WM_S0, as the ICCCM asks.
+start_wm() {  # start_wm WM
+  [ "$1" = none ] && return 0
+  command -v "$1" >/dev/null || fail "the window manager $1 is not installed (scripts/install-deps)"
+  "$1" --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
+  WM_PID=$!
+  wait_for 20 wm_running || fail "the window manager $1 did not start: $(cat "$E2E_TMP/wm.log")"
+}
+
+wm_running() {
+  kill -0 "$WM_PID" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
 new_home() {
@@ -107,6 +128,31 @@ wait_window() {  # wait_window NAME [SECONDS]
   fail "no window \"$1\" within $seconds seconds"
 }
 
+# Waits for a visible window named NAME other than the main window FRAME (a question box
+# bears the program's name too) and prints its id.
+wait_dialog() {  # wait_dialog NAME [SECONDS]
+  local seconds=${2:-10} id=""
+  for ((n = 0; n < seconds * 10; n++)); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$FRAME" | head -n1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "no dialog \"$1\" within $seconds seconds"
+}
+
+# Answers the question box that is open with the answer whose mnemonic is KEY (alt+KEY).
+answer() {  # answer KEY
+  local dialog
+  dialog=$(wait_dialog Tarnel)
+  sleep 0.3
+  press "$dialog" "alt+$1"
+  wait_for 5 bash -c "! xdotool search --onlyvisible --name '^Tarnel\$' | grep -vxq $FRAME" ||
+    fail "the question box is still open"
+}
+
 # Waits until no visible window is named NAME.
 wait_window_gone() {  # wait_window_gone NAME [SECONDS]
   wait_for "${2:-10}" bash -c "! xdotool search --onlyvisible --name '^$1\$'" ||
@@ -122,12 +168,19 @@ wait_exit() {  # wait_exit [SECONDS]
   TARNEL_PID=""
 }
 
-# Gives WINDOW the keyboard focus (there is no window manager) and types KEYS.
+# Gives WINDOW the keyboard focus and types KEYS.
 press() {  # press WINDOW KEYS...
   local window=$1
   shift
-  xdotool windowfocus --sync "$window"
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
   xdotool key --delay 50 "$@"
+}
+
+# The window's place on the screen and its size, as "X Y WIDTH HEIGHT" (xdotool's own
+# geometry counts a reparenting window manager's frame in).
+window_geometry() {  # window_geometry WINDOW
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /^  Width/ { w = $NF } /^  Height/ { h = $NF } END { print x, y, w, h }'
 }
 
 click() {  # click WINDOW X Y (relative to the window)
@@ -137,6 +190,12 @@ click() {  # click WINDOW X Y (relative to the window)
 hover() {  # hover WINDOW X Y
   xdotool mousemove --window "$1" "$2" "$3"
 }
+
+# Where each menu's title is on the menu bar, from the window's left edge, and where the
+# n-th item of a menu that dropped down is, from the menu's top (separators take no room).
+MENU_FILE_X=20 MENU_PIECES_X=70 MENU_BOARD_X=125 MENU_VIEW_X=175 MENU_GAME_X=227
+MENU_ENGINE_X=285 MENU_HELP_X=338
+item_y() { echo $((12 + 25 * ($1 - 1))); }
 
 # Opens the menu whose title is at X of the window's menu bar, then picks the item at
 # ITEM_Y of the menu that drops down: the new visible window named after the program

@@ -1,47 +1,42 @@
 #!/usr/bin/env bash
-# The main window: its place and size, the status text and the File menu's help text,
-# Ctrl-H, Help > About, and the log of a plain start.
+# The main window under a window manager: its size, the status text, a menu item's help in
+# the status line while it is highlighted, the menus' order, Help > About, and the log of a
+# plain start.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/board.sh"
+source "$(dirname "$0")/status_line.sh"
 
 start_xvfb
 new_home
-start_tarnel "$(new_dir work)"
-frame=$(wait_window Tarnel)
+open_board "$(new_workdir work)"
 
-eval "$(xdotool getwindowgeometry --shell "$frame")"
-[ "$X,$Y,$WIDTH,$HEIGHT" = "50,50,860,700" ] ||
-  fail "the window is at $X,$Y with size ${WIDTH}x$HEIGHT, not at 50,50 with 860x700"
+read -r x y width height < <(window_geometry "$FRAME")
+((width >= 800 && height >= 600)) || fail "the window is only ${width}x$height"
 
-status_bar="440x20+55+727"  # the status field, in screen coordinates
-# The reference is taken once the status field shows its text (it is not one flat colour).
-for ((n = 0; n < 50; n++)); do
-  screenshot welcome
-  [ "$(convert "$E2E_OUTPUT_DIR/welcome.png" -crop "$status_bar" +repage \
-    -format '%[fx:standard_deviation>0.01]' info:)" = 1 ] && break
-  sleep 0.1
-done
-click "$frame" 18 12  # File
+expect_status "the welcome text" 70
+welcome=$INK_WIDTH
+click "$FRAME" "$MENU_FILE_X" 12
 sleep 0.3
-xdotool mousemove 90 87  # over Hello...
-wait_region welcome hello_help "$status_bar" differs ||
-  fail "hovering over Hello... left the status text unchanged"
+xdotool mousemove $((x + 60)) $((y + 60))  # over Open...
+for ((n = 0; n < 20; n++)); do
+  screenshot open_help
+  status_ink open_help
+  ((INK_WIDTH != welcome)) && break
+  sleep 0.25
+done
+((INK_WIDTH != welcome)) || fail "hovering over Open... left the status text unchanged"
 xdotool key Escape
-wait_region welcome menu_closed "$status_bar" same ||
-  fail "the status text is not the welcome text again once the menu is closed"
+expect_status "the welcome text once the menu is closed" 70
+((INK_WIDTH == welcome)) || fail "the status text is not the welcome text again (${INK_WIDTH} pixels)"
 
-press "$frame" ctrl+h
-hello=$(wait_window "Tarnel Information" 5)
-screenshot hello
-press "$hello" Return
-wait_window_gone "Tarnel Information"
-
-choose_menu_item "$frame" 60 12  # Help > About
+choose_menu_item "$FRAME" "$MENU_HELP_X" "$(item_y 1)"  # Help > About, the last menu
 about=$(wait_window "About Tarnel" 5)
+sleep 0.5
 screenshot about
 press "$about" Escape
 wait_window_gone "About Tarnel"
 
-press "$frame" ctrl+q
+press "$FRAME" ctrl+q
 wait_exit
 [ "$TARNEL_STATUS" -eq 0 ] || fail "tarnel ended with status $TARNEL_STATUS"
 echo "main window test passed"

@@ -6,8 +6,6 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
-PIECES_MENU_X=113   # the title "Pieces" on the menu bar, from the window's left edge
-item_y() { echo $((12 + 25 * ($1 - 1))); }  # the n-th item of a menu that dropped down
 
 start_xvfb
 new_home
@@ -20,7 +18,7 @@ board_area="$((8 * SQUARE))x$((8 * SQUARE))+$BOARD_X+$BOARD_Y"
 read -r kx ky < <(square_origin e1)
 king_area="${SQUARE}x$SQUARE+$kx+$ky"
 
-choose_menu_item "$FRAME" "$PIECES_MENU_X" "$(item_y 1)"
+choose_menu_item "$FRAME" "$MENU_PIECES_X" "$(item_y 1)"
 box=$(wait_window "Theme not loaded" 5)
 sleep 0.3
 screenshot refusal
@@ -48,7 +46,7 @@ expect_theme_after_restart() {  # expect_theme_after_restart SHOT
 }
 
 for item in 2 3; do
-  choose_menu_item "$FRAME" "$PIECES_MENU_X" "$(item_y "$item")"
+  choose_menu_item "$FRAME" "$MENU_PIECES_X" "$(item_y "$item")"
   for ((n = 0; n < 12; n++)); do
     screenshot "theme$item"
     if king_changed "theme$item"; then

@@ -14,11 +14,10 @@ mkdir -p "$HOME/.tarnel"
 printf '{ "BoardPanel": { "EngineMoveTime": "100", "EnginePath": "" } }\n' >"$HOME/.tarnel/config.json"
 work=$(new_workdir work)
 recording_engine "$work/player" "$ENGINE"
-ENGINE_X=329
 
 open_board "$work"
 # Engine > Choose engine...: the file dialog takes a typed path.
-choose_menu_item "$FRAME" "$ENGINE_X" 12
+choose_menu_item "$FRAME" "$MENU_ENGINE_X" 12
 dialog=$(wait_window "Choose a UCI engine" 10)
 xdotool windowfocus --sync "$dialog"
 xdotool key --delay 50 ctrl+l

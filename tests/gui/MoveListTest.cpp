@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ class MoveListTest : public ::testing::Test {
     asker.ChooseGame = [this](const std::vector<GameSummary>& games) {
       Offered = games;
       return Choice;
+    };
+    asker.ChooseSavePath = [this](const std::string&) { return SavePath; };
+    asker.Choose = [this](const std::string& question, const std::vector<std::string>& answers) {
+      Asked.push_back(question);
+      const auto answer = std::find(answers.begin(), answers.end(), Answer);
+      return static_cast<std::size_t>(answer - answers.begin());
     };
     Transfer = std::make_unique<GameTransfer>(*Frame->GetBoard(), asker);
     Frame->Show();
@@ -61,6 +68,9 @@ class MoveListTest : public ::testing::Test {
   std::vector<std::string> Told;
   std::vector<GameSummary> Offered;
   std::optional<std::size_t> Choice;
+  std::optional<std::string> SavePath;
+  std::string Answer = "Cancel";  // the answer to every question asked
+  std::vector<std::string> Asked;
 };
 
 TEST_F(MoveListTest, ShowsTheGameWithItsVariationsAndFollowsEveryStep) {
@@ -115,8 +125,8 @@ TEST_F(MoveListTest, OpensOneOfSeveralGamesAndSavesWhatItShowsWithItsTags) {
   EXPECT_FALSE(Transfer->Open(path));  // chose none: the game stays
   EXPECT_EQ(List().Text(), "1. d4 d5");
 
-  const std::string saved = Work.Path("saved.pgn").string();
-  ASSERT_TRUE(Transfer->Save(saved));
+  SavePath = Work.Path("saved.pgn").string();
+  ASSERT_TRUE(Transfer->SaveAs());
   const std::string text = Work.ReadFile("saved.pgn");
   EXPECT_NE(text.find("[White \"Cleo\"]"), std::string::npos) << text;
   EXPECT_NE(text.find("1. d4 d5 *"), std::string::npos) << text;
@@ -144,7 +154,8 @@ TEST_F(MoveListTest, WhatCannotBeReadOrWrittenIsToldAndTheGameStays) {
   const std::string unwritable = Work.Path("no/dir/game.pgn").string();
   EXPECT_FALSE(Transfer->Open(broken));
   EXPECT_FALSE(Transfer->Open(missing));
-  EXPECT_FALSE(Transfer->Save(unwritable));
+  SavePath = unwritable;
+  EXPECT_FALSE(Transfer->SaveAs());
   EXPECT_FALSE(Transfer->Paste("8/8/8/8/8/8/8/8 w - - 0 1"));
   EXPECT_FALSE(Transfer->Paste("no chess here"));
   ASSERT_EQ(Told.size(), 5u);
@@ -173,6 +184,137 @@ TEST_F(MoveListTest, APositionFromAFenIsPlayedFromAndTheViewMenuHidesTheList) {
   Frame->GetEventHandler()->ProcessEvent(hide);
   EXPECT_FALSE(List().IsShown());
   EXPECT_EQ(Frame->GetBoard()->GetSize().GetWidth(), Frame->GetClientSize().GetWidth());
+}
+
+const char* const kThreeGames =
+    "[Event \"One\"]\n\n1. e4 e5 *\n\n\n"
+    "[Event \"Two\"]\r\n\r\n1. d4 d5 2. c4 *\r\n"
+    "\n[Event \"Three\"]\n[Annotator \"  spaced  \"]\n\n1. c4 {kept as it is} *\n";
+
+// Game 2 of 3, played on and saved twice: it is written back in its place, the bytes of the
+// other two stay as they were, and no dialog is needed.
+TEST_F(MoveListTest, SaveWritesAGameOfAFileBackInItsPlaceAndKeepsTheOthers) {
+  const std::string path = Write("three.pgn", kThreeGames);
+  const std::string text(kThreeGames);
+  const std::size_t second = text.find("[Event \"Two\"]");
+  const std::size_t third = text.find("\n[Event \"Three\"]");
+  Choice = 1;
+  ASSERT_TRUE(Transfer->Open(path));
+  ASSERT_TRUE(C().Move(model::Coord("e7"), model::Coord("e6")));
+  ASSERT_TRUE(Transfer->Save());
+  ASSERT_TRUE(C().Move(model::Coord("b1"), model::Coord("c3")));
+  ASSERT_TRUE(Transfer->Save());
+  EXPECT_EQ(Asked, std::vector<std::string>{});
+  EXPECT_EQ(Told, std::vector<std::string>{});
+  const std::string after = Work.ReadFile("three.pgn");
+  EXPECT_EQ(after.substr(0, second), text.substr(0, second));
+  ASSERT_GE(after.size(), text.size() - third);
+  EXPECT_EQ(after.substr(after.size() - (text.size() - third)), text.substr(third));
+  EXPECT_NE(after.find("2. c4 e6 3. Nc3"), std::string::npos) << after;
+  EXPECT_FALSE(Transfer->IsModified());
+}
+
+// A file written by another program since the game was read is not written to unasked.
+TEST_F(MoveListTest, AFileChangedOnDiskIsNotOverwrittenWithoutAsking) {
+  const std::string path = Write("three.pgn", kThreeGames);
+  Choice = 2;
+  ASSERT_TRUE(Transfer->Open(path));
+  Write("three.pgn", std::string(kThreeGames) + "\n[Event \"Four\"]\n\n1. f4 *\n");
+  ASSERT_TRUE(C().Move(model::Coord("e7"), model::Coord("e5")));
+  EXPECT_FALSE(Transfer->Save());
+  ASSERT_EQ(Asked.size(), 1u);
+  EXPECT_EQ(Asked[0].rfind("The file \"" + path + "\" has changed since the game was read", 0), 0u);
+  EXPECT_EQ(Work.ReadFile("three.pgn"),
+            std::string(kThreeGames) + "\n[Event \"Four\"]\n\n1. f4 *\n");
+}
+
+// Save As to a file that exists: the game is added at its end, or replaces it, as answered.
+TEST_F(MoveListTest, SaveAsAddsAGameAtTheEndOfAFileOrReplacesIt) {
+  const std::string path = Write("three.pgn", kThreeGames);
+  ASSERT_TRUE(C().Move(model::Coord("g1"), model::Coord("f3")));
+  SavePath = path;
+  Answer = "Add at the end";
+  ASSERT_TRUE(Transfer->SaveAs());
+  const std::string added = Work.ReadFile("three.pgn");
+  EXPECT_EQ(added.rfind(kThreeGames, 0), 0u) << added;
+  EXPECT_NE(added.find("1. Nf3 *", std::string(kThreeGames).size()), std::string::npos) << added;
+  ASSERT_TRUE(C().Move(model::Coord("g8"), model::Coord("f6")));
+  ASSERT_TRUE(Transfer->Save()) << "again in the place it was added at";
+  EXPECT_EQ(Work.ReadFile("three.pgn").rfind(kThreeGames, 0), 0u);
+  EXPECT_NE(Work.ReadFile("three.pgn").find("1. Nf3 Nf6 *"), std::string::npos);
+
+  Answer = "Replace";
+  ASSERT_TRUE(Transfer->SaveAs());
+  EXPECT_EQ(Work.ReadFile("three.pgn").find("[Event \"One\"]"), std::string::npos);
+}
+
+// New game, Open (its caller asks) and Paste of a game ask before moves not saved are lost;
+// a game only looked at is not asked about.
+TEST_F(MoveListTest, MovesNotSavedAreNotDiscardedWithoutAsking) {
+  ASSERT_TRUE(C().Move(model::Coord("e2"), model::Coord("e4")));
+  EXPECT_FALSE(Transfer->NewGame());
+  EXPECT_FALSE(Transfer->Paste("1. d4 *"));
+  EXPECT_EQ(Asked, std::vector<std::string>(2, "Save the current game?"));
+  EXPECT_EQ(C().G().Current().San, "e4") << "cancelled: the game stays";
+
+  Answer = "Save";
+  SavePath = Work.Path("kept.pgn").string();
+  ASSERT_TRUE(Transfer->Paste("1. d4 *"));
+  EXPECT_NE(Work.ReadFile("kept.pgn").find("1. e4 *"), std::string::npos);
+  EXPECT_EQ(List().Text(), "1. d4");
+
+  Asked.clear();
+  EXPECT_TRUE(Transfer->MayDiscard()) << "a game looked at";
+  ASSERT_TRUE(Transfer->NewGame());
+  ASSERT_TRUE(C().Move(model::Coord("c2"), model::Coord("c4")));
+  Answer = "Discard";
+  ASSERT_TRUE(Transfer->NewGame());
+  EXPECT_EQ(List().Text(), "");
+  EXPECT_EQ(Asked.size(), 1u);
+}
+
+// A comment of many words wraps to the list's rows instead of running off its right edge;
+// a move made after a long game measures only what it adds.
+TEST_F(MoveListTest, CommentsWrapAndAMoveLaysOutOnlyWhatItAdds) {
+  std::string words;
+  for (int n = 0; n < 60; ++n) {
+    words += " word" + std::to_string(n);
+  }
+  ASSERT_TRUE(Transfer->Paste("1. e4 {" + words + " } e5 *"));
+  EXPECT_GE(List().Rows(), 4);
+  const wxRect e5 = List().PlaceOf(C().G().Current());
+  EXPECT_LE(e5.GetRight(), List().GetClientSize().GetWidth());
+  EXPECT_EQ(List().Text(), "1. e4 {" + words.substr(1) + "} 1... e5");
+
+  std::string moves;  // 1. a3 a6 2. b3 b6 ... 9. a4 a5 ... 16. h4 h5
+  for (int n = 0; n < 16; ++n) {
+    const char file = static_cast<char>('a' + n % 8);
+    const std::string rank = n < 8 ? "3" : "4";
+    const std::string black = n < 8 ? "6" : "5";
+    moves += std::to_string(n + 1) + ". " + file + rank + " " + file + black + " ";
+  }
+  ASSERT_TRUE(Transfer->Paste(moves + "*"));
+  EXPECT_EQ(List().LastMeasured(), 32u);  // a move, or a number and its move, each
+  ASSERT_TRUE(C().Move(model::Coord("b1"), model::Coord("c3")));
+  Frame->GetBoard()->GoTo(C().G().Current());  // a change shown: the list follows
+  Key(WXK_LEFT);
+  EXPECT_LE(List().LastMeasured(), 2u);
+  EXPECT_EQ(List().Text().substr(List().Text().size() - 7), "17. Nc3");
+}
+
+// The list follows the game before it takes a click: a move taken back since the list was
+// last shown cannot be chosen (its node is gone).
+TEST_F(MoveListTest, AClickNeverReachesAMoveTakenBack) {
+  ASSERT_TRUE(Transfer->Paste("1. e4 e5 2. Nf3 *"));
+  const wxRect knight = List().PlaceOf(C().G().Current());
+  ASSERT_FALSE(knight.IsEmpty());
+  C().TakeBack();  // not shown yet
+  wxMouseEvent event(wxEVT_LEFT_DOWN);
+  event.SetPosition(knight.GetPosition() + wxPoint(2, knight.GetHeight() / 2));
+  event.SetEventObject(&List());
+  List().GetEventHandler()->ProcessEvent(event);
+  EXPECT_EQ(List().Text(), "1. e4 e5");
+  EXPECT_EQ(C().G().Current().San, "e5");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "board/WorkDirectory.hpp"
 #include "board/controller/TestSheets.hpp"
 #include "gui/MainFrame.hpp"
+#include "gui/StatusLine.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "tools/TarnelInstance.hpp"
 
@@ -98,14 +99,7 @@ class ThemeMenuTest : public ::testing::Test {
     Frame->ProcessWindowEvent(event);
   }
 
-  Skin& ActiveSkin() const {
-    for (wxWindow* child : Frame->GetChildren()) {
-      if (auto* panel = dynamic_cast<BoardPanel*>(child)) {
-        return *panel->C.DTB.ActiveSkin;
-      }
-    }
-    throw std::logic_error("no board panel");
-  }
+  Skin& ActiveSkin() const { return *Frame->GetBoard()->C.DTB.ActiveSkin; }
 
   test::WorkDirectory Work;
   fs::path UserRoot;
@@ -157,7 +151,9 @@ TEST_F(ThemeMenuTest, AChoiceIsCheckedAndUsedAgainAtTheNextStart) {
   Start();
   EXPECT_EQ(ActiveSkin().GetPiecesPath(), wood);
   EXPECT_EQ(ActiveSkin().GetSquaresPath(), "assets/boards/slate_blue.png");
-  EXPECT_PRED3(testing::Near, testing::PixelAt(ActiveSkin().Get('N')->ConvertToImage(), 100, 100),
+  const wxImage knight = ActiveSkin().Get('N')->ConvertToImage();
+  EXPECT_PRED3(testing::Near,
+               testing::PixelAt(knight, knight.GetWidth() / 2, knight.GetHeight() / 2),
                testing::TileColour('N', 1), 0);
   EXPECT_EQ(Checked(Menu("Pieces")), std::vector<std::string>{"Wood grain"});
   EXPECT_EQ(Checked(Menu("Board")), std::vector<std::string>{"Slate blue"});
@@ -168,11 +164,9 @@ TEST_F(ThemeMenuTest, AChoiceThatCannotBeSavedIsUsedAndToldInTheStatusBar) {
   fs::create_directory(UserRoot / "config.json");
   Choose(Menu("Pieces"), "Wood grain");
   EXPECT_EQ(ActiveSkin().GetPiecesPath(), (UserRoot / "pieces" / "wood_grain.png").string());
-  wxString shown = Frame->GetStatusBar()->GetStatusText();
-  shown.Replace("\n", " ");  // the status line wraps to its width
-  EXPECT_EQ(shown.utf8_string(), "The settings cannot be saved to \"" +
-                                     (UserRoot / "config.json").string() +
-                                     "\": it cannot be read (it is not a regular file).");
+  EXPECT_EQ(FindStatusLine(Frame)->GetText(),
+            "The settings cannot be saved to \"" + (UserRoot / "config.json").string() +
+                "\": it cannot be read (it is not a regular file).");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 
 #include "TestSupport.hpp"
 #include "model/Game.hpp"
+#include "model/Perft.hpp"
 
 namespace tarnel::model {
 namespace {
@@ -416,6 +418,57 @@ TEST(GameTest, EnPassantSquareOfATextIsTakenOnlyFromAPawn) {
   Game game("4k3/8/8/3P4/8/8/8/4K3 w - e6 0 1");
   EXPECT_FALSE(game.Move("d5", "e6"));
   EXPECT_EQ(game.GetFen(), "4k3/8/8/3P4/8/8/8/4K3 w - e6 0 1");
+}
+
+}  // namespace
+}  // namespace tarnel::model
+
+namespace tarnel::model {
+namespace {
+
+// Leaves counted through the game's own operations: list, play, take back.
+std::uint64_t GameLeaves(Game& game, int depth) {
+  if (depth == 0) {
+    return 1;
+  }
+  std::uint64_t leaves = 0;
+  for (const ChessMove& move : game.LegalMoves()) {
+    EXPECT_TRUE(game.Play(move)) << move;
+    leaves += GameLeaves(game, depth - 1);
+    game.TakeBack();
+  }
+  return leaves;
+}
+
+// Playing, recording and rebuilding the position from the history keep the rules of the
+// move generator: castling of both kinds, en passant, promotions, pins.
+TEST(GameTest, PlayingAndTakingBackAgreesWithPerft) {
+  const char* const fens[] = {
+      "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+      "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+      "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+      "bqnb1rkr/pp3ppp/3ppn2/2p5/5P2/P2P4/NPP1P1PP/BQ1BNRKR w HFhf - 2 9",
+      "nnrkrbbq/pppp2pp/8/4pp2/4P3/P7/1PPPBPPP/NNKRR1BQ w c - 0 9",
+  };
+  for (const char* fen : fens) {
+    Game game(fen);
+    EXPECT_EQ(GameLeaves(game, 3), Perft(fen, 3)) << fen;
+    EXPECT_EQ(game.GetFen(), fen);
+  }
+}
+
+}  // namespace
+}  // namespace tarnel::model
+
+namespace tarnel::model {
+namespace {
+
+// A position text may name an en passant square on the first or last row.
+TEST(GameTest, AnEnPassantSquareNoPawnCanSkip) {
+  for (const char* fen : {"4k3/8/8/8/8/8/8/R3K3 w Q e1 0 1", "4k3/8/8/8/8/8/8/4K3 b - e8 0 1"}) {
+    Game game(fen);
+    EXPECT_FALSE(game.LegalMoves().empty()) << fen;
+  }
 }
 
 }  // namespace

@@ -16,25 +16,20 @@ const std::string kAfterE4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQ
 const std::string kAfterD4 = "rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq d3 0 1";
 const std::string kAfterE4E5 = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2";
 
-// A history with the board and state it records from and rebuilds into.
+// A history with the position it records from and rebuilds into.
 class HistoryTest : public ::testing::Test {
  protected:
   HistoryTest() { Load(kStart); }
 
-  void Load(const std::string& text) {
-    const Fen fen(text);
-    fen.BuildBoard(&board);
-    state = fen.GetState();
-  }
+  void Load(const std::string& text) { position = Position(Fen(text)); }
   void Record(const std::string& text) {
     Load(text);
-    history.New(&board, &state);
+    history.New(position);
   }
-  // The board and state, written back.
-  std::string OnBoard() { return Fen(&board, state).GetFen(); }
+  // The position, written back.
+  std::string OnBoard() { return position.FenText(); }
 
-  Board<PPiece> board;
-  FenState state;
+  Position position;
   History history{kStart};
 };
 
@@ -42,8 +37,8 @@ TEST_F(HistoryTest, NewHistoryHasOnlyItsStart) {
   EXPECT_EQ(history.GetFen(), kStart);
   EXPECT_FALSE(history.Previous());
   EXPECT_FALSE(history.Next());
-  EXPECT_FALSE(history.Previous(&board, &state));
-  history.Erase(&board, &state);
+  EXPECT_FALSE(history.Previous(&position));
+  history.Erase(&position);
   EXPECT_EQ(history.GetFen(), kStart);
 }
 
@@ -51,15 +46,15 @@ TEST_F(HistoryTest, StepsBackAndForthAlongOneLine) {
   Record(kAfterE4);
   Record(kAfterE4E5);
   EXPECT_EQ(history.GetFen(), kAfterE4E5);
-  EXPECT_TRUE(history.Previous(&board, &state));
+  EXPECT_TRUE(history.Previous(&position));
   EXPECT_EQ(OnBoard(), kAfterE4);
-  EXPECT_TRUE(history.Previous(&board, &state));
+  EXPECT_TRUE(history.Previous(&position));
   EXPECT_EQ(OnBoard(), kStart);
-  EXPECT_FALSE(history.Previous(&board, &state));
-  EXPECT_TRUE(history.Next(&board, &state));
-  EXPECT_TRUE(history.Next(&board, &state));
+  EXPECT_FALSE(history.Previous(&position));
+  EXPECT_TRUE(history.Next(&position));
+  EXPECT_TRUE(history.Next(&position));
   EXPECT_EQ(OnBoard(), kAfterE4E5);
-  EXPECT_FALSE(history.Next(&board, &state));
+  EXPECT_FALSE(history.Next(&position));
   EXPECT_EQ(OnBoard(), kAfterE4E5);
 }
 
@@ -77,18 +72,18 @@ TEST_F(HistoryTest, CursorMovesLeaveTheBoardAlone) {
 
 TEST_F(HistoryTest, PlayingAfterSteppingBackKeepsTheOldLine) {
   Record(kAfterE4);
-  history.Previous(&board, &state);
+  history.Previous(&position);
   Record(kAfterD4);
   EXPECT_EQ(history.GetFen(), kAfterD4);
-  history.Previous(&board, &state);
-  history.Next(&board, &state);
+  history.Previous(&position);
+  history.Next(&position);
   EXPECT_EQ(history.GetFen(), kAfterE4);  // the first line recorded
 }
 
 TEST_F(HistoryTest, EraseUndoesNewAndRebuildsTheParent) {
   Record(kAfterE4);
   Record(kAfterE4E5);
-  history.Erase(&board, &state);
+  history.Erase(&position);
   EXPECT_EQ(history.GetFen(), kAfterE4);
   EXPECT_EQ(OnBoard(), kAfterE4);
   EXPECT_FALSE(history.Next());
@@ -101,12 +96,12 @@ TEST_F(HistoryTest, ErasingASubtreeDropsTheBookmarkInIt) {
   Record(kAfterE4);
   Record(kAfterE4E5);
   history.SaveState();
-  history.Previous(&board, &state);
-  history.Previous(&board, &state);
+  history.Previous(&position);
+  history.Previous(&position);
   Record(kAfterD4);  // a second branch from the start
-  history.Previous(&board, &state);
-  history.Next(&board, &state);  // onto the first branch, e4
-  history.Erase(&board, &state);
+  history.Previous(&position);
+  history.Next(&position);  // onto the first branch, e4
+  history.Erase(&position);
   EXPECT_EQ(history.GetFen(), kStart);
   history.RestoreState();
   EXPECT_EQ(history.GetFen(), kStart);
@@ -123,22 +118,22 @@ TEST_F(HistoryTest, RebuildsEveryFieldOfTheState) {
   for (short counter : {short{0}, short{1}, short{32767}}) {
     recorded.HalfMove = counter;
     recorded.FullMove = static_cast<short>(std::max(1, 32767 - counter));
-    state = recorded;
-    history.New(&board, &state);
-    history.New(&board, &state);
-    history.Previous(&board, &state);
-    EXPECT_EQ(state, recorded);
+    Board<PPiece> empty;
+    Load(Fen(&empty, recorded).GetFen());
+    history.New(position);
+    history.New(position);
+    history.Previous(&position);
+    EXPECT_EQ(position.State(), recorded);
   }
 }
 
 TEST_F(HistoryTest, SteppingBackToAnInvalidStartKeepsTheBoard) {
   History broken("not a position");
-  broken.New(&board, &state);
+  broken.New(position);
   test::LogCapture log;
-  EXPECT_TRUE(broken.Previous(&board, &state));
-  EXPECT_EQ(Fen(&board, FenState()).GetFen(),
-            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 0");
-  EXPECT_EQ(state, FenState());
+  EXPECT_TRUE(broken.Previous(&position));
+  EXPECT_EQ(position.FenText(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 0");
+  EXPECT_EQ(position.State(), FenState());
   EXPECT_EQ(log.Text(),
             "Invalid FEN used in Fen class constructor: not a position\n"
             "Can't build board: Number of field in the FEN is invalid.\n");

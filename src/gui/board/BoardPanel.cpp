@@ -14,16 +14,8 @@ namespace tarnel::gui {
 
 namespace {
 
-// Longest move time the configuration may set: nine digits of milliseconds.
-constexpr std::size_t kMaxMoveTimeDigits = 9;
 // Time between two pictures of a sliding piece.
 constexpr int kSlideFrameMilliseconds = 15;
-
-void LogInvalidSetting(const std::string& key, const std::string& value, const std::string& why) {
-  BOOST_LOG_TRIVIAL(warning) << "Ignoring \"" << key
-                             << "\" of \"BoardPanel\" in the configuration: \"" << value << "\" "
-                             << why << ".";
-}
 
 // The skin's sentence names the file and what is wrong with it.
 void ReportUnloadableSheet(const Skin& skin) {
@@ -32,67 +24,35 @@ void ReportUnloadableSheet(const Skin& skin) {
 
 }  // namespace
 
-boost::optional<std::chrono::milliseconds> ParseMoveTime(const std::string& text) {
-  const bool digitsOnly =
-      !text.empty() && text.size() <= kMaxMoveTimeDigits &&
-      std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-  if (!digitsOnly) {
-    return boost::none;
-  }
-  const long milliseconds = std::stol(text);
-  if (milliseconds == 0) {
-    return boost::none;
-  }
-  return std::chrono::milliseconds(milliseconds);
-}
-
-BoardPanel::BoardPanel(wxFrame* parent, const StartOptions& options)
+BoardPanel::BoardPanel(wxWindow* parent, const StartOptions& options)
     : wxPanel(parent, wxID_ANY),
-      Configurable("BoardPanel"),
       C(this, TarnelInstance::GetConfigManager().GetRoots(), engine::ENGINE_LIMITS(), options.Fen),
       EngineFromCommandLine(options.EnginePath.has_value()),
       SlideTimer(this, wxWindow::NewControlId()) {
   if (options.EnginePath) {
     EnginePath = options.EnginePath->string();
   }
-  TarnelInstance::GetConfigManager().AddModule(this);
   Bind(wxEVT_TIMER, &BoardPanel::OnSlideFrame, this, SlideTimer.GetId());
   Bind(wxEVT_SIZE, &BoardPanel::OnSize, this);
 }
 
-BoardPanel::~BoardPanel() { TarnelInstance::GetConfigManager().RemoveModule(this); }
+BoardPanel::~BoardPanel() = default;
 
 void BoardPanel::Configure() {
-  const auto settings = GetSettings();
-  if (const auto text = settings.get_optional<std::string>("EngineMoveTime")) {
-    if (const auto moveTime = ParseMoveTime(*text)) {
-      C.SetEngineMoveTime(*moveTime);
-    } else {
-      LogInvalidSetting("EngineMoveTime", *text, "is not a positive number of milliseconds");
-    }
+  if (const auto moveTime = Settings.MoveTime()) {
+    C.SetEngineMoveTime(*moveTime);
   }
-  if (!EngineFromCommandLine) {
-    EnginePath = settings.get<std::string>("EnginePath", EnginePath);
+  if (const auto path = Settings.EnginePath(); path && !EngineFromCommandLine) {
+    EnginePath = *path;
   }
-  if (const auto strength = settings.get_optional<std::string>("EngineStrength")) {
+  if (const auto strength = Settings.Strength()) {
     C.SetStrength(*strength);  // checked once the engine has told what it offers
   }
-  ConfigureColorAndOrientation();
-}
-
-void BoardPanel::ConfigureColorAndOrientation() {
-  const auto settings = GetSettings();
-  const std::string color = settings.get<std::string>("UserColor", "white");
-  if (color == "black" || color == "white") {
-    C.SetUserColor(color == "black" ? model::BLACK : model::WHITE);
-  } else {
-    LogInvalidSetting("UserColor", color, "is neither \"white\" nor \"black\"");
+  if (const auto color = Settings.UserColor()) {
+    C.SetUserColor(*color);
   }
-  const std::string orientation = settings.get<std::string>("Orientation", "white");
-  if (orientation == "black" || orientation == "white") {
-    C.DTB.SetOrientation(orientation == "black" ? SOUTH : NORTH);
-  } else {
-    LogInvalidSetting("Orientation", orientation, "is neither \"white\" nor \"black\"");
+  if (const auto bottom = Settings.Orientation()) {
+    C.DTB.SetOrientation(*bottom == model::BLACK ? SOUTH : NORTH);
   }
 }
 
@@ -157,6 +117,11 @@ void BoardPanel::ShowGame(std::unique_ptr<model::notation::PgnGame> game, bool p
   ShowChange(false);
 }
 
+void BoardPanel::ResumeGame(std::unique_ptr<model::notation::PgnGame> game) {
+  C.ResumeGame(std::move(game));
+  ShowChange(false);
+}
+
 void BoardPanel::GoTo(const model::GameState& node) {
   if (C.GoTo(node)) {
     ShowChange(false);
@@ -181,7 +146,7 @@ void BoardPanel::TakeBack() {
 }
 
 void BoardPanel::PlayAs(model::COLOR color) {
-  C.SetUserColor(color);
+  C.PlayFrom(color);
   C.DTB.SetOrientation(color == model::BLACK ? SOUTH : NORTH);
   Keep("UserColor", color == model::BLACK ? "black" : "white");
   Keep("Orientation", color == model::BLACK ? "black" : "white");
@@ -214,8 +179,7 @@ void BoardPanel::ChooseStrength(const std::string& label) {
 
 // A choice that cannot be written is told, and the program goes on with it.
 void BoardPanel::Keep(const std::string& key, const std::string& value) {
-  ConfSet(key, value);
-  if (const auto problem = TarnelInstance::GetConfigManager().Save()) {
+  if (const auto problem = Settings.Keep(key, value)) {
     ShowInStatusBar(GetParent(), *problem);
   }
 }
@@ -234,6 +198,30 @@ void BoardPanel::SetBoardSkin(std::string path) {
     return;
   }
   Refresh();
+}
+
+void BoardPanel::RestoreSkins(const std::optional<std::string>& pieces,
+                              const std::optional<std::string>& board) {
+  Skin& skin = *C.DTB.ActiveSkin;
+  if (pieces) {
+    skin.LoadPiecesSkin(*pieces);
+  }
+  if (board) {
+    skin.LoadSquaresSkin(*board);
+  }
+  Refresh();
+}
+
+std::string BoardPanel::GetPiecesPath() const { return C.DTB.ActiveSkin->GetPiecesPath(); }
+
+std::string BoardPanel::GetBoardPath() const { return C.DTB.ActiveSkin->GetSquaresPath(); }
+
+wxBitmap BoardPanel::PieceImage(char letter, int side) {
+  const wxBitmap* piece = C.DTB.ActiveSkin->Get(letter);
+  if (piece == nullptr || !piece->IsOk()) {
+    return wxBitmap();
+  }
+  return wxBitmap(piece->ConvertToImage().Scale(side, side, wxIMAGE_QUALITY_HIGH));
 }
 
 void BoardPanel::ShowCoordinates(bool shown) {
@@ -294,8 +282,9 @@ void BoardPanel::render(wxDC& dc) {
   for (const model::ArrowMark& arrow : C.Marks().Arrows) {
     dtb.DrawArrow(arrow.From.i, arrow.From.j, arrow.To.i, arrow.To.j, ArrowMarkTint(arrow.Color));
   }
-  if (const auto pawn = C.G().GetNextPromotingPawn()) {
-    dtb.DrawPromote(pawn->i, pawn->j, (*C.G().GetPiece(*pawn))->GetColor());
+  if (const auto& promotion = C.GetPendingPromotion()) {
+    const model::Coord& to = promotion->second;
+    dtb.DrawPromote(to.i, to.j, (*C.G().GetPiece(promotion->first))->GetColor());
   }
 }
 
@@ -305,7 +294,7 @@ void BoardPanel::FollowGame() {
   const auto travel = Marks.Follow(C.G(), DroppedByHand);
   DroppedByHand = boost::none;
   if (travel && MovesAnimated) {
-    Slide.Start(*travel, PieceSlide::Clock::now());
+    Slide.Start(*travel, SlideClock());
     SlideTimer.Start(kSlideFrameMilliseconds);
   }
 }
@@ -339,7 +328,7 @@ void BoardPanel::DrawPieces(const boost::optional<model::Coord>& dragged) {
   if (dragged) {
     Slide.Stop();
   }
-  const auto progress = Slide.Progress(PieceSlide::Clock::now());
+  const auto progress = Slide.Progress(SlideClock());
   const auto sliding = progress ? boost::make_optional(Slide.Move().To) : boost::none;
   for (short j = 0; j < 8; ++j) {
     for (short i = 0; i < 8; ++i) {
@@ -360,7 +349,7 @@ void BoardPanel::DrawPieces(const boost::optional<model::Coord>& dragged) {
 }
 
 void BoardPanel::OnSlideFrame(wxTimerEvent&) {
-  if (!Slide.Progress(PieceSlide::Clock::now())) {
+  if (!Slide.Progress(SlideClock())) {
     SlideTimer.Stop();
   }
   Refresh();
@@ -379,6 +368,10 @@ void BoardPanel::HandleKey(wxKeyEvent& event) {
       {WXK_LEFT, BoardController::STEP_BACK},     {WXK_RIGHT, BoardController::STEP_FORWARD},
       {WXK_HOME, BoardController::STEP_TO_START}, {WXK_END, BoardController::STEP_TO_END},
       {WXK_UP, BoardController::STEP_LINE_UP},    {WXK_DOWN, BoardController::STEP_LINE_DOWN}};
+  if (event.GetKeyCode() == WXK_ESCAPE && C.CancelPromotion()) {
+    ShowChange(false);
+    return;
+  }
   const auto step = kSteps.find(event.GetKeyCode());
   if (step == kSteps.end()) {
     event.Skip();  // menu accelerators and the like
@@ -446,20 +439,27 @@ void BoardPanel::EndRightGesture(const boost::optional<model::Coord>& square,
 
 void BoardPanel::StartLeftGesture(const boost::optional<model::Coord>& square) {
   SetFocus();
-  const auto pawn = C.G().GetNextPromotingPawn();
-  if (!pawn) {
-    UA.DraggingPieceSquare = square;
-  } else if (square) {
-    ChoosePromotion(*pawn, *square);
+  if (C.GetPendingPromotion()) {
+    ChoosePromotion(square);
+    return;
   }
+  UA.DraggingPieceSquare = square;
 }
 
-void BoardPanel::ChoosePromotion(const model::Coord& pawn, const model::Coord& square) {
-  const auto color = (*C.G().GetPiece(pawn))->GetColor();
-  const auto piece = C.DTB.GetPromotedPiece(pawn.i, pawn.j, square.i, square.j, color);
+// A press on the picker plays the pawn's move with that piece; any other press takes the
+// pawn back to its square.
+void BoardPanel::ChoosePromotion(const boost::optional<model::Coord>& square) {
+  const auto [from, to] = *C.GetPendingPromotion();
+  const auto color = (*C.G().GetPiece(from))->GetColor();
+  const auto piece =
+      square ? C.DTB.GetPromotedPiece(to.i, to.j, square->i, square->j, color) : boost::none;
   if (piece) {
+    DroppedByHand = MoveSquares{from, to};
     C.Promote(*piece);
     ShowChange(true);
+  } else {
+    C.CancelPromotion();
+    ShowChange(false);
   }
 }
 

@@ -7,30 +7,31 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gui/StartOptions.hpp"
 #include "gui/View.hpp"
 #include "gui/board/BoardMarks.hpp"
+#include "gui/board/BoardSettings.hpp"
 #include "gui/board/EngineWatch.hpp"
 #include "gui/board/PieceSlide.hpp"
 #include "gui/board/UserActions.hpp"
 #include "gui/board/controller/BoardController.hpp"
 #include "model/Coord.hpp"
-#include "tools/config/Configurable.hpp"
 
 namespace tarnel::gui {
 
 // The window the board is shown and played in: left drag moves a piece, a left press on
-// the picker completes a promotion, a right click marks a square, a right drag draws an
-// arrow (both kept with the position, in a colour chosen by Shift, Alt and Ctrl); the arrow
-// keys, Home and End step through the game's history. The board
-// marks the last move, a king in check and, during a drag, where the piece may go; moves
-// not made by hand slide to their squares.
-class BoardPanel : public wxPanel, public Configurable, public View {
+// the picker completes a promotion (any other press, Escape or a step cancels it), a right
+// click marks a square, a right drag draws an arrow (both kept with the position, in a colour
+// chosen by Shift, Alt and Ctrl); the arrow keys, Home and End step through the game's
+// history. The board marks the last move, a king in check and, during a drag, where the piece
+// may go; moves not made by hand slide to their squares.
+class BoardPanel : public wxPanel, public View {
  public:
-  explicit BoardPanel(wxFrame* parent, const StartOptions& options = StartOptions());
+  explicit BoardPanel(wxWindow* parent, const StartOptions& options = StartOptions());
   ~BoardPanel() override;
 
   void render(wxDC& dc);
@@ -44,9 +45,20 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   // is reported to the user, and the board keeps its images.
   void SetPiecesSkin(std::string path);
   void SetBoardSkin(std::string path);
+  // A stored sheet that cannot be loaded any more is logged, and the one in use stays.
+  void RestoreSkins(const std::optional<std::string>& pieces,
+                    const std::optional<std::string>& board);
+  // The paths of the sheets in use, as they were given; empty for the plain tiles.
+  std::string GetPiecesPath() const;
+  std::string GetBoardPath() const;
+  // The piece of the letter as the board shows it, side pixels wide; empty where none.
+  wxBitmap PieceImage(char letter, int side);
 
-  // A game read, or a position to play from; the engine moves when it is its turn.
+  // A game read, to look at, or a position to play from, where the engine moves when it is
+  // its turn.
   void ShowGame(std::unique_ptr<model::notation::PgnGame> game, bool position);
+  // A game played here before, played on.
+  void ResumeGame(std::unique_ptr<model::notation::PgnGame> game);
   // The move list's click: the position of that node.
   void GoTo(const model::GameState& node);
   // An edit of the game through the controller (an annotation, a variation promoted or
@@ -68,7 +80,8 @@ class BoardPanel : public wxPanel, public Configurable, public View {
 
   // Takes the engine (path, move time, strength), the user's colour and the board's
   // orientation from the settings; an invalid value is logged and its default kept.
-  void Configure() override;
+  void Configure();
+  BoardSettings& GetSettings() { return Settings; }
   void Touch() override;
   void ShowStatus(const std::string& text) override;
   // Tells the text in the status bar before the game's status, until the next action.
@@ -77,6 +90,10 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   // The View menu's choices, both on at the start.
   void ShowCoordinates(bool shown);
   void AnimateMoves(bool animated);
+  // The time slides are drawn at: the steady clock unless a test gives its own.
+  void SetSlideClock(std::function<PieceSlide::Clock::time_point()> clock) {
+    SlideClock = std::move(clock);
+  }
 
   BoardController C;
 
@@ -95,12 +112,11 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   void ShowChange(bool afterMove);
   void UpdateStatus();
   void Keep(const std::string& key, const std::string& value);
-  void ConfigureColorAndOrientation();
 
   void EndLeftGesture(const boost::optional<model::Coord>& square);
   void EndRightGesture(const boost::optional<model::Coord>& square, model::MARK_COLOR color);
   void StartLeftGesture(const boost::optional<model::Coord>& square);
-  void ChoosePromotion(const model::Coord& pawn, const model::Coord& square);
+  void ChoosePromotion(const boost::optional<model::Coord>& square);
   void FollowDrag();
   void AnnounceEndOfGame();
 
@@ -115,6 +131,9 @@ class BoardPanel : public wxPanel, public Configurable, public View {
 
   BoardMarks Marks;
   PieceSlide Slide;
+  std::function<PieceSlide::Clock::time_point()> SlideClock = [] {
+    return PieceSlide::Clock::now();
+  };
   wxTimer SlideTimer;
   boost::optional<MoveSquares> DroppedByHand;
   bool CoordinatesShown = true;
@@ -122,11 +141,10 @@ class BoardPanel : public wxPanel, public Configurable, public View {
   std::string Refusal;  // why the rules refused the move just dropped
   std::function<void()> FollowChange;
   void Step(BoardController::STEP step);
+  // Last: the configuration may apply it as soon as it is registered.
+  BoardSettings Settings{[this] { Configure(); }};
 
   wxDECLARE_EVENT_TABLE();
 };
-
-// A move time in milliseconds from its configuration text: a positive whole number.
-boost::optional<std::chrono::milliseconds> ParseMoveTime(const std::string& text);
 
 }  // namespace tarnel::gui

@@ -175,6 +175,9 @@ void GameDatabase::OpenGame(std::size_t game) {
     Open(Scanned->Path);
     return;
   }
+  if (MayReplace && !MayReplace()) {
+    return;
+  }
   model::notation::GameReading reading = ReadIndexedGame(*Scanned, game);
   if (!reading.Game) {
     if (!Searcher) {  // a search reads the index meanwhile
@@ -188,6 +191,9 @@ void GameDatabase::OpenGame(std::size_t game) {
   }
   Board.ShowGame(std::move(reading.Game), false);
   Current = game;
+  if (Shown) {
+    Shown(*Scanned, game);
+  }
   if (Games != nullptr) {
     Games->MarkGame(game);
   }

@@ -44,6 +44,13 @@ class GameDatabase {
   // The Database menu, its commands bound to the frame.
   wxMenu* Menu();
 
+  // Asked before a game of the file replaces the one on the board; false keeps it.
+  void AskBeforeReplacing(std::function<bool()> ask) { MayReplace = std::move(ask); }
+  // Told of each game of the file put on the board.
+  void OnGameShown(std::function<void(const PgnIndex&, std::size_t)> shown) {
+    Shown = std::move(shown);
+  }
+
   void Open(const std::string& path);
   void OpenGame(std::size_t game);
   // The game step rows further down the list (up for step < 0).
@@ -69,6 +76,8 @@ class GameDatabase {
   wxFrame& Frame;
   BoardPanel& Board;
   Tell TellUser;
+  std::function<bool()> MayReplace;
+  std::function<void(const PgnIndex&, std::size_t)> Shown;
   std::shared_ptr<PgnIndex> Scanned;
   std::optional<std::size_t> Current;  // the game of the file on the board
   GameListWindow* Games = nullptr;

@@ -1,5 +1,6 @@
 #include "model/notation/San.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -101,28 +102,19 @@ char LetterOf(char lower, COLOR side) { return side == WHITE ? Upper(lower) : lo
 
 // The legal moves of the side to move that the pattern describes.
 std::vector<ChessMove> Matches(Game& game, const SanPattern& pattern) {
-  std::vector<ChessMove> found;
-  const COLOR side = game.GetState().ActiveColor;
-  for (Coord from : game.SquaresOf(LetterOf(pattern.Piece, side))) {
-    if ((pattern.FromFile >= 0 && pattern.FromFile != from.j) ||
-        (pattern.FromRank >= 0 && pattern.FromRank != from.i)) {
-      continue;
-    }
-    Coord to = pattern.To;
-    if (pattern.Castling != 0) {
-      if (from.j != 4) {
-        continue;
-      }
-      to = Coord(from.i, static_cast<short>(4 + 2 * pattern.Castling));
-    }
-    if (!game.CanMove(from, to)) {
-      continue;
-    }
-    const bool promotes = pattern.Piece == 'p' && (to.i == 0 || to.i == 7);
-    if (promotes == (pattern.Promotion != 0)) {
-      found.push_back({from, to, pattern.Promotion});
-    }
+  if (pattern.Castling != 0) {
+    const boost::optional<ChessMove> castling = game.CastlingMove(pattern.Castling > 0);
+    return castling ? std::vector<ChessMove>{*castling} : std::vector<ChessMove>{};
   }
+  std::vector<ChessMove> found =
+      game.LegalMovesOf(LetterOf(pattern.Piece, game.GetState().ActiveColor), pattern.To);
+  found.erase(std::remove_if(found.begin(), found.end(),
+                             [&](const ChessMove& move) {
+                               return move.Promotion != pattern.Promotion ||
+                                      (pattern.FromFile >= 0 && pattern.FromFile != move.From.j) ||
+                                      (pattern.FromRank >= 0 && pattern.FromRank != move.From.i);
+                             }),
+              found.end());
   return found;
 }
 
@@ -132,13 +124,13 @@ std::string Disambiguation(Game& game, const ChessMove& move, const PPiece& piec
   bool other = false;
   bool sameFile = false;
   bool sameRank = false;
-  for (Coord from : game.SquaresOf(piece->GetName())) {
-    if (from == move.From || !game.CanMove(from, move.To)) {
+  for (const ChessMove& rival : game.LegalMovesOf(piece->GetName(), move.To)) {
+    if (rival.From == move.From) {
       continue;
     }
     other = true;
-    sameFile = sameFile || from.j == move.From.j;
-    sameRank = sameRank || from.i == move.From.i;
+    sameFile = sameFile || rival.From.j == move.From.j;
+    sameRank = sameRank || rival.From.i == move.From.i;
   }
   if (!other) {
     return "";
@@ -174,7 +166,7 @@ std::string SanBeforeCheck(Game& game, const ChessMove& move) {
     return "";
   }
   const bool capture = !game.IsEmpty(move.To);
-  if ((*piece)->IsA('k') && std::abs(move.From.j - move.To.j) == 2) {
+  if (game.IsCastling(move)) {
     return move.To.j > move.From.j ? "O-O" : "O-O-O";
   }
   if ((*piece)->IsA('p')) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gui/board/controller/BoardController.hpp"
+#include "model/notation/GameText.hpp"
 #include "support/SourceDirectory.hpp"
 
 namespace tarnel::gui {
@@ -220,10 +221,8 @@ TEST_F(BoardControllerTest, EngineIsGivenTheGameFromItsStart) {
                                              std::string("position fen ") + kAfterE4,
                                              "go movetime 50",
                                              "ucinewgame",
-                                             "isready",
-                                             "position startpos moves e2e4 e7e5 g1f3",
-                                             "go movetime 50"};
-  EXPECT_EQ(received, expected);
+                                             "isready"};
+  EXPECT_EQ(received, expected);  // a game read is looked at: the engine does not move in it
 }
 
 // The stale answer and the real one reach the controller in one read: only the real one
@@ -239,8 +238,7 @@ TEST_F(BoardControllerTest, TheAnswerOfAnAbandonedSearchIsNeverPlayed) {
   EXPECT_EQ(PieceAt(Controller.G(), "a7"), "p");
 }
 
-// A position to start from, a pasted one or --fen, with the engine to move: it moves first,
-// and a game read is followed from where it stands.
+// A position to start from, a pasted one or --fen, with the engine to move: it moves first.
 TEST_F(BoardControllerTest, FromAPositionWithTheEngineToMoveTheEngineMovesFirst) {
   StartEngine("e7e5 g8f6");
   Controller.SetUpPosition(kAfterE4);
@@ -350,7 +348,7 @@ TEST_F(BoardControllerTest, TextFromTheEngineIsValidUtf8) {
 TEST_F(BoardControllerTest, EngineAnswersAPromotionOnceThePieceIsChosen) {
   StartEngine("a7a6 a6a5 a5a4 a4a3 a3b2");
   Play({"h2h4", "h4h5", "h5h6", "h6g7", "g7h8"});
-  ASSERT_TRUE(Controller.G().GetNextPromotingPawn());
+  ASSERT_TRUE(Controller.GetPendingPromotion());
   EXPECT_EQ(CountReceived("go"), 4) << "the engine was asked before the piece was chosen";
   Controller.Promote('q');
   AwaitEngine();
@@ -463,6 +461,57 @@ TEST(EndOfGameTest, TellsMateStaleMateAndTheDrawsByRule) {
   const auto end = EndOfGame(game);
   ASSERT_TRUE(end);
   EXPECT_EQ(end->message, "Draw by threefold repetition");
+}
+
+// 1. e4 e5 2. Nf3, read from a text: Black is to move, and the engine that plays Black is
+// not asked; the user moves both sides of a game looked at.
+TEST_F(BoardControllerTest, AGameReadIsLookedAtAndTheEngineDoesNotMoveInIt) {
+  StartEngine("e7e5 b8c6");
+  Controller.LoadGame(model::notation::ReadPastedText("1. e4 e5 2. Nf3 *").Game);
+  Controller.SetUserColor(model::WHITE);
+  AwaitEngine();
+  EXPECT_EQ(CountReceived("go"), 0);
+  EXPECT_FALSE(Controller.IsPlayedHere());
+  EXPECT_TRUE(Controller.Move(Coord("b8"), Coord("c6"))) << "the user moves Black here";
+  EXPECT_TRUE(Controller.Move(Coord("f1"), Coord("b5")));
+  AwaitEngine();
+  EXPECT_EQ(CountReceived("go"), 0);
+  EXPECT_EQ(Controller.StatusText(),
+            "Last move: 3. Bb5. Black to move. You move both sides; Play White or Play Black "
+            "plays on against Scripted.");
+}
+
+// Play Black from move 2 of a game read: a new game from that position, in which the engine
+// plays White at once; the game read is not changed by the moves played.
+TEST_F(BoardControllerTest, PlayingFromAGameReadStartsANewGameFromItsPosition) {
+  StartEngine("f1c4");
+  Controller.LoadGame(model::notation::ReadPastedText("1. e4 e5 2. Nf3 Nc6 *").Game);
+  Controller.StepBack();
+  Controller.StepBack();
+  const std::string position = Controller.G().GetFen();
+  Controller.PlayFrom(model::BLACK);
+  EXPECT_TRUE(Controller.IsPlayedHere());
+  EXPECT_EQ(Controller.G().Root().FEN, position);
+  AwaitEngine();
+  EXPECT_EQ(PieceAt(Controller.G(), "c4"), "B") << "the engine plays White from there";
+  EXPECT_EQ(PieceAt(Controller.G(), "c6"), "") << "the game read went on with 2... Nc6";
+}
+
+// After 1. e4 e5 2. Nf3 against the engine and a step back, White is to move again in the
+// history: the user, who plays Black, cannot move for White, there or at the start.
+TEST_F(BoardControllerTest, AfterStepsBackTheUserStillCannotMoveTheEnginesSide) {
+  Controller.SetUserColor(model::BLACK);
+  StartEngine("e2e4 g1f3 d2d4");
+  AwaitEngine();
+  Play({"e7e5"});
+  ASSERT_EQ(PieceAt(Controller.G(), "f3"), "N");
+  Controller.StepBack();
+  ASSERT_EQ(Controller.G().GetState().ActiveColor, model::WHITE);
+  EXPECT_FALSE(Controller.Move(Coord("d2"), Coord("d4")));
+  Controller.StepBack();
+  Controller.StepBack();
+  EXPECT_FALSE(Controller.Move(Coord("d2"), Coord("d4"))) << "at the start too";
+  EXPECT_EQ(CountReceived("go"), 2);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
-#include <wx/statusbr.h>
 
 #include <string>
 #include <thread>
@@ -8,6 +7,7 @@
 #include "PanelEvents.hpp"
 #include "WorkDirectory.hpp"
 #include "board/controller/TestSheets.hpp"
+#include "gui/StatusLine.hpp"
 #include "gui/board/BoardPanel.hpp"
 
 namespace tarnel::gui {
@@ -22,7 +22,7 @@ using testing::PixelAt;
 class BoardMarksTest : public ::testing::Test {
  protected:
   BoardMarksTest() : Frame(new wxFrame(nullptr, wxID_ANY, "board")), Panel(new BoardPanel(Frame)) {
-    Frame->CreateStatusBar(1);
+    new StatusLine(Frame);
     Paint();
   }
   ~BoardMarksTest() override { delete Frame; }
@@ -81,7 +81,7 @@ class BoardMarksTest : public ::testing::Test {
 
   std::string StatusText() {
     wxTheApp->ProcessPendingEvents();
-    return Frame->GetStatusBar()->GetStatusText().utf8_string();
+    return FindStatusLine(Frame)->GetText();
   }
 
   // The colour a square shows where no piece covers it (its top-left corner), with what a
@@ -250,14 +250,18 @@ TEST_F(BoardMarksTest, MarksStayWithTheirPositionThroughStepsAndTakeBacks) {
   EXPECT_PRED3(Near, CornerOf(Paint(), "d4"), SquareColour("d4"), 0);
 }
 
+// The slide's clock is the test's: however slow the machine, the first paint is at the
+// slide's start and the second after its end.
 TEST_F(BoardMarksTest, AStepThroughTheHistorySlidesThePieceWithoutHoldingTheGame) {
+  PieceSlide::Clock::time_point now = PieceSlide::Clock::now();
+  Panel->SetSlideClock([&now] { return now; });
   Play({"e2e4"});
   Key(WXK_LEFT);
   EXPECT_EQ(Panel->C.G().GetFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
   const wxImage start = Paint();
   EXPECT_TRUE(ShowsWhitePawn(start, "e4"));  // the slide starts where the pawn was
   EXPECT_FALSE(ShowsWhitePawn(start, "e2"));
-  std::this_thread::sleep_for(PieceSlide::kDuration + std::chrono::milliseconds(20));
+  now += PieceSlide::kDuration + std::chrono::milliseconds(1);
   const wxImage end = Paint();
   EXPECT_TRUE(ShowsWhitePawn(end, "e2"));
   EXPECT_FALSE(ShowsWhitePawn(end, "e4"));
@@ -278,6 +282,8 @@ while IFS= read -r line; do
   esac
 done
 )");
+  PieceSlide::Clock::time_point now = PieceSlide::Clock::now();
+  Panel->SetSlideClock([&now] { return now; });
   Panel->C.StartEngine(Work.Path("engine"));
   ASSERT_TRUE(Panel->C.HasLiveEngine());
   Paint();
@@ -296,7 +302,7 @@ done
   const wxPoint e5 = Centre("e5");
   EXPECT_FALSE(Near(PixelAt(start, e7.x, e7.y), Under(Box().LastMoveColor, "e7"), 4));
   EXPECT_PRED3(Near, PixelAt(start, e5.x, e5.y), Under(Box().LastMoveColor, "e5"), 2);
-  std::this_thread::sleep_for(PieceSlide::kDuration + std::chrono::milliseconds(20));
+  now += PieceSlide::kDuration + std::chrono::milliseconds(1);
   const wxImage end = Paint();
   EXPECT_PRED3(Near, PixelAt(end, e7.x, e7.y), Under(Box().LastMoveColor, "e7"), 2);
   EXPECT_FALSE(Near(PixelAt(end, e5.x, e5.y), Under(Box().LastMoveColor, "e5"), 4));

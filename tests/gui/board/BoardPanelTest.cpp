@@ -4,6 +4,7 @@
 #include <boost/property_tree/json_parser.hpp>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -223,28 +224,37 @@ TEST_F(BoardPanelTest, ArrowKeysStepThroughTheHistoryAndStopAtBothEnds) {
   EXPECT_EQ(Squares().size(), 1u);  // the marks are the position's, shown again
 }
 
-// 1. h4 g5 2. hxg5 h6 3. gxh6 a6 4. h7 a5 5. hxg8: the pawn on g8 waits for its piece.
-TEST_F(BoardPanelTest, WhileAPromotionWaitsOnlyThePickerTakesLeftPresses) {
-  Play({"h2h4", "g7g5", "h4g5", "h7h6", "g5h6", "a7a6", "h6h7", "a6a5", "h7g8"});
-  ASSERT_EQ(Panel->C.G().GetNextPromotingPawn(), Coord("g8"));
-  const std::string waiting = Fen();
+// 1. h4 g5 2. hxg5 h6 3. gxh6 a6 4. h7 a5, then 5. hxg8: the pawn's move waits for its
+// piece and is played with it, as one move; until then anything else takes the pawn back.
+TEST_F(BoardPanelTest, APromotionIsOneMovePlayedOnceItsPieceIsChosen) {
+  Play({"h2h4", "g7g5", "h4g5", "h7h6", "g5h6", "a7a6", "h6h7", "a6a5"});
+  const std::string before = Fen();
+  const int generation = Panel->C.GetHistoryGeneration();
+  const std::map<std::string, std::function<void()>> cancels = {
+      {"Escape", [this] { Key(WXK_ESCAPE); }},
+      {"a step back", [this] { Key(WXK_LEFT); }},
+      {"a press below the picker", [this] { LeftDrag(At("g4"), At("g4")); }},
+      {"a press beside it", [this] { LeftDrag(At("f7"), At("f7")); }},
+      {"a press off the board", [this] { LeftDrag(kOffBoard, kOffBoard); }},
+      {"a drag of another piece", [this] { LeftDrag(At("a5"), At("a4")); }},
+  };
+  for (const auto& [what, cancel] : cancels) {
+    SCOPED_TRACE(what);
+    Play({"h7g8"});
+    ASSERT_TRUE(Panel->C.GetPendingPromotion());
+    EXPECT_EQ(Fen(), before) << "nothing is played before the piece is chosen";
+    EXPECT_EQ(Panel->C.StatusText(), "Last move: 4... a5. Choose the piece the pawn becomes.");
+    cancel();
+    EXPECT_FALSE(Panel->C.GetPendingPromotion());
+    EXPECT_EQ(Fen(), before);
+    EXPECT_EQ(Panel->C.GetHistoryGeneration(), generation) << "the history never held it";
+  }
 
-  RightClick(At("d4"));
-  LeftDrag(At("a5"), At("a4"));  // no move can start
-  LeftDrag(At("g4"), At("g4"));  // below the picker's four squares
-  LeftDrag(At("f7"), At("f7"));  // beside it
-  LeftDrag(kOffBoard, kOffBoard);
-  EXPECT_EQ(Fen(), waiting);
-  EXPECT_EQ(Squares().size(), 1u);
-
-  Key(WXK_LEFT);
-  EXPECT_FALSE(Panel->C.G().GetNextPromotingPawn());
-  Key(WXK_RIGHT);
-  ASSERT_EQ(Panel->C.G().GetNextPromotingPawn(), Coord("g8"));
-
+  Play({"h7g8"});
   LeftDrag(At("g7"), At("g7"));  // the picker's second square: a knight
   EXPECT_EQ(Panel->C.G().GetPiece(Coord("g8")).value()->GetName(), 'N');
-  EXPECT_FALSE(Panel->C.G().GetNextPromotingPawn());
+  EXPECT_EQ(Panel->C.G().Current().San, "hxg8=N");
+  EXPECT_FALSE(Panel->C.GetPendingPromotion());
   Play({"a5a4"});
   EXPECT_EQ(Panel->C.G().GetPiece(Coord("a4")).value()->GetName(), 'p');
 }
@@ -281,7 +291,7 @@ TEST_F(BoardPanelTest, ChoicesAreWrittenAndReadBack) {
 
   auto* frame = new wxFrame(nullptr, wxID_ANY, "again");
   auto* again = new BoardPanel(frame);
-  again->SetSettings(written.get_child("BoardPanel"));
+  again->GetSettings().SetSettings(written.get_child("BoardPanel"));
   again->Configure();
   EXPECT_EQ(again->C.GetUserColor(), model::BLACK);
   EXPECT_EQ(again->C.DTB.GetOrientation(), SOUTH);
@@ -293,7 +303,7 @@ TEST_F(BoardPanelTest, ChoicesAreWrittenAndReadBack) {
   invalid.put("UserColor", "green");
   invalid.put("Orientation", "up");
   auto* third = new BoardPanel(frame);
-  third->SetSettings(invalid);
+  third->GetSettings().SetSettings(invalid);
   third->Configure();
   EXPECT_EQ(third->C.GetUserColor(), model::WHITE);
   EXPECT_EQ(third->C.DTB.GetOrientation(), NORTH);

@@ -55,11 +55,11 @@ class ThemeMenusTest : public ::testing::Test {
   MainFrame* Frame = nullptr;
 };
 
-TEST_F(ThemeMenusTest, MenuBarReadsFileHelpPiecesBoardViewGameEngineDatabaseAnnotate) {
+TEST_F(ThemeMenusTest, MenuBarReadsFilePiecesBoardViewGameEngineDatabaseAnnotateAndHelpLast) {
   const auto* bar = Frame->GetMenuBar();
   ASSERT_EQ(bar->GetMenuCount(), 9u);
-  const std::vector<std::string> expected = {"File", "Help",   "Pieces",   "Board",   "View",
-                                             "Game", "Engine", "Database", "Annotate"};
+  const std::vector<std::string> expected = {"File",   "Pieces",   "Board",    "View", "Game",
+                                             "Engine", "Database", "Annotate", "Help"};
   for (std::size_t n = 0; n < expected.size(); ++n) {
     EXPECT_EQ(bar->GetMenuLabelText(n).utf8_string(), expected[n]);
   }

@@ -23,14 +23,7 @@ class ViewMenuTest : public ::testing::Test {
 
   wxMenu* View() { return Frame->GetMenuBar()->GetMenu(Frame->GetMenuBar()->FindMenu("View")); }
 
-  BoardPanel* Panel() {
-    for (wxWindow* child : Frame->GetChildren()) {
-      if (auto* panel = wxDynamicCast(child, BoardPanel)) {
-        return panel;
-      }
-    }
-    return nullptr;
-  }
+  BoardPanel* Panel() { return Frame->GetBoard(); }
 
   // What choosing the item does: its check mark flips and the frame hears of it.
   void Choose(int id) {

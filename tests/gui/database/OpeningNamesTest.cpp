@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/statusbr.h>
 
 #include <string>
 #include <utility>
@@ -8,6 +7,7 @@
 
 #include "../board/WorkDirectory.hpp"
 #include "gui/MainFrame.hpp"
+#include "gui/StatusLine.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "gui/board/controller/BoardController.hpp"
 #include "tools/openings/OpeningNames.hpp"
@@ -34,7 +34,7 @@ class OpeningNamesTest : public ::testing::Test {
     SharedOpeningNames().WaitForBook();
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessPendingEvents();
-    return Frame->GetStatusBar()->GetStatusText().utf8_string();
+    return FindStatusLine(Frame)->GetText();
   }
 
   test::WorkDirectory Work;

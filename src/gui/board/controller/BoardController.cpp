@@ -142,9 +142,14 @@ bool BoardController::Poll() {
 
 bool BoardController::Move(model::Coord src, model::Coord dst) {
   CheckFlag();
-  const bool enginesTurn = HasLiveEngine() && G().GetState().ActiveColor != UserColor;
-  if (IsThinking() || enginesTurn || G().GetNextPromotingPawn() || IsGameOver()) {
+  const bool enginesTurn = PlayedHere && HasLiveEngine() && G().GetState().ActiveColor != UserColor;
+  if (IsThinking() || enginesTurn || PendingPromotion || IsGameOver()) {
     return false;
+  }
+  if (G().CanMove(src, dst) && G().IsPromotion(src, dst)) {
+    PendingPromotion = std::make_pair(src, dst);
+    Notice.clear();
+    return true;  // the engine moves once the piece is chosen
   }
   const bool claimed = IsClaimMove(model::ChessMove{src, dst, 0});
   const auto claim = claimed ? model::DrawClaim(G(), model::ChessMove{src, dst, 0}) : boost::none;
@@ -152,9 +157,6 @@ bool BoardController::Move(model::Coord src, model::Coord dst) {
     return false;
   }
   Notice.clear();
-  if (G().GetNextPromotingPawn()) {
-    return true;  // the engine moves once the piece is chosen
-  }
   ClockMoved();
   if (claim) {
     End(*claim);
@@ -172,14 +174,27 @@ bool BoardController::IsClaimMove(const model::ChessMove& move) {
 }
 
 void BoardController::Promote(char piece) {
-  if (!G().GetNextPromotingPawn()) {
+  if (!PendingPromotion) {
     return;
   }
-  G().Promote(piece);
+  const auto [src, dst] = *PendingPromotion;
+  PendingPromotion = boost::none;
+  PlayPromotion(src, dst, piece);
+  LetEngineMove();
+}
+
+bool BoardController::CancelPromotion() {
+  const bool waited = PendingPromotion.has_value();
+  PendingPromotion = boost::none;
+  return waited;
+}
+
+void BoardController::PlayPromotion(model::Coord src, model::Coord dst, char piece) {
+  const bool played = G().Play(model::ChessMove{src, dst, piece});
+  TN_ASSERT_MSG(played, "A pawn's legal move to its last rank is played with any piece");
   Cursor.Played(G());
   ++HistoryGeneration;
   ClockMoved();
-  LetEngineMove();
 }
 
 void BoardController::NewGame() {
@@ -198,6 +213,14 @@ void BoardController::LoadGame(std::unique_ptr<model::notation::PgnGame> game) {
   TellEngineNewGame();
 }
 
+void BoardController::ResumeGame(std::unique_ptr<model::notation::PgnGame> game) {
+  TN_ASSERT(game != nullptr);
+  PlayedHere = true;
+  Replace(std::move(game));
+  Cursor.ToEnd(G());
+  TellEngineNewGame();
+}
+
 void BoardController::StartGame(std::unique_ptr<model::notation::PgnGame> game) {
   PlayedHere = true;
   Replace(std::move(game));
@@ -207,9 +230,11 @@ void BoardController::StartGame(std::unique_ptr<model::notation::PgnGame> game) 
 
 void BoardController::Replace(std::unique_ptr<model::notation::PgnGame> game) {
   LeaveSearch();
+  PendingPromotion = boost::none;
   Cursor.Forget();
   Played = std::move(game);
   ++HistoryGeneration;
+  ++GameNumber;
   Clock.reset();
   Ending = boost::none;
   ClaimPending = false;
@@ -324,11 +349,12 @@ void BoardController::TellEngineNewGame() {
 
 void BoardController::TakeBack() {
   LeaveSearch();
+  PendingPromotion = boost::none;
   const std::size_t depth = G().Depth();
   Ending = boost::none;
   Cursor.TakeBack(G());
   // Against the engine, back to the user's side to move.
-  while (HasLiveEngine() && G().Current().ParentState != nullptr &&
+  while (PlayedHere && HasLiveEngine() && G().Current().ParentState != nullptr &&
          G().GetState().ActiveColor != UserColor) {
     Cursor.TakeBack(G());
   }
@@ -346,9 +372,13 @@ void BoardController::LeaveSearch() {
   EndAnnounced = false;
 }
 
+// A step while a promotion waits only takes the pawn back to its square.
 bool BoardController::Step(STEP step) {
   if (IsThinking()) {
     return false;
+  }
+  if (CancelPromotion()) {
+    return true;
   }
   const model::GameState* before = &G().Current();
   switch (step) {
@@ -380,8 +410,9 @@ void BoardController::StepForward() { Step(STEP_FORWARD); }
 
 bool BoardController::GoTo(const model::GameState& node) {
   if (IsThinking() || &node == &G().Current()) {
-    return false;
+    return CancelPromotion();
   }
+  CancelPromotion();
   return Cursor.ToNode(G(), node);
 }
 
@@ -392,6 +423,15 @@ void BoardController::SetUserColor(model::COLOR color) {
   UserColor = color;
   LeaveSearch();  // a search was for the user's side now
   LetEngineMove();
+}
+
+void BoardController::PlayFrom(model::COLOR color) {
+  if (PlayedHere) {
+    SetUserColor(color);
+    return;
+  }
+  UserColor = color;
+  StartGame(std::make_unique<model::notation::PgnGame>(G().GetFen()));
 }
 
 void BoardController::SetEngineMoveTime(std::chrono::milliseconds moveTime) {
@@ -450,7 +490,7 @@ std::string BoardController::StatusText() {
     text += "Last move: " + LastMoveText(G()) + ". ";
     text += OpeningName ? OpeningName(G().Current()) : std::string();
   }
-  if (G().GetNextPromotingPawn()) {
+  if (PendingPromotion) {
     return text + "Choose the piece the pawn becomes.";
   }
   text += ColorName(G().GetState().ActiveColor) + " to move.";
@@ -461,6 +501,8 @@ std::string BoardController::StatusText() {
     text += " Starting " + EnginePath.filename().string() + "\u2026";
   } else if (IsThinking()) {
     text += " " + EngineName + " is thinking\u2026";
+  } else if (HasLiveEngine() && !PlayedHere) {
+    text += " You move both sides; Play White or Play Black plays on against " + EngineName + ".";
   } else if (HasLiveEngine()) {
     text += " Opponent: " + EngineName + ".";
   }
@@ -483,8 +525,8 @@ boost::optional<std::string> BoardController::TakeEndOfGameMessage() {
 bool BoardController::IsGameOver() { return Ending || EndOfGame(G()).has_value(); }
 
 bool BoardController::IsEngineToMove() {
-  return HasLiveEngine() && !IsThinking() && G().GetState().ActiveColor != UserColor &&
-         !G().GetNextPromotingPawn() && !IsGameOver();
+  return PlayedHere && HasLiveEngine() && !IsThinking() &&
+         G().GetState().ActiveColor != UserColor && !PendingPromotion && !IsGameOver();
 }
 
 void BoardController::LetEngineMove() {
@@ -509,16 +551,13 @@ std::chrono::milliseconds BoardController::EngineSearchTime() const {
                                   Clock->MovesToGo(side));
 }
 
-// A move already recorded from here is followed, not recorded again.
+// A move already recorded from here is followed, not recorded again. Not for promotions.
 bool BoardController::PlayMove(model::Coord src, model::Coord dst) {
-  const bool promotion = G().CanMove(src, dst) && G().IsPromotion(src, dst);
-  if (promotion || !Cursor.Follow(G(), model::ChessMove{src, dst, 0})) {
+  if (!Cursor.Follow(G(), model::ChessMove{src, dst, 0})) {
     if (!G().Move(src, dst)) {
       return false;
     }
-    if (!G().GetNextPromotingPawn()) {
-      Cursor.Played(G());
-    }
+    Cursor.Played(G());
     ++HistoryGeneration;
   }
   return true;

@@ -82,16 +82,26 @@ class BoardController {
   bool Poll();
 
   // Plays the user's move and, where due, starts the engine's answer. Refused (false)
-  // during a search and once the game has ended. src must differ from dst.
+  // during a search, while a promotion waits and once the game has ended. src must differ
+  // from dst. A pawn's move to its last rank waits for its piece: nothing is played yet.
   bool Move(model::Coord src, model::Coord dst);
-  // Completes the pending promotion with the piece letter. Does nothing when no pawn waits.
+  // The pawn's move that waits for its piece, if any.
+  const boost::optional<std::pair<model::Coord, model::Coord>>& GetPendingPromotion() const {
+    return PendingPromotion;
+  }
+  // Plays the waiting pawn's move with the piece letter, as one move. Does nothing when no
+  // pawn waits.
   void Promote(char piece);
+  // The pawn waits no more and stays where it was. True when one waited.
+  bool CancelPromotion();
   // A new game from the start position, or from a valid FEN; any search is stopped and its
   // answer dropped. The engine moves when it is its turn.
   void NewGame();
   void SetUpPosition(const std::string& fen);
   // The game read from a file or a text, shown at the end of its main line.
   void LoadGame(std::unique_ptr<model::notation::PgnGame> game);
+  // A game played here before, played on from the end of its main line.
+  void ResumeGame(std::unique_ptr<model::notation::PgnGame> game);
   // Takes the user's last move out of the game (and the engine's answer to it).
   void TakeBack();
 
@@ -107,6 +117,9 @@ class BoardController {
 
   // The side the user plays; the engine takes the other and moves at once when it is due.
   void SetUserColor(model::COLOR color);
+  // Plays the colour against the engine from the position on the board. A game that was
+  // only looked at stays as it was read: the play goes on in a new game from this position.
+  void PlayFrom(model::COLOR color);
   model::COLOR GetUserColor() const { return UserColor; }
   void SetEngineMoveTime(std::chrono::milliseconds moveTime);
   std::chrono::milliseconds GetEngineMoveTime() const { return Control.MoveTime; }
@@ -157,11 +170,14 @@ class BoardController {
   const model::Game& G() const { return Played->GetGame(); }
   // The game with its tags, as it would be saved.
   model::notation::PgnGame& GetRecord() { return *Played; }
-  // Whether the game was played here (else it was read from a file or a text).
+  // Whether the game was played here (else it was read from a file or a text, and is
+  // looked at: the user moves both sides and the engine does not move in it).
   bool IsPlayedHere() const { return PlayedHere; }
   // Changes whenever a move is added to or taken out of the history, the game is annotated
   // or edited, or the game replaced.
   int GetHistoryGeneration() const { return HistoryGeneration; }
+  // Changes whenever the game on the board is replaced by another.
+  int GetGameNumber() const { return GameNumber; }
 
   // The marks drawn on the position on the board, kept in its node of the history.
   const model::PositionMarks& Marks() const { return G().Current().Marks; }
@@ -198,6 +214,7 @@ class BoardController {
   void LetEngineMove();
   void PlayEngineMove();
   bool PlayMove(model::Coord src, model::Coord dst);
+  void PlayPromotion(model::Coord src, model::Coord dst, char piece);
   void StartGame(std::unique_ptr<model::notation::PgnGame> game);
   void Replace(std::unique_ptr<model::notation::PgnGame> game);
   void TellEngineNewGame();
@@ -239,8 +256,10 @@ class BoardController {
   std::string SearchFen;                             // the position the running search is for
   std::unique_ptr<model::notation::PgnGame> Played;  // the game on the board, with its tags
   model::LineCursor Cursor;
+  boost::optional<std::pair<model::Coord, model::Coord>> PendingPromotion;
   bool PlayedHere = true;
   int HistoryGeneration = 0;
+  int GameNumber = 0;
   std::string Notice;  // what the user must know about the engine, until the next action
   bool EndAnnounced = false;
   // The game before each edit, with the history's generation right after it: an edit can be

@@ -1,0 +1,68 @@
+#include "engine/EngineSearch.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <boost/filesystem/operations.hpp>
+#include <exception>
+#include <set>
+
+namespace tarnel::engine {
+
+ENGINE_CHECK CheckEngine(const ENGINE_COMMAND& command, std::chrono::milliseconds limit) {
+  ENGINE_CHECK check{command, "", ""};
+  ENGINE_LIMITS limits;
+  limits.startUp = limit;
+  try {
+    UCIProc engine(command, limits);
+    engine.AwaitStartUp();
+    if (engine.HasStarted()) {
+      check.name = engine.GetEngineId();
+    } else {
+      check.refusal = engine.GetFailure();
+    }
+  } catch (const std::exception& error) {
+    check.refusal = error.what();
+  }
+  return check;
+}
+
+std::vector<boost::filesystem::path> EngineFolders(const std::string& path) {
+  std::vector<boost::filesystem::path> folders;
+  std::size_t start = 0;
+  for (std::size_t end; (end = path.find(':', start)) != std::string::npos; start = end + 1) {
+    folders.emplace_back(path.substr(start, end - start));
+  }
+  folders.emplace_back(path.substr(start));
+  folders.emplace_back("/usr/games");
+  folders.erase(std::remove(folders.begin(), folders.end(), boost::filesystem::path()),
+                folders.end());
+  return folders;
+}
+
+std::vector<ENGINE_CHECK> FindEngines(const std::vector<boost::filesystem::path>& folders,
+                                      std::chrono::milliseconds limit) {
+  std::vector<ENGINE_CHECK> checks;
+  std::set<boost::filesystem::path> asked;
+  for (const boost::filesystem::path& folder : folders) {
+    boost::system::error_code error;
+    std::vector<boost::filesystem::path> programs;
+    for (boost::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+      const boost::filesystem::path program = entry->path();
+      if (boost::filesystem::is_regular_file(program, error) &&
+          ::access(program.c_str(), X_OK) == 0) {
+        programs.push_back(program);
+      }
+    }
+    std::sort(programs.begin(), programs.end());
+    for (const boost::filesystem::path& program : programs) {
+      if (asked.insert(boost::filesystem::canonical(program, error)).second) {
+        checks.push_back(CheckEngine(ENGINE_COMMAND{program, {}, {}}, limit));
+      }
+    }
+  }
+  return checks;
+}
+
+}  // namespace tarnel::engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <boost/filesystem/path.hpp>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/UCIProc.hpp"
+
+namespace tarnel::engine {
+
+// How long a program may take to answer "uci" when the engines are looked for.
+inline constexpr std::chrono::seconds kDiscoveryLimit{5};
+
+// A program asked whether it is a UCI engine: its name ("id name") when it is one, or else
+// why not, as the start-up failures say it ("is not a UCI engine: it answered 'Chess'").
+struct ENGINE_CHECK {
+  ENGINE_COMMAND command;
+  std::string name;
+  std::string refusal;
+};
+
+// Starts the program, waits for the start-up exchange within the limit, and ends it.
+ENGINE_CHECK CheckEngine(const ENGINE_COMMAND& command, std::chrono::milliseconds limit);
+
+// The folders engines are looked for in: those of the PATH text, then /usr/games.
+std::vector<boost::filesystem::path> EngineFolders(const std::string& path);
+
+// Every executable file of the folders, each asked as CheckEngine asks it, in name order
+// within each folder; a file met twice is asked once.
+std::vector<ENGINE_CHECK> FindEngines(const std::vector<boost::filesystem::path>& folders,
+                                      std::chrono::milliseconds limit);
+
+}  // namespace tarnel::engine

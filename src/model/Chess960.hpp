@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace tarnel::model {
+
+constexpr int kChess960Positions = 960;
+// The number of the usual starting position.
+constexpr int kUsualStartNumber = 518;
+
+// The starting position of that number (0-959) in the usual numbering, as FEN with the
+// castling rights of both outermost rooks; White to move.
+std::string Chess960Fen(int number);
+// A number drawn uniformly from 0-959.
+int RandomChess960Number();
+
+}  // namespace tarnel::model

@@ -1,0 +1,39 @@
+#include "model/FenWriter.hpp"
+
+namespace tarnel::model {
+
+namespace {
+
+void AppendNumber(std::string& text, short number) {
+  char digits[8];
+  int size = 0;
+  unsigned value = static_cast<unsigned>(number < 0 ? 0 : number);
+  do {
+    digits[size++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (size > 0) {
+    text += digits[--size];
+  }
+}
+
+}  // namespace
+
+void AppendStateFields(std::string& text, const FenState& state, const BackRank& white,
+                       const BackRank& black, CastlingLetters letters) {
+  text += state.ActiveColor == WHITE ? " w " : " b ";
+  AppendCastlingField(text, state, white, black, letters);
+  text += ' ';
+  if (state.EnPassant) {
+    text += state.EnPassant->GetX();
+    text += state.EnPassant->GetY();
+  } else {
+    text += '-';
+  }
+  text += ' ';
+  AppendNumber(text, state.HalfMove);
+  text += ' ';
+  AppendNumber(text, state.FullMove);
+}
+
+}  // namespace tarnel::model

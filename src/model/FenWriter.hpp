@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/Castling.hpp"
+#include "model/Fen.hpp"
+
+namespace tarnel::model {
+
+// The fields after the placement: side to move, castling, en passant square and counters,
+// each preceded by a space.
+void AppendStateFields(std::string& text, const FenState& state, const BackRank& white,
+                       const BackRank& black, CastlingLetters letters);
+
+// A whole FEN text from the occupied squares (bit i * 8 + j for row i, file j) and the
+// letter on each of them.
+template <typename LetterAt>
+std::string WriteFen(std::uint64_t occupied, const LetterAt& letterAt, const FenState& state,
+                     CastlingLetters letters) {
+  char placement[72];
+  std::size_t size = 0;
+  BackRank white;
+  BackRank black;
+  for (short i = 0; i < 8; ++i) {
+    unsigned row = static_cast<unsigned>(occupied >> (8 * i)) & 0xFF;
+    int file = 0;
+    while (row != 0) {
+      const int j = __builtin_ctz(row);
+      row &= row - 1;
+      if (j > file) {
+        placement[size++] = static_cast<char>('0' + j - file);
+      }
+      const char letter = letterAt(i, static_cast<short>(j));
+      placement[size++] = letter;
+      if (i == 7) {
+        NoteBackRankPiece(white, letter, 'K', 'R', j);
+      } else if (i == 0) {
+        NoteBackRankPiece(black, letter, 'k', 'r', j);
+      }
+      file = j + 1;
+    }
+    if (file < 8) {
+      placement[size++] = static_cast<char>('0' + 8 - file);
+    }
+    if (i != 7) {
+      placement[size++] = '/';
+    }
+  }
+  std::string text;
+  text.reserve(size + 24);
+  text.assign(placement, size);
+  AppendStateFields(text, state, white, black, letters);
+  return text;
+}
+
+}  // namespace tarnel::model

@@ -1,0 +1,245 @@
+#include "model/position/Position.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+
+#include "base/log.hpp"
+#include "model/FenWriter.hpp"
+#include "model/position/MoveGenerator.hpp"
+
+namespace tarnel::model {
+
+namespace {
+
+constexpr short kCounterLimit = 32767;
+
+int BackRow(COLOR c) { return c == WHITE ? 7 : 0; }
+
+COLOR ColorOfLetter(char letter) {
+  return std::isupper(static_cast<unsigned char>(letter)) ? WHITE : BLACK;
+}
+
+}  // namespace
+
+Position::Position() { KindOn.fill(NO_KIND); }
+
+Kind Position::KindOfLetter(char letter) {
+  switch (std::tolower(static_cast<unsigned char>(letter))) {
+    case 'p':
+      return PAWN;
+    case 'n':
+      return KNIGHT;
+    case 'b':
+      return BISHOP;
+    case 'r':
+      return ROOK;
+    case 'k':
+      return KING;
+    default:
+      return QUEEN;
+  }
+}
+
+Position::Position(const Fen& fen) : Position() {
+  if (!fen.GetIsValid()) {
+    return;
+  }
+  const std::string text = fen.GetFen();
+  int square = 0;
+  for (char c : std::string_view(text).substr(0, text.find(' '))) {
+    if (c == '/') {
+      square = (square + 7) / 8 * 8;
+    } else if (c >= '0' && c <= '9') {
+      square += c - '0';
+    } else {
+      Place(square++, ColorOfLetter(c), KindOfLetter(c));
+    }
+  }
+  const FenState state = fen.GetState();
+  Side = state.ActiveColor;
+  EnPassant = state.EnPassant ? state.EnPassant->i * 8 + state.EnPassant->j : -1;
+  HalfMove = state.HalfMove;
+  FullMove = state.FullMove;
+  const auto rook = [](bool held, COLOR c, short file) {
+    return held ? SquareAt(BackRow(c), file) : -1;
+  };
+  CastlingRook = {rook(state.BlackKingCastling, BLACK, state.BlackKingRook),
+                  rook(state.BlackQueenCastling, BLACK, state.BlackQueenRook),
+                  rook(state.WhiteKingCastling, WHITE, state.WhiteKingRook),
+                  rook(state.WhiteQueenCastling, WHITE, state.WhiteQueenRook)};
+}
+
+void Position::LegalMoves(MoveList& moves) const { MoveGenerator(*this, moves).Generate(); }
+
+void Position::LegalMovesOnto(int target, Kind kind, MoveList& moves) const {
+  MoveGenerator(*this, moves).GenerateOnto(target, kind);
+}
+
+bool Position::HasLegalMove() const {
+  MoveList moves;
+  LegalMoves(moves);
+  return moves.size() > 0;
+}
+
+void Position::Place(int square, COLOR c, Kind kind) {
+  Colors[c] |= Bit(square);
+  Kinds[kind] |= Bit(square);
+  KindOn[square] = kind;
+}
+
+void Position::Clear(int square) {
+  const Kind kind = KindOn[square];
+  if (kind == NO_KIND) {
+    return;
+  }
+  Colors[WHITE] &= ~Bit(square);
+  Colors[BLACK] &= ~Bit(square);
+  Kinds[kind] &= ~Bit(square);
+  KindOn[square] = NO_KIND;
+}
+
+void Position::Put(int square, char letter) {
+  Clear(square);
+  if (letter != 0) {
+    Place(square, ColorOfLetter(letter), KindOfLetter(letter));
+  }
+}
+
+int Position::CastlingKingTarget(const PositionMove& castling) {
+  const bool kingSide = castling.To > castling.From;
+  return SquareAt(RowOf(castling.From), kingSide ? 6 : 2);
+}
+
+// The clock counts half-moves since the last capture or pawn move; the move number rises
+// after Black's move. The en passant square is set after every double step, whether or not a
+// pawn could take there.
+void Position::Play(const PositionMove& move) {
+  const COLOR mover = Side;
+  const Kind kind = KindOn[move.From];
+  const int skipped = EnPassant;
+  EnPassant = -1;
+  bool irreversible = kind == PAWN;
+  if (move.Castling) {
+    Castle(move);
+  } else {
+    if (KindOn[move.To] != NO_KIND) {
+      irreversible = true;
+      Clear(move.To);
+    } else if (kind == PAWN && move.To == skipped && FileOf(move.From) != FileOf(move.To)) {
+      Clear(SquareAt(RowOf(move.From), FileOf(move.To)));
+    }
+    Clear(move.From);
+    Place(move.To, mover, move.Promotion != NO_KIND ? move.Promotion : kind);
+    if (kind == PAWN && (move.From - move.To == 16 || move.To - move.From == 16)) {
+      EnPassant = (move.From + move.To) / 2;
+    }
+    if (kind == KING) {
+      DropRightsOf(mover);
+    }
+    DropRightsAt(move.From);
+    DropRightsAt(move.To);
+  }
+  if (irreversible) {
+    HalfMove = 0;
+  } else if (HalfMove < kCounterLimit) {
+    ++HalfMove;
+  }
+  if (mover == BLACK && FullMove < kCounterLimit) {
+    ++FullMove;
+  }
+  Side = Opposite(mover);
+}
+
+// King and rook end on the g- and f-files, or the c- and d-files, whichever stood where.
+void Position::Castle(const PositionMove& move) {
+  const COLOR mover = Side;
+  const int kingTarget = CastlingKingTarget(move);
+  const int rookTarget = kingTarget + (move.To > move.From ? -1 : 1);
+  Clear(move.From);
+  Clear(move.To);
+  Place(kingTarget, mover, KING);
+  Place(rookTarget, mover, ROOK);
+  DropRightsOf(mover);
+}
+
+// A move from or onto a castling rook's square ends that right: the rook has left or been
+// taken.
+void Position::DropRightsAt(int square) {
+  for (int& rook : CastlingRook) {
+    if (rook == square) {
+      rook = -1;
+    }
+  }
+}
+
+void Position::DropRightsOf(COLOR c) {
+  CastlingRook[c * 2] = -1;
+  CastlingRook[c * 2 + 1] = -1;
+}
+
+Bitboard Position::AttackersOf(int square, COLOR by, Bitboard occupied) const {
+  const Bitboard straight = Kinds[ROOK] | Kinds[QUEEN];
+  const Bitboard diagonal = Kinds[BISHOP] | Kinds[QUEEN];
+  return Colors[by] &
+         ((kAttacks.Knight[square] & Kinds[KNIGHT]) | (kAttacks.King[square] & Kinds[KING]) |
+          (kAttacks.Pawn[Opposite(by)][square] & Kinds[PAWN]) |
+          (RookAttacks(square, occupied) & straight) |
+          (BishopAttacks(square, occupied) & diagonal));
+}
+
+bool Position::InCheck(COLOR c) const {
+  const Bitboard kings = Pieces(c, KING);
+  return kings != 0 && AttackersOf(LowestSquare(kings), Opposite(c), Occupied()) != 0;
+}
+
+Position Position::WithSideToMove(COLOR c) const {
+  Position turned = *this;
+  if (c != Side) {
+    turned.Side = c;
+    turned.EnPassant = -1;
+  }
+  return turned;
+}
+
+Position Position::Rebuilt(const Fen& fen, const Position& before) {
+  if (fen.GetIsValid()) {
+    return Position(fen);
+  }
+  BOOST_LOG_TRIVIAL(error) << "Can't build board: " << fen.GetErrorMsg();
+  Position pieces;
+  pieces.Colors[WHITE] = before.Colors[WHITE];
+  pieces.Colors[BLACK] = before.Colors[BLACK];
+  std::copy(std::begin(before.Kinds), std::end(before.Kinds), std::begin(pieces.Kinds));
+  pieces.KindOn = before.KindOn;
+  return pieces;
+}
+
+FenState Position::State() const {
+  FenState state;
+  state.ActiveColor = Side;
+  if (EnPassant >= 0) {
+    state.EnPassant =
+        Coord(static_cast<short>(RowOf(EnPassant)), static_cast<short>(FileOf(EnPassant)));
+  }
+  state.HalfMove = HalfMove;
+  state.FullMove = FullMove;
+  const auto take = [](int rook, bool& held, short& file) {
+    held = rook >= 0;
+    if (held) {
+      file = static_cast<short>(FileOf(rook));
+    }
+  };
+  take(CastlingRook[0], state.BlackKingCastling, state.BlackKingRook);
+  take(CastlingRook[1], state.BlackQueenCastling, state.BlackQueenRook);
+  take(CastlingRook[2], state.WhiteKingCastling, state.WhiteKingRook);
+  take(CastlingRook[3], state.WhiteQueenCastling, state.WhiteQueenRook);
+  return state;
+}
+
+std::string Position::FenText(CastlingLetters letters) const {
+  return WriteFen(
+      Occupied(), [this](short i, short j) { return LetterAt(i * 8 + j); }, State(), letters);
+}
+
+}  // namespace tarnel::model
