@@ -59,9 +59,9 @@ wxSizer* SetupDialog::EditButtons() {
     });
     row->Add(button, 0, wxRIGHT, 4);
   };
-  add("Clear", [this] { Setup.Clear(); });
-  add("Start position", [this] { Setup.SetStartPosition(); });
-  add("Flip", [this] { Board->Flip(); });
+  add("&Clear", [this] { Setup.Clear(); });
+  add("&Start position", [this] { Setup.SetStartPosition(); });
+  add("Fl&ip", [this] { Board->Flip(); });
   return row;
 }
 
@@ -118,10 +118,10 @@ wxSizer* SetupDialog::DoneButtons() {
     button->Bind(wxEVT_BUTTON, [this, done](wxCommandEvent&) { Finish(done); });
     row->Add(button, 0, wxLEFT, 4);
   };
-  add("Play White", SETUP_DONE::PLAY_WHITE);
-  add("Play Black", SETUP_DONE::PLAY_BLACK);
-  add("Look at it", SETUP_DONE::LOOK);
-  add("Copy FEN", SETUP_DONE::COPY_FEN);
+  add("Play &White", SETUP_DONE::PLAY_WHITE);
+  add("Play &Black", SETUP_DONE::PLAY_BLACK);
+  add("&Look at it", SETUP_DONE::LOOK);
+  add("Copy &FEN", SETUP_DONE::COPY_FEN);
   row->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxLEFT, 4);
   return row;
 }
