@@ -115,24 +115,47 @@ std::string BadEnPassant(const Board<PPiece>& board, const FenState& state) {
          (mover == WHITE ? "white" : "black") + " pawn has just stepped over it.";
 }
 
-std::string BadCastlingRight(const Board<PPiece>& board, const FenState& state) {
+// The king of a Chess960 right stands on its first rank, with that right's rook further out
+// on the wing.
+bool Chess960CastlingAllowed(const Board<PPiece>& board, COLOR side, bool kingSide, short rook) {
+  const short row = side == WHITE ? 7 : 0;
+  if (!Holds(board, Coord(row, rook), 'r', side)) {
+    return false;
+  }
+  for (short j = 0; j < 8; ++j) {
+    if (Holds(board, Coord(row, j), 'k', side)) {
+      return kingSide ? j < rook : j > rook;
+    }
+  }
+  return false;
+}
+
+std::string BadCastlingRight(const Board<PPiece>& board, const FenState& state, bool chess960) {
   struct Right {
     bool Held;
     COLOR Side;
     bool KingSide;
+    short Rook;
   };
-  const Right rights[] = {{state.WhiteKingCastling, WHITE, true},
-                          {state.WhiteQueenCastling, WHITE, false},
-                          {state.BlackKingCastling, BLACK, true},
-                          {state.BlackQueenCastling, BLACK, false}};
+  const Right rights[] = {{state.WhiteKingCastling, WHITE, true, state.WhiteKingRook},
+                          {state.WhiteQueenCastling, WHITE, false, state.WhiteQueenRook},
+                          {state.BlackKingCastling, BLACK, true, state.BlackKingRook},
+                          {state.BlackQueenCastling, BLACK, false, state.BlackQueenRook}};
   for (const Right& right : rights) {
-    if (right.Held && !CastlingAllowed(board, right.Side, right.KingSide)) {
-      const short row = right.Side == WHITE ? 7 : 0;
-      const Coord king(row, 4);
-      const Coord rook(row, right.KingSide ? 7 : 0);
-      return SideName(right.Side) + " cannot have the right to castle " +
-             (right.KingSide ? "king" : "queen") + " side: that needs its king on " + king.GetXY() +
-             " and its rook on " + rook.GetXY() + ".";
+    if (!right.Held) {
+      continue;
+    }
+    const short row = right.Side == WHITE ? 7 : 0;
+    const std::string wing = right.KingSide ? "king" : "queen";
+    if (chess960 && !Chess960CastlingAllowed(board, right.Side, right.KingSide, right.Rook)) {
+      return SideName(right.Side) + " cannot have the right to castle " + wing +
+             " side: that needs its king on its first rank and its rook on " +
+             Coord(row, right.Rook).GetXY() + ", on the " + wing + "'s side of it.";
+    }
+    if (!chess960 && !CastlingAllowed(board, right.Side, right.KingSide)) {
+      return SideName(right.Side) + " cannot have the right to castle " + wing +
+             " side: that needs its king on " + Coord(row, 4).GetXY() + " and its rook on " +
+             Coord(row, right.KingSide ? 7 : 0).GetXY() + ".";
     }
   }
   return "";
@@ -185,7 +208,7 @@ std::string UncapturableEnPassant(const Board<PPiece>& board, const FenState& st
 }
 
 std::string ImpossiblePosition(const std::vector<std::string>& fields, const Board<PPiece>& board,
-                               const FenState& state) {
+                               const FenState& state, bool chess960) {
   if (std::string problem = BadRowWriting(fields[0]); !problem.empty()) {
     return problem;
   }
@@ -199,12 +222,12 @@ std::string ImpossiblePosition(const std::vector<std::string>& fields, const Boa
     }
   }
   using Check = std::string (*)(const Board<PPiece>&, const FenState&);
-  for (Check check : {PawnOnEdgeRank, WaitingSideInCheck, BadEnPassant, BadCastlingRight}) {
+  for (Check check : {PawnOnEdgeRank, WaitingSideInCheck, BadEnPassant}) {
     if (std::string problem = check(board, state); !problem.empty()) {
       return problem;
     }
   }
-  return "";
+  return BadCastlingRight(board, state, chess960);
 }
 
 }  // namespace tarnel::model

@@ -12,9 +12,10 @@ namespace tarnel::model {
 
 // Why the position of a FEN text that passed the reader's checks cannot occur in a game, as
 // a sentence ("Black is in check but White is to move."), or empty when it can. fields are
-// the text's six fields; board and state what the reader made of them.
+// the text's six fields; board and state what the reader made of them. A Chess960 right
+// to castle needs the king on its first rank and the right's rook further out on its wing.
 std::string ImpossiblePosition(const std::vector<std::string>& fields, const Board<PPiece>& board,
-                               const FenState& state);
+                               const FenState& state, bool chess960 = false);
 
 // Whether the king and the rook of that wing stand on their first squares, as a right to
 // castle there needs.
