@@ -22,6 +22,7 @@
 #include "gui/database/GameDatabase.hpp"
 #include "gui/database/OpeningStatus.hpp"
 #include "gui/setup/SetupDialog.hpp"
+#include "model/Chess960.hpp"
 #include "model/Fen.hpp"
 #include "model/notation/CommentCommands.hpp"
 #include "tools/TarnelInstance.hpp"
@@ -146,6 +147,7 @@ wxMenu* MainFrame::GameMenu() {
   menu->Append(ID_FlipBoard, "&Flip board\tCtrl+F");
   menu->AppendSeparator();
   menu->Append(ID_SetUpPosition, "Set &up position...");
+  menu->Append(ID_NewChess960Game, "New Chess&960 game...");
   return menu;
 }
 
@@ -565,6 +567,28 @@ void MainFrame::OnSetUpPosition(wxCommandEvent&) {
   }
 }
 
+void MainFrame::OnNewChess960Game(wxCommandEvent&) {
+  wxTextEntryDialog dialog(this,
+                           "The number of the starting position, from 0 to 959 (518 is the usual "
+                           "one); none for a random one.",
+                           "New Chess960 game");
+  if (dialog.ShowModal() != wxID_OK) {
+    return;
+  }
+  const std::string text = dialog.GetValue().Trim().Trim(false).utf8_string();
+  if (text.empty()) {
+    p->NewChess960Game(model::RandomChess960Number());
+    return;
+  }
+  if (const auto number = model::ReadChess960Number(text)) {
+    p->NewChess960Game(*number);
+    return;
+  }
+  Dialogs().Tell(
+      "\"" + text +
+      "\" is not the number of a Chess960 starting position: it is a whole number from 0 to 959.");
+}
+
 // The clipboard, for Paste in other programs, and the primary selection, for a middle click.
 bool MainFrame::PutOnClipboard(const wxString& text) {
   wxClipboardLocker locker;
@@ -676,6 +700,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU(wxID_SAVEAS, MainFrame::OnSave)
   EVT_MENU_RANGE(ID_CopyPgn, ID_CopyFen, MainFrame::OnCopy)
   EVT_MENU(ID_SetUpPosition, MainFrame::OnSetUpPosition)
+  EVT_MENU(ID_NewChess960Game, MainFrame::OnNewChess960Game)
   EVT_MENU(wxID_PASTE, MainFrame::OnPaste)
   EVT_MENU_RANGE(ID_FirstAnnotation, ID_LastAnnotation, MainFrame::OnAnnotate)
 wxEND_EVENT_TABLE()

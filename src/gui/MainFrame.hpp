@@ -50,6 +50,7 @@ enum {
   ID_CopyPgn = 410,
   ID_CopyFen,
   ID_SetUpPosition = 420,
+  ID_NewChess960Game,
 };
 
 // The one top-level window: the menu bar, the board with the move list beside it, and a
@@ -124,6 +125,8 @@ class MainFrame : public wxFrame {
   void CopyToClipboard(const std::string& text);
   // Game > Set up position...: the editor, and the game, the look or the FEN it ends in.
   void OnSetUpPosition(wxCommandEvent& event);
+  // Game > New Chess960 game...: the start position by its number, or a random one.
+  void OnNewChess960Game(wxCommandEvent& event);
 
   // The Annotate menu and the move list's context menu.
   void OnAnnotate(wxCommandEvent& event);

@@ -54,7 +54,7 @@ open_board "$work"
 click "$FRAME" "$MENU_GAME_X" 12
 wait_menu "$FRAME" >/dev/null || fail "the Game menu did not open"
 
-xdotool key Up Return
+xdotool key Up Up Return
 DIALOG=$(wait_window "Set up position" 10)
 sleep 0.5
 screenshot editor
@@ -94,7 +94,7 @@ screenshot played
 # The editor opens on the board's position, and its FEN goes to the clipboard.
 click "$FRAME" "$MENU_GAME_X" 12
 wait_menu "$FRAME" >/dev/null || fail "the Game menu did not open"
-xdotool key Up Return
+xdotool key Up Up Return
 DIALOG=$(wait_window "Set up position" 10)
 click "$DIALOG" $COPY_FEN
 wait_window_gone "Set up position"
