@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A Chess960 game started by its number through the Game menu, castled on both wings by
 # hand (White's king onto its rook beside it, Black's long castling over two files), saved,
-# and read back by tarnel-pgn with its Variant tag, its start position and its castling.
+# and read back by tarnel-pgn with its Variant tag, its start position and its castling, and
+# by pgn-extract with the same moves and position.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
@@ -39,4 +40,11 @@ uci=$("$PGN_TOOL" --uci "$work/960.pgn") || fail "tarnel-pgn does not read the g
 fen=$("$PGN_TOOL" --fen "$work/960.pgn")
 [ "$fen" = "bqkr2rb/pppppppp/1n2n3/8/8/P6P/1PPPPPP1/BQNNRRKB w - - 1 4" ] ||
   fail "tarnel-pgn reads another position: $fen"
+# pgn-extract, a referee that reads Chess960, finds the same moves and the same position.
+PGN_EXTRACT=/usr/games/pgn-extract
+[ -x "$PGN_EXTRACT" ] || fail "$PGN_EXTRACT is not installed"
+theirs=$("$PGN_EXTRACT" -s -Wuci "$work/960.pgn" | grep -v '^\[' | tr '\n' ' ' | sed 's/ *\* *$//; s/^ *//')
+[ "$theirs" = "$uci" ] || fail "pgn-extract reads the moves \"$theirs\""
+"$PGN_EXTRACT" -s -F "$work/960.pgn" | grep -qF "{ \"$fen\" }" ||
+  fail "pgn-extract reads another position: $("$PGN_EXTRACT" -s -F "$work/960.pgn" | tail -n2)"
 echo "Chess960 game started by number, castled on both wings, saved and read back"
