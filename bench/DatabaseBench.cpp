@@ -17,6 +17,8 @@ using namespace tarnel;
 
 const char* const kAfterE4E5 = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2";
 const char* const kAfterE4C5Nf3 = "rnbqkbnr/pp1ppppp/8/2p5/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2";
+// Few pieces and no pawn: nothing rules a game out early, every main line is played through.
+const char* const kRookEnding = "8/8/8/4k3/8/8/8/R3K3 w - - 0 1";
 
 const std::string& DatabasePath() {
   static const std::string path =
@@ -62,6 +64,9 @@ BENCHMARK_CAPTURE(FindAPosition, AfterE4E5, kAfterE4E5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(FindAPosition, SicilianAfterNf3, kAfterE4C5Nf3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FindAPosition, RookEnding, kRookEnding)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

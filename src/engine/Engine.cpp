@@ -156,12 +156,12 @@ void Engine::Advance() {
   if (!Configured) {
     Configured = true;
     std::vector<std::string> settings;
-    for (const auto& [name, value] : {std::make_pair(kChess960Option, Chess960 ? "true" : "false"),
-                                      std::make_pair(kPonderOption, "false")}) {
+    for (const auto& setting : {std::make_pair(kChess960Option, Chess960 ? "true" : "false"),
+                                std::make_pair(kPonderOption, "false")}) {
       const auto& options = GetOptions();
       if (std::any_of(options.begin(), options.end(),
-                      [&](const UCI_OPT& option) { return option.name == name; })) {
-        settings.push_back(SetOptionCommand(name, value));
+                      [&](const UCI_OPT& option) { return option.name == setting.first; })) {
+        settings.push_back(SetOptionCommand(setting.first, setting.second));
       }
     }
     Held.insert(Held.begin(), settings.begin(), settings.end());

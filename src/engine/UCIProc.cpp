@@ -424,6 +424,9 @@ void UCIProc::TakeSyncLine(const std::string& line) {
   if (line == "readyok" && ReadyRequests > 0) {
     --ReadyRequests;
   } else if (boost::starts_with(line, "info")) {
+    if (AbandonedAnswers > 0) {
+      return;  // still of a search given up, whose answer comes after it
+    }
     if (Infos.size() >= kInfoLimit) {
       Infos.erase(Infos.begin());
     }

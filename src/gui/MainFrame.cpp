@@ -18,6 +18,9 @@
 #include "gui/AnnotationMenu.hpp"
 #include "gui/GameArea.hpp"
 #include "gui/StatusLine.hpp"
+#include "gui/analysis/AnalysisPane.hpp"
+#include "gui/analysis/EvaluationBar.hpp"
+#include "gui/analysis/LiveAnalysis.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "gui/database/GameDatabase.hpp"
 #include "gui/database/OpeningStatus.hpp"
@@ -41,13 +44,17 @@ struct ViewSwitch {
   const char* Label;
   const char* Help;
 };
-const std::array<ViewSwitch, 3> kViewSwitches{{
+const std::array<ViewSwitch, 4> kViewSwitches{{
     {ID_ViewCoordinates, "Coordinates", "Coordinates",
      "File letters and rank numbers along the board's edges"},
     {ID_ViewAnimation, "Animation", "Animation",
      "The engine's moves and steps through the game slide to their squares"},
     {ID_ViewMoveList, "MoveList", "Move list", "The game's moves beside the board"},
+    {ID_ViewAnalysis, "Analysis", "Analysis", "The engine's lines under the move list"},
 }};
+
+// The engine that analyses when no engine of one's own is chosen: Debian's Stockfish.
+constexpr const char* kAnalysisEngine = "/usr/games/stockfish";
 
 wxString MoveTimeLabel(int milliseconds) { return wxString::Format("%g s", milliseconds / 1000.0); }
 
@@ -89,8 +96,18 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
       [this](const model::GameState* node, wxPoint at) { ShowAnnotationMenu(node, at); });
   Area->Hold(p, Moves);
   Status = new StatusLine(this);
+  Bar = new EvaluationBar(this);
+  Pane = new AnalysisPane(this);
+  Live = std::make_unique<LiveAnalysis>(*p, *Pane, *Bar);
+  Live->OnRunningChange([this] { ShowAnalysisViews(); });
+  Bar->Hide();  // the bar and the pane show while an engine analyses
+  Pane->Hide();
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(Bar, 0, wxEXPAND);
+  row->Add(Area, 1, wxEXPAND);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(Area, 1, wxEXPAND);
+  sizer->Add(row, 1, wxEXPAND);
+  sizer->Add(Pane, 0, wxEXPAND);
   sizer->Add(Status, 0, wxEXPAND);
   SetSizer(sizer);
   Transfer = std::make_unique<GameTransfer>(*p, Dialogs());
@@ -134,7 +151,10 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   p->SetFocus();  // the arrow keys work before the board is first clicked
 }
 
-MainFrame::~MainFrame() { SetLogFailureHandler(nullptr); }
+MainFrame::~MainFrame() {
+  SetLogFailureHandler(nullptr);
+  Live.reset();  // before the board it reads
+}
 
 wxMenu* MainFrame::GameMenu() {
   auto* menu = new wxMenu;
@@ -155,6 +175,11 @@ wxMenu* MainFrame::GameMenu() {
 // the one last used.
 wxMenu* MainFrame::EngineMenu() {
   auto* menu = new wxMenu;
+  menu->AppendCheckItem(ID_Analyse, "&Analyse\tCtrl+Shift+A",
+                        "The engine searches the position shown and shows its best lines");
+  menu->Append(ID_Hint, "&Hint\tCtrl+Shift+H",
+               "The engine's best move for you, in a game against it");
+  menu->AppendSeparator();
   menu->Append(ID_ChooseEngine, "&Choose engine...", "Play against a UCI engine of your choice");
   menu->AppendSeparator();
   menu->AppendRadioItem(ID_UseEngine, "Engine", "Play against this engine");
@@ -374,6 +399,9 @@ void MainFrame::ApplyView(int id, bool on) {
     case ID_ViewMoveList:
       Area->ShowList(on);
       break;
+    case ID_ViewAnalysis:
+      ShowAnalysisViews();
+      break;
     default:
       break;
   }
@@ -422,8 +450,32 @@ void MainFrame::OnClose(wxCloseEvent& event) {
 
 // The game in progress is kept after every change to its moves, so that a crash loses
 // nothing; once it is saved or discarded there is nothing to keep.
+void MainFrame::OnAnalyse(wxCommandEvent& event) {
+  if (!event.IsChecked()) {
+    Live->Stop();
+    return;
+  }
+  boost::system::error_code error;
+  const boost::filesystem::path chosen = p->GetEnginePath();
+  const bool usable = !chosen.empty() && boost::filesystem::is_regular_file(chosen, error);
+  Live->Start(usable ? chosen : boost::filesystem::path(kAnalysisEngine));
+  ShowAnalysisViews();
+}
+
+void MainFrame::OnHint(wxCommandEvent&) { p->AskHint(); }
+
+void MainFrame::ShowAnalysisViews() {
+  Bar->Show(Live->IsRunning());
+  Pane->Show(Live->IsRunning() && GetMenuBar()->IsChecked(ID_ViewAnalysis));
+  GetMenuBar()->Check(ID_Analyse, Live->IsRunning());
+  Layout();
+}
+
 void MainFrame::FollowGame() {
   Moves->Follow(p->C.G(), p->C.GetHistoryGeneration());
+  if (Live) {
+    Live->Follow();
+  }
   if (!Transfer || KeptGeneration == p->C.GetHistoryGeneration()) {
     return;
   }
@@ -554,9 +606,14 @@ void MainFrame::OnSetUpPosition(wxCommandEvent&) {
       CopyToClipboard(fen);
       return;
     case SETUP_DONE::LOOK:
-      // The side to move is the user's, so that no engine moves before the user does.
+      // The side to move is the user's, so that no engine moves before the user does; the
+      // analysis looks at the position.
       p->C.SetUserColor(model::Fen(fen).GetState().ActiveColor);
-      Transfer->Paste(fen);
+      if (Transfer->Paste(fen) && !Live->IsRunning()) {
+        wxCommandEvent analyse(wxEVT_MENU, ID_Analyse);
+        analyse.SetInt(1);
+        OnAnalyse(analyse);
+      }
       return;
     case SETUP_DONE::PLAY_WHITE:
     case SETUP_DONE::PLAY_BLACK:
@@ -694,7 +751,9 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU_OPEN(MainFrame::OnMenuOpen)
   EVT_MENU_RANGE(ID_FirstPiecesTheme, ID_LastPiecesTheme, MainFrame::ChangePieces)
   EVT_MENU_RANGE(ID_FirstBoardTheme, ID_LastBoardTheme, MainFrame::ChangeSquares)
-  EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewMoveList, MainFrame::ToggleView)
+  EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewAnalysis, MainFrame::ToggleView)
+  EVT_MENU(ID_Analyse, MainFrame::OnAnalyse)
+  EVT_MENU(ID_Hint, MainFrame::OnHint)
   EVT_MENU(wxID_OPEN, MainFrame::OnOpen)
   EVT_MENU(wxID_SAVE, MainFrame::OnSave)
   EVT_MENU(wxID_SAVEAS, MainFrame::OnSave)

@@ -18,10 +18,13 @@
 
 namespace tarnel::gui {
 
+class AnalysisPane;
 class BoardPanel;
+class EvaluationBar;
 class GameArea;
 class StatusLine;
 class GameDatabase;
+class LiveAnalysis;
 
 enum {
   ID_NewGame = 10,
@@ -46,10 +49,15 @@ enum {
   ID_ViewCoordinates = 400,
   ID_ViewAnimation,
   ID_ViewMoveList,
+  ID_ViewAnalysis,
   // Games and positions in and out.
   ID_CopyPgn = 410,
   ID_CopyFen,
-  ID_SetUpPosition = 420,
+  // Live analysis and the hint.
+  ID_Analyse = 420,
+  ID_Hint,
+  // The editor and Chess960.
+  ID_SetUpPosition = 430,
   ID_NewChess960Game,
 };
 
@@ -88,6 +96,11 @@ class MainFrame : public wxFrame {
   void OnStrength(wxCommandEvent& event);
   void OnMenuOpen(wxMenuEvent& event);
   void UpdateEngineMenu();
+  // Engine > Analyse: the game's engine analyses, or Stockfish where none is chosen.
+  void OnAnalyse(wxCommandEvent& event);
+  void OnHint(wxCommandEvent& event);
+  // The bar and the pane while an engine analyses, the pane as the View menu says.
+  void ShowAnalysisViews();
 
   // The Pieces and Board menus: one radio item per theme the data roots hold, named after
   // its file, as many as their id ranges have room for. The theme in use is checked, and a
@@ -140,6 +153,9 @@ class MainFrame : public wxFrame {
   GameArea* Area = nullptr;
   BoardPanel* p = nullptr;
   MoveList* Moves = nullptr;
+  AnalysisPane* Pane = nullptr;
+  EvaluationBar* Bar = nullptr;
+  std::unique_ptr<LiveAnalysis> Live;
   StatusLine* Status = nullptr;
   std::unique_ptr<GameTransfer> Transfer;
   std::unique_ptr<GameDatabase> Database;

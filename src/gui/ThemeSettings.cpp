@@ -8,13 +8,7 @@
 namespace tarnel::gui {
 
 ThemeSettings::ThemeSettings(std::function<void()> apply)
-    : Configurable("Themes"), Apply(std::move(apply)) {
-  TarnelInstance::GetConfigManager().AddModule(this);
-}
-
-ThemeSettings::~ThemeSettings() { TarnelInstance::GetConfigManager().RemoveModule(this); }
-
-void ThemeSettings::Configure() { Apply(); }
+    : RegisteredSettings("Themes", std::move(apply)) {}
 
 std::optional<std::string> ThemeSettings::Pieces() const { return Get("Pieces", "pieces"); }
 
@@ -40,8 +34,7 @@ std::optional<std::string> ThemeSettings::Get(const std::string& key,
 
 std::optional<std::string> ThemeSettings::Choose(const std::string& key, const std::string& kind,
                                                  const std::string& path) {
-  ConfSet(key, StoredThemeName(path, TarnelInstance::GetConfigManager().GetRoots(), kind));
-  return TarnelInstance::GetConfigManager().Save();
+  return Keep(key, StoredThemeName(path, TarnelInstance::GetConfigManager().GetRoots(), kind));
 }
 
 }  // namespace tarnel::gui

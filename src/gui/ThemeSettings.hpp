@@ -4,22 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "tools/config/Configurable.hpp"
+#include "gui/RegisteredSettings.hpp"
 
 namespace tarnel::gui {
 
 // The piece and board sheets chosen in the theme menus, kept in the configuration's block
-// "Themes" under "Pieces" and "Board", each by its name within its data root. It
-// registers with the process-wide configuration manager for as long as it lives.
-class ThemeSettings : public Configurable {
+// "Themes" under "Pieces" and "Board", each by its name within its data root.
+class ThemeSettings : public RegisteredSettings {
  public:
   // apply is called when the configuration hands over the stored choices.
   explicit ThemeSettings(std::function<void()> apply);
-  ~ThemeSettings();
-  ThemeSettings(const ThemeSettings&) = delete;
-  ThemeSettings& operator=(const ThemeSettings&) = delete;
-
-  void Configure() override;
 
   std::optional<std::string> Pieces() const;
   std::optional<std::string> Board() const;
@@ -33,8 +27,6 @@ class ThemeSettings : public Configurable {
   std::optional<std::string> Get(const std::string& key, const std::string& kind) const;
   std::optional<std::string> Choose(const std::string& key, const std::string& kind,
                                     const std::string& path);
-
-  std::function<void()> Apply;
 };
 
 }  // namespace tarnel::gui

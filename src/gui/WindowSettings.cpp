@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/log.hpp"
-#include "tools/TarnelInstance.hpp"
 
 namespace tarnel::gui {
 
@@ -23,13 +22,7 @@ void LogIgnored(const std::string& key, const std::string& value, const std::str
 }  // namespace
 
 WindowSettings::WindowSettings(std::function<void()> apply)
-    : Configurable("Window"), Apply(std::move(apply)) {
-  TarnelInstance::GetConfigManager().AddModule(this);
-}
-
-WindowSettings::~WindowSettings() { TarnelInstance::GetConfigManager().RemoveModule(this); }
-
-void WindowSettings::Configure() { Apply(); }
+    : RegisteredSettings("Window", std::move(apply)) {}
 
 std::optional<int> WindowSettings::Number(const std::string& key, int least, int most) const {
   const auto text = Settings.get_optional<std::string>(key);
@@ -83,11 +76,6 @@ std::optional<std::string> WindowSettings::KeepBoardLimit(int width) {
 
 std::optional<std::string> WindowSettings::KeepSwitch(const std::string& key, bool on) {
   return Keep(key, on ? "on" : "off");
-}
-
-std::optional<std::string> WindowSettings::Keep(const std::string& key, const std::string& value) {
-  ConfSet(key, value);
-  return TarnelInstance::GetConfigManager().Save();
 }
 
 }  // namespace tarnel::gui

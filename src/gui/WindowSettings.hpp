@@ -6,22 +6,17 @@
 #include <optional>
 #include <string>
 
-#include "tools/config/Configurable.hpp"
+#include "gui/RegisteredSettings.hpp"
 
 namespace tarnel::gui {
 
 // What the window looks like, kept in the configuration's block "Window" for the next
 // start: its size, the board's widest width as the sash left it, and the View menu's
 // switches. A value that is not one of its kind is logged and left out.
-class WindowSettings : public Configurable {
+class WindowSettings : public RegisteredSettings {
  public:
   // apply is called when the configuration hands over the stored values.
   explicit WindowSettings(std::function<void()> apply);
-  ~WindowSettings();
-  WindowSettings(const WindowSettings&) = delete;
-  WindowSettings& operator=(const WindowSettings&) = delete;
-
-  void Configure() override;
 
   std::optional<wxSize> Size() const;
   std::optional<int> BoardLimit() const;
@@ -36,9 +31,6 @@ class WindowSettings : public Configurable {
 
  private:
   std::optional<int> Number(const std::string& key, int least, int most) const;
-  std::optional<std::string> Keep(const std::string& key, const std::string& value);
-
-  std::function<void()> Apply;
 };
 
 }  // namespace tarnel::gui

@@ -183,3 +183,18 @@ reopen() {  # reopen WORKDIR FILE
   FRAME=$(wait_window Tarnel)
   wait_board
 }
+
+# A fresh X server and home with Stockfish as the engine of the settings, moving in
+# MOVE_TIME milliseconds, through a recording engine (see recording_engine) in the working
+# directory WORK it sets.
+start_with_stockfish() {  # start_with_stockfish MOVE_TIME
+  STOCKFISH=/usr/games/stockfish
+  [ -x "$STOCKFISH" ] || fail "$STOCKFISH is not installed"
+  start_xvfb
+  new_home
+  work=$(new_workdir work)
+  mkdir -p "$HOME/.tarnel"
+  printf '{ "BoardPanel": { "EngineMoveTime": "%s", "EnginePath": "%s" } }\n' "$1" "$work/engine" \
+    >"$HOME/.tarnel/config.json"
+  recording_engine "$work/engine" "$STOCKFISH"
+}

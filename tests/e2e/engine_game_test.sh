@@ -93,7 +93,7 @@ screenshot new_game
   fail "the new game does not show the start position"
 
 # Play Black with short searches: the engine moves first, the board is turned.
-choose_menu_item "$FRAME" "$MENU_ENGINE_X" "$(item_y 4)"
+choose_menu_item "$FRAME" "$MENU_ENGINE_X" "$(item_y 6)"
 wait_for 5 grep -q '"EngineMoveTime": "100"' "$HOME/.tarnel/config.json" || fail "move time not kept"
 goes=$(grep -c '^go' "$work/received.txt")
 choose_menu_item "$FRAME" "$MENU_GAME_X" 88
@@ -123,7 +123,7 @@ screenshot restarted
   fail "the board is not turned after the restart"
 
 # Closing during a search ends the engine.
-choose_menu_item "$FRAME" "$MENU_ENGINE_X" "$(item_y 9)"
+choose_menu_item "$FRAME" "$MENU_ENGINE_X" "$(item_y 11)"
 choose_menu_item "$FRAME" "$MENU_GAME_X" 63
 play e2e4
 wait_for 5 grep -q '^go movetime 10000' "$work/received.txt" || fail "no ten-second search"

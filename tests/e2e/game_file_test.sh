@@ -6,17 +6,9 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
-STOCKFISH=/usr/games/stockfish
 PGN_TOOL=$(dirname "$TARNEL_BIN")/tarnel-pgn
-[ -x "$STOCKFISH" ] || fail "$STOCKFISH is not installed"
 [ -x "$PGN_TOOL" ] || fail "$PGN_TOOL is not built"
-start_xvfb
-new_home
-work=$(new_workdir work)
-mkdir -p "$HOME/.tarnel"
-printf '{ "BoardPanel": { "EngineMoveTime": "100", "EnginePath": "%s" } }\n' "$work/engine" \
-  >"$HOME/.tarnel/config.json"
-recording_engine "$work/engine" "$STOCKFISH"
+start_with_stockfish 100
 answers() { grep -c '^bestmove' "$work/answered.txt" 2>/dev/null || true; }
 
 open_board "$work"

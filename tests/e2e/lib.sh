@@ -194,7 +194,7 @@ hover() {  # hover WINDOW X Y
 # Where each menu's title is on the menu bar, from the window's left edge, and where the
 # n-th item of a menu that dropped down is, from the menu's top (separators take no room).
 MENU_FILE_X=20 MENU_PIECES_X=70 MENU_BOARD_X=125 MENU_VIEW_X=175 MENU_GAME_X=227
-MENU_ENGINE_X=285 MENU_HELP_X=338
+MENU_ENGINE_X=285 MENU_HELP_X=490
 item_y() { echo $((12 + 25 * ($1 - 1))); }
 
 # Opens the menu whose title is at X of the window's menu bar, then picks the item at

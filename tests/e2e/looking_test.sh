@@ -5,15 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
-STOCKFISH=/usr/games/stockfish
-[ -x "$STOCKFISH" ] || fail "$STOCKFISH is not installed"
-start_xvfb
-new_home
-work=$(new_workdir work)
-mkdir -p "$HOME/.tarnel"
-printf '{ "BoardPanel": { "EngineMoveTime": "100", "EnginePath": "%s" } }\n' "$work/engine" \
-  >"$HOME/.tarnel/config.json"
-recording_engine "$work/engine" "$STOCKFISH"
+start_with_stockfish 100
 printf '[Event "Study"]\n\n1. e4 e5 2. Nf3 *\n' >"$work/study.pgn"
 
 start_tarnel "$work" "$work/study.pgn"
@@ -29,7 +21,10 @@ choose_menu_item "$FRAME" "$MENU_GAME_X" "$(item_y 3)"  # Game > Play White
 play f1b5
 wait_for 10 grep -q '^go' "$work/received.txt" || fail "Play White did not start a game against the engine"
 wait_for 10 grep -q '^bestmove' "$work/answered.txt" || fail "Stockfish did not answer"
-grep '^position' "$work/received.txt" | tail -n1 | grep -q 'r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2' ||
+# A new game from the position shown, where White played 3. Bb5: the engine is given it
+# from that position, with the move made since.
+grep '^position' "$work/received.txt" | tail -n1 |
+  grep -qx 'position fen r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3 moves f1b5' ||
   fail "the engine did not play from the position shown: $(grep '^position' "$work/received.txt" | tail -n1)"
 press "$FRAME" ctrl+q
 answer d

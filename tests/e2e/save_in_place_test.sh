@@ -18,10 +18,13 @@ third=$(offset_of "$work/before.pgn" Three)
 
 start_tarnel "$work" "$work/three.pgn"
 FRAME=$(wait_window Tarnel)
-chooser=$(wait_window "Open a game" 10)
-press "$chooser" Down Return
-wait_window_gone "Open a game"
 wait_board
+list=$(wait_window "$work/three.pgn" 10)  # the file's games, beside the board
+press "$list" ctrl+a BackSpace
+xdotool type --delay 30 "Bea"
+sleep 0.5  # the list filters as one types
+press "$list" Return
+xdotool windowmove --sync "$list" 870 0 || true  # off the board, which is played on
 expect_board 5 +d4 +d5 -d2
 play c2c4
 expect_board 5 +c4

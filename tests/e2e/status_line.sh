@@ -45,7 +45,8 @@ check_status_line() {
   play e2e4
   expect_status "after 1. e4" $((first + 60))  # "Last move: 1. e4. Black to move."
   local after=$INK_WIDTH
-  for size in "1000 800" "400 320" "1900 1000" "600 900"; do
+  # The menu bar's titles set the narrowest width GTK gives the window (a little over 500).
+  for size in "1000 800" "560 320" "1900 1000" "600 900"; do
     resize $size
     # The narrowest window wraps the sentence into two rows or more.
     expect_status "at the size ${size/ /x}" 60

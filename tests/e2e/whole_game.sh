@@ -17,7 +17,7 @@ recording_engine "$work/player" "$ENGINE"
 
 open_board "$work"
 # Engine > Choose engine...: the file dialog takes a typed path.
-choose_menu_item "$FRAME" "$MENU_ENGINE_X" 12
+choose_menu_item "$FRAME" "$MENU_ENGINE_X" "$(item_y 3)"
 dialog=$(wait_window "Choose a UCI engine" 10)
 xdotool windowfocus --sync "$dialog"
 xdotool key --delay 50 ctrl+l

@@ -82,4 +82,6 @@ wxColour SquareMarkTint(model::MARK_COLOR color) { return MarkTint(color, 150); 
 
 wxColour ArrowMarkTint(model::MARK_COLOR color) { return MarkTint(color, 170); }
 
+wxColour EngineArrowTint() { return wxColour(230, 120, 20, 170); }
+
 }  // namespace tarnel::gui

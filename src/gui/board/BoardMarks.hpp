@@ -66,5 +66,7 @@ model::MARK_COLOR MarkColorFor(bool shift, bool alt, bool ctrl);
 // darker, browner one.
 wxColour SquareMarkTint(model::MARK_COLOR color);
 wxColour ArrowMarkTint(model::MARK_COLOR color);
+// The engine's best move: an orange apart from the marks' colours.
+wxColour EngineArrowTint();
 
 }  // namespace tarnel::gui

@@ -139,6 +139,19 @@ void BoardPanel::Step(BoardController::STEP step) {
   }
 }
 
+void BoardPanel::AskHint() {
+  if (C.AskHint()) {
+    ShowChange(false);
+  }
+}
+
+void BoardPanel::ShowEngineArrow(const boost::optional<MoveSquares>& move) {
+  if (move != EngineArrow) {
+    EngineArrow = move;
+    Refresh();
+  }
+}
+
 void BoardPanel::Edit(const std::function<bool(BoardController&)>& edit) {
   if (edit(C)) {
     ShowChange(false);
@@ -286,6 +299,13 @@ void BoardPanel::render(wxDC& dc) {
   }
   for (const model::ArrowMark& arrow : C.Marks().Arrows) {
     dtb.DrawArrow(arrow.From.i, arrow.From.j, arrow.To.i, arrow.To.j, ArrowMarkTint(arrow.Color));
+  }
+  if (const auto hint = C.GetHint()) {
+    dtb.DrawArrow(hint->From.i, hint->From.j, hint->To.i, hint->To.j, EngineArrowTint());
+  }
+  if (EngineArrow) {
+    dtb.DrawArrow(EngineArrow->From.i, EngineArrow->From.j, EngineArrow->To.i, EngineArrow->To.j,
+                  EngineArrowTint());
   }
   if (const auto& promotion = C.GetPendingPromotion()) {
     const model::Coord& to = promotion->second;

@@ -88,6 +88,13 @@ class BoardPanel : public wxPanel, public View {
   // Tells the text in the status bar before the game's status, until the next action.
   void ShowNotice(const std::string& text);
 
+  // Engine > Hint: the engine's best move for the user, shown once found.
+  void AskHint();
+  // The engine's best move in the position shown, drawn as an arrow of its own; none
+  // takes it away.
+  void ShowEngineArrow(const boost::optional<MoveSquares>& move);
+  const boost::optional<MoveSquares>& GetEngineArrow() const { return EngineArrow; }
+
   // The View menu's choices, both on at the start.
   void ShowCoordinates(bool shown);
   void AnimateMoves(bool animated);
@@ -140,6 +147,7 @@ class BoardPanel : public wxPanel, public View {
   bool CoordinatesShown = true;
   bool MovesAnimated = true;
   std::string Refusal;  // why the rules refused the move just dropped
+  boost::optional<MoveSquares> EngineArrow;
   std::function<void()> FollowChange;
   void Step(BoardController::STEP step);
   // Last: the configuration may apply it as soon as it is registered.

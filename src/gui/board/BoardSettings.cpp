@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/log.hpp"
-#include "tools/TarnelInstance.hpp"
 
 namespace tarnel::gui {
 
@@ -37,13 +36,7 @@ boost::optional<std::chrono::milliseconds> ParseMoveTime(const std::string& text
 }
 
 BoardSettings::BoardSettings(std::function<void()> apply)
-    : Configurable("BoardPanel"), Apply(std::move(apply)) {
-  TarnelInstance::GetConfigManager().AddModule(this);
-}
-
-BoardSettings::~BoardSettings() { TarnelInstance::GetConfigManager().RemoveModule(this); }
-
-void BoardSettings::Configure() { Apply(); }
+    : RegisteredSettings("BoardPanel", std::move(apply)) {}
 
 std::optional<std::chrono::milliseconds> BoardSettings::MoveTime() const {
   const auto text = Settings.get_optional<std::string>("EngineMoveTime");
@@ -79,11 +72,6 @@ std::optional<model::COLOR> BoardSettings::Color(const std::string& key) const {
   }
   LogInvalidSetting(key, color, "is neither \"white\" nor \"black\"");
   return std::nullopt;
-}
-
-std::optional<std::string> BoardSettings::Keep(const std::string& key, const std::string& value) {
-  ConfSet(key, value);
-  return TarnelInstance::GetConfigManager().Save();
 }
 
 }  // namespace tarnel::gui

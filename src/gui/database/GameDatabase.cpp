@@ -85,10 +85,7 @@ void GameDatabase::Open(const std::string& path) {
   work.Worker = std::thread([this, path, &work, generation] {
     auto first = std::make_shared<PgnIndex>(
         ScanPgnFile(path, [](std::uint64_t done, std::uint64_t) { return done < kFirstBytes; }));
-    const bool whole = !first->Cancelled;
-    if (!whole && !first->Games.empty()) {
-      first->Games.pop_back();  // perhaps cut at the end of the bytes read
-    }
+    const bool whole = !first->Cancelled;  // a game cut by the cancel is left out of it
     Post([this, first, whole, generation] {
       if (generation == ScanGeneration) {
         Take(first, whole);

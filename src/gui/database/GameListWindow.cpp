@@ -56,14 +56,7 @@ GameListWindow::GameListWindow(wxWindow* parent, std::function<void(std::size_t)
   });
   Games->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& event) { OpenRow(event.GetIndex()); });
   Games->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) { Sort(event.GetColumn()); });
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-    if (event.CanVeto()) {
-      Hide();  // kept with its file, for the next and previous game
-      event.Veto();
-    } else {
-      event.Skip();
-    }
-  });
+  HideOnClose(*this);  // kept with its file, for the next and previous game
 }
 
 void GameListWindow::ShowIndex(std::shared_ptr<const PgnIndex> index, bool complete) {

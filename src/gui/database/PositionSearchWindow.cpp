@@ -56,14 +56,7 @@ PositionSearchWindow::PositionSearchWindow(wxWindow* parent, std::function<void(
       Open(Found.Games[row].Game);
     }
   });
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-    if (event.CanVeto()) {
-      Hide();
-      event.Veto();
-    } else {
-      event.Skip();
-    }
-  });
+  HideOnClose(*this);
 }
 
 void PositionSearchWindow::Begin(std::shared_ptr<const PgnIndex> index) {

@@ -40,4 +40,15 @@ wxString VirtualList::OnGetItemText(long item, long column) const {
       PrintableText(Cell(static_cast<std::size_t>(item), static_cast<std::size_t>(column))));
 }
 
+void HideOnClose(wxTopLevelWindow& frame) {
+  frame.Bind(wxEVT_CLOSE_WINDOW, [&frame](wxCloseEvent& event) {
+    if (event.CanVeto()) {
+      frame.Hide();
+      event.Veto();
+    } else {
+      event.Skip();
+    }
+  });
+}
+
 }  // namespace tarnel::gui

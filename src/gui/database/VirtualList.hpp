@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/listctrl.h>
+#include <wx/toplevel.h>
 
 #include <functional>
 #include <string>
@@ -29,5 +30,8 @@ class VirtualList : public wxListCtrl {
 
   CellFunction Cell;
 };
+
+// The frame's close box hides it; it is destroyed with its parent.
+void HideOnClose(wxTopLevelWindow& frame);
 
 }  // namespace tarnel::gui

@@ -217,4 +217,21 @@ std::string CommentWithMarks(const std::string& text, const PositionMarks& marks
   return commands + " " + text;
 }
 
+std::optional<EVALUATION> ReadEval(const std::vector<std::string>& comments) {
+  std::optional<EVALUATION> found;
+  for (const std::string& comment : comments) {
+    ReplaceCommands(comment, [&found](const CommentCommand& command) {
+      if (!found && command.Name == "eval") {
+        found = ReadEvalCommandArgs(command.Args);
+      }
+      return CommandText(command);
+    });
+  }
+  return found;
+}
+
+std::string EvalCommandText(const EVALUATION& evaluation) {
+  return CommandText(CommentCommand{"eval", EvalCommandArgs(evaluation)});
+}
+
 }  // namespace tarnel::model::notation

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/Marks.hpp"
+#include "model/analysis/Evaluation.hpp"
 
 namespace tarnel::model::notation {
 
@@ -42,5 +44,11 @@ std::vector<std::string> WithCommentWords(const std::vector<std::string>& commen
 
 // A comment that holds the marks' commands and then its own words.
 std::string CommentWithMarks(const std::string& text, const PositionMarks& marks);
+
+// The evaluation of a position's comments: the first "[%eval 0.34]" or "[%eval #3]" command
+// that holds one; none without.
+std::optional<EVALUATION> ReadEval(const std::vector<std::string>& comments);
+// The command for an evaluation from White's side: "[%eval 0.34]", "[%eval #-2]".
+std::string EvalCommandText(const EVALUATION& evaluation);
 
 }  // namespace tarnel::model::notation

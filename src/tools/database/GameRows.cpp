@@ -62,31 +62,20 @@ long Rating(const std::string& text) {
   return text.empty() ? -1 : std::strtol(text.c_str(), nullptr, 10);
 }
 
+// The columns between the number and the moves are the indexed tags, in their order.
 IndexedTag TagOf(GameColumn column) {
-  switch (column) {
-    case GameColumn::White:
-      return IndexedTag::White;
-    case GameColumn::WhiteElo:
-      return IndexedTag::WhiteElo;
-    case GameColumn::Black:
-      return IndexedTag::Black;
-    case GameColumn::BlackElo:
-      return IndexedTag::BlackElo;
-    case GameColumn::Result:
-      return IndexedTag::Result;
-    case GameColumn::Date:
-      return IndexedTag::Date;
-    case GameColumn::Event:
-      return IndexedTag::Event;
-    case GameColumn::Site:
-      return IndexedTag::Site;
-    case GameColumn::Round:
-      return IndexedTag::Round;
-    case GameColumn::Eco:
-      return IndexedTag::ECO;
-    default:
-      return IndexedTag::Opening;
+  static_assert(static_cast<std::size_t>(GameColumn::Opening) == kIndexedTagCount);
+  return static_cast<IndexedTag>(static_cast<std::size_t>(column) - 1);
+}
+
+// What the White column sorts by, without building its text: the reason a game cannot be
+// read, or its first moves when it has no players.
+const std::string& WhiteKey(const IndexedGame& game) {
+  if (!game.Error.empty()) {
+    return game.Error;
   }
+  const bool players = !game.Tag(IndexedTag::White).empty() || !game.Tag(IndexedTag::Black).empty();
+  return players ? game.Tag(IndexedTag::White) : game.FirstMoves;
 }
 
 int Compare(const PgnIndex& index, std::size_t a, std::size_t b, GameColumn column) {
@@ -103,7 +92,7 @@ int Compare(const PgnIndex& index, std::size_t a, std::size_t b, GameColumn colu
     case GameColumn::Round:
       return CompareRound(x.Tag(IndexedTag::Round), y.Tag(IndexedTag::Round));
     case GameColumn::White:
-      return CompareText(CellText(x, a, column), CellText(y, b, column));
+      return CompareText(WhiteKey(x), WhiteKey(y));
     default:
       return CompareText(x.Tag(TagOf(column)), y.Tag(TagOf(column)));
   }

@@ -177,8 +177,8 @@ struct Hit {
 
 // The games first, first + step, ... of the index that reach the target.
 std::vector<Hit> SearchShare(const PgnIndex& index, const Target& target, std::size_t first,
-                               std::size_t step, std::atomic<std::size_t>& done,
-                               const std::atomic<bool>& cancel) {
+                             std::size_t step, std::atomic<std::size_t>& done,
+                             const std::atomic<bool>& cancel) {
   std::vector<Hit> found;
   std::ifstream in(index.Path, std::ios::binary);
   PositionFinder finder(target);

@@ -14,6 +14,7 @@
 
 #include "gui/board/controller/BoardController.hpp"
 #include "model/notation/GameText.hpp"
+#include "model/notation/San.hpp"
 #include "support/SourceDirectory.hpp"
 
 namespace tarnel::gui {
@@ -494,6 +495,45 @@ TEST(EndOfGameTest, TellsMateStaleMateAndTheDrawsByRule) {
   EXPECT_EQ(end->message, "Draw by threefold repetition");
 }
 
+TEST_F(BoardControllerTest, AHintShowsTheEnginesMoveForTheUserWithoutPlayingIt) {
+  StartEngine("e7e5 g1f3 c7c5");
+  Play({"e2e4"});
+  EXPECT_FALSE(Controller.GetHint());
+  ASSERT_TRUE(Controller.AskHint());
+  EXPECT_FALSE(Controller.AskHint());  // one at a time
+  AwaitEngine();
+  ASSERT_TRUE(Controller.GetHint());
+  EXPECT_EQ(*Controller.GetHint(), (model::ChessMove{Coord("g1"), Coord("f3"), 0}));
+  EXPECT_EQ(Controller.G().Current().San, "e5");
+  EXPECT_EQ(Controller.StatusText().rfind("Hint: Nf3. ", 0), 0u) << Controller.StatusText();
+  EXPECT_EQ(CountReceived("go movetime 1000"), 1);
+  Play({"d2d4"});  // the engine answers as before
+  EXPECT_EQ(Controller.G().Current().San, "c5");
+  EXPECT_FALSE(Controller.GetHint());
+}
+
+TEST_F(BoardControllerTest, NoHintOnTheEnginesTurnOrWithoutEngine) {
+  EXPECT_FALSE(Controller.AskHint());
+  StartEngine("-", "go: !sleep 100000\n");
+  Controller.SetUserColor(model::BLACK);  // the engine thinks for White
+  EXPECT_FALSE(Controller.AskHint());
+}
+
+TEST_F(BoardControllerTest, AnEnginesLineIsEnteredFollowingTheMovesRecorded) {
+  const auto lan = [](const char* text) { return *model::notation::ReadLan(text); };
+  ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
+  Controller.Step(BoardController::STEP_BACK);
+  ASSERT_TRUE(Controller.AddLine({lan("e2e4"), lan("c7c5"), lan("g1f3"), lan("a1a5")}, 2));
+  EXPECT_EQ(Controller.G().Current().San, "c5");
+  EXPECT_EQ(Controller.G().Root().NextStates.size(), 1u);  // 1. e4 was followed
+  EXPECT_NE(Controller.LinePgn().find("\n1. e4 c5 2. Nf3 *"), std::string::npos)
+      << Controller.LinePgn();
+  ASSERT_TRUE(Controller.UndoEdit());
+  ASSERT_TRUE(Controller.AddLine({lan("d2d4"), lan("d7d5")}, 0));  // the whole line, staying
+  EXPECT_EQ(&Controller.G().Current(), &Controller.G().Root());
+  EXPECT_EQ(Controller.G().Root().NextStates.size(), 2u);
+}
+
 // 1. e4 e5 2. Nf3, read from a text: Black is to move, and the engine that plays Black is
 // not asked; the user moves both sides of a game looked at.
 TEST_F(BoardControllerTest, AGameReadIsLookedAtAndTheEngineDoesNotMoveInIt) {
@@ -508,8 +548,7 @@ TEST_F(BoardControllerTest, AGameReadIsLookedAtAndTheEngineDoesNotMoveInIt) {
   AwaitEngine();
   EXPECT_EQ(CountReceived("go"), 0);
   EXPECT_EQ(Controller.StatusText(),
-            "Last move: 3. Bb5. Black to move. You move both sides; Play White or Play Black "
-            "plays on against Scripted.");
+            "Last move: 3. Bb5. Black to move. Looking at the game: you move both sides.");
 }
 
 // Play Black from move 2 of a game read: a new game from that position, in which the engine

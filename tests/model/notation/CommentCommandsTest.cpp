@@ -91,5 +91,14 @@ TEST(CommentCommandsTest, MarksGoThroughAGameAndBack) {
   EXPECT_EQ(ThroughPgn(written), written);
 }
 
+TEST(CommentCommandsTest, EvaluationsAreReadFromTheFirstEvalCommand) {
+  const EVALUATION half{EVALUATION::CENTIPAWNS, 50};
+  EXPECT_EQ(EvalCommandText(half), "[%eval 0.50]");
+  EXPECT_EQ(EvalCommandText(EVALUATION{EVALUATION::MATE, -2}), "[%eval #-2]");
+  EXPECT_EQ(ReadEval({"A fine move.", "[%clk 0:01:00] [%eval 0.50] [%eval 3.00]"}), half);
+  EXPECT_EQ(ReadEval({"[%eval #3]"}), (EVALUATION{EVALUATION::MATE, 3}));
+  EXPECT_FALSE(ReadEval({"[%eval]", "[%eval x] no score", "[%clk 0:01:00]"}));
+}
+
 }  // namespace
 }  // namespace tarnel::model::notation

@@ -135,6 +135,10 @@ bool BoardController::Poll() {
     EngineName = Opponent->GetEngineId();
   }
   ApplyStrength();
+  if (state == engine::SEARCH_STATE::ANSWERED && HintAsked) {
+    TakeHint();
+    return true;
+  }
   if (state == engine::SEARCH_STATE::ANSWERED) {
     PlayEngineMove();
     return true;
@@ -144,6 +148,9 @@ bool BoardController::Poll() {
 
 bool BoardController::Move(model::Coord src, model::Coord dst) {
   CheckFlag();
+  if (HintAsked) {
+    LeaveSearch();  // the user has not waited for the hint
+  }
   const bool enginesTurn = PlayedHere && HasLiveEngine() && G().GetState().ActiveColor != UserColor;
   if (IsThinking() || enginesTurn || PendingPromotion || IsGameOver()) {
     return false;
@@ -214,16 +221,16 @@ void BoardController::SetUpPosition(const std::string& fen) {
 }
 
 void BoardController::LoadGame(std::unique_ptr<model::notation::PgnGame> game) {
-  TN_ASSERT(game != nullptr);
-  PlayedHere = false;
-  Replace(std::move(game));
-  Cursor.ToEnd(G());
-  TellEngineNewGame();
+  ShowAtEnd(std::move(game), false);
 }
 
 void BoardController::ResumeGame(std::unique_ptr<model::notation::PgnGame> game) {
+  ShowAtEnd(std::move(game), true);
+}
+
+void BoardController::ShowAtEnd(std::unique_ptr<model::notation::PgnGame> game, bool playedHere) {
   TN_ASSERT(game != nullptr);
-  PlayedHere = true;
+  PlayedHere = playedHere;
   Replace(std::move(game));
   Cursor.ToEnd(G());
   TellEngineNewGame();
@@ -377,6 +384,7 @@ void BoardController::LeaveSearch() {
   if (Opponent) {
     Opponent->AbandonSearch();
   }
+  HintAsked = false;
   Notice.clear();
   EndAnnounced = false;
 }
@@ -511,7 +519,7 @@ std::string BoardController::StatusText() {
   } else if (IsThinking()) {
     text += " " + EngineName + " is thinking\u2026";
   } else if (HasLiveEngine() && !PlayedHere) {
-    text += " You move both sides; Play White or Play Black plays on against " + EngineName + ".";
+    text += " Looking at the game: you move both sides.";
   } else if (HasLiveEngine()) {
     text += " Opponent: " + EngineName + ".";
   }

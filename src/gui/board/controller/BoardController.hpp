@@ -118,6 +118,13 @@ class BoardController {
   // Shows the position of a node of this game's history.
   bool GoTo(const model::GameState& node);
 
+  // In a game against the engine, on the user's turn: a short search for the user's best
+  // move, whose answer is not played but shown (GetHint) and told in the status. False when
+  // no hint can be asked now.
+  bool AskHint();
+  // The hint found for the position on the board; none before it has come or elsewhere.
+  boost::optional<model::ChessMove> GetHint() const;
+
   // The side the user plays; the engine takes the other and moves at once when it is due.
   void SetUserColor(model::COLOR color);
   // Plays the colour against the engine from the position on the board. A game that was
@@ -202,6 +209,10 @@ class BoardController {
   bool DeleteVariation();
   // Removes the move that led to the position and all that follows it.
   bool DeleteFromHere();
+  // Enters a line, from the position on the board, into the game (following the moves
+  // already recorded, else as a variation) and shows the position after its first `shown`
+  // moves. Stops at the first move that is not legal; an edit like the others.
+  bool AddLine(const std::vector<model::ChessMove>& moves, std::size_t shown);
   // Puts the game back as it was before the last edit, while no move has been played or
   // taken back since.
   bool UndoEdit();
@@ -219,6 +230,8 @@ class BoardController {
   bool PlayMove(model::Coord src, model::Coord dst);
   void PlayPromotion(model::Coord src, model::Coord dst, char piece);
   void StartGame(std::unique_ptr<model::notation::PgnGame> game);
+  // The game at the end of its main line, looked at or played on.
+  void ShowAtEnd(std::unique_ptr<model::notation::PgnGame> game, bool playedHere);
   void Replace(std::unique_ptr<model::notation::PgnGame> game);
   void TellEngineNewGame();
   void LeaveSearch();
@@ -265,6 +278,10 @@ class BoardController {
   int GameNumber = 0;
   std::string Notice;  // what the user must know about the engine, until the next action
   bool EndAnnounced = false;
+  bool HintAsked = false;  // the running search is for a hint
+  boost::optional<model::ChessMove> Hint;
+  const model::GameState* HintNode = nullptr;  // the position of the hint, by its address
+  void TakeHint();
   // The game before each edit, with the history's generation right after it: an edit can be
   // undone only while the history has not changed since.
   struct EDIT {

@@ -91,6 +91,27 @@ bool BoardController::DeleteFromHere() {
   return CanEditMoves() && G().Current().Move && Edit([this] { Cursor.TakeBack(G()); });
 }
 
+bool BoardController::AddLine(const std::vector<model::ChessMove>& moves, std::size_t shown) {
+  if (moves.empty() || !CanEditMoves()) {
+    return false;
+  }
+  return Edit([&] {
+    const model::GameState* target = &G().Current();
+    for (std::size_t n = 0; n < moves.size(); ++n) {
+      if (!Cursor.Follow(G(), moves[n])) {
+        if (!G().Play(moves[n])) {
+          break;
+        }
+        Cursor.Played(G());
+      }
+      if (n + 1 == shown) {
+        target = &G().Current();
+      }
+    }
+    Cursor.ToNode(G(), *target);
+  });
+}
+
 bool BoardController::CanUndoEdit() const {
   return !Edits.empty() && Edits.back().After == HistoryGeneration;
 }

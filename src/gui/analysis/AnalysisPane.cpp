@@ -1,0 +1,130 @@
+#include "gui/analysis/AnalysisPane.hpp"
+
+#include <wx/dcbuffer.h>
+#include <wx/sizer.h>
+
+#include <sstream>
+
+#include "model/analysis/LineText.hpp"
+
+namespace tarnel::gui {
+
+namespace {
+
+constexpr int kMargin = 4;
+
+// A move of a line's text, as opposed to its move numbers ("12.", "12...").
+bool IsMoveWord(const std::string& word) { return !word.empty() && word.back() != '.'; }
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) {
+    words.push_back(word);
+  }
+  return words;
+}
+
+std::string RowHead(const ANALYSIS_LINE& line) {
+  return model::EvaluationText(*line.Evaluation) + " d" + std::to_string(line.Depth);
+}
+
+}  // namespace
+
+AnalysisPane::AnalysisPane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
+  Heading = new wxStaticText(this, wxID_ANY, "Analysis is off.");
+  Count = new wxSpinCtrl(this, wxID_ANY, "1", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1,
+                         Analyst::kMaxLines, 1);
+  Count->SetToolTip("How many of the engine's best lines are shown");
+  Count->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent& event) {
+    if (LineCountChosen) {
+      LineCountChosen(event.GetPosition());
+    }
+  });
+  Lines = new wxWindow(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 100));
+  Lines->SetBackgroundStyle(wxBG_STYLE_PAINT);
+  Lines->Bind(wxEVT_PAINT, &AnalysisPane::OnPaint, this);
+  Lines->Bind(wxEVT_LEFT_DOWN, &AnalysisPane::OnClick, this);
+  Lines->Bind(wxEVT_RIGHT_DOWN, &AnalysisPane::OnRightClick, this);
+
+  auto* top = new wxBoxSizer(wxHORIZONTAL);
+  top->Add(Heading, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, kMargin);
+  top->Add(new wxStaticText(this, wxID_ANY, "Lines"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
+           kMargin);
+  top->Add(Count, 0);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(top, 0, wxEXPAND | wxTOP | wxBOTTOM, 2);
+  sizer->Add(Lines, 1, wxEXPAND);
+  SetSizer(sizer);
+}
+
+void AnalysisPane::ShowAnalysis(const std::string& engineName, const ANALYSIS& analysis) {
+  ++Redraws;
+  std::string heading = "Analysis is off.";
+  if (!engineName.empty()) {
+    heading = engineName;
+    if (analysis.NodesPerSecond > 0) {
+      heading += "  " + model::SpeedText(analysis.NodesPerSecond);
+    }
+  }
+  Heading->SetLabel(wxString::FromUTF8(heading));
+  Rows.clear();
+  for (const ANALYSIS_LINE& line : analysis.Lines) {
+    Rows.push_back(line.Evaluation ? RowHead(line) + " " + line.Text : std::string());
+  }
+  Lines->Refresh();
+}
+
+// Each row: the score and depth in bold, then the moves, as far as the pane is wide.
+void AnalysisPane::OnPaint(wxPaintEvent&) {
+  wxAutoBufferedPaintDC dc(Lines);
+  dc.SetBackground(wxBrush(GetBackgroundColour()));
+  dc.Clear();
+  dc.SetFont(GetFont());
+  dc.SetTextForeground(GetForegroundColour());
+  Spots.clear();
+  const int rowHeight = dc.GetCharHeight() + 2;
+  const int space = dc.GetTextExtent(" ").x;
+  for (std::size_t row = 0; row < Rows.size(); ++row) {
+    const int y = kMargin / 2 + static_cast<int>(row) * rowHeight;
+    int x = kMargin;
+    std::size_t moves = 0;
+    const std::vector<std::string> words = Words(Rows[row]);
+    for (std::size_t n = 0; n < words.size(); ++n) {
+      const wxString word = wxString::FromUTF8(words[n]);
+      const wxSize extent = dc.GetTextExtent(word);
+      dc.DrawText(word, x, y);
+      if (n >= 2 && IsMoveWord(words[n])) {
+        Spots.push_back({wxRect(x, y, extent.x, rowHeight), row, ++moves});
+      }
+      x += extent.x + space;
+    }
+  }
+}
+
+void AnalysisPane::OnClick(wxMouseEvent& event) {
+  for (const MOVE_SPOT& spot : Spots) {
+    if (spot.Area.Contains(event.GetPosition()) && LineChosen) {
+      LineChosen(spot.Line, spot.Moves);
+      return;
+    }
+  }
+}
+
+void AnalysisPane::OnRightClick(wxMouseEvent& event) {
+  const int line = LineAt(event.GetPosition().y);
+  if (line >= 0 && LineAdded) {
+    LineAdded(static_cast<std::size_t>(line));
+  }
+}
+
+int AnalysisPane::LineAt(int y) const {
+  for (const MOVE_SPOT& spot : Spots) {
+    if (y >= spot.Area.GetTop() && y <= spot.Area.GetBottom()) {
+      return static_cast<int>(spot.Line);
+    }
+  }
+  return -1;
+}
+
+}  // namespace tarnel::gui

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <wx/panel.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gui/analysis/Analyst.hpp"
+
+namespace tarnel::gui {
+
+// The engine's lines under the move list: a heading with the engine and its speed, the count
+// of lines to search, and each line with its score from White's side, its depth and its
+// moves. A click on a move of a line enters the line up to that move into the game and shows
+// it there; a right click on a line adds all of it as a variation.
+class AnalysisPane : public wxPanel {
+ public:
+  explicit AnalysisPane(wxWindow* parent);
+
+  void OnLineCount(std::function<void(int)> chosen) { LineCountChosen = std::move(chosen); }
+  // The line's rank from 0 and how many of its moves to show (all for a right click).
+  void OnLineChosen(std::function<void(std::size_t, std::size_t)> chosen) {
+    LineChosen = std::move(chosen);
+  }
+  void OnAddLine(std::function<void(std::size_t)> chosen) { LineAdded = std::move(chosen); }
+
+  // What the pane shows: the engine's name (empty while none analyses) and its lines.
+  void ShowAnalysis(const std::string& engineName, const ANALYSIS& analysis);
+  // The rows as drawn, one text per line ("+0.34 d14 1. e4 e5"), for whoever reads the pane.
+  const std::vector<std::string>& GetRows() const { return Rows; }
+  wxString GetHeading() const { return Heading->GetLabel(); }
+  int GetLineCount() const { return Count->GetValue(); }
+  int CountRedraws() const { return Redraws; }
+
+ private:
+  // Where a move of a line is drawn.
+  struct MOVE_SPOT {
+    wxRect Area;
+    std::size_t Line;
+    std::size_t Moves;  // how many of the line's moves lead to the position after it
+  };
+
+  void OnPaint(wxPaintEvent& event);
+  void OnClick(wxMouseEvent& event);
+  void OnRightClick(wxMouseEvent& event);
+  int LineAt(int y) const;
+
+  wxStaticText* Heading;
+  wxSpinCtrl* Count;
+  wxWindow* Lines;
+  std::vector<std::string> Rows;
+  std::vector<MOVE_SPOT> Spots;
+  int Redraws = 0;
+  std::function<void(int)> LineCountChosen;
+  std::function<void(std::size_t, std::size_t)> LineChosen;
+  std::function<void(std::size_t)> LineAdded;
+};
+
+}  // namespace tarnel::gui

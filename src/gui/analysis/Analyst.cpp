@@ -1,0 +1,169 @@
+#include "gui/analysis/Analyst.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#include "base/log.hpp"
+#include "engine/Engine.hpp"
+#include "engine/SearchInfo.hpp"
+#include "model/analysis/LineText.hpp"
+
+namespace tarnel::gui {
+
+namespace {
+
+model::EVALUATION Evaluation(const engine::SCORE& score, model::COLOR toMove) {
+  const auto kind =
+      score.kind == engine::SCORE::MATE ? model::EVALUATION::MATE : model::EVALUATION::CENTIPAWNS;
+  const auto bound = score.bound == engine::SCORE::LOWER   ? model::EVALUATION::LOWER
+                     : score.bound == engine::SCORE::UPPER ? model::EVALUATION::UPPER
+                                                           : model::EVALUATION::EXACT;
+  return model::FromMoverSide(model::EVALUATION{kind, score.value, bound}, toMove);
+}
+
+}  // namespace
+
+Analyst::Analyst(std::function<const model::Game&()> shown, const engine::ENGINE_LIMITS& limits)
+    : Shown_(std::move(shown)), Limits(limits) {}
+
+Analyst::~Analyst() = default;
+
+bool Analyst::Start(const boost::filesystem::path& enginePath) {
+  Stop();
+  EnginePath = enginePath;
+  Failure.clear();
+  try {
+    Analyser = std::make_unique<engine::Engine>(enginePath, Limits);
+  } catch (const std::exception& e) {
+    Failure = "Engine \"" + enginePath.string() + "\" could not be started for the analysis.";
+    BOOST_LOG_TRIVIAL(error) << Failure << " (" << e.what() << ")";
+    return false;
+  }
+  Analyser->NewGame();
+  Node = nullptr;
+  Follow();
+  return true;
+}
+
+void Analyst::Stop() {
+  Analyser.reset();
+  Searching = false;
+  Node = nullptr;
+  Shown = ANALYSIS();
+  Changed = Urgent = true;
+}
+
+std::string Analyst::GetEngineName() const {
+  return Analyser && Analyser->HasStarted() ? Analyser->GetEngineId() : std::string();
+}
+
+void Analyst::SetLineCount(int count) {
+  LineCount = std::clamp(count, 1, kMaxLines);
+  if (Analyser) {
+    Node = nullptr;  // searched again with the new count
+    Follow();
+  }
+}
+
+bool Analyst::Follow() { return (Analyser && FollowShown()) || IsDue(); }
+
+bool Analyst::FollowShown() {
+  const model::Game& game = Shown_();
+  if (Node == &game.Current() && Shown.Fen == game.GetFen()) {
+    return false;
+  }
+  Node = &game.Current();
+  Shown = ANALYSIS();
+  Shown.Fen = game.GetFen();
+  Changed = Urgent = true;
+  Searching = false;
+  Restart();
+  return true;
+}
+
+// The count of lines is told to the engine with the search; an engine that has not
+// announced its options yet would not be told, so the search waits for its start.
+void Analyst::Restart() {
+  if (Searching || !Analyser->HasStarted()) {
+    return;
+  }
+  const model::Game& game = Shown_();
+  if (game.GetNextPromotingPawn()) {
+    Analyser->AbandonSearch();  // no position to search until the piece is chosen
+    return;
+  }
+  Analyser->StartAnalysis(game, LineCount);
+  Searching = true;
+}
+
+bool Analyst::Poll() {
+  if (!Analyser) {
+    return IsDue();
+  }
+  const engine::SEARCH_STATE state = Analyser->Poll();
+  if (state == engine::SEARCH_STATE::LOST) {
+    Failure = "Engine \"" + EnginePath.string() + "\" " +
+              (Analyser->GetFailure().empty() ? "has ended" : Analyser->GetFailure()) +
+              "; the analysis has stopped.";
+    BOOST_LOG_TRIVIAL(error) << Failure;
+    Stop();
+    return true;
+  }
+  if (FollowShown()) {
+    return true;
+  }
+  Restart();
+  for (const engine::SEARCH_INFO& info : Analyser->TakeSearchInfos()) {
+    TakeIn(info);
+  }
+  return IsDue();
+}
+
+// Only lines with moves and a score are shown; a line the engine cut short keeps its legal
+// moves.
+void Analyst::TakeIn(const engine::SEARCH_INFO& info) {
+  if (info.nps) {
+    Shown.NodesPerSecond = *info.nps;
+    Changed = true;
+  }
+  if (!info.score || info.pv.empty()) {
+    return;
+  }
+  const std::size_t rank = static_cast<std::size_t>(std::max(1, info.multiPv.value_or(1)));
+  if (rank > static_cast<std::size_t>(LineCount)) {
+    return;
+  }
+  std::vector<model::ChessMove> moves = engine::LineMoves(Shown.Fen, info.pv);
+  if (moves.empty()) {
+    return;
+  }
+  if (Shown.Lines.size() < rank) {
+    Shown.Lines.resize(rank);
+  }
+  ANALYSIS_LINE& line = Shown.Lines[rank - 1];
+  const model::COLOR toMove = Shown_().GetState().ActiveColor;
+  line.Evaluation = Evaluation(*info.score, toMove);
+  line.Depth = info.depth.value_or(line.Depth);
+  line.Text = model::LineText(Shown.Fen, moves);
+  line.Moves = std::move(moves);
+  Changed = true;
+}
+
+bool Analyst::IsDue() const {
+  if (!Changed) {
+    return false;
+  }
+  return Urgent || !LastRedraw || Limits.now() - *LastRedraw >= kRedrawInterval;
+}
+
+const ANALYSIS& Analyst::Take() {
+  Changed = Urgent = false;
+  LastRedraw = Limits.now();
+  return Shown;
+}
+
+std::vector<int> Analyst::GetOutputFds() const {
+  return Analyser ? Analyser->GetOutputFds() : std::vector<int>();
+}
+
+}  // namespace tarnel::gui

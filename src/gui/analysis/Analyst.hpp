@@ -1,0 +1,104 @@
+#pragma once
+
+#include <boost/filesystem/path.hpp>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/UCIProc.hpp"
+#include "model/ChessMove.hpp"
+#include "model/Game.hpp"
+#include "model/analysis/Evaluation.hpp"
+
+namespace tarnel::engine {
+class Engine;
+struct SEARCH_INFO;
+}  // namespace tarnel::engine
+
+namespace tarnel::gui {
+
+// One of the engine's best lines in the position analysed, as the pane shows it.
+struct ANALYSIS_LINE {
+  std::optional<model::EVALUATION> Evaluation;  // from White's side
+  int Depth = 0;
+  std::vector<model::ChessMove> Moves;  // the legal moves of the line
+  std::string Text;                     // the moves in SAN, numbered from the position
+};
+
+// What the analysis shows: the position analysed, its lines best first, and the engine's
+// speed.
+struct ANALYSIS {
+  std::string Fen;
+  std::vector<ANALYSIS_LINE> Lines;
+  long long NodesPerSecond = 0;
+};
+
+// Live analysis: an engine of its own searches the position shown without end, in as many
+// best lines as asked, and starts again whenever another position is shown. What it finds
+// is gathered at every poll and handed to the view at most once per redraw interval, on
+// the engine limits' clock, however often the engine writes.
+class Analyst {
+ public:
+  static constexpr int kMaxLines = 5;
+  static constexpr std::chrono::milliseconds kRedrawInterval{100};
+
+  // shown answers the game whose current position is on the board.
+  Analyst(std::function<const model::Game&()> shown,
+          const engine::ENGINE_LIMITS& limits = engine::ENGINE_LIMITS());
+  ~Analyst();
+  Analyst(const Analyst&) = delete;
+  Analyst& operator=(const Analyst&) = delete;
+
+  // Starts the engine at the path and analyses the position shown once it is ready; false,
+  // with GetFailure telling why, when it cannot start.
+  bool Start(const boost::filesystem::path& enginePath);
+  void Stop();
+  bool IsRunning() const { return Analyser != nullptr; }
+  // The engine's name from its "id name" line, once it has started.
+  std::string GetEngineName() const;
+  // Why the engine was last given up, as a sentence naming it; empty while none was.
+  const std::string& GetFailure() const { return Failure; }
+
+  // How many lines are searched, 1 to kMaxLines; the search starts again with the new count.
+  void SetLineCount(int count);
+  int GetLineCount() const { return LineCount; }
+
+  // Starts the search again when the position shown is not the one analysed: call it after
+  // every move and step. True when the view is due for a redraw.
+  bool Follow();
+  // Reads what the engine has written and follows the position shown. True when the view is
+  // due for a redraw: what it shows has changed and the last redraw is at least the redraw
+  // interval ago (or the position changed, or the engine was lost).
+  bool Poll();
+  // What the view shows; taking it counts as a redraw.
+  const ANALYSIS& Take();
+  const ANALYSIS& Current() const { return Shown; }
+
+  // The engine's output descriptors, for a caller that waits for it to write.
+  std::vector<int> GetOutputFds() const;
+
+ private:
+  // Takes up the position shown; true when it is another one.
+  bool FollowShown();
+  void Restart();
+  void TakeIn(const engine::SEARCH_INFO& info);
+  bool IsDue() const;
+
+  std::function<const model::Game&()> Shown_;
+  engine::ENGINE_LIMITS Limits;
+  boost::filesystem::path EnginePath;
+  std::unique_ptr<engine::Engine> Analyser;  // null while no analysis runs
+  std::string Failure;
+  int LineCount = 1;
+  bool Searching = false;                  // the search for the position analysed has been sent
+  const model::GameState* Node = nullptr;  // the position analysed, known by its address
+  ANALYSIS Shown;
+  bool Changed = false;
+  bool Urgent = false;  // redrawn at once: another position, or the engine lost
+  std::optional<std::chrono::steady_clock::time_point> LastRedraw;
+};
+
+}  // namespace tarnel::gui

@@ -1,0 +1,100 @@
+#include "gui/analysis/LiveAnalysis.hpp"
+
+#include "gui/board/BoardPanel.hpp"
+
+namespace tarnel::gui {
+
+LiveAnalysis::LiveAnalysis(BoardPanel& board, AnalysisPane& pane, EvaluationBar& bar,
+                           const engine::ENGINE_LIMITS& limits)
+    : Board(board),
+      Pane(pane),
+      Bar(bar),
+      Analysis([&board]() -> const model::Game& { return board.C.G(); }, limits) {
+  Pane.OnLineCount([this](int count) { Analysis.SetLineCount(count); });
+  Pane.OnLineChosen([this](std::size_t line, std::size_t moves) { ChooseLine(line, moves); });
+  Pane.OnAddLine([this](std::size_t line) { ChooseLine(line, 0); });
+}
+
+LiveAnalysis::~LiveAnalysis() { Timer.Stop(); }
+
+void LiveAnalysis::Start(const boost::filesystem::path& enginePath) {
+  Analysis.SetLineCount(Pane.GetLineCount());
+  if (!Analysis.Start(enginePath)) {
+    TellFailure();
+    return;
+  }
+  Timer.Start(static_cast<int>(kReadInterval.count()));
+  Redraw();
+  TellRunning();
+}
+
+void LiveAnalysis::Stop() {
+  Timer.Stop();
+  Analysis.Stop();
+  Redraw();
+  TellRunning();
+}
+
+void LiveAnalysis::Follow() {
+  if (Analysis.Follow()) {
+    Redraw();
+  }
+}
+
+void LiveAnalysis::Read() {
+  if (!Analysis.Poll()) {
+    return;
+  }
+  if (!Analysis.IsRunning()) {
+    Timer.Stop();
+    TellFailure();
+    TellRunning();
+  }
+  Redraw();
+}
+
+void LiveAnalysis::Redraw() {
+  const ANALYSIS& shown = Analysis.Take();
+  std::string name;
+  if (Analysis.IsRunning()) {
+    name =
+        Analysis.GetEngineName().empty() ? "Starting the engine\u2026" : Analysis.GetEngineName();
+  }
+  Pane.ShowAnalysis(name, shown);
+  const ANALYSIS_LINE* first =
+      shown.Lines.empty() || !shown.Lines[0].Evaluation ? nullptr : &shown.Lines[0];
+  Bar.ShowEvaluation(first ? first->Evaluation : std::nullopt,
+                     Board.C.DTB.GetOrientation() == NORTH);
+  if (first) {
+    Board.ShowEngineArrow(MoveSquares{first->Moves[0].From, first->Moves[0].To});
+  } else {
+    Board.ShowEngineArrow(boost::none);
+  }
+}
+
+// The moves of the line up to the one chosen, or all of them (`moves` 0) staying here.
+void LiveAnalysis::ChooseLine(std::size_t line, std::size_t moves) {
+  const ANALYSIS& shown = Analysis.Current();
+  if (line >= shown.Lines.size() || shown.Fen != Board.C.G().GetFen()) {
+    return;
+  }
+  std::vector<model::ChessMove> entered = shown.Lines[line].Moves;
+  if (moves > 0 && moves < entered.size()) {
+    entered.resize(moves);
+  }
+  Board.Edit([&](BoardController& controller) { return controller.AddLine(entered, moves); });
+}
+
+void LiveAnalysis::TellRunning() {
+  if (RunningChanged) {
+    RunningChanged();
+  }
+}
+
+void LiveAnalysis::TellFailure() {
+  if (!Analysis.GetFailure().empty()) {
+    Board.ShowNotice(Analysis.GetFailure());
+  }
+}
+
+}  // namespace tarnel::gui

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <wx/timer.h>
+
+#include <boost/filesystem/path.hpp>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "gui/analysis/AnalysisPane.hpp"
+#include "gui/analysis/Analyst.hpp"
+#include "gui/analysis/EvaluationBar.hpp"
+
+namespace tarnel::gui {
+
+class BoardPanel;
+
+// Live analysis of the position on the board: the engine's lines in the pane, the first
+// line's score in the bar and its move as an arrow on the board. The engine is read at a
+// short interval; the views are redrawn when the analyst says they are due.
+class LiveAnalysis {
+ public:
+  static constexpr std::chrono::milliseconds kReadInterval{25};
+
+  LiveAnalysis(BoardPanel& board, AnalysisPane& pane, EvaluationBar& bar,
+               const engine::ENGINE_LIMITS& limits = engine::ENGINE_LIMITS());
+  ~LiveAnalysis();
+  LiveAnalysis(const LiveAnalysis&) = delete;
+  LiveAnalysis& operator=(const LiveAnalysis&) = delete;
+
+  // Starts analysing with the engine at the path; a failure is told in the status line.
+  void Start(const boost::filesystem::path& enginePath);
+  void Stop();
+  bool IsRunning() const { return Analysis.IsRunning(); }
+  // Called when the analysis starts or stops, its engine lost included.
+  void OnRunningChange(std::function<void()> follower) { RunningChanged = std::move(follower); }
+  // After every change of the position shown.
+  void Follow();
+  // Reads the engine now, as the timer does.
+  void Read();
+  const Analyst& GetAnalyst() const { return Analysis; }
+
+ private:
+  class ReadTimer : public wxTimer {
+   public:
+    explicit ReadTimer(LiveAnalysis& analysis) : Owner(analysis) {}
+    void Notify() override { Owner.Read(); }
+
+   private:
+    LiveAnalysis& Owner;
+  };
+
+  void Redraw();
+  void ChooseLine(std::size_t line, std::size_t moves);
+  void TellFailure();
+  void TellRunning();
+
+  BoardPanel& Board;
+  AnalysisPane& Pane;
+  EvaluationBar& Bar;
+  Analyst Analysis;
+  ReadTimer Timer{*this};
+  std::function<void()> RunningChanged;
+};
+
+}  // namespace tarnel::gui

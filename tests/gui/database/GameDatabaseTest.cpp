@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include <string>
+#include <vector>
+
+#include "../board/WorkDirectory.hpp"
+#include "gui/board/BoardPanel.hpp"
+#include "gui/board/controller/BoardController.hpp"
+#include "gui/database/GameDatabase.hpp"
+
+namespace tarnel::gui {
+namespace {
+
+const char* const kThreeGames =
+    "[White \"Anna\"]\n[Black \"Bert\"]\n[Result \"1-0\"]\n[Date \"2024.05.01\"]\n\n"
+    "1. e4 e5 2. Nf3 Nc6 1-0\n\n"
+    "[White \"Cleo\"]\n[Black \"Dora\"]\n[Result \"0-1\"]\n[Date \"2019.01.02\"]\n\n"
+    "1. d4 d5 2. Kd3 Ke6 3. Ke4 Kd7 4. Ke5 Ke8 5. Ke6 0-1\n\n"
+    "1. c4 e5 2. Nc3 *\n";
+
+class GameDatabaseTest : public ::testing::Test {
+ protected:
+  GameDatabaseTest()
+      : Frame(new wxFrame(nullptr, wxID_ANY, "board")),
+        Board(new BoardPanel(Frame)),
+        Database(*Frame, *Board,
+                 [this](const std::string& sentence) { Told.push_back(sentence); }) {}
+  ~GameDatabaseTest() override { Frame->Destroy(); }
+
+  // Opens the file and waits until its scan has handed over the whole index.
+  void Open(const std::string& name, const std::string& text) {
+    Database.Open(Work.WriteFile(name, text).string());
+    WaitWhile([this] { return Database.Scanning(); });
+  }
+
+  template <typename Condition>
+  static void WaitWhile(Condition busy) {
+    for (int turn = 0; busy() && turn < 10000; ++turn) {
+      wxTheApp->ProcessPendingEvents();
+      wxMilliSleep(1);
+    }
+    wxTheApp->ProcessPendingEvents();
+  }
+
+  std::vector<std::string> Rows() {
+    std::vector<std::string> rows;
+    VirtualList& list = Database.List()->List();
+    for (long row = 0; row < list.GetItemCount(); ++row) {
+      rows.push_back(list.GetItemText(row, 1).utf8_string());
+    }
+    return rows;
+  }
+
+  std::string FirstMove() {
+    const auto& first = Board->C.G().Root().NextStates;
+    return first.empty() ? "" : first.front()->San;
+  }
+
+  test::WorkDirectory Work;
+  wxFrame* Frame;
+  BoardPanel* Board;
+  GameDatabase Database;
+  std::vector<std::string> Told;
+};
+
+TEST_F(GameDatabaseTest, ListsTheGamesFiltersThemAndOpensTheOneChosenAndItsNeighbours) {
+  Open("three.pgn", kThreeGames);
+  ASSERT_NE(Database.List(), nullptr);
+  EXPECT_TRUE(Database.List()->IsShown());
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Anna", "Cleo", "1. c4 e5 2. Nc3"}));
+  EXPECT_EQ(Database.List()->Progress().Text(), "3 games in the file.");
+
+  Database.OpenGame(2);
+  EXPECT_EQ(FirstMove(), "c4");
+  Database.StepGame(-1);  // the game before in the list cannot be read: told, and marked
+  ASSERT_EQ(Told.size(), 1u);
+  EXPECT_NE(Told[0].find("cannot be read"), std::string::npos) << Told[0];
+  EXPECT_EQ(FirstMove(), "c4");
+  EXPECT_EQ(Rows()[1].rfind("Cannot be read: ", 0), 0u) << Rows()[1];
+  Database.OpenGame(0);
+  EXPECT_EQ(FirstMove(), "e4");
+
+  Database.List()->FilterBox().SetValue("2019");  // typed: the list narrows at once
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_EQ(Rows()[0].rfind("Cannot be read: ", 0), 0u);
+  Database.List()->FilterBox().SetValue("");
+  Database.StepGame(1);
+  EXPECT_EQ(Told.size(), 2u);  // game 2 again, still unreadable
+  Database.StepGame(-1);
+  EXPECT_EQ(Told.size(), 2u);  // nothing before the first game
+  EXPECT_EQ(FirstMove(), "e4");
+}
+
+TEST_F(GameDatabaseTest, AFileOfOneGameGoesStraightOntoTheBoard) {
+  Open("one.pgn", "[White \"Anna\"]\n\n1. f4 e5 *\n");
+  EXPECT_EQ(Database.List(), nullptr);
+  EXPECT_EQ(FirstMove(), "f4");
+  EXPECT_EQ(Told, std::vector<std::string>{});
+}
+
+TEST_F(GameDatabaseTest, WhatCannotBeOpenedIsToldAndTheBoardStays) {
+  Open("empty.pgn", "% nothing but a comment\n");
+  Database.Open(Work.Path("missing.pgn").string());
+  WaitWhile([this] { return Database.Scanning(); });
+  ASSERT_EQ(Told.size(), 2u);
+  EXPECT_NE(Told[0].find("holds no PGN game"), std::string::npos) << Told[0];
+  EXPECT_NE(Told[1].find("cannot be read"), std::string::npos) << Told[1];
+  EXPECT_EQ(Database.List(), nullptr);
+  EXPECT_EQ(FirstMove(), "");
+}
+
+TEST_F(GameDatabaseTest, FindsTheBoardsPositionInTheGamesOfTheFile) {
+  Open("three.pgn", kThreeGames);
+  ASSERT_TRUE(Board->C.Move(model::Coord("e2"), model::Coord("e4")));
+  Database.FindShownPosition();
+  WaitWhile([this] { return Database.Searching(); });
+  ASSERT_NE(Database.Search(), nullptr);
+  VirtualList& moves = Database.Search()->MoveList();
+  ASSERT_EQ(moves.GetItemCount(), 1);
+  EXPECT_EQ(moves.GetItemText(0, 0).utf8_string(), "e5");
+  EXPECT_EQ(moves.GetItemText(0, 2).utf8_string(), "100.0 %");
+  EXPECT_EQ(Database.Search()->Progress().Text(), "1 game reaches the position.");
+  Database.Search()->GameList().SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  wxListEvent open(wxEVT_LIST_ITEM_ACTIVATED, Database.Search()->GameList().GetId());
+  open.m_itemIndex = 0;
+  Database.Search()->GameList().GetEventHandler()->ProcessEvent(open);
+  EXPECT_EQ(Board->C.G().Root().NextStates.front()->NextStates.front()->San, "e5");
+}
+
+}  // namespace
+}  // namespace tarnel::gui
