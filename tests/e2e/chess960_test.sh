@@ -14,10 +14,8 @@ printf '{ "BoardPanel": { "EnginePath": "" } }\n' >"$HOME/.tarnel/config.json"
 work=$(new_workdir work)
 
 open_board "$work"
-# Game > New Chess960 game..., the menu's last item; number 3 is BQNNRKRB.
-click "$FRAME" "$MENU_GAME_X" 12
-wait_menu "$FRAME" >/dev/null || fail "the Game menu did not open"
-xdotool key Up Return
+# Game > New Chess960 game..., the menu's seventh item; number 3 is BQNNRKRB.
+choose_menu_item "$FRAME" "$MENU_GAME_X" "$(item_y 7)"
 dialog=$(wait_window "New Chess960 game" 10)
 xdotool windowfocus --sync "$dialog"
 xdotool type --delay 20 "3"

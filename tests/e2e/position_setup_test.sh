@@ -50,11 +50,8 @@ shift_piece() {  # shift_piece FROM TO
 }
 
 open_board "$work"
-# Game > Set up position..., the menu's last item.
-click "$FRAME" "$MENU_GAME_X" 12
-wait_menu "$FRAME" >/dev/null || fail "the Game menu did not open"
-
-xdotool key Up Up Return
+# Game > Set up position..., the menu's sixth item.
+choose_menu_item "$FRAME" "$MENU_GAME_X" "$(item_y 6)"
 DIALOG=$(wait_window "Set up position" 10)
 sleep 0.5
 screenshot editor
@@ -92,9 +89,7 @@ case "$answer" in e8d8 | e8f8) ;; *) fail "Stockfish answered $answer, which is 
 screenshot played
 
 # The editor opens on the board's position, and its FEN goes to the clipboard.
-click "$FRAME" "$MENU_GAME_X" 12
-wait_menu "$FRAME" >/dev/null || fail "the Game menu did not open"
-xdotool key Up Up Return
+choose_menu_item "$FRAME" "$MENU_GAME_X" "$(item_y 6)"
 DIALOG=$(wait_window "Set up position" 10)
 click "$DIALOG" $COPY_FEN
 wait_window_gone "Set up position"
