@@ -26,6 +26,9 @@
 #include "gui/board/BoardPanel.hpp"
 #include "gui/database/GameDatabase.hpp"
 #include "gui/database/OpeningStatus.hpp"
+#include "gui/setup/SetupDialog.hpp"
+#include "model/Chess960.hpp"
+#include "model/Fen.hpp"
 #include "model/notation/CommentCommands.hpp"
 #include "tools/TarnelInstance.hpp"
 
@@ -198,6 +201,8 @@ wxMenu* MainFrame::GameMenu() {
   menu->AppendSeparator();
   menu->Append(ID_FlipBoard, "&Flip board\tCtrl+F");
   menu->AppendSeparator();
+  menu->Append(ID_SetUpPosition, "Set &up position...");
+  menu->Append(ID_NewChess960Game, "New Chess&960 game...");
   menu->Append(ID_AnalyseGame, "&Analyse game...",
                "The engine searches every position of the game and marks its mistakes");
   return menu;
@@ -658,6 +663,57 @@ void MainFrame::CopyToClipboard(const std::string& text) {
   }
 }
 
+void MainFrame::OnSetUpPosition(wxCommandEvent&) {
+  SetupDialog dialog(this, p->C.G().GetFen(), p->C.DTB.ActiveSkin->GetPiecesPath());
+  if (dialog.ShowModal() != wxID_OK) {
+    return;
+  }
+  const std::string fen = dialog.GetFen();
+  switch (dialog.GetDone()) {
+    case SETUP_DONE::COPY_FEN:
+      CopyToClipboard(fen);
+      return;
+    case SETUP_DONE::LOOK:
+      // The side to move is the user's, so that no engine moves before the user does; the
+      // analysis looks at the position.
+      p->C.SetUserColor(model::Fen(fen).GetState().ActiveColor);
+      if (Transfer->Paste(fen) && !Live->IsRunning()) {
+        wxCommandEvent analyse(wxEVT_MENU, ID_Analyse);
+        analyse.SetInt(1);
+        OnAnalyse(analyse);
+      }
+      return;
+    case SETUP_DONE::PLAY_WHITE:
+    case SETUP_DONE::PLAY_BLACK:
+      if (Transfer->Paste(fen)) {
+        p->PlayAs(dialog.GetDone() == SETUP_DONE::PLAY_WHITE ? model::WHITE : model::BLACK);
+      }
+      return;
+  }
+}
+
+void MainFrame::OnNewChess960Game(wxCommandEvent&) {
+  wxTextEntryDialog dialog(this,
+                           "The number of the starting position, from 0 to 959 (518 is the usual "
+                           "one); none for a random one.",
+                           "New Chess960 game");
+  if (dialog.ShowModal() != wxID_OK) {
+    return;
+  }
+  const std::string text = dialog.GetValue().Trim().Trim(false).utf8_string();
+  if (text.empty()) {
+    p->NewChess960Game(model::RandomChess960Number());
+    return;
+  }
+  if (const auto number = model::ReadChess960Number(text)) {
+    p->NewChess960Game(*number);
+    return;
+  }
+  Dialogs().Tell(
+      "\"" + text +
+      "\" is not the number of a Chess960 starting position: it is a whole number from 0 to 959.");
+}
+
 // The clipboard, for Paste in other programs, and the primary selection, for a middle click.
 bool MainFrame::PutOnClipboard(const wxString& text) {
   wxClipboardLocker locker;
@@ -771,6 +827,8 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU(wxID_SAVE, MainFrame::OnSave)
   EVT_MENU(wxID_SAVEAS, MainFrame::OnSave)
   EVT_MENU_RANGE(ID_CopyPgn, ID_CopyFen, MainFrame::OnCopy)
+  EVT_MENU(ID_SetUpPosition, MainFrame::OnSetUpPosition)
+  EVT_MENU(ID_NewChess960Game, MainFrame::OnNewChess960Game)
   EVT_MENU(wxID_PASTE, MainFrame::OnPaste)
   EVT_MENU_RANGE(ID_FirstAnnotation, ID_LastAnnotation, MainFrame::OnAnnotate)
 wxEND_EVENT_TABLE()

@@ -62,6 +62,9 @@ enum {
   ID_Analyse = 420,
   ID_Hint,
   ID_AnalyseGame,
+  // The editor and Chess960.
+  ID_SetUpPosition = 430,
+  ID_NewChess960Game,
 };
 
 // The one top-level window: the menu bar, the board with the move list beside it, and a
@@ -143,6 +146,10 @@ class MainFrame : public wxFrame {
   static bool PutOnClipboard(const wxString& text);
   void OnPaste(wxCommandEvent& event);
   void CopyToClipboard(const std::string& text);
+  // Game > Set up position...: the editor, and the game, the look or the FEN it ends in.
+  void OnSetUpPosition(wxCommandEvent& event);
+  // Game > New Chess960 game...: the start position by its number, or a random one.
+  void OnNewChess960Game(wxCommandEvent& event);
 
   // The Annotate menu and the move list's context menu.
   void OnAnnotate(wxCommandEvent& event);

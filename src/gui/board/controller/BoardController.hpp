@@ -101,6 +101,9 @@ class BoardController {
   // answer dropped. The engine moves when it is its turn.
   void NewGame();
   void SetUpPosition(const std::string& fen);
+  // A Chess960 game from the start position of that number (0-959), tagged as Chess960; the
+  // engine is told to play Chess960 and castle as the king taking its rook.
+  void NewChess960Game(int number);
   // The game read from a file or a text, shown at the end of its main line.
   void LoadGame(std::unique_ptr<model::notation::PgnGame> game);
   // A game played here before, played on from the end of its main line.
