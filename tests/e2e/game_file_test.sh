@@ -26,7 +26,6 @@ for ((turn = 0; turn < 3; turn++)); do
   moves="$moves $white $black"
 done
 moves=${moves# }
-sleep 0.5
 screenshot played
 save_as "$work/played.pgn"
 echo "played: $moves"
@@ -35,10 +34,13 @@ echo "played: $moves"
 grep -q '^\[Black "Stockfish' "$work/played.pgn" || fail "the engine is not named as Black"
 grep -q '^\[Date "[0-9]\{4\}\.[0-9][0-9]\.[0-9][0-9]"\]' "$work/played.pgn" || fail "no date"
 reopen "$work" "$work/played.pgn"
-sleep 0.5
+# The board's position, as Copy FEN gives it, is the one at the end of the saved game.
+saved_position() {
+  press "$FRAME" ctrl+shift+c
+  [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$("$PGN_TOOL" --fen "$work/played.pgn")" ]
+}
+wait_for 10 saved_position || fail "the opened game does not show the position saved"
 screenshot opened
-[ "$(pixels_differing played opened "$((SQUARE * 8))x$((SQUARE * 8))+$BOARD_X+$BOARD_Y")" -eq 0 ] ||
-  fail "the opened game does not show the position saved"
 save_as "$work/again.pgn"
 [ "$("$PGN_TOOL" --uci "$work/again.pgn")" = "$moves" ] || fail "the game opened again differs"
 press "$FRAME" ctrl+q
