@@ -260,7 +260,7 @@ void UCIProc::ReadAvailable() {
       continue;
     }
     if (result == ReadResult::END || !ProcessRunning()) {
-      GiveUp(EndFailure());
+      GiveUpEnded();
     }
     break;
   }
@@ -456,8 +456,19 @@ void UCIProc::GiveUp(const std::string& failure) {
 
 void UCIProc::NoteEnd() {
   if (Phase != PHASE::DEAD && !ProcessRunning()) {
-    GiveUp(EndFailure());
+    GiveUpEnded();
   }
+}
+
+// What a program wrote before it ended during its start-up may say why ("Chess 2.0"): the
+// lines it left in the pipe are read first, as the end may be seen before them.
+void UCIProc::GiveUpEnded() {
+  const Clock::time_point deadline = Clock::now() + kPollSlice;
+  std::string line;
+  while (Phase == PHASE::STARTING && getline_(line, TimeLeft(deadline)) == ReadResult::LINE) {
+    TakeStartUpLine(line);
+  }
+  GiveUp(EndFailure());
 }
 
 std::string UCIProc::EndFailure() {
@@ -513,7 +524,11 @@ bool UCIProc::Send(const std::string& command) {
     StdIn.pipe().close();
   }
   // During the start-up, most likely a program that has ended at once.
-  GiveUp(Phase == PHASE::STARTING ? EndFailure() : "no longer reads its input and is ended");
+  if (Phase == PHASE::STARTING) {
+    GiveUpEnded();
+  } else {
+    GiveUp("no longer reads its input and is ended");
+  }
   return false;
 }
 

@@ -173,6 +173,7 @@ class UCIProc {
   // Why the engine's output ended: how its process ended, or what it wrote instead of
   // starting up.
   std::string EndFailure();
+  void GiveUpEnded();
   std::string ExitText();
   void End();
   void EndGroup();
