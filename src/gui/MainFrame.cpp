@@ -99,8 +99,11 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Live->OnRunningChange([this] { ShowAnalysisViews(); });
   Bar->Hide();  // the bar and the pane show while an engine analyses
   Pane->Hide();
+  // The clocks stand at the board's left edge, level with its top and bottom.
+  Clocks = new ClockPane(this, *p);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(Bar, 0, wxEXPAND);
+  row->Add(Clocks, 0, wxEXPAND);
   row->Add(Area, 1, wxEXPAND);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(row, 1, wxEXPAND);
@@ -119,13 +122,17 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuBar->Append(menuFile, "&File");
   menuBar->Append(new wxMenu, "Pieces");  // the theme lists come after the first paint
   menuBar->Append(new wxMenu, "Board");
-  menuBar->Append(getViewMenu(), "View");
-  menuBar->Append(GameMenu(), "&Game");
+  auto* viewMenu = getViewMenu();
+  menuBar->Append(viewMenu, "View");
+  auto* gameMenu = GameMenu();
+  menuBar->Append(gameMenu, "&Game");
   menuBar->Append(EngineMenu(), "&Engine");
   menuBar->Append(Database->Menu(), "&Database");
   menuBar->Append(AnnotationMenu(), "&Annotate");
   menuBar->Append(menuHelp, "&Help");
   SetMenuBar(menuBar);
+  Play = std::make_unique<PlayCommands>(*this, *p, *gameMenu, *viewMenu, [this] { FollowGame(); });
+  Clocks->OnLowTime([this] { Play->LowTime(); });
 
   Status->ShowText(p->C.StatusText());
   Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
@@ -467,6 +474,10 @@ void MainFrame::ShowAnalysisViews() {
 
 void MainFrame::FollowGame() {
   Moves->Follow(p->C.G(), p->C.GetHistoryGeneration());
+  Clocks->Follow();
+  if (Play) {
+    Play->Follow();
+  }
   if (Live) {
     Live->Follow();
   }

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "gui/ClockPane.hpp"
 #include "gui/GameTransfer.hpp"
 #include "gui/MoveList.hpp"
+#include "gui/PlayCommands.hpp"
 #include "gui/StartOptions.hpp"
 #include "gui/ThemeSettings.hpp"
 #include "gui/WindowSettings.hpp"
@@ -149,6 +151,8 @@ class MainFrame : public wxFrame {
   AnalysisPane* Pane = nullptr;
   EvaluationBar* Bar = nullptr;
   std::unique_ptr<LiveAnalysis> Live;
+  ClockPane* Clocks = nullptr;
+  std::unique_ptr<PlayCommands> Play;
   StatusLine* Status = nullptr;
   std::unique_ptr<GameTransfer> Transfer;
   std::unique_ptr<GameDatabase> Database;

@@ -107,25 +107,44 @@ GameReading ReadPgnFileGame(const std::string& path, std::size_t index) {
   return ReadIndexedGame(scanned, index);
 }
 
+namespace {
+
+// The reason none of the indexed games can be read, or nothing when one can.
+std::optional<std::string> NoReadableGame(const PgnIndex& index) {
+  std::string firstReason;
+  for (std::size_t number = 0; number < index.Games.size(); ++number) {
+    std::string reason;
+    if (ReadGameAt(index.Path, index.Games[number], number, &reason)) {
+      return std::nullopt;
+    }
+    if (number == 0) {
+      firstReason = reason;
+    }
+  }
+  return firstReason;
+}
+
+}  // namespace
+
 std::string PgnFileProblem(const std::string& path) {
-  const PgnIndex index = ScanPgnFile(path);
+  // A large database is judged by the games of its first block; the rest is read only when
+  // none of those can be.
+  const PgnIndex start =
+      ScanPgnFile(path, [](std::uint64_t done, std::uint64_t) { return done == 0; });
+  if (start.Error.empty() && !NoReadableGame(start)) {
+    return "";
+  }
+  const PgnIndex index = start.Cancelled ? ScanPgnFile(path) : start;
   if (!index.Error.empty()) {
     return index.Error;
   }
   if (index.Games.empty()) {
     return HoldsNoGame(path);
   }
-  std::string firstReason;
-  for (std::size_t number = 0; number < index.Games.size(); ++number) {
-    std::string reason;
-    if (ReadGameAt(path, index.Games[number], number, &reason)) {
-      return "";
-    }
-    if (number == 0) {
-      firstReason = reason;
-    }
+  if (const std::optional<std::string> reason = NoReadableGame(index)) {
+    return "The file " + Quoted(path) + " holds no game that can be read: " + *reason;
   }
-  return "The file " + Quoted(path) + " holds no game that can be read: " + firstReason;
+  return "";
 }
 
 std::optional<std::string> WritePgnFile(const std::string& path, const PgnGame& game) {

@@ -78,14 +78,25 @@ wait_region by_date by_date_down "$rows" differs 5 || fail "a second click did n
 # The game from the middle of the file, opened with Enter from the filter box.
 press "$LIST" ctrl+a BackSpace
 xdotool type --delay 30 "$surname $opponent $date $event"
-sleep 0.5
+wait_region by_date_down one_game "$rows" differs 5 || fail "the filter did not narrow the list"
 press "$LIST" Return
-sleep 1
+# copy_until FILE TEST...: Ctrl+C on the board until the game it copies, kept in FILE, passes
+# TEST (with FILE as its last word).
+copy_until() {
+  local file=$1
+  shift
+  for ((n = 0; n < 100; n++)); do
+    press "$FRAME" ctrl+c
+    xclip -o -selection clipboard >"$file" 2>/dev/null && "$@" "$file" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+white_is() { [ "$(tag White <"$2")" = "$1" ]; }
+differs_from() { ! cmp -s "$1" "$2"; }
+copy_until "$work/opened.pgn" white_is "$white" ||
+  fail "the game opened is not $white's: $(head -n 12 "$work/opened.pgn")"
 screenshot opened
-press "$FRAME" ctrl+c
-sleep 0.5
-xclip -o -selection clipboard >"$work/opened.pgn"
-[ "$(tag White <"$work/opened.pgn")" = "$white" ] || fail "the game opened is not $white's: $(head -n 12 "$work/opened.pgn")"
 [ "$(tag Date <"$work/opened.pgn")" = "$date" ] || fail "the game opened is not of $date"
 [ "$(tag Round <"$work/opened.pgn")" = "$(tag Round <<<"$middle")" ] || fail "the game opened is of another round"
 printf '%s\n' "$middle" >"$work/middle.pgn"
@@ -99,11 +110,8 @@ sleep 0.5
 screenshot before_next
 press "$FRAME" ctrl+Next
 wait_region before_next after_next "$rows" differs 5 || fail "the next game was not marked in the list"
-press "$FRAME" ctrl+c
-sleep 0.5
-xclip -o -selection clipboard >"$work/next.pgn"
+copy_until "$work/next.pgn" differs_from "$work/opened.pgn" || fail "the next game is the same game"
 grep -q "^\[White \"$surname\|^\[Black \"$surname" "$work/next.pgn" || fail "the next game is not one of the list"
-cmp -s "$work/next.pgn" "$work/opened.pgn" && fail "the next game is the same game"
 press "$FRAME" ctrl+q
 wait_exit 10
 echo "database test passed"

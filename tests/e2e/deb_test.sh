@@ -14,7 +14,8 @@ deb=$(ls "$out"/tarnel_*.deb 2>/dev/null | head -n1)
 
 dpkg-deb -f "$deb" Depends | grep -q 'libwxgtk3.2' || fail "the package does not depend on wxWidgets"
 dpkg-deb -f "$deb" Depends | grep -q "libc6" || fail "the package does not declare its C library"
-[ "$(dpkg-deb -f "$deb" Recommends)" = stockfish ] || fail "the package does not recommend stockfish"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "stockfish, sound-theme-freedesktop" ] ||
+  fail "the package does not recommend stockfish and the desktop's event sounds"
 dpkg-deb -c "$deb" >"$E2E_OUTPUT_DIR/contents.txt"
 for file in ./usr/bin/tarnel ./usr/share/tarnel/config ./usr/share/tarnel/pieces/mirel_bases.png ./usr/share/tarnel/pieces/cburnett.png \
   ./usr/share/applications/tarnel.desktop ./usr/share/icons/hicolor/scalable/apps/tarnel.svg \

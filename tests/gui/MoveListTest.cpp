@@ -147,6 +147,16 @@ TEST_F(MoveListTest, AGamePlayedHereIsSavedWithItsPlayersDateAndResult) {
             "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3");
 }
 
+// The day a game is first saved stays its date, however often and late it is saved again.
+TEST_F(MoveListTest, ASecondSaveKeepsTheDateOfTheFirst) {
+  ASSERT_TRUE(C().Move(model::Coord("e2"), model::Coord("e4")));
+  Transfer->GamePgn();
+  C().GetRecord().SetTag("Date", "2020.01.02");  // as if that first save was long ago
+  ASSERT_TRUE(C().Move(model::Coord("e7"), model::Coord("e5")));
+  const std::string pgn = Transfer->GamePgn();
+  EXPECT_NE(pgn.find("[Date \"2020.01.02\"]"), std::string::npos) << pgn;
+}
+
 TEST_F(MoveListTest, WhatCannotBeReadOrWrittenIsToldAndTheGameStays) {
   ASSERT_TRUE(Transfer->Paste("1. e4 e5 *"));
   const std::string broken = Write("broken.pgn", "1. e4 e5 2. Ke3 *\n");

@@ -16,6 +16,8 @@ namespace {
 
 // Time between two pictures of a sliding piece.
 constexpr int kSlideFrameMilliseconds = 15;
+const wxColour kChosenColor{40, 120, 220, 110};
+const wxColour kPremoveColor{200, 40, 120, 120};
 
 // The skin's sentence names the file and what is wrong with it.
 void ReportUnloadableSheet(const Skin& skin) {
@@ -34,6 +36,7 @@ BoardPanel::BoardPanel(wxWindow* parent, const StartOptions& options)
   }
   Bind(wxEVT_TIMER, &BoardPanel::OnSlideFrame, this, SlideTimer.GetId());
   Bind(wxEVT_SIZE, &BoardPanel::OnSize, this);
+  Bind(wxEVT_CHAR, &BoardPanel::HandleChar, this);
 }
 
 BoardPanel::~BoardPanel() = default;
@@ -173,6 +176,34 @@ void BoardPanel::FlipBoard() {
   ShowChange(false);
 }
 
+void BoardPanel::NewGameWith(const model::TimeControl& control) {
+  model::TimeControl kept = control;
+  kept.MoveTime = C.GetEngineMoveTime();
+  C.SetTimeControl(kept);
+  NewGame();
+}
+
+void BoardPanel::Resign() {
+  C.Resign();
+  ShowChange(true);
+}
+
+void BoardPanel::OfferDraw() {
+  C.OfferDraw();
+  ShowChange(true);
+}
+
+void BoardPanel::ClaimDraw() {
+  C.ClaimDraw();
+  ShowChange(true);
+}
+
+void BoardPanel::CheckClock() {
+  if (C.CheckFlag()) {
+    ShowChange(true);
+  }
+}
+
 void BoardPanel::ChooseEngine(const std::string& path) {
   EnginePath = path;
   Keep("EnginePath", path);
@@ -281,8 +312,11 @@ void BoardPanel::render(wxDC& dc) {
   if (CoordinatesShown) {
     dtb.DrawCoordinates();
   }
-  DrawMarks();
   const auto dragged = UA.IsDraggingPiece ? UA.DraggingPieceSquare : boost::none;
+  DrawMarks();
+  if (!dragged) {
+    DrawChoice();
+  }
   if (dragged) {
     DrawTargets(*dragged);
   }
@@ -330,6 +364,21 @@ void BoardPanel::DrawMarks() {
   }
   for (const model::SquareMark& mark : C.Marks().Squares) {
     C.DTB.TintSquare(mark.Square.i, mark.Square.j, SquareMarkTint(mark.Color));
+  }
+}
+
+// The piece chosen by a click with its targets, and the premove waiting for the engine.
+void BoardPanel::DrawChoice() {
+  if (Chosen && C.G().GetPiece(*Chosen)) {
+    C.DTB.TintSquare(Chosen->i, Chosen->j, kChosenColor);
+    if (!C.IsThinking()) {
+      DrawTargets(*Chosen);
+    }
+  }
+  if (const auto& premove = C.GetPremove()) {
+    for (const model::Coord& square : {premove->From, premove->To}) {
+      C.DTB.TintSquare(square.i, square.j, kPremoveColor);
+    }
   }
 }
 
@@ -400,6 +449,34 @@ void BoardPanel::HandleKey(wxKeyEvent& event) {
   Step(step->second);
 }
 
+void BoardPanel::HandleChar(wxKeyEvent& event) {
+  const int key = event.GetKeyCode();
+  if (key == WXK_ESCAPE) {
+    Typed.clear();
+    Chosen = boost::none;
+    C.CancelPremove();
+    ShowChange(false);
+  } else if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !Typed.empty()) {
+    PlayTyped();
+  } else if (key == WXK_BACK && !Typed.empty()) {
+    Typed.pop_back();
+    ShowInStatusBar(GetParent(), "Your move: " + Typed);
+  } else if (key < 128 && !event.HasModifiers() && key != ' ' &&
+             std::isgraph(static_cast<unsigned char>(key)) != 0 && Typed.size() < 16) {
+    Typed += static_cast<char>(key);
+    ShowInStatusBar(GetParent(), "Your move: " + Typed);
+  } else {
+    event.Skip();
+  }
+}
+
+void BoardPanel::PlayTyped() {
+  const std::string text = Typed;
+  Typed.clear();
+  Refusal = C.PlayTyped(text);
+  ShowChange(true);
+}
+
 void BoardPanel::HandleMouse(wxMouseEvent& event) {
   C.DTB.MouseEvent = event;
   const auto square = C.DTB.GetSquareAt(event.GetX(), event.GetY());
@@ -415,6 +492,9 @@ void BoardPanel::HandleMouse(wxMouseEvent& event) {
   if (event.RightDown()) {
     SetFocus();
     UA.ArrowStartingSquare = square;
+    PremoveCancelled = C.GetPremove() || Chosen;
+    C.CancelPremove();
+    Chosen = boost::none;
   }
   if (event.Dragging()) {
     FollowDrag();
@@ -427,19 +507,44 @@ void BoardPanel::EndLeftGesture(const boost::optional<model::Coord>& square) {
   UA.IsDraggingPiece = false;
   UA.DraggingPieceSquare = boost::none;
   if (square && from && *square != *from) {
-    NoteDrop(*from, *square);
-    C.Move(*from, *square);
-    ShowChange(true);
+    MakeMove(*from, *square);
     return;
   }
+  if (square && from) {
+    ClickSquare(*square);
+  }
   Refresh();
+}
+
+void BoardPanel::MakeMove(const model::Coord& from, const model::Coord& to) {
+  Chosen = boost::none;
+  if (C.SetPremove(from, to)) {
+    Refresh();
+    return;
+  }
+  NoteDrop(from, to);
+  C.Move(from, to);
+  ShowChange(true);
+}
+
+void BoardPanel::ClickSquare(const model::Coord& square) {
+  if (Chosen && *Chosen != square && (C.G().CanMove(*Chosen, square) || C.IsThinking())) {
+    MakeMove(*Chosen, square);
+    return;
+  }
+  const auto piece = C.G().GetPiece(square);
+  const model::COLOR mover = C.IsThinking() ? C.GetUserColor() : C.G().GetState().ActiveColor;
+  const bool choosable = piece && (*piece)->GetColor() == mover && Chosen != square;
+  Chosen = choosable ? boost::make_optional(square) : boost::none;
 }
 
 // The marks are the position's: kept in its node, they are drawn whenever it is shown.
 void BoardPanel::EndRightGesture(const boost::optional<model::Coord>& square,
                                  model::MARK_COLOR color) {
   bool marked = false;
-  if (UA.WasDragging) {
+  if (PremoveCancelled) {
+    PremoveCancelled = false;
+  } else if (UA.WasDragging) {
     const auto from = UA.ArrowStartingSquare;
     if (square && from && *square != *from) {
       C.ToggleMark(model::ArrowMark{*from, *square, color});

@@ -40,6 +40,9 @@ class BoardPanel : public wxPanel, public View {
   void PrepareLabels();
   void HandleMouse(wxMouseEvent& event);
   void HandleKey(wxKeyEvent& event);
+  // A move typed on the board (shown in the status line, played with Enter); Escape drops
+  // what was typed, the premove and the piece chosen by a click.
+  void HandleChar(wxKeyEvent& event);
 
   // Load a sprite sheet into the active skin and repaint. A sheet that cannot be loaded
   // is reported to the user, and the board keeps its images.
@@ -72,6 +75,14 @@ class BoardPanel : public wxPanel, public View {
   void TakeBack();
   void PlayAs(model::COLOR color);
   void FlipBoard();
+  // A new game on the control (the engine's move time kept), and the game's endings by the
+  // players: each tells the result.
+  void NewGameWith(const model::TimeControl& control);
+  void Resign();
+  void OfferDraw();
+  void ClaimDraw();
+  // Ends the game when the flag of the side to move has fallen.
+  void CheckClock();
   // The Engine menu; each choice is kept in the settings. An empty path: no engine.
   void ChooseEngine(const std::string& path);
   void ChooseMoveTime(std::chrono::milliseconds moveTime);
@@ -125,6 +136,15 @@ class BoardPanel : public wxPanel, public View {
   void StartLeftGesture(const boost::optional<model::Coord>& square);
   void ChoosePromotion(const boost::optional<model::Coord>& square);
   void FollowDrag();
+  // A click, press and release on one square: the first chooses a piece of the side to
+  // move (its targets are shown), the second plays it there. During the engine's search
+  // the user's piece is chosen for a premove.
+  void ClickSquare(const model::Coord& square);
+  // The move from a drag or from two clicks: played, or kept as a premove while the engine
+  // searches.
+  void MakeMove(const model::Coord& from, const model::Coord& to);
+  void DrawChoice();
+  void PlayTyped();
   void AnnounceEndOfGame();
 
   // Painting: the marks follow the game first, then the layers are drawn in order.
@@ -145,8 +165,11 @@ class BoardPanel : public wxPanel, public View {
   boost::optional<MoveSquares> DroppedByHand;
   bool CoordinatesShown = true;
   bool MovesAnimated = true;
-  std::string Refusal;  // why the rules refused the move just dropped
+  std::string Refusal;                   // why the rules refused the move just dropped
   boost::optional<MoveSquares> EngineArrow;
+  boost::optional<model::Coord> Chosen;  // the piece a first click chose
+  std::string Typed;                     // the move being typed
+  bool PremoveCancelled = false;         // by the right press now going on
   std::function<void()> FollowChange;
   void Step(BoardController::STEP step);
   // Last: the configuration may apply it as soon as it is registered.

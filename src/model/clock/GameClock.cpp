@@ -93,12 +93,4 @@ const TimePeriod& GameClock::PeriodOf(COLOR side) const {
   return ControlOf(side)[Sides[side].Period];
 }
 
-std::chrono::milliseconds MoveTimeFromClock(std::chrono::milliseconds left,
-                                            std::chrono::milliseconds increment, int movesToGo) {
-  constexpr int kMovesExpected = 30;
-  const std::chrono::milliseconds kMinimum(10);
-  const auto share = left / (movesToGo > 0 ? movesToGo : kMovesExpected) + increment * 3 / 4;
-  return std::max(kMinimum, std::min(share, left / 2));
-}
-
 }  // namespace tarnel::model

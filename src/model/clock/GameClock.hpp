@@ -68,10 +68,4 @@ class GameClock {
   std::vector<Reading> Before;  // the clocks as they stood before each move
 };
 
-// A share of the time left for one move, for a player that is given a time per move: the
-// time left spread over the moves still to come in the period (thirty where the period has
-// no count), and most of the increment; never all that is left.
-std::chrono::milliseconds MoveTimeFromClock(std::chrono::milliseconds left,
-                                            std::chrono::milliseconds increment, int movesToGo);
-
 }  // namespace tarnel::model

@@ -268,7 +268,11 @@ TEST_F(BoardPanelTest, EngineAnswersFromTheEventLoopWhileMarksCanStillBeDrawn) {
   ASSERT_TRUE(Panel->C.HasLiveEngine());
   Play({"e2e4"});
   ASSERT_TRUE(Panel->C.IsThinking());
-  Play({"b1c3"});  // refused, not kept for later
+  Play({"b1c3"});  // kept as a premove, which the first right click cancels
+  EXPECT_TRUE(Panel->C.GetPremove());
+  RightClick(At("d4"));
+  EXPECT_FALSE(Panel->C.GetPremove());
+  EXPECT_TRUE(Squares().empty());
   RightClick(At("d4"));
   EXPECT_EQ(Squares(), std::vector<Coord>{Coord("d4")});
   AwaitEngine();
@@ -319,6 +323,39 @@ TEST_F(BoardPanelTest, MoveTimeIsTakenOnlyWhenItIsAPositiveNumber) {
     const auto moveTime = ParseMoveTime(text);
     EXPECT_EQ(moveTime.value_or(std::chrono::milliseconds(0)).count(), milliseconds);
   }
+}
+
+// Typed characters, as the toolkit hands them to the board after their key.
+void Type(BoardPanel* panel, const std::vector<int>& codes) {
+  for (const int code : codes) {
+    wxKeyEvent event(wxEVT_CHAR);
+    event.m_keyCode = code;
+    event.SetEventObject(panel);
+    panel->GetEventHandler()->ProcessEvent(event);
+  }
+}
+
+TEST_F(BoardPanelTest, TwoClicksOrATypedMovePlayAndEscapeDropsAChoice) {
+  const auto click = [this](const char* square) {
+    Mouse(wxEVT_LEFT_DOWN, At(square), true);
+    Mouse(wxEVT_LEFT_UP, At(square));
+  };
+  click("e2");
+  click("e4");
+  EXPECT_EQ(Panel->C.G().Current().San, "e4");
+  Type(Panel, {'e', '5', WXK_RETURN});
+  EXPECT_EQ(Panel->C.G().Current().San, "e5");
+  Type(Panel, {'Q', 'h', '6', WXK_RETURN});  // no queen goes there
+  EXPECT_EQ(Panel->C.G().Current().San, "e5");
+  Type(Panel, {'N', 'f', '3', WXK_BACK, '4', WXK_ESCAPE, WXK_RETURN});
+  EXPECT_EQ(Panel->C.G().Current().San, "e5");
+  click("g1");
+  Type(Panel, {WXK_ESCAPE});
+  click("f3");
+  EXPECT_EQ(Panel->C.G().Current().San, "e5");
+  click("g1");
+  click("f3");
+  EXPECT_EQ(Panel->C.G().Current().San, "Nf3");
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <boost/optional/optional_io.hpp>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "PollUntil.hpp"
 #include "gui/board/controller/BoardController.hpp"
 #include "support/SourceDirectory.hpp"
 
@@ -47,14 +47,14 @@ class ClockControllerTest : public ::testing::Test {
     Controller.SetUpPosition(fen);
   }
 
-  // Polls until the engine has answered, for at most ten seconds of real time.
   void AwaitEngine() {
-    const auto start = std::chrono::steady_clock::now();
-    while (Controller.IsThinking() &&
-           std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
-      Controller.Poll();
-      std::this_thread::sleep_for(milliseconds(1));
-    }
+    test::PollUntil(Controller, [this] { return !Controller.IsThinking(); });
+  }
+
+  // Until the engine has answered once.
+  void AwaitOneAnswer() {
+    const std::size_t depth = Controller.G().Depth();
+    test::PollUntil(Controller, [this, depth] { return Controller.G().Depth() != depth; });
   }
 
   std::vector<std::string> GoCommands() const {
@@ -96,7 +96,22 @@ TEST_F(ClockControllerTest, EachSideIsChargedItsOwnThinkingAndTheMovesCarryTheir
   EXPECT_EQ(Left(model::WHITE), seconds(55));
   EXPECT_EQ(Left(model::BLACK), seconds(57));
   EXPECT_EQ(Controller.GetRecord().TagValue("TimeControl"), "60");
-  EXPECT_EQ(GoCommands(), std::vector<std::string>{"go movetime 2000"});
+  EXPECT_EQ(GoCommands(), std::vector<std::string>{"go wtime 55000 btime 60000 winc 0 binc 0"});
+}
+
+// 40 moves in 90 minutes with 30 s a move, then 30 minutes: the engine hears of the moves
+// left to the next control.
+TEST_F(ClockControllerTest, TheEngineIsToldTheClocksIncrementsAndMovesToGo) {
+  model::TimeControl classical;
+  classical.White = *model::ReadSideControl("40/5400+30:1800+30");
+  classical.Black = classical.White;
+  Controller.SetTimeControl(classical);
+  StartEngine("go: !answers e7e5");
+  Time += seconds(5);
+  Controller.Move(Coord("e2"), Coord("e4"));
+  AwaitEngine();
+  EXPECT_EQ(GoCommands(), std::vector<std::string>{
+                              "go wtime 5425000 btime 5400000 winc 30000 binc 30000 movestogo 40"});
 }
 
 TEST_F(ClockControllerTest, TakingBackGivesBackTheTimeAsItStood) {
@@ -180,6 +195,35 @@ TEST_F(ClockControllerTest, TheUserResigns) {
   EXPECT_EQ(Controller.StatusText(), "Black resigned (1-0).");
   EXPECT_EQ(Controller.GetRecord().TagValue("Termination"), "normal");
   EXPECT_FALSE(Controller.Move(Coord("e7"), Coord("e5")));
+}
+
+// Premoves made during the engine's search: one legal after the engine's answer is played
+// with it, one that is not then is dropped, and only the user's pieces premove.
+TEST_F(ClockControllerTest, APremoveIsPlayedAtOnceWhenLegalAfterTheEnginesMove) {
+  StartEngine("go: !sleep 100\ngo: !answers e7e5 b8c6 d7d6");
+  Controller.Move(Coord("e2"), Coord("e4"));
+  ASSERT_TRUE(Controller.IsThinking());
+  EXPECT_FALSE(Controller.SetPremove(Coord("e7"), Coord("e5")));
+  EXPECT_FALSE(Controller.PlayTyped("Nf3").empty());
+  ASSERT_TRUE(Controller.SetPremove(Coord("g1"), Coord("f3")));
+  AwaitOneAnswer();
+  EXPECT_EQ(Controller.G().Current().San, "Nf3");
+  EXPECT_TRUE(Controller.IsThinking());
+  EXPECT_EQ(ClockComment(), "[%clk 0:01:00]");
+  Controller.SetPremove(Coord("e4"), Coord("e5"));  // blocked by the pawn already there
+  AwaitOneAnswer();
+  EXPECT_EQ(Controller.G().Current().San, "Nc6");
+  EXPECT_FALSE(Controller.GetPremove());
+  EXPECT_FALSE(Controller.IsThinking());
+}
+
+TEST_F(ClockControllerTest, ATypedMoveIsPlayedOrRefusedWithItsReason) {
+  Controller.SetUpPosition(kStartFen);
+  EXPECT_EQ(Controller.PlayTyped("Nf4"),
+            "\"Nf4\" cannot be played: illegal, no legal move matches.");
+  EXPECT_EQ(Controller.PlayTyped("g1f3"), "");
+  EXPECT_EQ(Controller.PlayTyped("e5"), "");
+  EXPECT_EQ(Controller.G().Current().San, "e5");
 }
 
 }  // namespace

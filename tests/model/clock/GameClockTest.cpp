@@ -97,13 +97,5 @@ TEST_F(GameClockTest, AStoppedClockKeepsItsTime) {
   EXPECT_EQ(clock.Remaining(WHITE, At(minutes(10))), seconds(45));
 }
 
-TEST(MoveTimeFromClockTest, SpreadsTheTimeLeftAndNeverSpendsItAll) {
-  EXPECT_EQ(MoveTimeFromClock(seconds(300), seconds(0), 0), seconds(10));
-  EXPECT_EQ(MoveTimeFromClock(seconds(300), seconds(4), 0), seconds(13));
-  EXPECT_EQ(MoveTimeFromClock(seconds(100), seconds(0), 10), seconds(10));
-  EXPECT_EQ(MoveTimeFromClock(seconds(2), seconds(10), 0), seconds(1));
-  EXPECT_EQ(MoveTimeFromClock(milliseconds(5), seconds(0), 0), milliseconds(10));
-}
-
 }  // namespace
 }  // namespace tarnel::model

@@ -4,6 +4,8 @@
 
 #include "model/clock/ClockComment.hpp"
 #include "model/clock/TimeControl.hpp"
+#include "model/notation/PgnGame.hpp"
+#include "model/notation/San.hpp"
 
 namespace tarnel::model {
 namespace {
@@ -61,13 +63,38 @@ long Milliseconds(const boost::optional<milliseconds>& time) {
   return time ? static_cast<long>(time->count()) : -1;
 }
 
-TEST(ClockCommentTest, ClocksAreWrittenInWholeSecondsAndReadWithFractions) {
-  EXPECT_EQ(ClockCommentText(seconds(297) + milliseconds(900)), "[%clk 0:04:57]");
+TEST(ClockCommentTest, ClocksAreWrittenInWholeSecondsRoundedUpAndReadWithFractions) {
+  EXPECT_EQ(ClockCommentText(seconds(296) + milliseconds(100)), "[%clk 0:04:57]");
+  EXPECT_EQ(ClockCommentText(seconds(297)), "[%clk 0:04:57]");
   EXPECT_EQ(ClockCommentText(seconds(5400)), "[%clk 1:30:00]");
   EXPECT_EQ(Milliseconds(ReadClockComment({"[%clk 0:04:57]"})), 297000);
   EXPECT_EQ(Milliseconds(ReadClockComment({"a fine move", "[%eval 0.2] [%clk 1:02:03.4]"})),
             3723400);
   EXPECT_FALSE(ReadClockComment({"[%clk 0:4:57]", "clk 0:04:57"}));
+}
+
+// A game read back: each position shows each side's clock as its latest move noted it.
+TEST(ClockCommentTest, TheRecordedClocksAreEachSidesLatest) {
+  notation::PgnGame record;
+  Game& game = record.GetGame();
+  const auto play = [&game](const char* lan, const char* clock) {
+    game.Play(*notation::ReadLan(lan));
+    if (clock != nullptr) {
+      game.AddComment(clock);
+    }
+  };
+  play("e2e4", "[%clk 0:04:58]");
+  play("e7e5", "[%clk 0:04:55]");
+  play("g1f3", nullptr);
+  auto clocks = RecordedClocks(game.Current());
+  EXPECT_EQ(Milliseconds(clocks[WHITE]), 298000);
+  EXPECT_EQ(Milliseconds(clocks[BLACK]), 295000);
+  game.ToStart();
+  game.Next();
+  clocks = RecordedClocks(game.Current());
+  EXPECT_EQ(Milliseconds(clocks[WHITE]), 298000);
+  EXPECT_EQ(Milliseconds(clocks[BLACK]), -1);
+  EXPECT_EQ(Milliseconds(RecordedClocks(game.Root())[WHITE]), -1);
 }
 
 }  // namespace

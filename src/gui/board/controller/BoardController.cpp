@@ -11,6 +11,7 @@
 #include "engine/SearchScore.hpp"
 #include "engine/Strength.hpp"
 #include "model/clock/ClockComment.hpp"
+#include "model/input/TypedMove.hpp"
 #include "model/notation/MoveNumber.hpp"
 #include "model/notation/San.hpp"
 
@@ -139,6 +140,7 @@ bool BoardController::Poll() {
   }
   if (state == engine::SEARCH_STATE::ANSWERED) {
     PlayEngineMove();
+    PlayPremove();
     return true;
   }
   return wasStarting && !IsEngineStarting();
@@ -378,6 +380,52 @@ void BoardController::LeaveSearch() {
   HintAsked = false;
   Notice.clear();
   EndAnnounced = false;
+  Premove = boost::none;
+}
+
+bool BoardController::SetPremove(model::Coord src, model::Coord dst) {
+  TN_ASSERT(src != dst);
+  const auto piece = G().GetPiece(src);
+  if (!IsThinking() || !piece || (*piece)->GetColor() != UserColor) {
+    return false;
+  }
+  Premove = model::ChessMove{src, dst, 0};
+  return true;
+}
+
+void BoardController::PlayPremove() {
+  if (!Premove) {
+    return;
+  }
+  const model::ChessMove move = *Premove;
+  Premove = boost::none;
+  if (!Move(move.From, move.To)) {
+    return;
+  }
+  BOOST_LOG_TRIVIAL(info) << "Premove played: " << model::notation::ToLan(move);
+  if (G().GetNextPromotingPawn()) {
+    Promote('q');
+  }
+}
+
+std::string BoardController::PlayTyped(const std::string& text) {
+  if (IsGameOver()) {
+    return "The game is over.";
+  }
+  if (IsThinking()) {
+    return "It is " + EngineName + "'s move; drag or click a move to premove it.";
+  }
+  const model::TypedMove typed = model::ReadTypedMove(G(), text);
+  if (!typed.Move) {
+    return typed.Refusal;
+  }
+  if (!Move(typed.Move->From, typed.Move->To)) {
+    return "\"" + text + "\" cannot be played now.";
+  }
+  if (typed.Move->Promotion != 0) {
+    Promote(typed.Move->Promotion);
+  }
+  return "";
 }
 
 // A step while a promotion waits only takes the pawn back to its square.
@@ -543,20 +591,27 @@ void BoardController::LetEngineMove() {
   }
   ApplyStrength();
   SearchFen = G().GetFen();
-  engine::SEARCH_LIMITS limits;
-  limits.moveTime = EngineSearchTime();
-  Opponent->StartSearch(G(), limits);
+  Opponent->StartSearch(G(), EngineSearchLimits());
   BOOST_LOG_TRIVIAL(info) << "Engine is thinking...";
 }
 
-// The engine's time for this move: its fixed time, or a share of its clock.
-std::chrono::milliseconds BoardController::EngineSearchTime() const {
+// The engine's limits for this move: its fixed time, or both players' clocks as they
+// stand, the increments and the moves left in the period.
+engine::SEARCH_LIMITS BoardController::EngineSearchLimits() const {
+  engine::SEARCH_LIMITS limits;
   if (!Clock) {
-    return Control.MoveTime;
+    limits.moveTime = Control.MoveTime;
+    return limits;
   }
-  const model::COLOR side = Clock->ToMove();
-  return model::MoveTimeFromClock(Clock->Remaining(side, Now()), Clock->Increment(side),
-                                  Clock->MovesToGo(side));
+  const auto now = Now();
+  limits.whiteTime = Clock->Remaining(model::WHITE, now);
+  limits.blackTime = Clock->Remaining(model::BLACK, now);
+  limits.whiteIncrement = Clock->Increment(model::WHITE);
+  limits.blackIncrement = Clock->Increment(model::BLACK);
+  if (const int movesToGo = Clock->MovesToGo(Clock->ToMove())) {
+    limits.movesToGo = movesToGo;
+  }
+  return limits;
 }
 
 // A move already recorded from here is followed, not recorded again. Not for promotions.

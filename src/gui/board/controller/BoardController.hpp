@@ -26,6 +26,7 @@
 namespace tarnel::engine {
 class Engine;
 struct STRENGTH;
+struct SEARCH_LIMITS;
 }  // namespace tarnel::engine
 
 namespace tarnel::gui {
@@ -151,6 +152,16 @@ class BoardController {
   // Claims a draw with the user's next move, when one of the moves there repeats a position
   // for the third time or completes fifty moves; otherwise says why not.
   void ClaimDraw();
+  // A move the user makes while the engine searches: kept, and played as soon as the engine
+  // has moved when it is legal then (a pawn reaching its last rank becomes a queen); a new
+  // one replaces it. Refused (false) unless the engine searches and a piece of the user's
+  // side stands on src. src must differ from dst.
+  bool SetPremove(model::Coord src, model::Coord dst);
+  void CancelPremove() { Premove = boost::none; }
+  const boost::optional<model::ChessMove>& GetPremove() const { return Premove; }
+  // Plays a move typed in SAN or long algebraic notation; the sentence saying why it was
+  // not played, or an empty one.
+  std::string PlayTyped(const std::string& text);
   // How the game ended when the position alone does not tell: time, resignation, agreement.
   const boost::optional<model::GameEnding>& GetEnding() const { return Ending; }
   // The strengths the engine offers (only full strength without an engine), and the one
@@ -243,7 +254,7 @@ class BoardController {
   bool Edit(const std::function<void()>& change);
   void ChangeMarks(const std::function<void(model::PositionMarks&)>& change);
   bool CanEditMoves() const;
-  std::chrono::milliseconds EngineSearchTime() const;
+  engine::SEARCH_LIMITS EngineSearchLimits() const;
   void StartClock();
   // The side that moved has finished its move: its clock is charged and the time it has
   // left noted with the move.
@@ -251,6 +262,7 @@ class BoardController {
   void TakeBackClock(std::size_t plies);
   void End(const model::GameEnding& ending);
   bool IsClaimMove(const model::ChessMove& move);
+  void PlayPremove();
 
   View* V;
   engine::ENGINE_LIMITS Limits;
@@ -264,6 +276,7 @@ class BoardController {
   std::unique_ptr<model::GameClock> Clock;    // null without a clock
   boost::optional<model::GameEnding> Ending;  // none while the game goes on by the rules
   bool ClaimPending = false;                  // the user's next move claims a draw
+  boost::optional<model::ChessMove> Premove;  // the user's move for after the engine's
   std::string Strength;
   bool StrengthPending = false;
   std::string SearchFen;                             // the position the running search is for

@@ -115,6 +115,11 @@ class DrawingToolBox {
 
   ORIENTATION GetOrientation() const;
   void SetOrientation(ORIENTATION orientation);
+  // Where the board stands in the canvas, its border included.
+  wxRect GetBoardRect() const {
+    return {CanvasWidth / 2 - BoardSize / 2, CanvasHeight / 2 - BoardSize / 2, BoardSize,
+            BoardSize};
+  }
 
  private:
   wxPoint GetSquarePosition(int i, int j);

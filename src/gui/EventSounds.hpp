@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "model/input/MoveSound.hpp"
+
+struct ca_context;
+
+namespace tarnel::gui {
+
+// The game's sounds, played through the desktop's event sounds (libcanberra, the desktop's
+// sound server and its sound theme). Where no sound can be played (no sound server, no
+// theme) nothing is heard and nothing else happens.
+class EventSounds {
+ public:
+  EventSounds();
+  ~EventSounds();
+  EventSounds(const EventSounds&) = delete;
+  EventSounds& operator=(const EventSounds&) = delete;
+
+  void Play(model::SOUND sound);
+  void SetEnabled(bool enabled) { Enabled = enabled; }
+  bool IsEnabled() const { return Enabled; }
+
+ private:
+  bool Open();
+
+  bool Enabled = true;
+  ca_context* Context = nullptr;  // made at the first sound
+  bool Failed = false;            // no context could be made
+};
+
+// The name of the desktop's event sound for a sound of the game.
+const char* EventSoundId(model::SOUND sound);
+
+}  // namespace tarnel::gui

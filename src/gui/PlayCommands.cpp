@@ -1,0 +1,88 @@
+#include "gui/PlayCommands.hpp"
+
+#include <utility>
+
+#include "gui/StatusLine.hpp"
+#include "gui/TimeControlDialog.hpp"
+#include "gui/board/BoardPanel.hpp"
+
+namespace tarnel::gui {
+
+PlayCommands::PlayCommands(wxFrame& frame, BoardPanel& board, wxMenu& gameMenu, wxMenu& viewMenu,
+                           std::function<void()> shown)
+    : Frame(frame),
+      Board(board),
+      ViewMenu(viewMenu),
+      Shown(std::move(shown)),
+      Settings([this](const auto& control) { ApplyStored(control); },
+               [this](bool on) {
+                 Sounds.SetEnabled(on);
+                 if (ViewMenu.FindItem(ID_ViewSound) != nullptr) {
+                   ViewMenu.Check(ID_ViewSound, on);
+                 }
+               }) {
+  // After the menu's own items, whose places stay as they were.
+  gameMenu.AppendSeparator();
+  gameMenu.Append(ID_NewGameWith, wxString::FromUTF8("New game &with\u2026\tCtrl+Shift+N"),
+                  "A new game on a clock, or with the engine's time per move");
+  gameMenu.Append(ID_Resign, "&Resign", "Give up the game");
+  gameMenu.Append(ID_OfferDraw, "&Offer draw", "Offer the opponent a draw");
+  gameMenu.Append(ID_ClaimDraw, "&Claim draw",
+                  "Claim a draw by repetition or the fifty-move rule with your next move");
+  frame.Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { NewGameWith(); }, ID_NewGameWith);
+  frame.Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { Board.Resign(); }, ID_Resign);
+  frame.Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { Board.OfferDraw(); }, ID_OfferDraw);
+  frame.Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { Board.ClaimDraw(); }, ID_ClaimDraw);
+}
+
+void PlayCommands::NewGameWith() {
+  const auto control = AskTimeControl(&Frame, Board.C.GetTimeControl());
+  if (!control) {
+    return;
+  }
+  Board.NewGameWith(*control);
+  if (const auto problem = Settings.Choose(*control)) {
+    ShowInStatusBar(&Frame, *problem);
+  }
+}
+
+void PlayCommands::ToggleSound(bool on) {
+  Sounds.SetEnabled(on);
+  if (const auto problem = Settings.ChooseSound(on)) {
+    ShowInStatusBar(&Frame, *problem);
+  }
+}
+
+// A move played here is heard once, as the game's end when it ends the game.
+void PlayCommands::Follow() {
+  BoardController& controller = Board.C;
+  const model::GameState& at = controller.G().Current();
+  const bool over = controller.GetEnding() || EndOfGame(controller.G());
+  const bool moved = controller.GetHistoryGeneration() != SeenGeneration &&
+                     controller.IsPlayedHere() && at.Move && at.Ply > SeenPly;
+  if (over && !SeenOver) {
+    Sounds.Play(model::SOUND::GAME_END);
+  } else if (moved) {
+    Sounds.Play(model::MoveSound(at));
+  }
+  SeenGeneration = controller.GetHistoryGeneration();
+  SeenPly = at.Ply;
+  SeenOver = over;
+}
+
+// The first game, not yet begun, is played on the stored control too.
+void PlayCommands::ApplyStored(const model::TimeControl& control) {
+  model::TimeControl kept = control;
+  kept.MoveTime = Board.C.GetEngineMoveTime();
+  Board.C.SetTimeControl(kept);
+  if (Board.C.IsPlayedHere() && Board.C.G().Depth() == 0) {
+    Board.C.SetUpPosition(Board.C.G().Root().FEN);
+    Shown();
+  }
+}
+
+}  // namespace tarnel::gui

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <wx/frame.h>
+#include <wx/menu.h>
+
+#include <cstddef>
+#include <functional>
+
+#include "gui/EventSounds.hpp"
+#include "gui/PlaySettings.hpp"
+
+namespace tarnel::gui {
+
+class BoardPanel;
+
+enum {
+  ID_NewGameWith = 700,
+  ID_Resign,
+  ID_OfferDraw,
+  ID_ClaimDraw,
+  ID_ViewSound,
+};
+
+// The commands for a game as players play it: in the Game menu a new game on a time
+// control (kept for the next start), resigning, offering and claiming a draw; in the View
+// menu the game's sounds, on or off (kept too). It sounds the moves, the game's end and
+// low time as the board's game goes on.
+class PlayCommands {
+ public:
+  // Adds the items to the menus and handles them for the board; shown is called when the
+  // board's game is replaced without the board telling it.
+  PlayCommands(wxFrame& frame, BoardPanel& board, wxMenu& gameMenu, wxMenu& viewMenu,
+               std::function<void()> shown);
+
+  // Called after every change the board shows: a move played is heard.
+  void Follow();
+  void LowTime() { Sounds.Play(model::SOUND::LOW_TIME); }
+
+ private:
+  void NewGameWith();
+  void ApplyStored(const model::TimeControl& control);
+  void ToggleSound(bool on);
+
+  wxFrame& Frame;
+  BoardPanel& Board;
+  wxMenu& ViewMenu;
+  std::function<void()> Shown;
+  EventSounds Sounds;
+  PlaySettings Settings;
+  int SeenGeneration = -1;
+  std::size_t SeenPly = 0;
+  bool SeenOver = false;
+};
+
+}  // namespace tarnel::gui

@@ -1,0 +1,50 @@
+#include "model/input/TypedMove.hpp"
+
+#include <boost/algorithm/string/trim.hpp>
+
+#include "model/MoveRefusal.hpp"
+#include "model/notation/San.hpp"
+
+namespace tarnel::model {
+
+namespace {
+
+TypedMove Refused(const std::string& text, const std::string& why) {
+  return {boost::none, "\"" + text + "\" cannot be played: " + why + "."};
+}
+
+TypedMove ReadLongAlgebraic(Game& game, const std::string& text, const ChessMove& move) {
+  if (const auto refusal = MoveRefusal(game.GetFen(), move.From, move.To)) {
+    return {boost::none, *refusal};  // as a move dropped on the board is refused
+  }
+  ChessMove played = move;
+  const auto piece = game.GetPiece(move.From);
+  const bool promotes = (*piece)->IsA('p') && (move.To.i == 0 || move.To.i == 7);
+  if (promotes && played.Promotion == 0) {
+    return Refused(text, "name the piece the pawn becomes, as in \"" +
+                             notation::ToLan(ChessMove{move.From, move.To, 'q'}) + "\"");
+  }
+  if (!promotes) {
+    played.Promotion = 0;
+  }
+  return {played, ""};
+}
+
+}  // namespace
+
+TypedMove ReadTypedMove(Game& game, std::string_view typed) {
+  const std::string text = boost::algorithm::trim_copy(std::string(typed));
+  if (text.empty()) {
+    return {boost::none, "Type a move, such as \"Nf3\" or \"g1f3\", then Enter."};
+  }
+  if (const auto move = notation::ReadLan(text); move && move->From != move->To) {
+    return ReadLongAlgebraic(game, text, *move);
+  }
+  const notation::SanReading reading = notation::ReadSan(game, text);
+  if (!reading.Move) {
+    return Refused(text, notation::SanErrorText(reading.Error));
+  }
+  return {reading.Move, ""};
+}
+
+}  // namespace tarnel::model
