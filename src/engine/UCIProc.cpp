@@ -260,7 +260,7 @@ void UCIProc::ReadAvailable() {
       continue;
     }
     if (result == ReadResult::END || !ProcessRunning()) {
-      GiveUpAtEnd();
+      GiveUpEnded();
     }
     break;
   }
@@ -456,16 +456,17 @@ void UCIProc::GiveUp(const std::string& failure) {
 
 void UCIProc::NoteEnd() {
   if (Phase != PHASE::DEAD && !ProcessRunning()) {
-    GiveUpAtEnd();
+    GiveUpEnded();
   }
 }
 
-// An engine may end between a read that found nothing and the look at its process: what it
-// wrote before it ended is still in the pipe, and is read first so that it counts.
-void UCIProc::GiveUpAtEnd() {
+// What a program wrote before it ended during its start-up may say why ("Chess 2.0"): the
+// lines it left in the pipe are read first, as the end may be seen before them.
+void UCIProc::GiveUpEnded() {
+  const Clock::time_point deadline = Clock::now() + kPollSlice;
   std::string line;
-  while (Phase != PHASE::DEAD && getline_(line, milliseconds{0}) == ReadResult::LINE) {
-    TakeLine(line);
+  while (Phase == PHASE::STARTING && getline_(line, TimeLeft(deadline)) == ReadResult::LINE) {
+    TakeStartUpLine(line);
   }
   GiveUp(EndFailure());
 }
@@ -524,7 +525,7 @@ bool UCIProc::Send(const std::string& command) {
   }
   // During the start-up, most likely a program that has ended at once.
   if (Phase == PHASE::STARTING) {
-    GiveUpAtEnd();
+    GiveUpEnded();
   } else {
     GiveUp("no longer reads its input and is ended");
   }

@@ -129,8 +129,6 @@ class UCIProc {
   void GiveUp(const std::string& failure);
   // Gives up an engine whose process has ended, saying how; nothing while it runs.
   void NoteEnd();
-  // Gives up an engine that has ended, after reading what it wrote before it did.
-  void GiveUpAtEnd();
   void ClearInfos() { Infos.clear(); }
 
   // The last "bestmove" line read; a new search empties it.
@@ -175,6 +173,7 @@ class UCIProc {
   // Why the engine's output ended: how its process ended, or what it wrote instead of
   // starting up.
   std::string EndFailure();
+  void GiveUpEnded();
   std::string ExitText();
   void End();
   void EndGroup();

@@ -122,7 +122,11 @@ class EngineSearch : public testing::Test {
 
 TEST_F(EngineSearch, SendsPositionAndGoWithoutWaitingAndTakesTheAnswerWhenItComes) {
   SetEngineScript(kNormalScript + "go: info depth 1\ngo: !sleep 300\ngo: bestmove e7e5\n");
-  Engine engine(kScriptedEngine, ShortLimits());
+  // A clock that stands still: however slowly the engine answers, no "stop" is due.
+  ENGINE_LIMITS limits = ShortLimits();
+  const auto start = std::chrono::steady_clock::now();
+  limits.now = [start] { return start; };
+  Engine engine(kScriptedEngine, limits);
   engine.StartSearch("startpos", milliseconds(250));
   // Had either call waited for the answer, the poll would have it.
   EXPECT_NE(engine.Poll(), SEARCH_STATE::ANSWERED);

@@ -15,11 +15,29 @@ namespace {
 
 constexpr const char* kTables[] = {"a.tsv", "b.tsv", "c.tsv", "d.tsv", "e.tsv"};
 
-std::string FileText(const fs::path& path) {
+// The text of a table; empty, and said, when it cannot be read.
+std::string TableText(const fs::path& path) {
   std::ifstream in(path.string(), std::ios::binary);
   std::ostringstream text;
-  text << in.rdbuf();
+  if (!in || !(text << in.rdbuf())) {
+    BOOST_LOG_TRIVIAL(warning) << "The opening table " << path.string()
+                               << " cannot be read; its openings are shown without names.";
+  }
   return text.str();
+}
+
+// The folder of the first root that has one, its links followed and made absolute now: the
+// tables are read later on another thread, when the working directory, or a link it held,
+// may have changed.
+fs::path OpeningsFolder(const std::vector<fs::path>& roots) {
+  for (const fs::path& root : roots) {
+    boost::system::error_code error;
+    const fs::path folder = fs::canonical(root / "openings", error);
+    if (!error && fs::is_directory(folder, error)) {
+      return folder;
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -41,7 +59,8 @@ const model::openings::OpeningBook* OpeningNames::Book(std::function<void()> whe
     Waiting.push_back(std::move(whenRead));
   }
   if (!Reading.valid()) {
-    Reading = std::async(std::launch::async, [this] { Read(); });
+    Reading =
+        std::async(std::launch::async, [this, folder = OpeningsFolder(Roots)] { Read(folder); });
   }
   return nullptr;
 }
@@ -54,17 +73,11 @@ const model::openings::OpeningBook& OpeningNames::WaitForBook() {
   return Loaded;
 }
 
-void OpeningNames::Read() {
-  boost::system::error_code error;
-  for (const fs::path& root : Roots) {
-    const fs::path folder = root / "openings";
-    if (!fs::is_directory(folder, error)) {
-      continue;
-    }
+void OpeningNames::Read(const fs::path& folder) {
+  if (!folder.empty()) {
     for (const char* table : kTables) {
-      Loaded.AddTable(FileText(folder / table));
+      Loaded.AddTable(TableText(folder / table));
     }
-    break;
   }
   if (Loaded.Size() == 0) {
     BOOST_LOG_TRIVIAL(warning) << "No opening names were found in the data roots; positions "

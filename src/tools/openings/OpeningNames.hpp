@@ -28,7 +28,7 @@ class OpeningNames {
   const model::openings::OpeningBook& WaitForBook();
 
  private:
-  void Read();
+  void Read(const boost::filesystem::path& folder);
 
   std::vector<boost::filesystem::path> Roots;
   model::openings::OpeningBook Loaded;
