@@ -260,7 +260,7 @@ void UCIProc::ReadAvailable() {
       continue;
     }
     if (result == ReadResult::END || !ProcessRunning()) {
-      GiveUp(EndFailure());
+      GiveUpAtEnd();
     }
     break;
   }
@@ -456,8 +456,18 @@ void UCIProc::GiveUp(const std::string& failure) {
 
 void UCIProc::NoteEnd() {
   if (Phase != PHASE::DEAD && !ProcessRunning()) {
-    GiveUp(EndFailure());
+    GiveUpAtEnd();
   }
+}
+
+// An engine may end between a read that found nothing and the look at its process: what it
+// wrote before it ended is still in the pipe, and is read first so that it counts.
+void UCIProc::GiveUpAtEnd() {
+  std::string line;
+  while (Phase != PHASE::DEAD && getline_(line, milliseconds{0}) == ReadResult::LINE) {
+    TakeLine(line);
+  }
+  GiveUp(EndFailure());
 }
 
 std::string UCIProc::EndFailure() {
@@ -513,7 +523,11 @@ bool UCIProc::Send(const std::string& command) {
     StdIn.pipe().close();
   }
   // During the start-up, most likely a program that has ended at once.
-  GiveUp(Phase == PHASE::STARTING ? EndFailure() : "no longer reads its input and is ended");
+  if (Phase == PHASE::STARTING) {
+    GiveUpAtEnd();
+  } else {
+    GiveUp("no longer reads its input and is ended");
+  }
   return false;
 }
 

@@ -129,6 +129,8 @@ class UCIProc {
   void GiveUp(const std::string& failure);
   // Gives up an engine whose process has ended, saying how; nothing while it runs.
   void NoteEnd();
+  // Gives up an engine that has ended, after reading what it wrote before it did.
+  void GiveUpAtEnd();
   void ClearInfos() { Infos.clear(); }
 
   // The last "bestmove" line read; a new search empties it.

@@ -20,10 +20,15 @@
 #include "gui/StatusLine.hpp"
 #include "gui/analysis/AnalysisPane.hpp"
 #include "gui/analysis/EvaluationBar.hpp"
+#include "gui/analysis/EvaluationGraph.hpp"
 #include "gui/analysis/LiveAnalysis.hpp"
+#include "gui/analysis/WholeGameAnalysis.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "gui/database/GameDatabase.hpp"
 #include "gui/database/OpeningStatus.hpp"
+#include "gui/setup/SetupDialog.hpp"
+#include "model/Chess960.hpp"
+#include "model/Fen.hpp"
 #include "model/notation/CommentCommands.hpp"
 #include "tools/TarnelInstance.hpp"
 
@@ -99,6 +104,17 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Live->OnRunningChange([this] { ShowAnalysisViews(); });
   Bar->Hide();  // the bar and the pane show while an engine analyses
   Pane->Hide();
+  Graph = new EvaluationGraph(this, [this](const model::GameState& node) {
+    p->GoTo(node);
+    p->SetFocus();
+  });
+  Graph->Hide();  // shown for a game with evaluations
+  GameAnalysis = std::make_unique<WholeGameAnalysis>(
+      this,
+      [this](const WholeGameAnalysis::Results& results) {
+        p->Edit([&](BoardController& c) { return c.AnnotateMainLine(results); });
+      },
+      [this](const std::string& failure) { p->ShowNotice(PrintableText(failure)); });
   // The clocks stand at the board's left edge, level with its top and bottom.
   Clocks = new ClockPane(this, *p);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -107,6 +123,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   row->Add(Area, 1, wxEXPAND);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(row, 1, wxEXPAND);
+  sizer->Add(Graph, 0, wxEXPAND);
   sizer->Add(Pane, 0, wxEXPAND);
   sizer->Add(Status, 0, wxEXPAND);
   SetSizer(sizer);
@@ -157,7 +174,21 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
 
 MainFrame::~MainFrame() {
   SetLogFailureHandler(nullptr);
+  GameAnalysis.reset();
   Live.reset();  // before the board it reads
+  ReleasePrimarySelection();
+}
+
+// The toolkit frees at its end only what it put on the clipboard, not in the primary
+// selection: that is given up here.
+void MainFrame::ReleasePrimarySelection() {
+  wxClipboardLocker locker;
+  if (!locker) {
+    return;
+  }
+  wxTheClipboard->UsePrimarySelection(true);
+  wxTheClipboard->Clear();
+  wxTheClipboard->UsePrimarySelection(false);
 }
 
 wxMenu* MainFrame::GameMenu() {
@@ -169,6 +200,11 @@ wxMenu* MainFrame::GameMenu() {
   menu->Append(ID_PlayBlack, "Play &Black", "Play Black against the engine from this position");
   menu->AppendSeparator();
   menu->Append(ID_FlipBoard, "&Flip board\tCtrl+F");
+  menu->AppendSeparator();
+  menu->Append(ID_SetUpPosition, "Set &up position...");
+  menu->Append(ID_NewChess960Game, "New Chess&960 game...");
+  menu->Append(ID_AnalyseGame, "&Analyse game...",
+               "The engine searches every position of the game and marks its mistakes");
   return menu;
 }
 
@@ -449,18 +485,37 @@ void MainFrame::OnClose(wxCloseEvent& event) {
   event.Skip();
 }
 
-// The game in progress is kept after every change to its moves, so that a crash loses
-// nothing; once it is saved or discarded there is nothing to keep.
 void MainFrame::OnAnalyse(wxCommandEvent& event) {
   if (!event.IsChecked()) {
     Live->Stop();
     return;
   }
+  Live->Start(AnalysisEnginePath());
+  ShowAnalysisViews();
+}
+
+boost::filesystem::path MainFrame::AnalysisEnginePath() const {
   boost::system::error_code error;
   const boost::filesystem::path chosen = p->GetEnginePath();
   const bool usable = !chosen.empty() && boost::filesystem::is_regular_file(chosen, error);
-  Live->Start(usable ? chosen : boost::filesystem::path(kAnalysisEngine));
-  ShowAnalysisViews();
+  return usable ? chosen : boost::filesystem::path(kAnalysisEngine);
+}
+
+void MainFrame::OnAnalyseGame(wxCommandEvent&) {
+  if (p->C.G().Root().NextStates.empty()) {
+    p->ShowNotice("The game has no moves to analyse.");
+    return;
+  }
+  wxTextEntryDialog dialog(this, "Seconds for each position:", "Analyse game", "0.5");
+  if (dialog.ShowModal() != wxID_OK) {
+    return;
+  }
+  const auto perPosition = ParseSecondsPerPosition(dialog.GetValue().utf8_string());
+  if (!perPosition) {
+    p->ShowNotice("The time for each position must be a number of seconds above zero.");
+    return;
+  }
+  GameAnalysis->Start(p->C.G(), *perPosition, AnalysisEnginePath());
 }
 
 void MainFrame::OnHint(wxCommandEvent&) { p->AskHint(); }
@@ -472,6 +527,10 @@ void MainFrame::ShowAnalysisViews() {
   Layout();
 }
 
+// The game in progress is kept after every change to its moves, so that a crash loses
+// nothing; once it is saved or discarded there is nothing to keep.
+// The game in progress is kept after every change to its moves, so that a crash loses
+// nothing; once it is saved or discarded there is nothing to keep.
 void MainFrame::FollowGame() {
   Moves->Follow(p->C.G(), p->C.GetHistoryGeneration());
   Clocks->Follow();
@@ -480,6 +539,10 @@ void MainFrame::FollowGame() {
   }
   if (Live) {
     Live->Follow();
+  }
+  if (Graph && Graph->Follow(p->C.G()) != Graph->IsShown()) {
+    Graph->Show(!Graph->IsShown());
+    Layout();
   }
   if (!Transfer || KeptGeneration == p->C.GetHistoryGeneration()) {
     return;
@@ -600,6 +663,57 @@ void MainFrame::CopyToClipboard(const std::string& text) {
   }
 }
 
+void MainFrame::OnSetUpPosition(wxCommandEvent&) {
+  SetupDialog dialog(this, p->C.G().GetFen(), p->C.DTB.ActiveSkin->GetPiecesPath());
+  if (dialog.ShowModal() != wxID_OK) {
+    return;
+  }
+  const std::string fen = dialog.GetFen();
+  switch (dialog.GetDone()) {
+    case SETUP_DONE::COPY_FEN:
+      CopyToClipboard(fen);
+      return;
+    case SETUP_DONE::LOOK:
+      // The side to move is the user's, so that no engine moves before the user does; the
+      // analysis looks at the position.
+      p->C.SetUserColor(model::Fen(fen).GetState().ActiveColor);
+      if (Transfer->Paste(fen) && !Live->IsRunning()) {
+        wxCommandEvent analyse(wxEVT_MENU, ID_Analyse);
+        analyse.SetInt(1);
+        OnAnalyse(analyse);
+      }
+      return;
+    case SETUP_DONE::PLAY_WHITE:
+    case SETUP_DONE::PLAY_BLACK:
+      if (Transfer->Paste(fen)) {
+        p->PlayAs(dialog.GetDone() == SETUP_DONE::PLAY_WHITE ? model::WHITE : model::BLACK);
+      }
+      return;
+  }
+}
+
+void MainFrame::OnNewChess960Game(wxCommandEvent&) {
+  wxTextEntryDialog dialog(this,
+                           "The number of the starting position, from 0 to 959 (518 is the usual "
+                           "one); none for a random one.",
+                           "New Chess960 game");
+  if (dialog.ShowModal() != wxID_OK) {
+    return;
+  }
+  const std::string text = dialog.GetValue().Trim().Trim(false).utf8_string();
+  if (text.empty()) {
+    p->NewChess960Game(model::RandomChess960Number());
+    return;
+  }
+  if (const auto number = model::ReadChess960Number(text)) {
+    p->NewChess960Game(*number);
+    return;
+  }
+  Dialogs().Tell(
+      "\"" + text +
+      "\" is not the number of a Chess960 starting position: it is a whole number from 0 to 959.");
+}
+
 // The clipboard, for Paste in other programs, and the primary selection, for a middle click.
 bool MainFrame::PutOnClipboard(const wxString& text) {
   wxClipboardLocker locker;
@@ -708,10 +822,13 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewAnalysis, MainFrame::ToggleView)
   EVT_MENU(ID_Analyse, MainFrame::OnAnalyse)
   EVT_MENU(ID_Hint, MainFrame::OnHint)
+  EVT_MENU(ID_AnalyseGame, MainFrame::OnAnalyseGame)
   EVT_MENU(wxID_OPEN, MainFrame::OnOpen)
   EVT_MENU(wxID_SAVE, MainFrame::OnSave)
   EVT_MENU(wxID_SAVEAS, MainFrame::OnSave)
   EVT_MENU_RANGE(ID_CopyPgn, ID_CopyFen, MainFrame::OnCopy)
+  EVT_MENU(ID_SetUpPosition, MainFrame::OnSetUpPosition)
+  EVT_MENU(ID_NewChess960Game, MainFrame::OnNewChess960Game)
   EVT_MENU(wxID_PASTE, MainFrame::OnPaste)
   EVT_MENU_RANGE(ID_FirstAnnotation, ID_LastAnnotation, MainFrame::OnAnnotate)
 wxEND_EVENT_TABLE()

@@ -3,6 +3,7 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
+#include <boost/filesystem/path.hpp>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ namespace tarnel::gui {
 class AnalysisPane;
 class BoardPanel;
 class EvaluationBar;
+class EvaluationGraph;
+class WholeGameAnalysis;
 class GameArea;
 class StatusLine;
 class GameDatabase;
@@ -58,6 +61,10 @@ enum {
   // Live analysis and the hint.
   ID_Analyse = 420,
   ID_Hint,
+  ID_AnalyseGame,
+  // The editor and Chess960.
+  ID_SetUpPosition = 430,
+  ID_NewChess960Game,
 };
 
 // The one top-level window: the menu bar, the board with the move list beside it, and a
@@ -98,6 +105,9 @@ class MainFrame : public wxFrame {
   // Engine > Analyse: the game's engine analyses, or Stockfish where none is chosen.
   void OnAnalyse(wxCommandEvent& event);
   void OnHint(wxCommandEvent& event);
+  // Game > Analyse game: the time per position asked, then every position searched.
+  void OnAnalyseGame(wxCommandEvent& event);
+  boost::filesystem::path AnalysisEnginePath() const;
   // The bar and the pane while an engine analyses, the pane as the View menu says.
   void ShowAnalysisViews();
 
@@ -132,9 +142,14 @@ class MainFrame : public wxFrame {
   void OnOpen(wxCommandEvent& event);
   void OnSave(wxCommandEvent& event);
   void OnCopy(wxCommandEvent& event);
+  static void ReleasePrimarySelection();
   static bool PutOnClipboard(const wxString& text);
   void OnPaste(wxCommandEvent& event);
   void CopyToClipboard(const std::string& text);
+  // Game > Set up position...: the editor, and the game, the look or the FEN it ends in.
+  void OnSetUpPosition(wxCommandEvent& event);
+  // Game > New Chess960 game...: the start position by its number, or a random one.
+  void OnNewChess960Game(wxCommandEvent& event);
 
   // The Annotate menu and the move list's context menu.
   void OnAnnotate(wxCommandEvent& event);
@@ -151,6 +166,8 @@ class MainFrame : public wxFrame {
   AnalysisPane* Pane = nullptr;
   EvaluationBar* Bar = nullptr;
   std::unique_ptr<LiveAnalysis> Live;
+  EvaluationGraph* Graph = nullptr;
+  std::unique_ptr<WholeGameAnalysis> GameAnalysis;
   ClockPane* Clocks = nullptr;
   std::unique_ptr<PlayCommands> Play;
   StatusLine* Status = nullptr;

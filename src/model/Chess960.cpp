@@ -49,6 +49,23 @@ std::string Chess960Fen(int number) {
   return black + "/pppppppp/8/8/8/8/PPPPPPPP/" + row + " w KQkq - 0 1";
 }
 
+boost::optional<int> ReadChess960Number(const std::string& text) {
+  if (text.empty() || text.size() > 3) {
+    return boost::none;
+  }
+  int number = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') {
+      return boost::none;
+    }
+    number = number * 10 + (c - '0');
+  }
+  if (number >= kChess960Positions) {
+    return boost::none;
+  }
+  return number;
+}
+
 int RandomChess960Number() {
   std::random_device seed;
   std::mt19937 generator(seed());

@@ -219,13 +219,13 @@ std::string Fen::GetErrorMsg() const {
   return "Unknown";
 }
 
-std::string Fen::GetImpossibility() const {
+std::string Fen::GetImpossibility(bool chess960) const {
   if (!IsValid) {
     return "";
   }
   Board<PPiece> board;
   BuildBoard(&board);
-  return ImpossiblePosition(Fields, board, State);
+  return ImpossiblePosition(Fields, board, State, chess960);
 }
 
 std::string Fen::GetCanonical() const {

@@ -66,8 +66,9 @@ class Fen {
   std::string GetErrorMsg() const;
   // For a valid text, why its position cannot occur in a game ("Black is in check but White
   // is to move."); empty when it can. The reader itself takes any valid text: the rules
-  // are tried on positions of a few pieces, and a history rebuilds its own positions.
-  std::string GetImpossibility() const;
+  // are tried on positions of a few pieces, and a history rebuilds its own positions. In
+  // Chess960 a right to castle needs the king anywhere on its first rank.
+  std::string GetImpossibility(bool chess960 = false) const;
   // A valid text as the writer gives it, its full-move number 0 made 1.
   std::string GetCanonical() const;
 

@@ -1,5 +1,6 @@
 #include "model/PositionCheck.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 #include "model/Algorithm.hpp"
@@ -94,45 +95,67 @@ bool Holds(const Board<PPiece>& board, Coord square, char lower, COLOR side) {
 
 // The target is the square a pawn of the side that just moved skipped: behind that pawn,
 // with the square it came from empty.
+bool CouldHaveSkipped(const Board<PPiece>& board, Coord target, COLOR mover) {
+  const short targetRow = mover == WHITE ? 5 : 2;  // the third or the sixth rank
+  const short step = mover == WHITE ? -1 : 1;      // towards the pawn's way forward
+  return target.i == targetRow && Holds(board, Coord(target.i + step, target.j), 'p', mover) &&
+         board.isEmpty(target) && board.isEmpty(Coord(target.i - step, target.j));
+}
+
 std::string BadEnPassant(const Board<PPiece>& board, const FenState& state) {
   if (!state.EnPassant) {
     return "";
   }
   const Coord target = *state.EnPassant;
   const COLOR mover = Opposite(state.ActiveColor);
-  const short targetRow = mover == WHITE ? 5 : 2;  // the third or the sixth rank
-  const short step = mover == WHITE ? -1 : 1;      // towards the pawn's way forward
-  const bool possible = target.i == targetRow &&
-                        Holds(board, Coord(target.i + step, target.j), 'p', mover) &&
-                        board.isEmpty(target) && board.isEmpty(Coord(target.i - step, target.j));
-  if (possible) {
+  if (CouldHaveSkipped(board, target, mover)) {
     return "";
   }
   return "The en passant square " + target.GetXY() + " is impossible: no " +
          (mover == WHITE ? "white" : "black") + " pawn has just stepped over it.";
 }
 
-// A right to castle needs the king and that rook on their first squares.
-std::string BadCastlingRight(const Board<PPiece>& board, const FenState& state) {
+// The king of a Chess960 right stands on its first rank, with that right's rook further out
+// on the wing.
+bool Chess960CastlingAllowed(const Board<PPiece>& board, COLOR side, bool kingSide, short rook) {
+  const short row = side == WHITE ? 7 : 0;
+  if (!Holds(board, Coord(row, rook), 'r', side)) {
+    return false;
+  }
+  for (short j = 0; j < 8; ++j) {
+    if (Holds(board, Coord(row, j), 'k', side)) {
+      return kingSide ? j < rook : j > rook;
+    }
+  }
+  return false;
+}
+
+std::string BadCastlingRight(const Board<PPiece>& board, const FenState& state, bool chess960) {
   struct Right {
     bool Held;
     COLOR Side;
+    bool KingSide;
     short Rook;
-    const char* Wing;
   };
-  const Right rights[] = {{state.WhiteKingCastling, WHITE, 7, "king"},
-                          {state.WhiteQueenCastling, WHITE, 0, "queen"},
-                          {state.BlackKingCastling, BLACK, 7, "king"},
-                          {state.BlackQueenCastling, BLACK, 0, "queen"}};
+  const Right rights[] = {{state.WhiteKingCastling, WHITE, true, state.WhiteKingRook},
+                          {state.WhiteQueenCastling, WHITE, false, state.WhiteQueenRook},
+                          {state.BlackKingCastling, BLACK, true, state.BlackKingRook},
+                          {state.BlackQueenCastling, BLACK, false, state.BlackQueenRook}};
   for (const Right& right : rights) {
+    if (!right.Held) {
+      continue;
+    }
     const short row = right.Side == WHITE ? 7 : 0;
-    if (right.Held && !(Holds(board, Coord(row, 4), 'k', right.Side) &&
-                        Holds(board, Coord(row, right.Rook), 'r', right.Side))) {
-      const Coord king(row, 4);
-      const Coord rook(row, right.Rook);
-      return SideName(right.Side) + " cannot have the right to castle " + right.Wing +
-             " side: that needs its king on " + king.GetXY() + " and its rook on " + rook.GetXY() +
-             ".";
+    const std::string wing = right.KingSide ? "king" : "queen";
+    if (chess960 && !Chess960CastlingAllowed(board, right.Side, right.KingSide, right.Rook)) {
+      return SideName(right.Side) + " cannot have the right to castle " + wing +
+             " side: that needs its king on its first rank and its rook on " +
+             Coord(row, right.Rook).GetXY() + ", on the " + wing + "'s side of it.";
+    }
+    if (!chess960 && !CastlingAllowed(board, right.Side, right.KingSide)) {
+      return SideName(right.Side) + " cannot have the right to castle " + wing +
+             " side: that needs its king on " + Coord(row, 4).GetXY() + " and its rook on " +
+             Coord(row, right.KingSide ? 7 : 0).GetXY() + ".";
     }
   }
   return "";
@@ -151,8 +174,41 @@ std::string WaitingSideInCheck(const Board<PPiece>& board, const FenState& state
 
 }  // namespace
 
+bool CastlingAllowed(const Board<PPiece>& board, COLOR side, bool kingSide) {
+  const short row = side == WHITE ? 7 : 0;
+  return Holds(board, Coord(row, 4), 'k', side) &&
+         Holds(board, Coord(row, kingSide ? 7 : 0), 'r', side);
+}
+
+std::vector<Coord> EnPassantTargets(const Board<PPiece>& board, COLOR toMove) {
+  const COLOR mover = Opposite(toMove);
+  const short targetRow = mover == WHITE ? 5 : 2;
+  const short captureRow = mover == WHITE ? 4 : 3;  // where both pawns stand
+  std::vector<Coord> targets;
+  for (short j = 0; j < 8; ++j) {
+    const bool beside = (j > 0 && Holds(board, Coord(captureRow, j - 1), 'p', toMove)) ||
+                        (j < 7 && Holds(board, Coord(captureRow, j + 1), 'p', toMove));
+    if (beside && CouldHaveSkipped(board, Coord(targetRow, j), mover)) {
+      targets.emplace_back(targetRow, j);
+    }
+  }
+  return targets;
+}
+
+std::string UncapturableEnPassant(const Board<PPiece>& board, const FenState& state) {
+  if (!state.EnPassant) {
+    return "";
+  }
+  const std::vector<Coord> targets = EnPassantTargets(board, state.ActiveColor);
+  if (std::find(targets.begin(), targets.end(), *state.EnPassant) != targets.end()) {
+    return "";
+  }
+  return "The en passant square " + state.EnPassant->GetXY() + " is useless: no " +
+         (state.ActiveColor == WHITE ? "white" : "black") + " pawn could take on it.";
+}
+
 std::string ImpossiblePosition(const std::vector<std::string>& fields, const Board<PPiece>& board,
-                               const FenState& state) {
+                               const FenState& state, bool chess960) {
   if (std::string problem = BadRowWriting(fields[0]); !problem.empty()) {
     return problem;
   }
@@ -166,12 +222,12 @@ std::string ImpossiblePosition(const std::vector<std::string>& fields, const Boa
     }
   }
   using Check = std::string (*)(const Board<PPiece>&, const FenState&);
-  for (Check check : {PawnOnEdgeRank, WaitingSideInCheck, BadEnPassant, BadCastlingRight}) {
+  for (Check check : {PawnOnEdgeRank, WaitingSideInCheck, BadEnPassant}) {
     if (std::string problem = check(board, state); !problem.empty()) {
       return problem;
     }
   }
-  return "";
+  return BadCastlingRight(board, state, chess960);
 }
 
 }  // namespace tarnel::model

@@ -74,6 +74,15 @@ std::string FirstRow(const Game& game, COLOR side) {
                        : placement.substr(0, placement.find('/'));
 }
 
+TEST(Chess960Test, ANumberTypedIsAWholeNumberFrom0To959) {
+  EXPECT_EQ(ReadChess960Number("0"), 0);
+  EXPECT_EQ(ReadChess960Number("518"), 518);
+  EXPECT_EQ(ReadChess960Number("959"), 959);
+  for (const char* text : {"", "960", "-1", "12a", "1000", " 5", "5.0"}) {
+    EXPECT_FALSE(ReadChess960Number(text)) << text;
+  }
+}
+
 TEST(Chess960Test, CastlingTable) {
   for (const CastlingCase& c : kCastlingCases) {
     Game game(c.fen);

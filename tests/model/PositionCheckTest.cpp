@@ -102,5 +102,41 @@ TEST(PositionCheckTest, AKingCannotBeTakenFromATaggedPosition) {
   EXPECT_NE(error.find("Black is in check but White is to move."), std::string::npos) << error;
 }
 
+// A Chess960 right needs its king on the first rank and its rook further out on that wing;
+// the same texts outside Chess960 keep the usual squares.
+TEST(PositionCheckTest, AChess960RightNeedsItsRookBeyondTheKing) {
+  const std::vector<ImpossibleCase> cases = {
+      {"1r2k1r1/pppppppp/8/8/8/8/PPPPPPPP/1R2K1R1 w GBgb - 0 1", ""},
+      {"nrk3rn/pppppppp/8/8/8/8/PPPPPPPP/NRK3RN w KQkq - 0 1", ""},
+      {"1r4r1/pppppppp/4k3/8/8/8/PPPPPPPP/1R2K1R1 w GBgb - 0 1",
+       "Black cannot have the right to castle king side: that needs its king on its first rank "
+       "and its rook on g8, on the king's side of it."},
+  };
+  for (const ImpossibleCase& c : cases) {
+    const Fen fen(c.fen);
+    ASSERT_TRUE(fen.GetIsValid()) << c.fen;
+    EXPECT_EQ(fen.GetImpossibility(true), c.sentence) << c.fen;
+  }
+  EXPECT_EQ(Fen(cases[0].fen).GetImpossibility(),
+            "White cannot have the right to castle king side: that needs its king on e1 and its "
+            "rook on h1.");
+}
+
+TEST(PositionCheckTest, AChess960TagLetsThePgnReaderTakeItsStartPosition) {
+  for (const char* variant : {"Chess960", "chess 960", "Fischerandom"}) {
+    std::istringstream pgn(std::string("[Variant \"") + variant +
+                           "\"]\n[SetUp \"1\"]\n[FEN \"nrk3rn/pppppppp/8/8/8/8/PPPPPPPP/NRK3RN w "
+                           "GBgb - 0 1\"]\n\n1. O-O-O O-O *\n");
+    std::string error = "no game";
+    notation::ReadGames(pgn, [&](notation::PgnGame& game, const std::string& e) {
+      error = e;
+      EXPECT_TRUE(game.IsChess960());
+      EXPECT_EQ(game.GetGame().GetFen(), "nr3rkn/pppppppp/8/8/8/8/PPPPPPPP/N1KR2RN w - - 2 2");
+      return false;
+    });
+    EXPECT_EQ(error, "") << variant;
+  }
+}
+
 }  // namespace
 }  // namespace tarnel::model

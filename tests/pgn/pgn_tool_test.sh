@@ -3,7 +3,8 @@
 # pgn-extract; server.pgn, a server export with a byte-order mark, CR LF, clock comments,
 # variations and NAGs; bad.pgn, whose second and third games cannot be read. The .uci and
 # .fen files are pgn-extract's answers for the same games (-Wuci and -F, promotion letters
-# in lower case).
+# in lower case). chess960.pgn, a Chess960 game castling on both wings (Shredder-FEN tag),
+# its answers checked by hand.
 set -euo pipefail
 : "${TARNEL_PGN:?TARNEL_PGN must name the tarnel-pgn program}"
 : "${FIXTURES:?FIXTURES must name the fixture folder}"
@@ -27,7 +28,7 @@ run() {
   set -e
 }
 
-for name in selfplay server; do
+for name in selfplay server chess960; do
   for mode in uci fen; do
     run --$mode "$FIXTURES/$name.pgn"
     [ "$status" -eq 0 ] || fail "--$mode $name.pgn ends with status $status"

@@ -10,9 +10,7 @@
 
 namespace tarnel::gui {
 
-namespace {
-
-model::EVALUATION Evaluation(const engine::SCORE& score, model::COLOR toMove) {
+model::EVALUATION EvaluationOf(const engine::SCORE& score, model::COLOR toMove) {
   const auto kind =
       score.kind == engine::SCORE::MATE ? model::EVALUATION::MATE : model::EVALUATION::CENTIPAWNS;
   const auto bound = score.bound == engine::SCORE::LOWER   ? model::EVALUATION::LOWER
@@ -21,7 +19,19 @@ model::EVALUATION Evaluation(const engine::SCORE& score, model::COLOR toMove) {
   return model::FromMoverSide(model::EVALUATION{kind, score.value, bound}, toMove);
 }
 
-}  // namespace
+std::unique_ptr<engine::Engine> StartAnalysingEngine(const boost::filesystem::path& enginePath,
+                                                     const engine::ENGINE_LIMITS& limits,
+                                                     std::string& failure) {
+  try {
+    auto started = std::make_unique<engine::Engine>(enginePath, limits);
+    started->NewGame();
+    return started;
+  } catch (const std::exception& e) {
+    failure = "Engine \"" + enginePath.string() + "\" could not be started for the analysis.";
+    BOOST_LOG_TRIVIAL(error) << failure << " (" << e.what() << ")";
+    return nullptr;
+  }
+}
 
 Analyst::Analyst(std::function<const model::Game&()> shown, const engine::ENGINE_LIMITS& limits)
     : Shown_(std::move(shown)), Limits(limits) {}
@@ -32,14 +42,10 @@ bool Analyst::Start(const boost::filesystem::path& enginePath) {
   Stop();
   EnginePath = enginePath;
   Failure.clear();
-  try {
-    Analyser = std::make_unique<engine::Engine>(enginePath, Limits);
-  } catch (const std::exception& e) {
-    Failure = "Engine \"" + enginePath.string() + "\" could not be started for the analysis.";
-    BOOST_LOG_TRIVIAL(error) << Failure << " (" << e.what() << ")";
+  Analyser = StartAnalysingEngine(enginePath, Limits, Failure);
+  if (!Analyser) {
     return false;
   }
-  Analyser->NewGame();
   Node = nullptr;
   Follow();
   return true;
@@ -142,7 +148,7 @@ void Analyst::TakeIn(const engine::SEARCH_INFO& info) {
   }
   ANALYSIS_LINE& line = Shown.Lines[rank - 1];
   const model::COLOR toMove = Shown_().GetState().ActiveColor;
-  line.Evaluation = Evaluation(*info.score, toMove);
+  line.Evaluation = EvaluationOf(*info.score, toMove);
   line.Depth = info.depth.value_or(line.Depth);
   line.Text = model::LineText(Shown.Fen, moves);
   line.Moves = std::move(moves);

@@ -15,10 +15,20 @@
 
 namespace tarnel::engine {
 class Engine;
+struct SCORE;
 struct SEARCH_INFO;
 }  // namespace tarnel::engine
 
 namespace tarnel::gui {
+
+// An engine's score, from the side to move, as an evaluation from White's side.
+model::EVALUATION EvaluationOf(const engine::SCORE& score, model::COLOR toMove);
+
+// An engine started for an analysis, told that a new game begins; null, with failure set to
+// a sentence that names it, when it cannot start.
+std::unique_ptr<engine::Engine> StartAnalysingEngine(const boost::filesystem::path& enginePath,
+                                                     const engine::ENGINE_LIMITS& limits,
+                                                     std::string& failure);
 
 // One of the engine's best lines in the position analysed, as the pane shows it.
 struct ANALYSIS_LINE {

@@ -20,7 +20,7 @@ class BoardPanel;
 // short interval; the views are redrawn when the analyst says they are due.
 class LiveAnalysis {
  public:
-  static constexpr std::chrono::milliseconds kReadInterval{25};
+  static constexpr std::chrono::milliseconds kReadInterval{50};
 
   LiveAnalysis(BoardPanel& board, AnalysisPane& pane, EvaluationBar& bar,
                const engine::ENGINE_LIMITS& limits = engine::ENGINE_LIMITS());

@@ -111,6 +111,11 @@ void BoardPanel::NewGame() {
   ShowChange(false);
 }
 
+void BoardPanel::NewChess960Game(int number) {
+  C.NewChess960Game(number);
+  ShowChange(false);
+}
+
 void BoardPanel::ShowGame(std::unique_ptr<model::notation::PgnGame> game, bool position) {
   if (position) {
     C.SetUpPosition(game->GetGame().Root().FEN);

@@ -72,6 +72,7 @@ class BoardPanel : public wxPanel, public View {
 
   // The Game menu.
   void NewGame();
+  void NewChess960Game(int number);
   void TakeBack();
   void PlayAs(model::COLOR color);
   void FlipBoard();

@@ -44,6 +44,12 @@ double WinningChances(const EVALUATION& evaluation);
 // below.
 std::optional<int> MistakeNag(const EVALUATION& before, const EVALUATION& after, COLOR mover);
 
+// What a search of one position found: its evaluation from White's side and the best line.
+struct SEARCHED_POSITION {
+  EVALUATION Evaluation;
+  std::vector<ChessMove> BestLine;
+};
+
 // Where the evaluation bar is filled for White, from 0 to 1: White's winning chances.
 double BarShare(const EVALUATION& evaluation);
 

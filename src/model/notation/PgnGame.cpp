@@ -1,5 +1,7 @@
 #include "model/notation/PgnGame.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "model/LineCursor.hpp"
@@ -13,6 +15,18 @@ namespace tarnel::model::notation {
 const char* const kStandardStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 PgnGame::PgnGame(const std::string& fen) : G(std::make_unique<Game>(fen)) {}
+
+bool IsChess960Variant(const std::string& variant) {
+  std::string squeezed;
+  for (char c : variant) {
+    if (c != ' ' && c != '-') {
+      squeezed += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  return squeezed == "chess960" || squeezed == "fischerandom" || squeezed == "fischerrandom";
+}
+
+bool PgnGame::IsChess960() const { return IsChess960Variant(TagValue("Variant")); }
 
 std::string PgnGame::TagValue(std::string_view name) const {
   for (const PgnTag& tag : TagList) {
@@ -83,7 +97,10 @@ std::string PgnGameBuilder::Tag(const std::string& name, const std::string& valu
     if (!fen.GetIsValid()) {
       return "the FEN tag holds no valid position: " + fen.GetErrorMsg();
     }
-    if (const std::string impossible = fen.GetImpossibility(); !impossible.empty()) {
+    const bool chess960 = std::any_of(Tags.begin(), Tags.end(), [](const PgnTag& tag) {
+      return tag.Name == "Variant" && IsChess960Variant(tag.Value);
+    });
+    if (const std::string impossible = fen.GetImpossibility(chess960); !impossible.empty()) {
       return "the FEN tag holds a position that cannot occur: " + impossible;
     }
     StartFen = fen.GetCanonical();

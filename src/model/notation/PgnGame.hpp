@@ -35,6 +35,8 @@ class PgnGame {
   std::string TagValue(std::string_view name) const;
   // Replaces the value of a tag, or adds the tag at the end.
   void SetTag(const std::string& name, const std::string& value);
+  // Whether its Variant tag says Chess960.
+  bool IsChess960() const;
 
   // Sets the Result tag for the game as its main line now ends.
   void RecordResult(const std::string& result);
@@ -50,6 +52,10 @@ class PgnGame {
   std::unique_ptr<Game> G;
   const GameState* ResultEnd = nullptr;  // the main line's end when the result was recorded
 };
+
+// Whether a Variant tag's value names Chess960, as the programs of the field write it
+// ("Chess960", "chess 960", "Fischerandom"), case aside.
+bool IsChess960Variant(const std::string& variant);
 
 // The result by the rules at the end of the main line, in the game's own history (so that a
 // repetition counts), the cursor left where it was.

@@ -226,6 +226,37 @@ TEST_F(BoardControllerTest, EngineIsGivenTheGameFromItsStart) {
   EXPECT_EQ(received, expected);  // a game read is looked at: the engine does not move in it
 }
 
+// A Chess960 game is tagged so and played with the engine told Chess960; the next game of
+// the usual chess tells it back.
+TEST_F(BoardControllerTest, AChess960GameIsPlayedWithTheEngineToldSo) {
+  StartEngine("g7g6 e7e5", "", "uci: option name UCI_Chess960 type check default false\n");
+  AwaitEngine();
+  Controller.NewChess960Game(0);
+  EXPECT_EQ(Controller.GetRecord().TagValue("Variant"), "Chess960");
+  Play({"g2g3"});
+  AwaitEngine();
+  EXPECT_EQ(PieceAt(Controller.G(), "g6"), "p");
+  Controller.NewGame();
+  Play({"e2e4"});
+  AwaitEngine();
+
+  const auto received = Received();
+  const auto at = [&](const std::string& line) {
+    return std::find(received.begin(), received.end(), line) - received.begin();
+  };
+  const auto told = at("setoption name UCI_Chess960 value true");
+  const auto search =
+      at("position fen bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w KQkq - 0 1 "
+         "moves g2g3");
+  const auto size = static_cast<long>(received.size());
+  ASSERT_LT(search, size);
+  EXPECT_LT(told, search);
+  const auto toldBack = std::find(received.begin() + search, received.end(),
+                                  "setoption name UCI_Chess960 value false");
+  EXPECT_NE(toldBack, received.end()) << "the usual game tells the engine back";
+  EXPECT_LT(at("position startpos moves e2e4"), size);
+}
+
 // The stale answer and the real one reach the controller in one read: only the real one
 // is played.
 TEST_F(BoardControllerTest, TheAnswerOfAnAbandonedSearchIsNeverPlayed) {

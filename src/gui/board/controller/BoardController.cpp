@@ -10,6 +10,7 @@
 #include "engine/Engine.hpp"
 #include "engine/SearchScore.hpp"
 #include "engine/Strength.hpp"
+#include "model/Chess960.hpp"
 #include "model/clock/ClockComment.hpp"
 #include "model/input/TypedMove.hpp"
 #include "model/notation/MoveNumber.hpp"
@@ -90,6 +91,7 @@ void BoardController::StartEngine(const boost::filesystem::path& enginePath) {
   }
   ++EngineGeneration;
   // Told to the engine once it has started; its first move waits for that too.
+  Opponent->SetChess960(Played->IsChess960());
   Opponent->NewGame();
   StrengthPending = true;
   LetEngineMove();
@@ -208,6 +210,12 @@ void BoardController::PlayPromotion(model::Coord src, model::Coord dst, char pie
 
 void BoardController::NewGame() {
   StartGame(std::make_unique<model::notation::PgnGame>(kStartFen));
+}
+
+void BoardController::NewChess960Game(int number) {
+  auto game = std::make_unique<model::notation::PgnGame>(model::Chess960Fen(number));
+  game->SetTag("Variant", "Chess960");
+  StartGame(std::move(game));
 }
 
 void BoardController::SetUpPosition(const std::string& fen) {
@@ -351,6 +359,7 @@ void BoardController::End(const model::GameEnding& ending) {
 
 void BoardController::TellEngineNewGame() {
   if (HasLiveEngine()) {
+    Opponent->SetChess960(Played->IsChess960());
     Opponent->NewGame();
   }
   LetEngineMove();

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "model/Game.hpp"
 #include "model/LineCursor.hpp"
 #include "model/Marks.hpp"
+#include "model/analysis/Evaluation.hpp"
 #include "model/clock/GameClock.hpp"
 #include "model/clock/GameEnding.hpp"
 #include "model/clock/TimeControl.hpp"
@@ -99,6 +101,9 @@ class BoardController {
   // answer dropped. The engine moves when it is its turn.
   void NewGame();
   void SetUpPosition(const std::string& fen);
+  // A Chess960 game from the start position of that number (0-959), tagged as Chess960; the
+  // engine is told to play Chess960 and castle as the king taking its rook.
+  void NewChess960Game(int number);
   // The game read from a file or a text, shown at the end of its main line.
   void LoadGame(std::unique_ptr<model::notation::PgnGame> game);
   // A game played here before, played on from the end of its main line.
@@ -221,6 +226,11 @@ class BoardController {
   // already recorded, else as a variation) and shows the position after its first `shown`
   // moves. Stops at the first move that is not legal; an edit like the others.
   bool AddLine(const std::vector<model::ChessMove>& moves, std::size_t shown);
+  // Marks the main line with what a whole-game analysis found, by ply from the first
+  // position: each position's evaluation in an "[%eval ...]" comment after its move, the
+  // glyph of a move whose side lost enough winning chances ("?!", "?", "??"), and for such a
+  // move the engine's better line as a variation. An edit like the others.
+  bool AnnotateMainLine(const std::vector<std::optional<model::SEARCHED_POSITION>>& positions);
   // Puts the game back as it was before the last edit, while no move has been played or
   // taken back since.
   bool UndoEdit();

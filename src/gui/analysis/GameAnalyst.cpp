@@ -1,0 +1,91 @@
+#include "gui/analysis/GameAnalyst.hpp"
+
+#include "base/log.hpp"
+#include "engine/Engine.hpp"
+#include "engine/SearchInfo.hpp"
+#include "gui/analysis/Analyst.hpp"
+
+namespace tarnel::gui {
+
+GameAnalyst::GameAnalyst(const model::Game& game, std::chrono::milliseconds perPosition,
+                         const engine::ENGINE_LIMITS& limits)
+    : FirstFen(game.Root().FEN), PerPosition(perPosition), Limits(limits) {
+  for (const model::GameState* node = &game.Root(); !node->NextStates.empty();) {
+    node = node->NextStates.front();
+    Moves.push_back(*node->Move);
+  }
+}
+
+GameAnalyst::~GameAnalyst() = default;
+
+bool GameAnalyst::Start(const boost::filesystem::path& enginePath) {
+  EnginePath = enginePath;
+  Searcher = StartAnalysingEngine(enginePath, Limits, Failure);
+  if (!Searcher) {
+    return false;
+  }
+  Replay = std::make_unique<model::Game>(FirstFen);
+  SearchNext();
+  return true;
+}
+
+// Positions where the game is over are passed by, unsearched.
+void GameAnalyst::SearchNext() {
+  while (Results.size() < CountPositions()) {
+    if (Results.size() > 0) {
+      Replay->Play(Moves[Results.size() - 1]);
+    }
+    if (Replay->Result().Reason == model::NOT_OVER) {
+      engine::SEARCH_LIMITS limits;
+      limits.moveTime = PerPosition;
+      Latest.reset();
+      Searcher->StartSearch(*Replay, limits);
+      Searching = true;
+      return;
+    }
+    Results.emplace_back();
+  }
+  Searching = false;
+}
+
+bool GameAnalyst::Poll() {
+  if (!Searcher || !Searching) {
+    return true;
+  }
+  const engine::SEARCH_STATE state = Searcher->Poll();
+  for (const engine::SEARCH_INFO& info : Searcher->TakeSearchInfos()) {
+    if (info.score && info.multiPv.value_or(1) == 1) {
+      Latest = model::SEARCHED_POSITION{EvaluationOf(*info.score, Replay->GetState().ActiveColor),
+                                        engine::LineMoves(Replay->GetFen(), info.pv)};
+    }
+  }
+  if (state == engine::SEARCH_STATE::LOST) {
+    Failure = "Engine \"" + EnginePath.string() + "\" " +
+              (Searcher->GetFailure().empty() ? "has ended" : Searcher->GetFailure()) +
+              "; the analysis of the game has stopped.";
+    BOOST_LOG_TRIVIAL(error) << Failure;
+    Searcher.reset();
+    Searching = false;
+    return true;
+  }
+  if (state == engine::SEARCH_STATE::ANSWERED) {
+    TakeAnswer();
+    SearchNext();
+  }
+  return !Searching;
+}
+
+// The best move stands at the head of the line, whatever the last line said.
+void GameAnalyst::TakeAnswer() {
+  const auto best = Searcher->AnswerIn(*Replay);
+  if (Latest && best && (Latest->BestLine.empty() || Latest->BestLine.front() != *best)) {
+    Latest->BestLine = {*best};
+  }
+  Results.push_back(Latest);
+}
+
+std::vector<int> GameAnalyst::GetOutputFds() const {
+  return Searcher ? Searcher->GetOutputFds() : std::vector<int>();
+}
+
+}  // namespace tarnel::gui

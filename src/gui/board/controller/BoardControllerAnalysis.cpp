@@ -1,0 +1,54 @@
+#include "gui/board/controller/BoardController.hpp"
+#include "model/notation/CommentCommands.hpp"
+
+namespace tarnel::gui {
+
+namespace {
+
+// The main line from the first position, as far as there are positions for it.
+std::vector<const model::GameState*> MainLine(const model::Game& game, std::size_t positions) {
+  std::vector<const model::GameState*> line{&game.Root()};
+  while (line.size() < positions && !line.back()->NextStates.empty()) {
+    line.push_back(line.back()->NextStates.front());
+  }
+  return line;
+}
+
+}  // namespace
+
+bool BoardController::AnnotateMainLine(
+    const std::vector<std::optional<model::SEARCHED_POSITION>>& positions) {
+  return CanEditMoves() && Edit([&] {
+           const model::GameState& shown = G().Current();
+           const auto line = MainLine(G(), positions.size());
+           for (std::size_t ply = 1; ply < line.size(); ++ply) {
+             const auto& before = positions[ply - 1];
+             const auto& after = positions[ply];
+             G().ToNode(*line[ply]);
+             if (after && !model::notation::ReadEval(line[ply]->Comments)) {
+               G().AddComment(model::notation::EvalCommandText(after->Evaluation));
+             }
+             const model::COLOR mover =
+                 G().GetState().ActiveColor == model::WHITE ? model::BLACK : model::WHITE;
+             const auto nag = before && after
+                                  ? model::MistakeNag(before->Evaluation, after->Evaluation, mover)
+                                  : std::nullopt;
+             if (!nag) {
+               continue;
+             }
+             G().AddNag(*nag);
+             if (before->BestLine.empty() || before->BestLine.front() == *line[ply]->Move) {
+               continue;
+             }
+             G().ToNode(*line[ply - 1]);
+             for (const model::ChessMove& move : before->BestLine) {
+               if (!G().Play(move)) {
+                 break;
+               }
+             }
+           }
+           Cursor.ToNode(G(), shown);
+         });
+}
+
+}  // namespace tarnel::gui

@@ -1,0 +1,173 @@
+#include "gui/setup/SetupDialog.hpp"
+
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "gui/setup/SetupBoard.hpp"
+
+namespace tarnel::gui {
+
+namespace {
+
+constexpr const char* kNoEnPassant = "none";
+constexpr int kLastMoveNumber = 9999;
+
+}  // namespace
+
+SetupDialog::SetupDialog(wxWindow* parent, const std::string& fen, const std::string& piecesSheet)
+    : wxDialog(parent, wxID_ANY, "Set up position") {
+  Setup.ReadFen(fen);
+  Board = new SetupBoard(this, Setup, piecesSheet);
+  Board->OnChange([this] { FollowPosition(true); });
+
+  auto* controls = new wxBoxSizer(wxVERTICAL);
+  controls->Add(EditButtons(), 0, wxBOTTOM, 8);
+  controls->Add(PositionFields(), 0, wxEXPAND);
+  auto* top = new wxBoxSizer(wxHORIZONTAL);
+  top->Add(Board, 0, wxALL, 4);
+  top->Add(controls, 1, wxALL | wxEXPAND, 8);
+
+  FenText = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(520, -1));
+  FenText->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFenTyped(); });
+  ProblemText = new wxStaticText(this, wxID_ANY, "");
+  ProblemText->SetForegroundColour(wxColour(170, 20, 20));
+
+  auto* fenRow = new wxBoxSizer(wxHORIZONTAL);
+  fenRow->Add(new wxStaticText(this, wxID_ANY, "FEN"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+  fenRow->Add(FenText, 1, wxEXPAND);
+  auto* all = new wxBoxSizer(wxVERTICAL);
+  all->Add(top, 0, wxEXPAND);
+  all->Add(fenRow, 0, wxLEFT | wxRIGHT | wxEXPAND, 12);
+  all->Add(ProblemText, 0, wxALL | wxEXPAND, 12);
+  all->Add(DoneButtons(), 0, wxALL | wxALIGN_RIGHT, 8);
+  SetSizerAndFit(all);
+  FollowPosition(true);
+}
+
+wxSizer* SetupDialog::EditButtons() {
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  const auto add = [&](const char* label, auto action) {
+    auto* button = new wxButton(this, wxID_ANY, label);
+    button->Bind(wxEVT_BUTTON, [this, action](wxCommandEvent&) {
+      action();
+      FollowPosition(true);
+    });
+    row->Add(button, 0, wxRIGHT, 4);
+  };
+  add("&Clear", [this] { Setup.Clear(); });
+  add("&Start position", [this] { Setup.SetStartPosition(); });
+  add("Fl&ip", [this] { Board->Flip(); });
+  return row;
+}
+
+wxSizer* SetupDialog::PositionFields() {
+  auto* fields = new wxBoxSizer(wxVERTICAL);
+  const wxString sides[] = {"White", "Black"};
+  SideToMove =
+      new wxRadioBox(this, wxID_ANY, "Side to move", wxDefaultPosition, wxDefaultSize, 2, sides, 2);
+  SideToMove->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) {
+    Setup.SetSideToMove(SideToMove->GetSelection() == 0 ? model::WHITE : model::BLACK);
+    FollowPosition(true);
+  });
+  fields->Add(SideToMove, 0, wxEXPAND | wxBOTTOM, 8);
+
+  auto* castling = new wxStaticBoxSizer(wxVERTICAL, this, "Castling");
+  const wxString labels[] = {"White O-O", "White O-O-O", "Black O-O", "Black O-O-O"};
+  for (std::size_t n = 0; n < Castling.size(); ++n) {
+    const auto right = static_cast<model::CASTLING_RIGHT>(n);
+    Castling[n] = new wxCheckBox(castling->GetStaticBox(), wxID_ANY, labels[n]);
+    Castling[n]->Bind(wxEVT_CHECKBOX, [this, n, right](wxCommandEvent&) {
+      Setup.SetCastling(right, Castling[n]->GetValue());
+      FollowPosition(true);
+    });
+    castling->Add(Castling[n], 0, wxALL, 2);
+  }
+  fields->Add(castling, 0, wxEXPAND | wxBOTTOM, 8);
+
+  auto* grid = new wxFlexGridSizer(2, 6, 6);
+  EnPassant = new wxChoice(this, wxID_ANY);
+  EnPassant->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+    const std::string chosen = EnPassant->GetStringSelection().utf8_string();
+    Setup.SetEnPassant(chosen == kNoEnPassant ? boost::optional<model::Coord>()
+                                              : model::Coord(chosen));
+    FollowPosition(true);
+  });
+  MoveNumber = new wxSpinCtrl(this, wxID_ANY, "1", wxDefaultPosition, wxDefaultSize,
+                              wxSP_ARROW_KEYS, 1, kLastMoveNumber, 1);
+  MoveNumber->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) {
+    Setup.SetMoveNumber(MoveNumber->GetValue());
+    FollowPosition(true);
+  });
+  grid->Add(new wxStaticText(this, wxID_ANY, "En passant"), 0, wxALIGN_CENTER_VERTICAL);
+  grid->Add(EnPassant, 0, wxEXPAND);
+  grid->Add(new wxStaticText(this, wxID_ANY, "Move number"), 0, wxALIGN_CENTER_VERTICAL);
+  grid->Add(MoveNumber, 0, wxEXPAND);
+  fields->Add(grid, 0, wxEXPAND);
+  return fields;
+}
+
+wxSizer* SetupDialog::DoneButtons() {
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  const auto add = [&](const char* label, SETUP_DONE done) {
+    auto* button = new wxButton(this, wxID_ANY, label);
+    button->Bind(wxEVT_BUTTON, [this, done](wxCommandEvent&) { Finish(done); });
+    row->Add(button, 0, wxLEFT, 4);
+  };
+  add("Play &White", SETUP_DONE::PLAY_WHITE);
+  add("Play &Black", SETUP_DONE::PLAY_BLACK);
+  add("&Look at it", SETUP_DONE::LOOK);
+  add("Copy &FEN", SETUP_DONE::COPY_FEN);
+  row->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxLEFT, 4);
+  return row;
+}
+
+void SetupDialog::FollowPosition(bool rewriteFen) {
+  SideToMove->SetSelection(Setup.GetSideToMove() == model::WHITE ? 0 : 1);
+  const std::vector<model::CASTLING_RIGHT> offered = Setup.OfferedCastling();
+  for (std::size_t n = 0; n < Castling.size(); ++n) {
+    const auto right = static_cast<model::CASTLING_RIGHT>(n);
+    Castling[n]->Enable(std::find(offered.begin(), offered.end(), right) != offered.end());
+    Castling[n]->SetValue(Setup.HasCastling(right));
+  }
+  EnPassant->Clear();
+  EnPassant->Append(kNoEnPassant);
+  for (const model::Coord& square : Setup.OfferedEnPassant()) {
+    EnPassant->Append(square.GetXY());
+  }
+  const auto target = Setup.GetEnPassant();
+  if (!target || !EnPassant->SetStringSelection(target->GetXY())) {
+    EnPassant->SetSelection(0);
+  }
+  MoveNumber->SetValue(Setup.GetMoveNumber());
+  if (rewriteFen) {
+    FenError.clear();
+    FenText->ChangeValue(Setup.GetFen());
+  }
+  const std::string problem = FenError.empty() ? Setup.Problem() : FenError;
+  ProblemText->SetLabel(wxString::FromUTF8(problem));
+  Board->Refresh();
+  Layout();
+}
+
+void SetupDialog::OnFenTyped() {
+  FenError = Setup.ReadFen(FenText->GetValue().utf8_string());
+  FollowPosition(false);
+}
+
+void SetupDialog::Finish(SETUP_DONE done) {
+  const std::string problem = FenError.empty() ? Setup.Problem() : FenError;
+  if (!problem.empty() && done != SETUP_DONE::COPY_FEN) {
+    wxMessageBox(wxString::FromUTF8("This position cannot be played: " + problem),
+                 "Position refused", wxOK | wxICON_WARNING, this);
+    return;
+  }
+  Done = done;
+  EndModal(wxID_OK);
+}
+
+}  // namespace tarnel::gui

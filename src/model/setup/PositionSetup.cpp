@@ -1,0 +1,150 @@
+#include "model/setup/PositionSetup.hpp"
+
+#include <algorithm>
+
+#include "model/PositionCheck.hpp"
+#include "model/notation/GameText.hpp"
+
+namespace tarnel::model {
+
+namespace {
+
+constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+COLOR SideOf(CASTLING_RIGHT right) {
+  return right == WHITE_KING_SIDE || right == WHITE_QUEEN_SIDE ? WHITE : BLACK;
+}
+
+bool IsKingSide(CASTLING_RIGHT right) {
+  return right == WHITE_KING_SIDE || right == BLACK_KING_SIDE;
+}
+
+// The field of the state that holds the right: a bool& or a const bool&.
+template <typename State>
+auto& RightIn(State& state, CASTLING_RIGHT right) {
+  switch (right) {
+    case WHITE_KING_SIDE:
+      return state.WhiteKingCastling;
+    case WHITE_QUEEN_SIDE:
+      return state.WhiteQueenCastling;
+    case BLACK_KING_SIDE:
+      return state.BlackKingCastling;
+    case BLACK_QUEEN_SIDE:
+      break;
+  }
+  return state.BlackQueenCastling;
+}
+
+constexpr CASTLING_RIGHT kRights[] = {WHITE_KING_SIDE, WHITE_QUEEN_SIDE, BLACK_KING_SIDE,
+                                      BLACK_QUEEN_SIDE};
+
+}  // namespace
+
+PositionSetup::PositionSetup() { State.FullMove = 1; }
+
+void PositionSetup::Put(Coord square, char letter) {
+  Squares.set(square, Fen::CreatePiece(letter));
+  DropWhatIsNotAllowed();
+}
+
+void PositionSetup::Remove(Coord square) {
+  Squares.clear(square);
+  DropWhatIsNotAllowed();
+}
+
+void PositionSetup::Move(Coord from, Coord to) {
+  if (from != to && !Squares.isEmpty(from)) {
+    Squares.move(from, to);
+    DropWhatIsNotAllowed();
+  }
+}
+
+void PositionSetup::Clear() {
+  Squares.clear();
+  DropWhatIsNotAllowed();
+}
+
+void PositionSetup::SetStartPosition() { ReadFen(kStartFen); }
+
+boost::optional<char> PositionSetup::PieceAt(Coord square) const {
+  if (Squares.isEmpty(square)) {
+    return boost::none;
+  }
+  return Squares[square]->GetName();
+}
+
+void PositionSetup::SetSideToMove(COLOR side) {
+  State.ActiveColor = side;
+  DropWhatIsNotAllowed();
+}
+
+std::vector<CASTLING_RIGHT> PositionSetup::OfferedCastling() const {
+  std::vector<CASTLING_RIGHT> offered;
+  for (CASTLING_RIGHT right : kRights) {
+    if (CastlingAllowed(Squares, SideOf(right), IsKingSide(right))) {
+      offered.push_back(right);
+    }
+  }
+  return offered;
+}
+
+bool PositionSetup::HasCastling(CASTLING_RIGHT right) const { return RightIn(State, right); }
+
+void PositionSetup::SetCastling(CASTLING_RIGHT right, bool held) {
+  const std::vector<CASTLING_RIGHT> offered = OfferedCastling();
+  const bool allowed = std::find(offered.begin(), offered.end(), right) != offered.end();
+  RightIn(State, right) = held && allowed;
+}
+
+std::vector<Coord> PositionSetup::OfferedEnPassant() const {
+  return EnPassantTargets(Squares, State.ActiveColor);
+}
+
+void PositionSetup::SetEnPassant(boost::optional<Coord> square) {
+  const std::vector<Coord> offered = OfferedEnPassant();
+  if (!square || std::find(offered.begin(), offered.end(), *square) != offered.end()) {
+    State.EnPassant = square;
+  }
+}
+
+void PositionSetup::SetMoveNumber(int number) {
+  State.FullMove = static_cast<short>(std::clamp(number, 1, 32767));
+}
+
+std::string PositionSetup::GetFen() const {
+  Board<PPiece> board = Squares;
+  return Fen(&board, State).GetFen();
+}
+
+std::string PositionSetup::ReadFen(const std::string& text) {
+  const Fen fen(text);
+  if (!fen.GetIsValid()) {
+    return "The text is not a valid FEN: " + notation::Sentence(fen.GetErrorMsg());
+  }
+  fen.BuildBoard(&Squares);
+  State = fen.GetState();
+  State.FullMove = std::max<short>(State.FullMove, 1);
+  return "";
+}
+
+std::string PositionSetup::Problem() const {
+  const Fen fen(GetFen());
+  if (std::string impossible = fen.GetImpossibility(); !impossible.empty()) {
+    return impossible;
+  }
+  return UncapturableEnPassant(Squares, State);
+}
+
+void PositionSetup::DropWhatIsNotAllowed() {
+  for (CASTLING_RIGHT right : kRights) {
+    SetCastling(right, RightIn(State, right));
+  }
+  if (State.EnPassant) {
+    const std::vector<Coord> offered = OfferedEnPassant();
+    if (std::find(offered.begin(), offered.end(), *State.EnPassant) == offered.end()) {
+      State.EnPassant = boost::none;
+    }
+  }
+}
+
+}  // namespace tarnel::model
