@@ -1,119 +1,118 @@
 #include "model/MoveRefusal.hpp"
 
-#include <cctype>
 #include <cstdlib>
 
-#include "model/Algorithm.hpp"
-#include "model/Board.hpp"
 #include "model/Fen.hpp"
 #include "model/Game.hpp"
+#include "model/position/Position.hpp"
 
 namespace tarnel::model {
 
 namespace {
 
-std::string PieceName(const PPiece& piece) {
-  switch (std::tolower(static_cast<unsigned char>(piece->GetName()))) {
-    case 'k':
-      return "king";
-    case 'q':
-      return "queen";
-    case 'r':
-      return "rook";
-    case 'b':
-      return "bishop";
-    case 'n':
-      return "knight";
-    default:
-      return "pawn";
-  }
-}
+const char* const kKindNames[] = {"pawn", "knight", "bishop", "rook", "queen", "king"};
 
-// The position the move was tried in, with the rules that read it.
+int BackRow(COLOR c) { return c == WHITE ? 7 : 0; }
+
+// The position the move was tried in, read square by square.
 class RefusalAnalysis {
  public:
-  explicit RefusalAnalysis(const std::string& fen) : Rules(&Grid, &State) {
-    const Fen text(fen);
-    text.BuildBoard(&Grid);
-    State = text.GetState();
-  }
-  RefusalAnalysis(const RefusalAnalysis&) = delete;
-  RefusalAnalysis& operator=(const RefusalAnalysis&) = delete;
+  explicit RefusalAnalysis(const std::string& fen) : P(Fen(fen)), Us(P.SideToMove()) {}
 
   // Why a move that the game refused cannot be played.
-  std::string Refusal(Coord src, Coord dst) const {
-    if (Grid.isEmpty(src)) {
-      return "there is no piece on " + src.GetXY();
+  std::string Refusal(int from, int to) const {
+    const Kind kind = P.KindAt(from);
+    if (kind == NO_KIND) {
+      return "there is no piece on " + CoordOf(from).GetXY();
     }
-    const PPiece& piece = Grid[src];
-    if (piece->GetColor() != State.ActiveColor) {
-      return State.ActiveColor == WHITE ? "it is White's turn" : "it is Black's turn";
+    if (!(P.PiecesOf(Us) & Bit(from))) {
+      return Us == WHITE ? "it is White's turn" : "it is Black's turn";
     }
-    if (IsCastlingStep(piece, src, dst)) {
-      return CastlingRefusal(src, dst);
+    if (kind == KING && IsCastlingStep(from, to)) {
+      return CastlingRefusal(from, to);
     }
-    if (!Grid.isEmpty(dst) && Grid[dst]->GetColor() == piece->GetColor()) {
+    if (P.PiecesOf(Us) & Bit(to)) {
       return "you cannot take your own piece";
     }
-    if (Rules.GetMoveType(src, dst) == UNKNOWN) {
-      return piece->IsA('p') ? PawnRefusal(piece, src, dst) : PieceRefusal(piece, src, dst);
+    if (kind == PAWN) {
+      return PawnRefusal(from, to);
     }
-    return Rules.IsCheck(State.ActiveColor) ? "your king is in check"
-                                            : "your king would be in check";
+    if (!(Position::Reach(kind, from, 0) & Bit(to))) {
+      return std::string("a ") + kKindNames[kind] + " does not move like that";
+    }
+    if (!(Position::Reach(kind, from, P.Occupied()) & Bit(to))) {
+      return "a piece stands in the way";
+    }
+    return CheckRefusal();
   }
 
  private:
-  // A king that steps two files along its first rank from its own square asks to castle.
-  static bool IsCastlingStep(const PPiece& piece, Coord src, Coord dst) {
-    const short firstRank = piece->GetColor() == WHITE ? 7 : 0;
-    return piece->IsA('k') && src == Coord(firstRank, 4) && dst.i == firstRank &&
-           std::abs(dst.j - src.j) == 2;
+  static Coord CoordOf(int square) {
+    return Coord(static_cast<short>(RowOf(square)), static_cast<short>(FileOf(square)));
   }
 
-  std::string CastlingRefusal(Coord src, Coord dst) const {
-    const bool kingSide = dst.j > src.j;
-    const bool white = State.ActiveColor == WHITE;
-    const bool right = white ? (kingSide ? State.WhiteKingCastling : State.WhiteQueenCastling)
-                             : (kingSide ? State.BlackKingCastling : State.BlackQueenCastling);
-    const Coord rookSquare(src.i, kingSide ? 7 : 0);
-    if (!right || Grid.isEmpty(rookSquare) || !Grid[rookSquare]->IsA('r')) {
+  // A king on its first row asks to castle by stepping onto one of its rooks there, or two
+  // files or more onto the c- or g-file.
+  bool IsCastlingStep(int from, int to) const {
+    if (RowOf(from) != BackRow(Us) || RowOf(to) != RowOf(from)) {
+      return false;
+    }
+    const int step = FileOf(to) - FileOf(from);
+    return (P.Pieces(Us, ROOK) & Bit(to)) ||
+           (std::abs(step) >= 2 && FileOf(to) == (step > 0 ? 6 : 2));
+  }
+
+  std::string CastlingRefusal(int king, int to) const {
+    const int rook = P.CastlingRookOf(Us, to > king);
+    const bool ontoRook = (P.Pieces(Us, ROOK) & Bit(to)) != 0;
+    if (rook < 0 || !(P.Pieces(Us, ROOK) & Bit(rook)) || (ontoRook && rook != to)) {
       return "your king or that rook has already moved";
     }
-    if (Rules.IsCheck(State.ActiveColor)) {
+    if (P.InCheck(Us)) {
       return "you cannot castle out of check";
     }
-    const short step = kingSide ? 1 : -1;
-    for (short j = src.j + step; j != rookSquare.j; j += step) {
-      if (!Grid.isEmpty(Coord(src.i, j))) {
+    switch (P.CastlingBarOf(king, rook)) {
+      case CastlingBar::PIECE_BETWEEN:
         return "a piece stands between your king and the rook";
-      }
+      case CastlingBar::PIECE_BEYOND:
+        return "a piece stands where your king or the rook must go";
+      case CastlingBar::CROSSED_SQUARE_ATTACKED:
+        return "you cannot castle through check";
+      default:
+        return "your king would be in check";
     }
-    if (Rules.IsColorAttacking(Coord(src.i, src.j + step), Opposite(State.ActiveColor))) {
-      return "you cannot castle through check";
-    }
-    return "your king would be in check";
   }
 
-  std::string PawnRefusal(const PPiece& pawn, Coord src, Coord dst) const {
-    if (!pawn->IsLegalMove(src, dst)) {
+  // A pawn steps one row forwards, two from its first row, or one diagonally forwards.
+  std::string PawnRefusal(int from, int to) const {
+    const int forward = Us == WHITE ? -8 : 8;
+    const bool diagonal = (kAttacks.Pawn[Us][from] & Bit(to)) != 0;
+    const bool single = to == from + forward;
+    const bool twice = to == from + 2 * forward && RowOf(from) == BackRow(Us) + forward / 8;
+    if (!diagonal && !single && !twice) {
       return "a pawn does not move like that";
     }
-    if (src.j != dst.j) {
-      return "a pawn moves diagonally only to take";
+    const Bitboard occupied = P.Occupied();
+    if (diagonal) {
+      const bool takes = (P.PiecesOf(Opposite(Us)) & Bit(to)) || to == P.EnPassantSquare();
+      return takes ? CheckRefusal() : "a pawn moves diagonally only to take";
     }
-    return Grid.isEmpty(dst) ? "a piece stands in the way" : "a pawn cannot take straight ahead";
+    if (occupied & Bit(to)) {
+      return "a pawn cannot take straight ahead";
+    }
+    if (twice && (occupied & Bit(from + forward))) {
+      return "a piece stands in the way";
+    }
+    return CheckRefusal();
   }
 
-  std::string PieceRefusal(const PPiece& piece, Coord src, Coord dst) const {
-    if (!piece->GetPath(src, dst)) {
-      return "a " + PieceName(piece) + " does not move like that";
-    }
-    return "a piece stands in the way";
+  // A move the pieces allow that the game refused leaves the own king attacked.
+  std::string CheckRefusal() const {
+    return P.InCheck(Us) ? "your king is in check" : "your king would be in check";
   }
 
-  Board<PPiece> Grid;
-  FenState State;
-  Algorithm Rules;
+  const Position P;
+  const COLOR Us;
 };
 
 }  // namespace
@@ -123,7 +122,7 @@ boost::optional<std::string> MoveRefusal(const std::string& fen, Coord src, Coor
   if (trial.Move(src, dst)) {
     return boost::none;
   }
-  return "Illegal move: " + RefusalAnalysis(fen).Refusal(src, dst);
+  return "Illegal move: " + RefusalAnalysis(fen).Refusal(src.i * 8 + src.j, dst.i * 8 + dst.j);
 }
 
 }  // namespace tarnel::model

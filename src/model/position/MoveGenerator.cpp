@@ -120,33 +120,10 @@ void MoveGenerator::AddCastling(int king) {
         !(P.Pieces(Us, ROOK) & Bit(rook))) {
       continue;
     }
-    if (CanCastle(king, rook)) {
+    if (P.CastlingBarOf(king, rook) == CastlingBar::NONE) {
       Moves.Add({static_cast<std::uint8_t>(king), static_cast<std::uint8_t>(rook), NO_KIND, true});
     }
   }
-}
-
-// The king is not in check; every square king and rook cross or reach is empty but for the
-// two of them; no square the king crosses or reaches is attacked once both have left their
-// squares (a rook may screen its own back rank until it moves).
-bool MoveGenerator::CanCastle(int king, int rook) const {
-  const PositionMove castling{static_cast<std::uint8_t>(king), static_cast<std::uint8_t>(rook),
-                              NO_KIND, true};
-  const int kingTarget = Position::CastlingKingTarget(castling);
-  const int rookTarget = kingTarget + (rook > king ? -1 : 1);
-  const Bitboard movers = Bit(king) | Bit(rook);
-  const Bitboard kingPath = kAttacks.Between[king][kingTarget] | Bit(kingTarget);
-  const Bitboard rookPath = kAttacks.Between[rook][rookTarget] | Bit(rookTarget);
-  if (((kingPath | rookPath) & Occupied & ~movers) || P.AttackersOf(king, Them, Occupied) != 0) {
-    return false;
-  }
-  const Bitboard rest = Occupied & ~movers;
-  for (Bitboard path = kingPath & ~Bit(king); path != 0;) {
-    if (P.AttackersOf(PopLowest(path), Them, rest) != 0) {
-      return false;
-    }
-  }
-  return true;
 }
 
 Bitboard MoveGenerator::PinnedPieces() const {

@@ -28,7 +28,6 @@ class MoveGenerator {
   void AddEnPassant(bool verify);
   void AddKingSteps(int king, bool verify);
   void AddCastling(int king);
-  bool CanCastle(int king, int rook) const;
   bool KeepsLine(int from, int to, Bitboard pinned) const;
   Bitboard PinnedPieces() const;
   // Whether the mover's king is safe once the squares given are the occupied ones and the

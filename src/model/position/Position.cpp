@@ -111,6 +111,54 @@ int Position::CastlingKingTarget(const PositionMove& castling) {
   return SquareAt(RowOf(castling.From), kingSide ? 6 : 2);
 }
 
+// Every square king and rook cross or reach is empty but for the two of them; the king is not
+// in check; no square the king crosses or reaches is attacked once both have left their
+// squares (a rook may screen its own back rank until it moves, even for a king that stays).
+CastlingBar Position::CastlingBarOf(int king, int rook) const {
+  const COLOR them = Opposite(Side);
+  const PositionMove castling{static_cast<std::uint8_t>(king), static_cast<std::uint8_t>(rook),
+                              NO_KIND, true};
+  const int kingTarget = CastlingKingTarget(castling);
+  const int rookTarget = kingTarget + (rook > king ? -1 : 1);
+  const Bitboard occupied = Occupied();
+  const Bitboard rest = occupied & ~(Bit(king) | Bit(rook));
+  const Bitboard kingPath = kAttacks.Between[king][kingTarget] | Bit(kingTarget);
+  const Bitboard rookPath = kAttacks.Between[rook][rookTarget] | Bit(rookTarget);
+  if ((kingPath | rookPath) & rest) {
+    return (kAttacks.Between[king][rook] & rest) ? CastlingBar::PIECE_BETWEEN
+                                                 : CastlingBar::PIECE_BEYOND;
+  }
+  if (AttackersOf(king, them, occupied) != 0) {
+    return CastlingBar::CHECK;
+  }
+  for (Bitboard crossed = kingPath & ~Bit(king) & ~Bit(kingTarget); crossed != 0;) {
+    if (AttackersOf(PopLowest(crossed), them, rest) != 0) {
+      return CastlingBar::CROSSED_SQUARE_ATTACKED;
+    }
+  }
+  if (AttackersOf(kingTarget, them, rest) != 0) {
+    return CastlingBar::TARGET_ATTACKED;
+  }
+  return CastlingBar::NONE;
+}
+
+Bitboard Position::Reach(Kind kind, int square, Bitboard occupied) {
+  switch (kind) {
+    case KNIGHT:
+      return kAttacks.Knight[square];
+    case BISHOP:
+      return BishopAttacks(square, occupied);
+    case ROOK:
+      return RookAttacks(square, occupied);
+    case QUEEN:
+      return BishopAttacks(square, occupied) | RookAttacks(square, occupied);
+    case KING:
+      return kAttacks.King[square];
+    default:
+      return 0;
+  }
+}
+
 // The clock counts half-moves since the last capture or pawn move; the move number rises
 // after Black's move. The en passant square is set after every double step, whether or not a
 // pawn could take there.

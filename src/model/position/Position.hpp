@@ -22,6 +22,18 @@ struct PositionMove {
   bool Castling;
 };
 
+// What keeps a king from castling with a rook: a piece between them, a piece on a square
+// either must reach beyond them, the king in check, a square the king crosses or the one it
+// reaches attacked.
+enum class CastlingBar : std::uint8_t {
+  NONE,
+  PIECE_BETWEEN,
+  PIECE_BEYOND,
+  CHECK,
+  CROSSED_SQUARE_ATTACKED,
+  TARGET_ATTACKED
+};
+
 // The moves of one position; room for the most any placement of pieces allows.
 class MoveList {
  public:
@@ -83,6 +95,17 @@ class Position {
   int EnPassantSquare() const { return EnPassant; }
   // Where the king castling this way ends: the g- or c-file of its row.
   static int CastlingKingTarget(const PositionMove& castling);
+  // The square of the rook side c may castle with on the king's or the queen's side, -1
+  // without that right.
+  int CastlingRookOf(COLOR c, bool kingSide) const {
+    return CastlingRook[c * 2 + (kingSide ? 0 : 1)];
+  }
+  // The first bar found, in the order of the enumeration, to the side to move's king on
+  // king castling with its rook on rook; the rook stands on the king's row.
+  CastlingBar CastlingBarOf(int king, int rook) const;
+  // The squares a knight, bishop, rook, queen or king on square attacks when the given
+  // squares are occupied.
+  static Bitboard Reach(Kind kind, int square, Bitboard occupied);
   // Puts a piece of the FEN letter on a square, or empties it for letter 0.
   void Put(int square, char letter);
 
