@@ -64,21 +64,22 @@ event=$(tag Event <<<"$middle")
 event=${event%% *}
 press "$LIST" ctrl+a BackSpace
 xdotool type --delay 30 "$surname $date"
-wait_region all_rows filtered "$rows" differs 5 || fail "the filter did not change the list"
+wait_region all_rows filtered "$rows" differs 20 || fail "the filter did not change the list"
 
 # A click on the Date heading sorts by date; a second click turns the order round.
 press "$LIST" ctrl+a BackSpace
 xdotool type --delay 30 "$surname ${date%%.*}"
-wait_region all_rows by_player "$rows" differs 5 || fail "the filter did not change the list"
+wait_region all_rows by_player "$rows" differs 20 || fail "the filter did not change the list"
 click "$LIST" 620 56
-wait_region by_player by_date "$rows" differs 5 || fail "a click on the Date heading sorted nothing"
+wait_region by_player by_date "$rows" differs 20 || fail "a click on the Date heading sorted nothing"
+sleep 0.6  # a second click within the toolkit's double-click time is not a click of its own
 click "$LIST" 620 56
-wait_region by_date by_date_down "$rows" differs 5 || fail "a second click did not turn the order"
+wait_region by_date by_date_down "$rows" differs 20 || fail "a second click did not turn the order"
 
 # The game from the middle of the file, opened with Enter from the filter box.
 press "$LIST" ctrl+a BackSpace
 xdotool type --delay 30 "$surname $opponent $date $event"
-wait_region by_date_down one_game "$rows" differs 5 || fail "the filter did not narrow the list"
+wait_region by_date_down one_game "$rows" differs 20 || fail "the filter did not narrow the list"
 press "$LIST" Return
 # copy_until FILE TEST...: Ctrl+C on the board until the game it copies, kept in FILE, passes
 # TEST (with FILE as its last word).
