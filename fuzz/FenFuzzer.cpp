@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Contract.hpp"
 #include "model/Board.hpp"
 #include "model/Fen.hpp"
-#include "base/Contract.hpp"
 
 using tarnel::model::Board;
 using tarnel::model::Fen;

@@ -11,11 +11,11 @@
 #include <string>
 #include <utility>
 
+#include "base/Contract.hpp"
 #include "model/Coord.hpp"
 #include "model/Fen.hpp"
 #include "model/Game.hpp"
 #include "model/notation/San.hpp"
-#include "base/Contract.hpp"
 
 using tarnel::model::BLACK;
 using tarnel::model::ChessMove;

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
+#include "base/Contract.hpp"
 #include "model/notation/PgnGame.hpp"
 #include "model/notation/PgnReader.hpp"
 #include "model/notation/PgnWriter.hpp"
-#include "base/Contract.hpp"
 
 using tarnel::model::notation::PgnGame;
 using tarnel::model::notation::PgnGameBuilder;

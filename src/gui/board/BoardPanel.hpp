@@ -166,7 +166,7 @@ class BoardPanel : public wxPanel, public View {
   boost::optional<MoveSquares> DroppedByHand;
   bool CoordinatesShown = true;
   bool MovesAnimated = true;
-  std::string Refusal;                   // why the rules refused the move just dropped
+  std::string Refusal;  // why the rules refused the move just dropped
   boost::optional<MoveSquares> EngineArrow;
   boost::optional<model::Coord> Chosen;  // the piece a first click chose
   std::string Typed;                     // the move being typed
