@@ -31,8 +31,11 @@ click_square 1 e4
 expect_board 5 +e4 -e2
 wait_for 30 bash -c "[ \$(grep -c '^bestmove' '$work/answered.txt') -ge 1 ]" || fail "no answer to e4"
 grep -q '^go ' "$work/received.txt" || fail "no search"
-grep '^go ' "$work/received.txt" | head -n1 | grep -Eq '^go wtime [0-9]+ btime 300000 winc 0 binc 0$' ||
-  fail "the search was not given the clocks"
+# Black's clock runs from White's move on, also while a slow engine is still starting.
+first_go=$(grep '^go ' "$work/received.txt" | head -n1)
+[[ $first_go =~ ^go\ wtime\ [0-9]+\ btime\ ([0-9]+)\ winc\ 0\ binc\ 0$ ]] &&
+  ((BASH_REMATCH[1] <= 300000 && BASH_REMATCH[1] > 240000)) ||
+  fail "the search was not given the clocks: $first_go"
 
 # A typed move, then a premove while Stockfish thinks.
 press "$FRAME" shift+n f 3 Return
