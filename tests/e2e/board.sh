@@ -4,14 +4,6 @@
 
 BOARD_SHEET=$TARNEL_SOURCE_DIR/assets/boards/mirel_green.png
 
-# A working directory for the program that holds the repository's data files.
-new_workdir() {  # new_workdir NAME -> path
-  local dir
-  dir=$(new_dir "$1")
-  ln -s "$TARNEL_SOURCE_DIR/assets" "$dir/assets"
-  echo "$dir"
-}
-
 rgb_at() {  # rgb_at IMAGE X Y -> "R G B"
   local p="p{$2,$3}"
   convert "$1" -format "%[fx:int(255*$p.r+.5)] %[fx:int(255*$p.g+.5)] %[fx:int(255*$p.b+.5)]\n" info:
@@ -188,13 +180,6 @@ reopen() {  # reopen WORKDIR FILE
 # MOVE_TIME milliseconds, through a recording engine (see recording_engine) in the working
 # directory WORK it sets.
 start_with_stockfish() {  # start_with_stockfish MOVE_TIME
-  STOCKFISH=/usr/games/stockfish
-  [ -x "$STOCKFISH" ] || fail "$STOCKFISH is not installed"
-  start_xvfb
-  new_home
-  work=$(new_workdir work)
-  mkdir -p "$HOME/.tarnel"
-  printf '{ "BoardPanel": { "EngineMoveTime": "%s", "EnginePath": "%s" } }\n' "$1" "$work/engine" \
-    >"$HOME/.tarnel/config.json"
-  recording_engine "$work/engine" "$STOCKFISH"
+  new_stockfish_session
+  write_config "{ \"BoardPanel\": { \"EngineMoveTime\": \"$1\", \"EnginePath\": \"$work/engine\" } }"
 }

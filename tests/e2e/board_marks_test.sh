@@ -6,9 +6,8 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
 E2E_SCREEN=1700x1400x24  # room for squares of 150 pixels
-start_xvfb
-new_home
-open_board "$(new_workdir work)"
+new_session
+open_board "$work"
 
 play e2e4
 read -r x y < <(square_centre e2)

@@ -6,15 +6,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
-STOCKFISH=/usr/games/stockfish
-[ -x "$STOCKFISH" ] || fail "$STOCKFISH is not installed"
-start_xvfb
-new_home
-mkdir -p "$HOME/.tarnel"
-printf '{ "Kept": { "Mine": "yes" }, "BoardPanel": { "EngineMoveTime": "5000" } }\n' \
-  >"$HOME/.tarnel/config.json"
-work=$(new_workdir work)
-recording_engine "$work/engine" "$STOCKFISH"
+new_stockfish_session
+write_config '{ "Kept": { "Mine": "yes" }, "BoardPanel": { "EngineMoveTime": "5000" } }'
 
 ms_since() { echo $((($(date +%s%N) - $1) / 1000000)); }
 answers() { grep -c '^bestmove' "$work/answered.txt" || true; }

@@ -6,8 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
-STOCKFISH=/usr/games/stockfish
-[ -x "$STOCKFISH" ] || fail "$STOCKFISH is not installed"
+require_program "$STOCKFISH"
 status_bar="440x20+55+367"  # the status field, in screen coordinates
 start_xvfb
 
@@ -15,8 +14,7 @@ start_xvfb
 # with the given configuration file, and plays e2-e4.
 start_with_move_time() {  # start_with_move_time NAME MOVE_TIME
   new_home
-  mkdir -p "$HOME/.tarnel"
-  printf '{ "BoardPanel": { "EngineMoveTime": "%s" } }\n' "$2" >"$HOME/.tarnel/config.json"
+  write_config "{ \"BoardPanel\": { \"EngineMoveTime\": \"$2\" } }"
   work=$(new_workdir "$1")
   recording_engine "$work/engine" "$STOCKFISH"
   open_board "$work"

@@ -4,9 +4,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
-start_xvfb
-new_home
-open_board "$(new_workdir work)"
+new_session
+open_board "$work"
 
 play f2f3 e7e5 g2g4 d8h4
 box=$(wait_window Info 10)

@@ -6,9 +6,8 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 source "$(dirname "$0")/status_line.sh"
 
-start_xvfb
-new_home
-open_board "$(new_workdir work)"
+new_session
+open_board "$work"
 
 read -r x y width height < <(window_geometry "$FRAME")
 ((width >= 800 && height >= 600)) || fail "the window is only ${width}x$height"
