@@ -21,12 +21,23 @@ bool SameEntry(const MoveListEntry& a, const MoveListEntry& b) {
   return a.Kind == b.Kind && a.Node == b.Node && a.Depth == b.Depth && a.Text == b.Text;
 }
 
-wxString ShownText(const MoveListEntry& entry) {
-  wxString text = wxString::FromUTF8(entry.Text);
-  if (entry.Kind == MoveListEntry::COMMENT && text.length() > kCommentShown) {
-    text = text.Left(kCommentShown) + wxString::FromUTF8("\u2026");
+// The first kCommentShown characters of a comment, counted on its UTF-8 bytes: the rest,
+// which may run to megabytes, is never decoded.
+wxString ShownComment(const std::string& text) {
+  std::size_t end = 0;
+  for (std::size_t characters = 0; end < text.size(); ++end) {
+    const bool startsCharacter = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
+    if (startsCharacter && characters++ == kCommentShown) {
+      break;
+    }
   }
-  return text;
+  const wxString shown = wxString::FromUTF8(text.data(), end);
+  return end < text.size() ? shown + wxString::FromUTF8("\u2026") : shown;
+}
+
+wxString ShownText(const MoveListEntry& entry) {
+  return entry.Kind == MoveListEntry::COMMENT ? ShownComment(entry.Text)
+                                              : wxString::FromUTF8(entry.Text);
 }
 
 }  // namespace

@@ -160,9 +160,7 @@ save_as() {  # save_as FILE
   xdotool windowfocus --sync "$dialog"
   xdotool key --delay 50 ctrl+a
   xdotool type --delay 20 "$1"
-  sleep 0.5  # the dialog checks the name before it takes it
-  xdotool key Return
-  wait_window_gone "Save the game"
+  confirm_file_dialog "Save the game"
   wait_for 5 test -s "$1" || fail "nothing was saved in $1"
 }
 

@@ -48,7 +48,7 @@ for want in 24 64 150; do
   height=$((8 * want + 80))
   for _ in 1 2; do
     xdotool windowsize "$FRAME" $((8 * want + 420)) "$height"  # the move list takes 220
-    sleep 0.5
+    wait_still resized
     wait_board
     height=$((height + 8 * (want - SQUARE)))
   done

@@ -61,9 +61,7 @@ dialog=$(wait_window "Save the game" 10)
 xdotool windowfocus --sync "$dialog"
 xdotool key --delay 50 ctrl+a
 xdotool type --delay 20 "$pgn"
-sleep 0.5
-xdotool key Return
-wait_window_gone "Save the game"
+confirm_file_dialog "Save the game"
 wait_for 5 test -s "$pgn" || fail "nothing was saved"
 cp "$pgn" "$E2E_OUTPUT_DIR/clock.pgn"
 grep -qF '[TimeControl "?"]' "$pgn" || fail "no TimeControl tag for sides on different clocks"

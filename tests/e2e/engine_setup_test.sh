@@ -31,8 +31,7 @@ start_with_move_time bad fast
 grep -qx "go movetime 1000" "$work/received.txt" || fail "the default move time was not kept"
 grep -q '"fast" is not a positive number of milliseconds' "$HOME/.tarnel/logs/tarnel.txt" ||
   fail "the bad move time was not logged"
-sleep 0.3
-screenshot welcome
+wait_still welcome
 kill "$TARNEL_PID"
 wait_exit >/dev/null
 

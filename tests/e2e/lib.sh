@@ -288,6 +288,34 @@ wait_menu() {  # wait_menu WINDOW
   return 1
 }
 
+# Takes screenshots NAME until one shows the screen as the one before it did: the program
+# has painted what it had to, for at most SECONDS (20).
+wait_still() {  # wait_still NAME [SECONDS]
+  local before=$E2E_TMP/still.png
+  screenshot "$1"
+  for ((n = 0; n < ${2:-20} * 4; n++)); do
+    cp "$E2E_OUTPUT_DIR/$1.png" "$before"
+    sleep 0.25
+    screenshot "$1"
+    [ "$(compare -metric AE "$before" "$E2E_OUTPUT_DIR/$1.png" null: 2>&1 || true)" = 0 ] && return 0
+  done
+  fail "the screen did not settle within ${2:-20} seconds (see $1)"
+}
+
+# Presses Return in the file dialog named TITLE, which has the name typed, until it closes:
+# while the dialog completes the name as it is typed, the first Return takes the completion.
+confirm_file_dialog() {  # confirm_file_dialog TITLE
+  local dialog
+  for attempt in 1 2 3; do
+    dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [ -z "$dialog" ] && return 0
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key Return
+    wait_for 10 bash -c "! xdotool search --onlyvisible --name '^$1\$'" && return 0
+  done
+  fail "the dialog \"$1\" did not take the name"
+}
+
 screenshot() {  # screenshot NAME -> E2E_OUTPUT_DIR/NAME.png
   import -window root "$E2E_OUTPUT_DIR/$1.png"
 }

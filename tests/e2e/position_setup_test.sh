@@ -46,8 +46,7 @@ open_board "$work"
 # Game > Set up position..., the menu's sixth item.
 choose_menu_item "$FRAME" "$MENU_GAME_X" "$(item_y 6)"
 DIALOG=$(wait_window "Set up position" 10)
-sleep 0.5
-screenshot editor
+wait_still editor
 click "$DIALOG" $CLEAR
 place K e1
 place R a1
