@@ -330,6 +330,17 @@ TEST_F(MoveListTest, ALongCommentIsShownCutAtItsTwoThousandthCharacter) {
   EXPECT_LT(rowsFor(500, "ee"), cut);
 }
 
+// The same move is drawn in the main line's bold font and in the variations' plain one, each
+// at its own width.
+TEST_F(MoveListTest, AMoveTakesTheWidthOfItsOwnFont) {
+  ASSERT_TRUE(Transfer->Paste("1. e4 (1. d4 d5) 1... e5 2. Nf3 d5 *"));
+  const model::GameState& mainLine = C().G().Current();
+  const model::GameState& variation = *mainLine.Root->NextStates[1]->NextStates[0];
+  ASSERT_EQ(mainLine.San, "d5");
+  ASSERT_EQ(variation.San, "d5");
+  EXPECT_GT(List().PlaceOf(mainLine).GetWidth(), List().PlaceOf(variation).GetWidth());
+}
+
 // The list follows the game before it takes a click: a move taken back since the list was
 // last shown cannot be chosen (its node is gone).
 TEST_F(MoveListTest, AClickNeverReachesAMoveTakenBack) {
