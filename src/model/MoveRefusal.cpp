@@ -47,10 +47,6 @@ class RefusalAnalysis {
   }
 
  private:
-  static Coord CoordOf(int square) {
-    return Coord(static_cast<short>(RowOf(square)), static_cast<short>(FileOf(square)));
-  }
-
   // A king on its first row asks to castle by stepping onto one of its rooks there, or two
   // files or more onto the c- or g-file.
   bool IsCastlingStep(int from, int to) const {

@@ -395,7 +395,7 @@ void BoardController::LeaveSearch() {
 bool BoardController::SetPremove(model::Coord src, model::Coord dst) {
   TN_ASSERT(src != dst);
   const auto piece = G().GetPiece(src);
-  if (!IsThinking() || !piece || (*piece)->GetColor() != UserColor) {
+  if (!IsThinking() || !piece || model::ColorOfLetter(*piece) != UserColor) {
     return false;
   }
   Premove = model::ChessMove{src, dst, 0};
