@@ -74,8 +74,9 @@ class Position {
   // to move, no right, no square and both counters 0.
   static Position Rebuilt(const Fen& fen, const Position& before);
 
-  // The FEN letter on a square, 0 for an empty one.
+  // The kind on a square, NO_KIND for an empty one.
   Kind KindAt(int square) const { return KindOn[square]; }
+  // The FEN letter on a square, 0 for an empty one.
   char LetterAt(int square) const {
     const Kind kind = KindOn[square];
     if (kind == NO_KIND) {
