@@ -13,8 +13,6 @@ namespace tarnel::model {
 
 namespace {
 
-constexpr short kCounterLimit = 32767;
-
 // Splits at every separator; two separators in a row give an empty piece.
 std::vector<std::string> SplitAt(const std::string& text, char separator) {
   std::vector<std::string> pieces;

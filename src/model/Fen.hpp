@@ -10,6 +10,9 @@
 
 namespace tarnel::model {
 
+// The highest value either counter of a position keeps; larger numbers stop there.
+constexpr short kCounterLimit = 32767;
+
 // The fields of a position besides its board.
 struct FenState {
   bool WhiteKingCastling = false;

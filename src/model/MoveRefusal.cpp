@@ -12,8 +12,6 @@ namespace {
 
 const char* const kKindNames[] = {"pawn", "knight", "bishop", "rook", "queen", "king"};
 
-int BackRow(COLOR c) { return c == WHITE ? 7 : 0; }
-
 // The position the move was tried in, read square by square.
 class RefusalAnalysis {
  public:

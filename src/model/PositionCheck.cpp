@@ -12,8 +12,6 @@ namespace {
 constexpr int kMostPieces = 16;
 constexpr int kMostPawns = 8;
 
-std::string SideName(COLOR side) { return side == WHITE ? "White" : "Black"; }
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // FEN counts a run of empty squares with one digit from 1 to 8: "08" or "44" is no row.
@@ -38,7 +36,7 @@ std::string BadRowWriting(const std::string& placement) {
 
 // What stands on the board of one side, counted.
 std::string CountProblem(const Position& position, COLOR side) {
-  const std::string name = SideName(side);
+  const std::string name = ColorName(side);
   const int kings = CountBits(position.Pieces(side, KING));
   if (kings != 1) {
     return kings == 0 ? name + " has no king." : name + " has " + std::to_string(kings) + " kings.";
@@ -96,7 +94,7 @@ std::string BadEnPassant(const Position& position, const FenState& state) {
 // The king of a Chess960 right stands on its first rank, with that right's rook further out
 // on the wing.
 bool Chess960CastlingAllowed(const Position& position, COLOR side, bool kingSide, short rook) {
-  const short row = side == WHITE ? 7 : 0;
+  const short row = BackRow(side);
   if (!Holds(position, Coord(row, rook), ROOK, side)) {
     return false;
   }
@@ -123,15 +121,15 @@ std::string BadCastlingRight(const Position& position, const FenState& state, bo
     if (!right.Held) {
       continue;
     }
-    const short row = right.Side == WHITE ? 7 : 0;
+    const short row = BackRow(right.Side);
     const std::string wing = right.KingSide ? "king" : "queen";
     if (chess960 && !Chess960CastlingAllowed(position, right.Side, right.KingSide, right.Rook)) {
-      return SideName(right.Side) + " cannot have the right to castle " + wing +
+      return ColorName(right.Side) + " cannot have the right to castle " + wing +
              " side: that needs its king on its first rank and its rook on " +
              Coord(row, right.Rook).GetXY() + ", on the " + wing + "'s side of it.";
     }
     if (!chess960 && !CastlingAllowed(position, right.Side, right.KingSide)) {
-      return SideName(right.Side) + " cannot have the right to castle " + wing +
+      return ColorName(right.Side) + " cannot have the right to castle " + wing +
              " side: that needs its king on " + Coord(row, 4).GetXY() + " and its rook on " +
              Coord(row, right.KingSide ? 7 : 0).GetXY() + ".";
     }
@@ -144,13 +142,13 @@ std::string WaitingSideInCheck(const Position& position, const FenState& state) 
   if (!position.InCheck(waiting)) {
     return "";
   }
-  return SideName(waiting) + " is in check but " + SideName(state.ActiveColor) + " is to move.";
+  return ColorName(waiting) + " is in check but " + ColorName(state.ActiveColor) + " is to move.";
 }
 
 }  // namespace
 
 bool CastlingAllowed(const Position& position, COLOR side, bool kingSide) {
-  const short row = side == WHITE ? 7 : 0;
+  const short row = BackRow(side);
   return Holds(position, Coord(row, 4), KING, side) &&
          Holds(position, Coord(row, kingSide ? 7 : 0), ROOK, side);
 }

@@ -52,8 +52,6 @@ Material MaterialOf(const Game& game, COLOR side) {
   return material;
 }
 
-std::string ColorName(COLOR side) { return side == WHITE ? "White" : "Black"; }
-
 std::string WinFor(COLOR winner) { return winner == WHITE ? "1-0" : "0-1"; }
 
 // The claimant's game replayed from its first position to the current one, so that the

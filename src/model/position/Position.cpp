@@ -9,14 +9,6 @@
 
 namespace tarnel::model {
 
-namespace {
-
-constexpr short kCounterLimit = 32767;
-
-int BackRow(COLOR c) { return c == WHITE ? 7 : 0; }
-
-}  // namespace
-
 Position::Position() { KindOn.fill(NO_KIND); }
 
 Position::Position(const Fen& fen) : Position() {

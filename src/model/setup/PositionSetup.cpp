@@ -112,7 +112,7 @@ void PositionSetup::SetEnPassant(boost::optional<Coord> square) {
 }
 
 void PositionSetup::SetMoveNumber(int number) {
-  State.FullMove = static_cast<short>(std::clamp(number, 1, 32767));
+  State.FullMove = static_cast<short>(std::clamp(number, 1, int{kCounterLimit}));
 }
 
 std::string PositionSetup::GetFen() const {

@@ -29,8 +29,6 @@ std::string LastMoveText(const model::Game& game) {
          game.Current().San;
 }
 
-std::string ColorName(model::COLOR color) { return color == model::WHITE ? "White" : "Black"; }
-
 }  // namespace
 
 boost::optional<GAME_END> EndOfGame(model::Game& game) {
