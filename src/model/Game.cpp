@@ -153,7 +153,7 @@ std::vector<ChessMove> Game::LegalMovesOf(char letter, Coord to) {
   std::vector<ChessMove> moves;
   moves.reserve(2);
   const int target = SquareOf(to);
-  const bool king = letter == 'K' || letter == 'k';
+  const bool king = IsKind(letter, KING);
   for (const PositionMove& move : king ? Moves() : MovesOnto(target, KindOfLetter(letter))) {
     const bool reaches = move.Castling ? ToChessMove(move).To == to : move.To == target;
     if (reaches && Pos.LetterAt(move.From) == letter) {
