@@ -20,5 +20,5 @@ press "$FRAME" Left
 expect_board 10 +d8 -h4
 ! xdotool search --onlyvisible --name '^Info$' >/dev/null 2>&1 || fail "a second message box followed"
 [ "$(grep -c "Announced:" "$HOME/.tarnel/logs/tarnel.txt")" -eq 1 ] || fail "more than one announcement"
-xdotool search --onlyvisible --name '^Tarnel$' >/dev/null || fail "the window is gone"
+window_shown Tarnel || fail "the window is gone"
 echo "fool's mate test passed"

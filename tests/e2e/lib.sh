@@ -211,10 +211,20 @@ has_focus() {  # has_focus WINDOW
   [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
 
+# Whether a visible window is named NAME. A search that meets a window being destroyed
+# ends with BadWindow and finds nothing, so an empty answer is asked again.
+window_shown() {  # window_shown NAME
+  local n
+  for n in 1 2 3; do
+    [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
+  done
+  return 1
+}
+window_hidden() { ! window_shown "$1"; }
+
 # Waits until no visible window is named NAME.
 wait_window_gone() {  # wait_window_gone NAME [SECONDS]
-  wait_for "${2:-10}" bash -c "! xdotool search --onlyvisible --name '^$1\$'" ||
-    fail "the window \"$1\" is still open"
+  wait_for "${2:-10}" window_hidden "$1" || fail "the window \"$1\" is still open"
 }
 
 # Waits for the program to end and sets TARNEL_STATUS to its exit status. Call it in the

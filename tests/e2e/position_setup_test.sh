@@ -65,7 +65,7 @@ screenshot refused
 xdotool windowfocus --sync "$refusal"
 xdotool key Return
 wait_window_gone "Position refused"
-xdotool search --onlyvisible --name '^Set up position$' >/dev/null || fail "a refused position closed the editor"
+window_shown 'Set up position' || fail "a refused position closed the editor"
 
 place k e8
 click "$DIALOG" $PLAY_WHITE
