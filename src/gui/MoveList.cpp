@@ -5,6 +5,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace tarnel::gui {
 
@@ -61,29 +62,51 @@ void MoveList::Follow(const model::Game& game, int generation) {
   Current = game.Current().ParentState != nullptr ? &game.Current() : nullptr;
   if (generation != Generation) {
     Generation = generation;
-    std::vector<MoveListEntry> entries = model::notation::MoveListEntries(game.Root());
-    std::size_t same = 0;
-    while (same < entries.size() && same < Entries.size() &&
-           SameEntry(entries[same], Entries[same])) {
-      ++same;
-    }
-    Entries = std::move(entries);
-    EntryOf.clear();
-    for (std::size_t n = 0; n < Entries.size(); ++n) {
-      if (Entries[n].Node != nullptr) {
-        EntryOf[Entries[n].Node] = n;
-      }
-    }
-    if (LaidOutWidth == std::max(GetClientSize().GetWidth(), 60) && !Entries.empty()) {
-      LayOutFrom(same);
-    } else {
-      LaidOutWidth = -1;
-      LayOut();
-    }
+    Show(model::notation::MoveListEntries(game.Root()));
     Refresh();
     previous = nullptr;
   }
   ShowMarked(previous);
+}
+
+// Only the entries between the first and the last that changed are taken in; the entries
+// after them keep their places, moved as a whole.
+void MoveList::Show(std::vector<MoveListEntry> entries) {
+  std::size_t same = 0;
+  while (same < entries.size() && same < Entries.size() &&
+         SameEntry(entries[same], Entries[same])) {
+    ++same;
+  }
+  std::size_t kept = 0;
+  while (same + kept < entries.size() && same + kept < Entries.size() &&
+         SameEntry(entries[entries.size() - 1 - kept], Entries[Entries.size() - 1 - kept])) {
+    ++kept;
+  }
+  const std::size_t changedEnd = entries.size() - kept;
+  const std::ptrdiff_t shift =
+      static_cast<std::ptrdiff_t>(entries.size()) - static_cast<std::ptrdiff_t>(Entries.size());
+  for (std::size_t n = same; n < Entries.size() - kept; ++n) {
+    EntryOf.erase(Entries[n].Node);
+  }
+  if (shift != 0) {
+    for (auto& [node, entry] : EntryOf) {
+      if (entry >= same) {
+        entry += shift;
+      }
+    }
+  }
+  for (std::size_t n = same; n < changedEnd; ++n) {
+    if (entries[n].Node != nullptr) {
+      EntryOf[entries[n].Node] = n;
+    }
+  }
+  Entries = std::move(entries);
+  if (LaidOutWidth == std::max(GetClientSize().GetWidth(), 60) && !Entries.empty()) {
+    LayOutFrom(same, changedEnd, shift);
+  } else {
+    LaidOutWidth = -1;
+    LayOut();
+  }
 }
 
 std::string MoveList::Text() const { return model::notation::MoveListText(Entries); }
@@ -133,64 +156,101 @@ void MoveList::LayOut() {
     SetVirtualSize(width, 2 * kMargin);
     return;
   }
-  LayOutFrom(0);
+  LayOutFrom(0, Entries.size(), 0);
 }
 
 // Entries fill lines from the left; a variation starts on a line of its own, and the main
-// line goes on on a new line after it. What comes before first stays where it was.
-void MoveList::LayOutFrom(std::size_t first) {
+// line goes on on a new line after it. What comes before first stays where it was. The
+// entries after changedEnd are the ones laid out before, shift places further: once one of
+// them starts where it started before, on some row, it and all after it are laid out as
+// before, that many rows lower or higher.
+void MoveList::LayOutFrom(std::size_t first, std::size_t changedEnd, std::ptrdiff_t shift) {
   LoadFonts();
   if (first == 0) {  // the texts of a game shown before are dropped
     for (auto& widths : Widths) {
       widths.clear();
     }
   }
-  const int width = LaidOutWidth;
   wxClientDC dc(this);
   dc.SetFont(MainFont);
   LineHeight = dc.GetCharHeight() + 4;
   first = std::min(first, FirstPiece.size());
-  Pieces.resize(first == FirstPiece.size() ? Pieces.size() : FirstPiece[first]);
-  Pen =
-      first < PenBefore.size() ? PenBefore[first] : (first == 0 ? wxPoint(kMargin, kMargin) : Pen);
+  OldLayout old;
+  old.First = first;
+  old.Pen = Pen;
+  const std::size_t firstPiece = first == FirstPiece.size() ? Pieces.size() : FirstPiece[first];
+  old.Pieces.assign(std::make_move_iterator(Pieces.begin() + firstPiece),
+                    std::make_move_iterator(Pieces.end()));
+  old.FirstPiece.assign(FirstPiece.begin() + first, FirstPiece.end());
+  old.PenBefore.assign(PenBefore.begin() + first, PenBefore.end());
+  Pieces.resize(firstPiece);
+  Pen = !old.PenBefore.empty() ? old.PenBefore.front()
+                               : (first == 0 ? wxPoint(kMargin, kMargin) : Pen);
   FirstPiece.resize(first);
   PenBefore.resize(first);
-  Measured = Entries.size() - first;
-  const auto newLine = [this] {
-    if (Pen.x > kMargin) {
-      Pen = wxPoint(kMargin, Pen.y + LineHeight);
+  std::size_t n = first;
+  for (; n < Entries.size(); ++n) {
+    if (n > changedEnd && Resumes(old, n - shift)) {
+      break;
     }
-  };
-  for (std::size_t n = first; n < Entries.size(); ++n) {
-    const MoveListEntry& entry = Entries[n];
-    PenBefore.push_back(Pen);
-    FirstPiece.push_back(Pieces.size());
-    const bool leavesMainLine = entry.Kind == MoveListEntry::OPEN && entry.Depth == 1;
-    const bool backToMainLine = n > 0 && Entries[n - 1].Kind == MoveListEntry::CLOSE &&
-                                Entries[n - 1].Depth == 1 && entry.Kind != MoveListEntry::OPEN;
-    if (leavesMainLine || backToMainLine) {
-      newLine();
-    }
-    dc.SetFont(FontOf(entry));
-    if (entry.Kind == MoveListEntry::COMMENT) {
-      PlaceComment(n, dc, width);
-      continue;
-    }
-    const wxString text = ShownText(entry);
-    const int textWidth = WidthOf(dc, text, entry);
-    const bool sticks =
-        entry.Kind == MoveListEntry::CLOSE || (n > 0 && Entries[n - 1].Kind == MoveListEntry::OPEN);
-    const int gap = sticks || Pen.x == kMargin ? 0 : kGap;
-    if (Pen.x + gap + textWidth > width - kMargin && Pen.x > kMargin) {
-      newLine();
-    } else {
-      Pen.x += gap;
-    }
-    Pieces.push_back({n, text, wxRect(Pen, wxSize(textWidth, LineHeight))});
-    Pen.x += textWidth;
+    PlaceEntry(n, dc);
   }
+  Measured = n - first;
   SetScrollRate(0, LineHeight);
-  SetVirtualSize(width, Pen.y + LineHeight + kMargin);
+  SetVirtualSize(LaidOutWidth, Pen.y + LineHeight + kMargin);
+}
+
+bool MoveList::Resumes(OldLayout& old, std::size_t oldEntry) {
+  const std::size_t at = oldEntry - old.First;
+  if (at >= old.PenBefore.size() || old.PenBefore[at].x != Pen.x) {
+    return false;
+  }
+  const int rows = Pen.y - old.PenBefore[at].y;
+  const std::size_t oldPiece = old.FirstPiece[at] - old.FirstPiece.front();
+  const std::ptrdiff_t entryShift =
+      static_cast<std::ptrdiff_t>(FirstPiece.size()) - static_cast<std::ptrdiff_t>(oldEntry);
+  const std::ptrdiff_t pieceShift =
+      static_cast<std::ptrdiff_t>(Pieces.size()) - static_cast<std::ptrdiff_t>(old.FirstPiece[at]);
+  for (std::size_t k = at; k < old.PenBefore.size(); ++k) {
+    FirstPiece.push_back(old.FirstPiece[k] + pieceShift);
+    PenBefore.push_back(old.PenBefore[k] + wxPoint(0, rows));
+  }
+  for (auto piece = old.Pieces.begin() + oldPiece; piece != old.Pieces.end(); ++piece) {
+    piece->Entry += entryShift;
+    piece->Place.y += rows;
+    Pieces.push_back(std::move(*piece));
+  }
+  Pen = old.Pen + wxPoint(0, rows);
+  return true;
+}
+
+void MoveList::PlaceEntry(std::size_t n, wxDC& dc) {
+  const MoveListEntry& entry = Entries[n];
+  PenBefore.push_back(Pen);
+  FirstPiece.push_back(Pieces.size());
+  const bool leavesMainLine = entry.Kind == MoveListEntry::OPEN && entry.Depth == 1;
+  const bool backToMainLine = n > 0 && Entries[n - 1].Kind == MoveListEntry::CLOSE &&
+                              Entries[n - 1].Depth == 1 && entry.Kind != MoveListEntry::OPEN;
+  if ((leavesMainLine || backToMainLine) && Pen.x > kMargin) {
+    Pen = wxPoint(kMargin, Pen.y + LineHeight);
+  }
+  dc.SetFont(FontOf(entry));
+  if (entry.Kind == MoveListEntry::COMMENT) {
+    PlaceComment(n, dc, LaidOutWidth);
+    return;
+  }
+  const wxString text = ShownText(entry);
+  const int textWidth = WidthOf(dc, text, entry);
+  const bool sticks =
+      entry.Kind == MoveListEntry::CLOSE || (n > 0 && Entries[n - 1].Kind == MoveListEntry::OPEN);
+  const int gap = sticks || Pen.x == kMargin ? 0 : kGap;
+  if (Pen.x + gap + textWidth > LaidOutWidth - kMargin && Pen.x > kMargin) {
+    Pen = wxPoint(kMargin, Pen.y + LineHeight);
+  } else {
+    Pen.x += gap;
+  }
+  Pieces.push_back({n, text, wxRect(Pen, wxSize(textWidth, LineHeight))});
+  Pen.x += textWidth;
 }
 
 // A comment's words fill the rest of the row and the rows below, each row one piece.

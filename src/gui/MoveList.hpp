@@ -4,6 +4,7 @@
 #include <wx/scrolwin.h>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -18,7 +19,8 @@ namespace tarnel::gui {
 // move marked, variations in parentheses after the move they leave, comments in grey and
 // wrapped to the list's width. A click on a move hands its node to the chooser, which moves
 // the game's cursor; the list keeps no moves of its own. When the history changed, the text
-// is laid out again from the first entry that changed (all of it when the width changed); a
+// is laid out again from the first entry that changed (all of it when the width changed) up
+// to where the old layout can be taken again; a
 // step repaints the two moves whose marking changed, and scrolls to keep the current move in
 // view.
 class MoveList : public wxScrolledCanvas {
@@ -54,8 +56,22 @@ class MoveList : public wxScrolledCanvas {
     wxRect Place;  // in unscrolled coordinates
   };
 
+  // The layout of the entries from First on as it was before a change.
+  struct OldLayout {
+    std::size_t First = 0;
+    std::vector<Piece> Pieces;
+    std::vector<std::size_t> FirstPiece;
+    std::vector<wxPoint> PenBefore;
+    wxPoint Pen;
+  };
+
+  void Show(std::vector<model::notation::MoveListEntry> entries);
   void LayOut();
-  void LayOutFrom(std::size_t first);
+  void LayOutFrom(std::size_t first, std::size_t changedEnd, std::ptrdiff_t shift);
+  // Whether the pen stands where the old entry started: then it and the old entries after it
+  // are taken, moved to the pen's row.
+  bool Resumes(OldLayout& old, std::size_t oldEntry);
+  void PlaceEntry(std::size_t n, wxDC& dc);
   void PlaceComment(std::size_t entry, wxDC& dc, int width);
   void ShowMarked(const model::GameState* previous);
   void OnPaint(wxPaintEvent& event);

@@ -356,5 +356,101 @@ TEST_F(MoveListTest, AClickNeverReachesAMoveTakenBack) {
   EXPECT_EQ(C().G().Current().San, "e5");
 }
 
+// A change in the middle of a long game lays out the entries after it as a list built from
+// scratch lays them out, measuring only a few of them again, and a click after the change or
+// where a move taken back was drawn reaches the move drawn there now.
+class MoveListChangeTest : public MoveListTest {
+ protected:
+  static std::string LongGame() {
+    std::string moves;  // 1. a3 a6 ... 16. h4 h5, with a comment and a variation
+    for (int n = 0; n < 16; ++n) {
+      const char file = static_cast<char>('a' + n % 8);
+      moves += std::to_string(n + 1) + ". " + file + (n < 8 ? "3 " : "4 ") + file +
+               (n < 8 ? "6 " : "5 ");
+      if (n == 9) {
+        moves += "{a comment of some words that wraps over rows of the list} ";
+      }
+      if (n == 11) {
+        moves += "(12... Nc6 13. Nc3) ";
+      }
+    }
+    return moves + "17. Nc3 Nc6 18. Nf3 Nf6 19. Rb1 Rb8 20. Ra1 Ra8 21. Rb1 Rb8 *";
+  }
+
+  // Every move's place in the list against a list that shows the game from scratch.
+  void ExpectLaidOutAfresh() {
+    MoveList fresh(
+        Frame, [](const model::GameState&) {}, [] {});
+    fresh.SetSize(List().GetSize());
+    fresh.Follow(C().G(), 0);
+    fresh.Scroll(0, 0);
+    List().Scroll(0, 0);
+    EXPECT_EQ(List().Text(), fresh.Text());
+    EXPECT_EQ(List().Rows(), fresh.Rows());
+    std::vector<const model::GameState*> nodes{&C().G().Root()};
+    while (!nodes.empty()) {
+      const model::GameState* node = nodes.back();
+      nodes.pop_back();
+      nodes.insert(nodes.end(), node->NextStates.begin(), node->NextStates.end());
+      if (node->ParentState != nullptr) {
+        EXPECT_EQ(List().PlaceOf(*node), fresh.PlaceOf(*node)) << node->San;
+      }
+    }
+  }
+
+  // A step back and forth, which shows the change the controller made.
+  void ShowChange() {
+    const model::GameState& current = C().G().Current();
+    Key(WXK_LEFT);
+    Frame->GetBoard()->GoTo(current);
+  }
+
+  void ClickAt(wxPoint at) {
+    wxMouseEvent event(wxEVT_LEFT_DOWN);
+    event.SetPosition(at);
+    event.SetEventObject(&List());
+    List().GetEventHandler()->ProcessEvent(event);
+  }
+
+  const model::GameState& MainLineMove(int ply) {
+    const model::GameState* node = &C().G().Root();
+    for (int n = 0; n < ply; ++n) {
+      node = node->NextStates.front();
+    }
+    return *node;
+  }
+};
+
+TEST_F(MoveListChangeTest, AnEditInTheMiddleLaysOutWhatFollowsAsAFreshListWould) {
+  ASSERT_TRUE(Transfer->Paste(LongGame()));
+  ASSERT_GE(List().Rows(), 8);
+  Frame->GetBoard()->GoTo(MainLineMove(9));  // 5. e3
+  ASSERT_TRUE(C().Move(model::Coord("b8"), model::Coord("d7")));
+  const model::GameState& knight = C().G().Current();
+  ShowChange();
+  ASSERT_EQ(knight.San, "Nd7");
+  EXPECT_LT(List().LastMeasured(), 30u) << "the rest of the list, 80 entries, was laid out again";
+  ExpectLaidOutAfresh();
+
+  const model::GameState& late = MainLineMove(39);  // 20. Ra1
+  ASSERT_EQ(late.San, "Ra1");
+  Click(late);
+  EXPECT_EQ(&C().G().Current(), &late);
+
+  Frame->GetBoard()->GoTo(knight);
+  const wxRect taken = List().PlaceOf(knight);
+  Frame->GetBoard()->TakeBack();
+  ExpectLaidOutAfresh();
+  ClickAt(taken.GetPosition() + wxPoint(2, taken.GetHeight() / 2));
+  EXPECT_EQ(List().Marked() == nullptr ? std::string() : List().Marked()->San,
+            C().G().Current().ParentState == nullptr ? std::string() : C().G().Current().San);
+  EXPECT_EQ(List().Text().find("Nd7"), std::string::npos);
+
+  Frame->GetBoard()->GoTo(MainLineMove(21));  // 11. c4, just after the comment
+  ASSERT_TRUE(C().Move(model::Coord("h6"), model::Coord("h5")));
+  ShowChange();
+  ExpectLaidOutAfresh();
+}
+
 }  // namespace
 }  // namespace tarnel::gui

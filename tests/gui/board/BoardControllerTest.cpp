@@ -404,6 +404,23 @@ TEST_F(BoardControllerTest, MateEndsTheGameOnceAndStepsBackReopenIt) {
   EXPECT_EQ(Controller.TakeEndOfGameMessage(), std::string("Blacks lost"));
 }
 
+// A game read that ends in a threefold repetition is told in the status line and never
+// announced, on load or when stepped back to; the same game resumed as played here is
+// announced once.
+TEST_F(BoardControllerTest, AGameReadEndingInARepetitionIsToldNotAnnounced) {
+  const char* repeated = "1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 *";
+  Controller.LoadGame(model::notation::ReadPastedText(repeated).Game);
+  EXPECT_EQ(Controller.TakeEndOfGameMessage(), boost::none);
+  EXPECT_EQ(Controller.StatusText(), "Draw by threefold repetition (1/2-1/2).");
+  Controller.StepBack();
+  EXPECT_EQ(Controller.TakeEndOfGameMessage(), boost::none);
+  Controller.StepForward();
+  EXPECT_EQ(Controller.TakeEndOfGameMessage(), boost::none) << "a step is no move played";
+  Controller.ResumeGame(model::notation::ReadPastedText(repeated).Game);
+  EXPECT_EQ(Controller.TakeEndOfGameMessage(), std::string("Draw by threefold repetition"));
+  EXPECT_EQ(Controller.TakeEndOfGameMessage(), boost::none);
+}
+
 TEST_F(BoardControllerTest, RightArrowFollowsTheLineTheUserIsOn) {
   Play({"e2e4", "e7e5", "g1f3"});
   Controller.StepBack();

@@ -572,8 +572,9 @@ std::string BoardController::StatusText() {
   return text;
 }
 
+// A game looked at is not played: the end its position shows is told in the status line only.
 boost::optional<std::string> BoardController::TakeEndOfGameMessage() {
-  const auto end = EndOfGame(G());
+  const auto end = PlayedHere ? EndOfGame(G()) : boost::none;
   if (!end && !Ending) {
     EndAnnounced = false;
     return boost::none;
