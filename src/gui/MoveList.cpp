@@ -88,14 +88,9 @@ void MoveList::Show(std::vector<MoveListEntry> entries) {
   for (std::size_t n = same; n < Entries.size() - kept; ++n) {
     EntryOf.erase(Entries[n].Node);
   }
-  if (shift != 0) {
-    for (auto& [node, entry] : EntryOf) {
-      if (entry >= same) {
-        entry += shift;
-      }
-    }
-  }
-  for (std::size_t n = same; n < changedEnd; ++n) {
+  // The entries after the change are numbered again only when they moved.
+  const std::size_t renumberedEnd = shift != 0 ? entries.size() : changedEnd;
+  for (std::size_t n = same; n < renumberedEnd; ++n) {
     if (entries[n].Node != nullptr) {
       EntryOf[entries[n].Node] = n;
     }
