@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <boost/filesystem/operations.hpp>
+#include <cctype>
 #include <exception>
 #include <set>
 
 namespace tarnel::engine {
 
 ENGINE_CHECK CheckEngine(const ENGINE_COMMAND& command, std::chrono::milliseconds limit) {
-  ENGINE_CHECK check{command, "", ""};
+  ENGINE_CHECK check{command, "", "", {}};
   ENGINE_LIMITS limits;
   limits.startUp = limit;
   try {
@@ -18,6 +19,7 @@ ENGINE_CHECK CheckEngine(const ENGINE_COMMAND& command, std::chrono::millisecond
     engine.AwaitStartUp();
     if (engine.HasStarted()) {
       check.name = engine.GetEngineId();
+      check.options = engine.GetAnnouncedOptions();
     } else {
       check.refusal = engine.GetFailure();
     }
@@ -25,6 +27,15 @@ ENGINE_CHECK CheckEngine(const ENGINE_COMMAND& command, std::chrono::millisecond
     check.refusal = error.what();
   }
   return check;
+}
+
+std::string RefusalSentence(const ENGINE_CHECK& check) {
+  if (check.refusal.empty()) {
+    return "";
+  }
+  // A failure of the start itself is a sentence of its own that names the program.
+  const bool ownSentence = std::isupper(static_cast<unsigned char>(check.refusal.front())) != 0;
+  return (ownSentence ? check.refusal : check.command.program.string() + " " + check.refusal) + ".";
 }
 
 std::vector<boost::filesystem::path> EngineFolders(const std::string& path) {

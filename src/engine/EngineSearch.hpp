@@ -18,7 +18,12 @@ struct ENGINE_CHECK {
   ENGINE_COMMAND command;
   std::string name;
   std::string refusal;
+  std::vector<ENGINE_OPTION> options;  // those an engine announced
 };
+
+// Why the program is refused, as a sentence that names it ("/bin/cat is not a UCI engine:
+// it answered 'uci'."); empty for an engine.
+std::string RefusalSentence(const ENGINE_CHECK& check);
 
 // Starts the program, waits for the start-up exchange within the limit, and ends it.
 ENGINE_CHECK CheckEngine(const ENGINE_COMMAND& command, std::chrono::milliseconds limit);

@@ -183,14 +183,16 @@ void UCIProc::SetTraceBudget(std::size_t bytes) { TraceBudget() = bytes; }
 UCIProc::UCIProc(const boost::filesystem::path& enginePath, const ENGINE_LIMITS& limits)
     : UCIProc(ENGINE_COMMAND{enginePath, {}, {}}, limits) {}
 
-// A bare name is looked up on PATH, as a shell would.
-UCIProc::UCIProc(const ENGINE_COMMAND& command, const ENGINE_LIMITS& limits)
-    : EnginePath(command.program.has_parent_path() ? command.program
-                                                   : bp::search_path(command.program)),
-      Limits(limits) {
-  if (EnginePath.empty()) {
-    EnginePath = command.program;
+boost::filesystem::path ProgramPath(const boost::filesystem::path& program) {
+  if (program.has_parent_path()) {
+    return program;
   }
+  const boost::filesystem::path found = bp::search_path(program);
+  return found.empty() ? program : found;
+}
+
+UCIProc::UCIProc(const ENGINE_COMMAND& command, const ENGINE_LIMITS& limits)
+    : EnginePath(ProgramPath(command.program)), Limits(limits) {
   TN_ASSERT_MSG(!EnginePath.empty(), "An engine needs the path of its executable");
   EngineLogger.add_attribute(tag::engine_path.get_name(),
                              boost::log::attributes::constant<std::string>(EnginePath.string()));
@@ -415,6 +417,9 @@ void UCIProc::TakeStartUpLine(const std::string& line) {
     Phase = PHASE::STARTED;
   } else if (std::optional<UCI_OPT> option = ParseOption(line)) {
     Options.push_back(std::move(*option));
+    if (std::optional<ENGINE_OPTION> announced = ParseEngineOption(line)) {
+      Announced.push_back(std::move(*announced));
+    }
   } else if (auto id = ParseId(line)) {
     Ids[id->first] = id->second;
   }
