@@ -51,8 +51,19 @@ std::vector<boost::filesystem::path> EngineFolders(const std::string& path) {
   return folders;
 }
 
+bool IsKnownEngineName(const std::string& fileName) {
+  static const std::set<std::string> kKnown = {
+      "stockfish", "fairy-stockfish", "toga2",    "fruit",    "glaurung",
+      "sjaakii",   "sjaak",           "ethereal", "lc0",      "rodent",
+      "asymptote", "berserk",         "koivisto", "igel",     "weiss",
+      "arasan",    "laser",           "texel",    "demolito", "senpai",
+      "critter",   "daydreamer",      "hoichess"};
+  return kKnown.count(fileName) > 0 || fileName.rfind("stockfish", 0) == 0;
+}
+
 std::vector<ENGINE_CHECK> FindEngines(const std::vector<boost::filesystem::path>& folders,
-                                      std::chrono::milliseconds limit) {
+                                      std::chrono::milliseconds limit,
+                                      const std::function<bool(const std::string&)>& isAsked) {
   std::vector<ENGINE_CHECK> checks;
   std::set<boost::filesystem::path> asked;
   for (const boost::filesystem::path& folder : folders) {
@@ -61,7 +72,8 @@ std::vector<ENGINE_CHECK> FindEngines(const std::vector<boost::filesystem::path>
     for (boost::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
       const boost::filesystem::path program = entry->path();
-      if (boost::filesystem::is_regular_file(program, error) &&
+      if (isAsked(program.filename().string()) &&
+          boost::filesystem::is_regular_file(program, error) &&
           ::access(program.c_str(), X_OK) == 0) {
         programs.push_back(program);
       }

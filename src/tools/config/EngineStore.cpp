@@ -10,7 +10,7 @@ namespace tarnel {
 void EngineDiscovery::Start(std::vector<boost::filesystem::path> folders,
                             std::chrono::milliseconds limit) {
   Search = std::async(std::launch::async, [folders = std::move(folders), limit] {
-    return engine::FindEngines(folders, limit);
+    return engine::FindEngines(folders, limit, engine::IsKnownEngineName);
   });
 }
 

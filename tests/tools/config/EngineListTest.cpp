@@ -169,14 +169,19 @@ TEST_F(EngineListFile, IsKeptInTheConfigurationOverARestart) {
 }
 
 // The search runs while the caller goes on; its result is taken once, when it has ended.
-TEST(EngineDiscovery, FindsTheEnginesOfTheFoldersOffTheCallingThread) {
+// Only programs named as engines are asked: any other program is never run.
+TEST(EngineDiscovery, AsksTheProgramsNamedAsEnginesOffTheCallingThread) {
   test::TempDirectory folder;
-  boost::filesystem::create_symlink("/bin/cat", folder.Path() / "cat");
-  test::WriteFile(folder.Path() / "shell-engine",
-                  "#!/bin/sh\nwhile read line; do case $line in\n"
-                  "uci) echo 'id name Shell Engine'; echo uciok;;\n"
-                  "isready) echo readyok;;\nquit) exit 0;;\nesac; done\n");
-  boost::filesystem::permissions(folder.Path() / "shell-engine", boost::filesystem::owner_all);
+  const auto executable = [&](const char* name, const std::string& script) {
+    test::WriteFile(folder.Path() / name, script);
+    boost::filesystem::permissions(folder.Path() / name, boost::filesystem::owner_all);
+  };
+  boost::filesystem::create_symlink("/bin/cat", folder.Path() / "stockfish-cat");
+  executable("toga2",
+             "#!/bin/sh\nwhile read line; do case $line in\n"
+             "uci) echo 'id name Shell Engine'; echo uciok;;\n"
+             "isready) echo readyok;;\nquit) exit 0;;\nesac; done\n");
+  executable("chessgui", "#!/bin/sh\ntouch \"$0.ran\"\n");
   EngineDiscovery discovery;
   EXPECT_EQ(discovery.TakeFound(), std::nullopt);
   discovery.Start({folder.Path()}, std::chrono::seconds(30));
@@ -189,6 +194,7 @@ TEST(EngineDiscovery, FindsTheEnginesOfTheFoldersOffTheCallingThread) {
   EXPECT_EQ((*found)[0].refusal, "is not a UCI engine: it answered 'uci'");
   EXPECT_EQ((*found)[1].name, "Shell Engine");
   EXPECT_FALSE(discovery.IsRunning());
+  EXPECT_FALSE(boost::filesystem::exists(folder.Path() / "chessgui.ran"));
   EngineList list;
   list.Fill(*found, engine::MACHINE{});
   EXPECT_EQ(Names(list), std::vector<std::string>{"Shell Engine"});
