@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 
 #include "base/DisplayText.hpp"
+#include "base/log.hpp"
 #include "engine/EngineCommandLine.hpp"
 
 namespace tarnel::gui {
@@ -59,7 +60,9 @@ void AddEngineDialog::OnAdd(wxCommandEvent&) {
 void AddEngineDialog::Checked(const engine::ENGINE_CHECK& check) {
   AddButton->Enable();
   if (!check.refusal.empty()) {
-    Tell(engine::RefusalSentence(check));
+    const std::string refusal = engine::RefusalSentence(check);
+    BOOST_LOG_TRIVIAL(warning) << "Engine not added: " << refusal;
+    Tell(refusal);
     return;
   }
   Added = KeptEngineOf(check, engine::ThisMachine());

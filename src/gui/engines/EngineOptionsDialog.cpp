@@ -11,6 +11,7 @@
 #include <climits>
 
 #include "base/DisplayText.hpp"
+#include "base/log.hpp"
 
 namespace tarnel::gui {
 
@@ -38,7 +39,7 @@ EngineOptionsDialog::EngineOptionsDialog(wxWindow* parent, const KEPT_ENGINE& ke
   Body = new wxBoxSizer(wxVERTICAL);
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   buttons->AddStretchSpacer();
-  OkButton = new wxButton(this, wxID_ANY, "OK");
+  OkButton = new wxButton(this, wxID_ANY, "&OK");
   OkButton->Disable();
   buttons->Add(OkButton);
   buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxLEFT, 8);
@@ -76,6 +77,11 @@ void EngineOptionsDialog::Announced(const engine::ENGINE_CHECK& check) {
   OkButton->Enable();
   OkButton->SetDefault();
   Layout();
+  if (FirstControl != nullptr) {
+    FirstControl->SetFocus();
+  }
+  BOOST_LOG_TRIVIAL(info) << "Options of " << Kept.name << ": " << check.options.size()
+                          << " shown.";
 }
 
 void EngineOptionsDialog::AddField(wxWindow* parent, wxFlexGridSizer* grid,
@@ -130,6 +136,9 @@ void EngineOptionsDialog::AddField(wxWindow* parent, wxFlexGridSizer* grid,
     }
   }
   control->SetName(Text(option.name));
+  if (FirstControl == nullptr) {
+    FirstControl = control;
+  }
   grid->Add(control, 1, wxEXPAND);
   if (read) {
     Fields.push_back(FIELD{option, read});

@@ -42,6 +42,7 @@ class EngineOptionsDialog : public wxDialog {
   wxStaticText* Verdict;
   wxBoxSizer* Body;
   wxButton* OkButton;
+  wxWindow* FirstControl = nullptr;
   std::vector<FIELD> Fields;
   engine::OPTION_VALUES Values;
   EngineCheckTask Check;

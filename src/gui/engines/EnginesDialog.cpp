@@ -24,7 +24,7 @@ std::string UseOf(const EngineList& engines, const std::string& name) {
 }  // namespace
 
 EnginesDialog::EnginesDialog(wxWindow* parent, EngineList& engines)
-    : wxDialog(parent, wxID_ANY, "Engines", wxDefaultPosition, wxSize(680, 360),
+    : wxDialog(parent, wxID_ANY, "Engines", wxDefaultPosition, wxSize(780, 360),
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       Engines(engines) {
   Rows = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -38,8 +38,8 @@ EnginesDialog::EnginesDialog(wxWindow* parent, EngineList& engines)
       {"&Remove", &EnginesDialog::OnRemove},
       {"Re&name...", &EnginesDialog::OnRename},
       {"&Options...", &EnginesDialog::OnOptions},
-      {"Play against it", &EnginesDialog::OnForGames},
-      {"Analyse with it", &EnginesDialog::OnForAnalysis}};
+      {"&Play against it", &EnginesDialog::OnForGames},
+      {"Analyse &with it", &EnginesDialog::OnForAnalysis}};
   for (const auto& [label, handler] : actions) {
     auto* button = new wxButton(this, wxID_ANY, label);
     button->Bind(wxEVT_BUTTON, handler, this);
@@ -57,7 +57,6 @@ EnginesDialog::EnginesDialog(wxWindow* parent, EngineList& engines)
   sizer->Add(Verdict, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
   SetSizer(sizer);
   Fill(Engines.ForGames());
-  Rows->SetFocus();
 }
 
 void EnginesDialog::Fill(const std::string& selected) {
@@ -73,6 +72,7 @@ void EnginesDialog::Fill(const std::string& selected) {
     }
     ++row;
   }
+  Rows->SetFocus();  // the arrow keys choose the next engine to act on
 }
 
 std::string EnginesDialog::Selected() const {
