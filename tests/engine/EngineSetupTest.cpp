@@ -16,26 +16,9 @@ using namespace test;
 // The scripted engine, recording what it reads.
 class EngineSetup : public testing::Test {
  protected:
-  EngineSetup()
-      : Record(boost::filesystem::temp_directory_path() /
-               boost::filesystem::unique_path("tarnel-setup-%%%%%%%%")) {
-    ::setenv("TARNEL_ENGINE_RECORD", Record.c_str(), 1);
-  }
-  ~EngineSetup() override {
-    ::unsetenv("TARNEL_ENGINE_RECORD");
-    boost::filesystem::remove(Record);
-  }
+  std::vector<std::string> Received() const { return Record.Lines(); }
 
-  std::vector<std::string> Received() const {
-    std::ifstream in(Record.string());
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-      lines.push_back(line);
-    }
-    return lines;
-  }
-
-  boost::filesystem::path Record;
+  EngineRecord Record;
 };
 
 // The user's values follow "uci" before the first "isready"; a value the engine would not

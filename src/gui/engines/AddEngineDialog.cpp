@@ -6,6 +6,7 @@
 #include "base/DisplayText.hpp"
 #include "base/log.hpp"
 #include "engine/EngineCommandLine.hpp"
+#include "gui/engines/DialogLayout.hpp"
 
 namespace tarnel::gui {
 
@@ -24,16 +25,8 @@ AddEngineDialog::AddEngineDialog(wxWindow* parent)
   Folder->SetHint("the program's own");
   fields->Add(Folder, 1, wxEXPAND);
   Verdict = new wxStaticText(this, wxID_ANY, "");
-  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  buttons->AddStretchSpacer();
   AddButton = new wxButton(this, wxID_ANY, "Add");
-  buttons->Add(AddButton);
-  buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxLEFT, 8);
-  auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(fields, 0, wxEXPAND | wxALL, 12);
-  sizer->Add(Verdict, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
-  sizer->Add(buttons, 0, wxEXPAND | wxALL, 12);
-  SetSizerAndFit(sizer);
+  LayOutWithVerdict(*this, fields, 0, Verdict, AddButton)->SetSizeHints(this);
   AddButton->SetDefault();
   AddButton->Bind(wxEVT_BUTTON, &AddEngineDialog::OnAdd, this);
   CommandLine->Bind(wxEVT_TEXT_ENTER, &AddEngineDialog::OnAdd, this);

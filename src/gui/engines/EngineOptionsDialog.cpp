@@ -12,6 +12,7 @@
 
 #include "base/DisplayText.hpp"
 #include "base/log.hpp"
+#include "gui/engines/DialogLayout.hpp"
 
 namespace tarnel::gui {
 
@@ -37,17 +38,9 @@ EngineOptionsDialog::EngineOptionsDialog(wxWindow* parent, const KEPT_ENGINE& ke
       Check([this](const engine::ENGINE_CHECK& check) { Announced(check); }) {
   Verdict = new wxStaticText(this, wxID_ANY, "");
   Body = new wxBoxSizer(wxVERTICAL);
-  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  buttons->AddStretchSpacer();
   OkButton = new wxButton(this, wxID_ANY, "&OK");
   OkButton->Disable();
-  buttons->Add(OkButton);
-  buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxLEFT, 8);
-  auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(Body, 1, wxEXPAND | wxALL, 12);
-  sizer->Add(Verdict, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
-  sizer->Add(buttons, 0, wxEXPAND | wxALL, 12);
-  SetSizer(sizer);
+  LayOutWithVerdict(*this, Body, 1, Verdict, OkButton);
   OkButton->Bind(wxEVT_BUTTON, &EngineOptionsDialog::OnOk, this);
   std::string refusal;
   const auto setup = SetupOf(kept, refusal);

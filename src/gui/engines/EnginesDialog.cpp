@@ -83,6 +83,14 @@ std::string EnginesDialog::Selected() const {
   return Engines.Engines()[row].name;
 }
 
+std::string EnginesDialog::SelectedOrTell() {
+  const std::string name = Selected();
+  if (name.empty()) {
+    Tell("Choose an engine in the list first.");
+  }
+  return name;
+}
+
 void EnginesDialog::OnAdd(wxCommandEvent&) {
   AddEngineDialog dialog(this);
   if (dialog.ShowModal() == wxID_OK && dialog.GetAdded()) {
@@ -93,9 +101,8 @@ void EnginesDialog::OnAdd(wxCommandEvent&) {
 }
 
 void EnginesDialog::OnRemove(wxCommandEvent&) {
-  const std::string name = Selected();
+  const std::string name = SelectedOrTell();
   if (name.empty()) {
-    Tell("Choose an engine in the list first.");
     return;
   }
   Engines.Remove(name);
@@ -104,9 +111,8 @@ void EnginesDialog::OnRemove(wxCommandEvent&) {
 }
 
 void EnginesDialog::OnRename(wxCommandEvent&) {
-  const std::string name = Selected();
+  const std::string name = SelectedOrTell();
   if (name.empty()) {
-    Tell("Choose an engine in the list first.");
     return;
   }
   wxTextEntryDialog dialog(this, "New name:", "Rename engine", Text(name));
@@ -123,9 +129,8 @@ void EnginesDialog::OnRename(wxCommandEvent&) {
 }
 
 void EnginesDialog::OnOptions(wxCommandEvent&) {
-  const KEPT_ENGINE* kept = Engines.Find(Selected());
+  const KEPT_ENGINE* kept = Engines.Find(SelectedOrTell());
   if (kept == nullptr) {
-    Tell("Choose an engine in the list first.");
     return;
   }
   EngineOptionsDialog dialog(this, *kept);

@@ -21,6 +21,8 @@ class EnginesDialog : public wxDialog {
   void Fill(const std::string& selected);
   // The name of the selected engine, empty when none is.
   std::string Selected() const;
+  // The same, or else it tells that an engine must be chosen first.
+  std::string SelectedOrTell();
   void OnAdd(wxCommandEvent& event);
   void OnRemove(wxCommandEvent& event);
   void OnRename(wxCommandEvent& event);
