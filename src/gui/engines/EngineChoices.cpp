@@ -15,12 +15,19 @@ namespace {
 
 // How often the search for engines is looked at while it runs.
 constexpr int kDiscoveryPollMs = 200;
+// How long after the window is up the search starts, so that the engines it starts do not
+// share the processor with the first paints.
+constexpr int kDiscoveryDelayMs = 1500;
 
 }  // namespace
 
 EngineChoices::EngineChoices(std::function<void(const engine::ENGINE_SETUP&)> playWith)
-    : PlayWith(std::move(playWith)), Store([this] { Handed(); }), Poll(this) {
-  Bind(wxEVT_TIMER, &EngineChoices::OnPoll, this);
+    : PlayWith(std::move(playWith)),
+      Store([this] { Handed(); }),
+      Poll(this, wxWindow::NewControlId()),
+      Delay(this, wxWindow::NewControlId()) {
+  Bind(wxEVT_TIMER, &EngineChoices::OnPoll, this, Poll.GetId());
+  Bind(wxEVT_TIMER, &EngineChoices::OnDelay, this, Delay.GetId());
 }
 
 void EngineChoices::Handed() {
@@ -30,6 +37,12 @@ void EngineChoices::Handed() {
 }
 
 void EngineChoices::FillOnFirstStart() {
+  if (!Store.List().IsFilled()) {
+    Delay.StartOnce(kDiscoveryDelayMs);
+  }
+}
+
+void EngineChoices::OnDelay(wxTimerEvent&) {
   const char* path = std::getenv("PATH");
   Store.FillOnFirstStart(engine::EngineFolders(path == nullptr ? "" : path));
   if (Store.IsFilling()) {

@@ -21,7 +21,8 @@ class EngineChoices : public wxEvtHandler {
   // playWith is called with the engine for games when the configuration names one.
   explicit EngineChoices(std::function<void(const engine::ENGINE_SETUP&)> playWith);
 
-  // Looks for the machine's engines when the list was never filled; returns at once.
+  // Looks for the machine's engines, a moment after the window is up, when the list was
+  // never filled; returns at once.
   void FillOnFirstStart();
   // Engine > Engines...; gives the engine for games when the dialog changed it (an empty
   // setup for none), or nothing.
@@ -38,11 +39,13 @@ class EngineChoices : public wxEvtHandler {
  private:
   std::optional<engine::ENGINE_SETUP> SetupNamed(const std::string& name) const;
   void Handed();
+  void OnDelay(wxTimerEvent& event);
   void OnPoll(wxTimerEvent& event);
 
   std::function<void(const engine::ENGINE_SETUP&)> PlayWith;
   EngineStore Store;
   wxTimer Poll;
+  wxTimer Delay;
 };
 
 }  // namespace tarnel::gui
