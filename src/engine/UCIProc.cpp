@@ -20,6 +20,7 @@
 #include <boost/process/io.hpp>
 #include <boost/process/search_path.hpp>
 #include <boost/process/start_dir.hpp>
+#include <mutex>
 #include <sstream>
 #include <system_error>
 #include <thread>
@@ -47,10 +48,15 @@ constexpr milliseconds kExitCheckInterval{10};
 constexpr int kLinesPerRead = 2000;
 
 // What the engine trace may still take. The trace file lasts as long as the program, and
-// every engine writes into it.
+// every engine writes into it, from whichever thread runs it: the guard is held while the
+// budget is read and changed.
 std::size_t& TraceBudget() {
   static std::size_t budget = UCIProc::kTraceFileLimit;
   return budget;
+}
+std::mutex& TraceBudgetGuard() {
+  static std::mutex guard;
+  return guard;
 }
 
 // The words of a line split at every blank; adjacent blanks give empty words.
@@ -178,7 +184,10 @@ void UCIProc::PipeLines::ReadAvailable() {
   }
 }
 
-void UCIProc::SetTraceBudget(std::size_t bytes) { TraceBudget() = bytes; }
+void UCIProc::SetTraceBudget(std::size_t bytes) {
+  const std::lock_guard<std::mutex> lock(TraceBudgetGuard());
+  TraceBudget() = bytes;
+}
 
 UCIProc::UCIProc(const boost::filesystem::path& enginePath, const ENGINE_LIMITS& limits)
     : UCIProc(ENGINE_COMMAND{enginePath, {}, {}}, limits) {}
@@ -603,6 +612,7 @@ void UCIProc::TraceStdErr() {
 }
 
 void UCIProc::Trace(const std::string& line, std::size_t cut) {
+  const std::lock_guard<std::mutex> lock(TraceBudgetGuard());
   std::size_t& budget = TraceBudget();
   if ((line.empty() && cut == 0) || budget == 0) {
     return;
