@@ -19,15 +19,16 @@ model::EVALUATION EvaluationOf(const engine::SCORE& score, model::COLOR toMove) 
   return model::FromMoverSide(model::EVALUATION{kind, score.value, bound}, toMove);
 }
 
-std::unique_ptr<engine::Engine> StartAnalysingEngine(const boost::filesystem::path& enginePath,
+std::unique_ptr<engine::Engine> StartAnalysingEngine(const engine::ENGINE_SETUP& setup,
                                                      const engine::ENGINE_LIMITS& limits,
                                                      std::string& failure) {
   try {
-    auto started = std::make_unique<engine::Engine>(enginePath, limits);
+    auto started = std::make_unique<engine::Engine>(setup, limits);
     started->NewGame();
     return started;
   } catch (const std::exception& e) {
-    failure = "Engine \"" + enginePath.string() + "\" could not be started for the analysis.";
+    failure =
+        "Engine \"" + setup.command.program.string() + "\" could not be started for the analysis.";
     BOOST_LOG_TRIVIAL(error) << failure << " (" << e.what() << ")";
     return nullptr;
   }
@@ -38,11 +39,11 @@ Analyst::Analyst(std::function<const model::Game&()> shown, const engine::ENGINE
 
 Analyst::~Analyst() = default;
 
-bool Analyst::Start(const boost::filesystem::path& enginePath) {
+bool Analyst::Start(const engine::ENGINE_SETUP& setup) {
   Stop();
-  EnginePath = enginePath;
+  EnginePath = setup.command.program;
   Failure.clear();
-  Analyser = StartAnalysingEngine(enginePath, Limits, Failure);
+  Analyser = StartAnalysingEngine(setup, Limits, Failure);
   if (!Analyser) {
     return false;
   }

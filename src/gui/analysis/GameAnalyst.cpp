@@ -18,9 +18,9 @@ GameAnalyst::GameAnalyst(const model::Game& game, std::chrono::milliseconds perP
 
 GameAnalyst::~GameAnalyst() = default;
 
-bool GameAnalyst::Start(const boost::filesystem::path& enginePath) {
-  EnginePath = enginePath;
-  Searcher = StartAnalysingEngine(enginePath, Limits, Failure);
+bool GameAnalyst::Start(const engine::ENGINE_SETUP& setup) {
+  EnginePath = setup.command.program;
+  Searcher = StartAnalysingEngine(setup, Limits, Failure);
   if (!Searcher) {
     return false;
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.hpp"
 #include "engine/UCIProc.hpp"
 #include "model/Game.hpp"
 #include "model/analysis/Evaluation.hpp"
@@ -30,7 +31,7 @@ class GameAnalyst {
   GameAnalyst& operator=(const GameAnalyst&) = delete;
 
   // False, with GetFailure telling why, when the engine cannot start.
-  bool Start(const boost::filesystem::path& enginePath);
+  bool Start(const engine::ENGINE_SETUP& setup);
   // Reads the engine and starts the next search; true once every position is done or the
   // engine was lost (GetFailure then says why).
   bool Poll();

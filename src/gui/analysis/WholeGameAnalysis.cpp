@@ -12,10 +12,10 @@ WholeGameAnalysis::WholeGameAnalysis(wxWindow* parent, std::function<void(const 
 WholeGameAnalysis::~WholeGameAnalysis() { Timer.Stop(); }
 
 void WholeGameAnalysis::Start(const model::Game& game, std::chrono::milliseconds perPosition,
-                              const boost::filesystem::path& enginePath) {
+                              const engine::ENGINE_SETUP& setup) {
   Cancel();
   Analyst = std::make_unique<GameAnalyst>(game, perPosition);
-  if (!Analyst->Start(enginePath)) {
+  if (!Analyst->Start(setup)) {
     const std::string failure = Analyst->GetFailure();
     Analyst.reset();
     Failed(failure);

@@ -31,7 +31,7 @@ class WholeGameAnalysis {
   WholeGameAnalysis& operator=(const WholeGameAnalysis&) = delete;
 
   void Start(const model::Game& game, std::chrono::milliseconds perPosition,
-             const boost::filesystem::path& enginePath);
+             const engine::ENGINE_SETUP& setup);
   bool IsRunning() const { return Analyst != nullptr; }
   void Cancel();
 

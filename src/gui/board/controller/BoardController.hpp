@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Engine.hpp"
 #include "engine/UCIProc.hpp"
 #include "gui/StartOptions.hpp"
 #include "gui/View.hpp"
@@ -63,7 +64,7 @@ class BoardController {
   // Starts the engine at the path for the side the user does not play, replacing any
   // other; with an empty path, or without an entry at the default path, the user moves
   // both sides. An engine that is missing or cannot start is reported to the view.
-  void StartEngine(const boost::filesystem::path& enginePath);
+  void StartEngine(const engine::ENGINE_SETUP& setup);
   // From now on the user moves both sides.
   void StopEngine();
   bool HasLiveEngine() const;
