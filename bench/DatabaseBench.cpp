@@ -77,7 +77,7 @@ void FilterAndSort(benchmark::State& state) {
   for (auto _ : state) {
     GameRows rows(Indexed());
     rows.Filter("carlsen 2014");
-    rows.SortBy(GameColumn::Date);
+    rows.SortBy(ColumnOf(IndexedTag::Date));
     benchmark::DoNotOptimize(rows.Count());
   }
 }
@@ -89,7 +89,7 @@ void SortAllByWhite(benchmark::State& state) {
   }
   for (auto _ : state) {
     GameRows rows(Indexed());
-    rows.SortBy(GameColumn::White);
+    rows.SortBy(ColumnOf(IndexedTag::White));
     benchmark::DoNotOptimize(rows.Count());
   }
 }

@@ -32,11 +32,8 @@ bool IsAlnum(int c) {
 }
 
 std::optional<IndexedTag> IndexedTagNamed(const std::string& name) {
-  static const char* const names[kIndexedTagCount] = {"White",  "WhiteElo", "Black",  "BlackElo",
-                                                      "Result", "Date",     "Event",  "Site",
-                                                      "Round",  "ECO",      "Opening"};
   for (std::size_t k = 0; k < kIndexedTagCount; ++k) {
-    if (name == names[k]) {
+    if (name == IndexedTagName(static_cast<IndexedTag>(k))) {
       return static_cast<IndexedTag>(k);
     }
   }
@@ -389,6 +386,13 @@ std::string CannotRead(const std::string& path, const std::string& reason) {
 }
 
 }  // namespace
+
+const char* IndexedTagName(IndexedTag tag) {
+  static const char* const kNames[kIndexedTagCount] = {"White",  "WhiteElo", "Black",  "BlackElo",
+                                                       "Result", "Date",     "Event",  "Site",
+                                                       "Round",  "ECO",      "Opening"};
+  return kNames[static_cast<std::size_t>(tag)];
+}
 
 bool PgnIndex::IsStale() const {
   const std::optional<FileStamp> now = FileStamp::Of(Path);
