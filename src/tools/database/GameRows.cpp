@@ -1,6 +1,7 @@
 #include "tools/database/GameRows.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -71,14 +72,19 @@ std::uint64_t RoundKey(const std::string& text) {
   return std::strtoul(text.c_str(), nullptr, 10) + 1;
 }
 
-// The first eight bytes of the text, letters in lower case, as one number that orders texts
-// as their first bytes do.
-std::uint64_t TextPrefixKey(const std::string& text) {
-  std::uint64_t key = 0;
-  for (std::size_t k = 0; k < sizeof key; ++k) {
-    key = key << 8 | (k < text.size() ? static_cast<unsigned char>(Lower(text[k])) : 0u);
+// The first bytes of a text, letters in lower case, packed into numbers that order texts as
+// those bytes do; a shorter text is padded with zeros.
+using TextPrefix = std::array<std::uint64_t, 3>;
+
+TextPrefix PrefixOf(const std::string& text) {
+  TextPrefix prefix{};
+  std::size_t at = 0;
+  for (std::uint64_t& word : prefix) {
+    for (std::size_t k = 0; k < sizeof word; ++k, ++at) {
+      word = word << 8 | (at < text.size() ? static_cast<unsigned char>(Lower(text[at])) : 0u);
+    }
   }
-  return key;
+  return prefix;
 }
 
 // What the White column sorts by, without building its text: the reason a game cannot be
@@ -91,32 +97,70 @@ const std::string& WhiteKey(const IndexedGame& game) {
   return players ? game.Tag(IndexedTag::White) : game.FirstMoves;
 }
 
-// A game's place in a sort, worked out once before it: a number that orders most games by
-// itself, and the text that decides between games of the same number.
+// A game's place in a sort, worked out once before it so that comparing two games seldom
+// looks at the games themselves: a number, then the first bytes of the text, then the text.
 struct SortKey {
   std::uint64_t Number = 0;
+  TextPrefix Prefix{};
   const std::string* Text = nullptr;  // none where the number decides alone
+  bool Whole = false;                 // the prefix holds the whole text
   std::size_t Game = 0;
 };
 
-using TextOrder = int (*)(const std::string&, const std::string&);
+SortKey NumberKey(std::uint64_t number, std::size_t game) {
+  return {number, {}, nullptr, false, game};
+}
+
+SortKey TextKey(std::uint64_t number, const std::string& text, std::size_t game) {
+  return {number, PrefixOf(text), &text, text.size() <= sizeof(TextPrefix), game};
+}
 
 SortKey KeyOf(const IndexedGame& game, std::size_t number, GameColumn column) {
   if (column == GameColumn::Moves) {
-    return {game.PlyCount, nullptr, number};
+    return NumberKey(game.PlyCount, number);
   }
   const IndexedTag tag = *TagOf(column);
   const std::string& text = tag == IndexedTag::White ? WhiteKey(game) : game.Tag(tag);
   switch (tag) {
     case IndexedTag::WhiteElo:
     case IndexedTag::BlackElo:
-      return {RatingKey(text), nullptr, number};
+      return NumberKey(RatingKey(text), number);
     case IndexedTag::Round:
-      return {RoundKey(text), &text, number};
+      return TextKey(RoundKey(text), text, number);
     default:
-      return {TextPrefixKey(text), &text, number};
+      return TextKey(0, text, number);
   }
 }
+
+// How the keys of one column compare: a round's text is ordered by its numbers, so its
+// prefix only tells equal rounds; any other text is ordered by its prefix first.
+class KeyOrder {
+ public:
+  explicit KeyOrder(GameColumn column)
+      : Rounds(column == ColumnOf(IndexedTag::Round)),
+        ByText(Rounds ? CompareRound : CompareText) {}
+
+  int operator()(const SortKey& a, const SortKey& b) const {
+    if (a.Number != b.Number) {
+      return a.Number < b.Number ? -1 : 1;
+    }
+    if (a.Text == nullptr) {
+      return 0;
+    }
+    if (a.Prefix == b.Prefix) {
+      if (a.Whole && b.Whole) {
+        return 0;
+      }
+    } else if (!Rounds) {
+      return a.Prefix < b.Prefix ? -1 : 1;
+    }
+    return ByText(*a.Text, *b.Text);
+  }
+
+ private:
+  bool Rounds;
+  int (*ByText)(const std::string&, const std::string&);
+};
 
 }  // namespace
 
@@ -211,13 +255,10 @@ void GameRows::SortShown() {
   for (const std::size_t game : Shown) {
     keys.push_back(KeyOf(Index.Games[game], game, Column));
   }
-  const TextOrder byText = Column == ColumnOf(IndexedTag::Round) ? CompareRound : CompareText;
+  const KeyOrder compare(Column);
   // Ties go by the file's order whichever way the column runs.
-  std::sort(keys.begin(), keys.end(), [this, byText](const SortKey& a, const SortKey& b) {
-    int order = a.Number == b.Number ? 0 : (a.Number < b.Number ? -1 : 1);
-    if (order == 0 && a.Text != nullptr) {
-      order = byText(*a.Text, *b.Text);
-    }
+  std::sort(keys.begin(), keys.end(), [this, &compare](const SortKey& a, const SortKey& b) {
+    const int order = compare(a, b);
     if (order != 0) {
       return Rising ? order < 0 : order > 0;
     }

@@ -1,0 +1,139 @@
+#include "tools/database/GameOpenings.hpp"
+
+#include <fstream>
+#include <memory>
+#include <utility>
+
+#include "model/Fen.hpp"
+#include "model/Game.hpp"
+#include "model/notation/CoordinateMove.hpp"
+#include "model/notation/PgnGame.hpp"
+#include "model/notation/PgnReader.hpp"
+#include "model/notation/San.hpp"
+
+namespace tarnel {
+
+namespace {
+
+using model::Game;
+using model::openings::Opening;
+using model::openings::OpeningBook;
+
+// What the reader is told to stop a game with once its opening is settled.
+const char* const kEnough = "enough";
+constexpr std::size_t kGamesPerReport = 500;
+
+std::string& TagOf(IndexedGame& game, IndexedTag tag) {
+  return game.Tags[static_cast<std::size_t>(tag)];
+}
+
+// Plays the main line of a game while a named position may still come, keeping the last
+// one reached.
+class OpeningFinder : public model::notation::PgnVisitor {
+ public:
+  explicit OpeningFinder(const OpeningBook& book) : Book(book) {}
+
+  void BeginGame() override {
+    StartFen = model::notation::kStandardStart;
+    Played.reset();
+    Depth = 0;
+    Plies = 0;
+    Named = nullptr;
+  }
+
+  std::string Tag(const std::string& name, const std::string& value) override {
+    if (name == "FEN") {
+      const model::Fen fen(value);
+      if (!fen.GetIsValid() || !fen.GetImpossibility().empty()) {
+        return kEnough;
+      }
+      StartFen = fen.GetCanonical();
+    }
+    return "";
+  }
+
+  std::string Move(std::string_view san) override {
+    if (Depth > 0) {
+      return "";
+    }
+    if (!Played) {
+      Played = std::make_unique<Game>(StartFen);
+    }
+    Game& game = *Played;
+    const auto coordinates = model::notation::ReadCoordinateMove(game, san);
+    const auto reading = coordinates ? *coordinates : model::notation::ReadSan(game, san);
+    if (!reading.Move || !game.Play(*reading.Move)) {
+      return kEnough;
+    }
+    if (const Opening* opening = Book.At(model::PositionKey(game.Current()))) {
+      Named = opening;
+    }
+    return ++Plies < Book.DeepestLine() ? "" : kEnough;
+  }
+
+  void Nag(int) override {}
+  void Comment(std::string) override {}
+  std::string BeginVariation() override {
+    ++Depth;
+    return "";
+  }
+  void EndVariation() override { --Depth; }
+  void Result(std::string_view) override {}
+  void EndGame(const std::string&) override {}
+
+  const Opening* Found() const { return Named; }
+
+ private:
+  const OpeningBook& Book;
+  std::string StartFen;
+  std::unique_ptr<Game> Played;
+  int Depth = 0;
+  std::size_t Plies = 0;
+  const Opening* Named = nullptr;
+};
+
+}  // namespace
+
+std::vector<UnnamedGame> GamesWithoutOpening(const PgnIndex& index) {
+  std::vector<UnnamedGame> games;
+  for (std::size_t game = 0; game < index.Games.size(); ++game) {
+    const IndexedGame& indexed = index.Games[game];
+    if (indexed.Error.empty() &&
+        (indexed.Tag(IndexedTag::ECO).empty() || indexed.Tag(IndexedTag::Opening).empty())) {
+      games.push_back({game, indexed.Offset});
+    }
+  }
+  return games;
+}
+
+void FillOpeningTags(IndexedGame& game, const Opening& opening) {
+  if (TagOf(game, IndexedTag::ECO).empty()) {
+    TagOf(game, IndexedTag::ECO) = opening.Eco;
+  }
+  if (TagOf(game, IndexedTag::Opening).empty()) {
+    TagOf(game, IndexedTag::Opening) = opening.Name;
+  }
+}
+
+void NameOpenings(const std::string& path, const std::vector<UnnamedGame>& games,
+                  const OpeningBook& book, const NamedGames& report) {
+  std::ifstream in(path, std::ios::binary);
+  OpeningFinder finder(book);
+  std::vector<NamedGame> named;
+  for (std::size_t done = 0; done < games.size();) {
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(games[done].Offset));
+    model::notation::PgnReader reader(in);
+    if (reader.ReadGame(finder) && finder.Found() != nullptr) {
+      named.push_back({games[done].Game, finder.Found()});
+    }
+    ++done;
+    if (done % kGamesPerReport == 0 && done < games.size() &&
+        !report(std::exchange(named, {}), done, games.size())) {
+      return;
+    }
+  }
+  report(std::move(named), games.size(), games.size());
+}
+
+}  // namespace tarnel
