@@ -1,7 +1,10 @@
 #include "tools/database/GameOpenings.hpp"
 
+#include <algorithm>
 #include <fstream>
+#include <future>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include "model/Fen.hpp"
@@ -22,6 +25,7 @@ using model::openings::OpeningBook;
 // What the reader is told to stop a game with once its opening is settled.
 const char* const kEnough = "enough";
 constexpr std::size_t kGamesPerReport = 500;
+constexpr std::size_t kMostThreads = 4;
 
 std::string& TagOf(IndexedGame& game, IndexedTag tag) {
   return game.Tags[static_cast<std::size_t>(tag)];
@@ -92,6 +96,24 @@ class OpeningFinder : public model::notation::PgnVisitor {
   const Opening* Named = nullptr;
 };
 
+// The games first, first + step, ... before end that reach a named position.
+std::vector<NamedGame> NameShare(const std::string& path, const std::vector<UnnamedGame>& games,
+                                 const OpeningBook& book, std::size_t first, std::size_t end,
+                                 std::size_t step) {
+  std::vector<NamedGame> named;
+  std::ifstream in(path, std::ios::binary);
+  OpeningFinder finder(book);
+  for (std::size_t k = first; k < end; k += step) {
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(games[k].Offset));
+    model::notation::PgnReader reader(in);
+    if (reader.ReadGame(finder) && finder.Found() != nullptr) {
+      named.push_back({games[k].Game, finder.Found()});
+    }
+  }
+  return named;
+}
+
 }  // namespace
 
 std::vector<UnnamedGame> GamesWithoutOpening(const PgnIndex& index) {
@@ -117,23 +139,26 @@ void FillOpeningTags(IndexedGame& game, const Opening& opening) {
 
 void NameOpenings(const std::string& path, const std::vector<UnnamedGame>& games,
                   const OpeningBook& book, const NamedGames& report) {
-  std::ifstream in(path, std::ios::binary);
-  OpeningFinder finder(book);
-  std::vector<NamedGame> named;
-  for (std::size_t done = 0; done < games.size();) {
-    in.clear();
-    in.seekg(static_cast<std::streamoff>(games[done].Offset));
-    model::notation::PgnReader reader(in);
-    if (reader.ReadGame(finder) && finder.Found() != nullptr) {
-      named.push_back({games[done].Game, finder.Found()});
+  const std::size_t threads =
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
+  for (std::size_t begin = 0; begin < games.size() || begin == 0; begin += kGamesPerReport) {
+    const std::size_t end = std::min(games.size(), begin + kGamesPerReport);
+    std::vector<std::future<std::vector<NamedGame>>> shares;
+    for (std::size_t first = begin; first < std::min(end, begin + threads); ++first) {
+      shares.push_back(std::async(std::launch::async, NameShare, std::cref(path), std::cref(games),
+                                  std::cref(book), first, end, threads));
     }
-    ++done;
-    if (done % kGamesPerReport == 0 && done < games.size() &&
-        !report(std::exchange(named, {}), done, games.size())) {
+    std::vector<NamedGame> named;
+    for (auto& share : shares) {
+      const std::vector<NamedGame> part = share.get();
+      named.insert(named.end(), part.begin(), part.end());
+    }
+    std::sort(named.begin(), named.end(),
+              [](const NamedGame& a, const NamedGame& b) { return a.Game < b.Game; });
+    if (!report(std::move(named), end, games.size()) || end == games.size()) {
       return;
     }
   }
-  report(std::move(named), games.size(), games.size());
 }
 
 }  // namespace tarnel

@@ -36,8 +36,9 @@ using NamedGames =
 
 // Reads each game of the file from its offset and plays its main line until it passes the
 // book's deepest line: the last named position on the way names the game, whatever the order
-// of the moves that reached it. Games that reach none are left out. report is called after
-// every few hundred games and once at the end.
+// of the moves that reached it. Games that reach none are left out. The games are read a few
+// hundred at a time, on a few threads; report is called on the caller's thread after each
+// such batch, the last one included, with the games of the batch in the file's order.
 void NameOpenings(const std::string& path, const std::vector<UnnamedGame>& games,
                   const model::openings::OpeningBook& book, const NamedGames& report);
 
