@@ -47,6 +47,7 @@ xdotool search --onlyvisible --name "^$file \\(reading\\)\$" >/dev/null ||
 eval "$(xdotool getwindowgeometry --shell "$LIST")"
 rows="$((WIDTH - 20))x200+$((X + 10))+$((Y + 80))"
 first_row="$((WIDTH - 20))x30+$((X + 10))+$((Y + 50))"  # the headings and the first row
+row_one="$((WIDTH - 20))x18+$((X + 10))+$((Y + 59))"      # the first row alone
 ink=$(convert "$E2E_OUTPUT_DIR/first_rows.png" -crop "$rows" +repage -colorspace gray -threshold 50% \
   -negate -format '%[fx:mean]' info:)
 awk "BEGIN { exit !($ink > 0.01) }" || fail "the list shows no rows while the file is read ($ink)"
@@ -92,12 +93,26 @@ filter_with() {  # filter_with TEXT
   done
   fail "the filter box did not take \"$1\""
 }
+# wait_rows NAME empty|shown [SECONDS]: screenshots NAME until the list's first row is empty
+# (or holds a game).
+wait_rows() {
+  local tries=$((${3:-20} * 4)) ink n
+  for ((n = 0; n < tries; n++)); do
+    screenshot "$1"
+    ink=$(convert "$E2E_OUTPUT_DIR/$1.png" -crop "$row_one" +repage -colorspace gray -threshold 50% \
+      -negate -format '%[fx:mean]' info:)
+    if [ "$2" = empty ] && awk "BEGIN { exit !($ink < 0.005) }"; then return 0; fi
+    if [ "$2" = shown ] && awk "BEGIN { exit !($ink > 0.01) }"; then return 0; fi
+    sleep 0.25
+  done
+  return 1
+}
 unnamed=$(game_text 50000)
 grep -q '^\[ECO ' <<<"$unnamed" && fail "game 50000 of the file has an ECO tag"
 filter_with "~"
-wait_region by_date_down no_rows "$first_row" differs 20 || fail "the filter did not empty the list"
+wait_rows no_rows empty || fail "the filter did not empty the list"
 filter_with "$(tag White <<<"$unnamed" | cut -d, -f1) $(tag Black <<<"$unnamed" | cut -d, -f1) $(tag Date <<<"$unnamed") C20"
-wait_region no_rows named "$first_row" differs 120 || fail "the list does not name the opening of game 50000"
+wait_rows named shown 120 || fail "the list does not name the opening of game 50000"
 
 # The game from the middle of the file, opened with Enter from the filter box.
 filter_with "$surname $opponent $date $event"

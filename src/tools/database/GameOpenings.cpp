@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <fstream>
 #include <future>
-#include <memory>
 #include <thread>
 #include <utility>
 
-#include "model/Fen.hpp"
 #include "model/Game.hpp"
-#include "model/notation/CoordinateMove.hpp"
-#include "model/notation/PgnGame.hpp"
 #include "model/notation/PgnReader.hpp"
-#include "model/notation/San.hpp"
+#include "tools/database/MainLineVisitor.hpp"
 
 namespace tarnel {
 
@@ -22,8 +18,6 @@ using model::Game;
 using model::openings::Opening;
 using model::openings::OpeningBook;
 
-// What the reader is told to stop a game with once its opening is settled.
-const char* const kEnough = "enough";
 constexpr std::size_t kGamesPerReport = 500;
 constexpr std::size_t kMostThreads = 4;
 
@@ -33,40 +27,20 @@ std::string& TagOf(IndexedGame& game, IndexedTag tag) {
 
 // Plays the main line of a game while a named position may still come, keeping the last
 // one reached.
-class OpeningFinder : public model::notation::PgnVisitor {
+class OpeningFinder : public MainLineVisitor {
  public:
   explicit OpeningFinder(const OpeningBook& book) : Book(book) {}
 
-  void BeginGame() override {
-    StartFen = model::notation::kStandardStart;
-    Played.reset();
-    Depth = 0;
+  const Opening* Found() const { return Named; }
+
+ private:
+  void BeginMainLine() override {
     Plies = 0;
     Named = nullptr;
   }
 
-  std::string Tag(const std::string& name, const std::string& value) override {
-    if (name == "FEN") {
-      const model::Fen fen(value);
-      if (!fen.GetIsValid() || !fen.GetImpossibility().empty()) {
-        return kEnough;
-      }
-      StartFen = fen.GetCanonical();
-    }
-    return "";
-  }
-
-  std::string Move(std::string_view san) override {
-    if (Depth > 0) {
-      return "";
-    }
-    if (!Played) {
-      Played = std::make_unique<Game>(StartFen);
-    }
-    Game& game = *Played;
-    const auto coordinates = model::notation::ReadCoordinateMove(game, san);
-    const auto reading = coordinates ? *coordinates : model::notation::ReadSan(game, san);
-    if (!reading.Move || !game.Play(*reading.Move)) {
+  std::string MainLineMove(Game& game, const model::ChessMove& move) override {
+    if (!game.Play(move)) {
       return kEnough;
     }
     if (const Opening* opening = Book.At(model::PositionKey(game.Current()))) {
@@ -75,23 +49,7 @@ class OpeningFinder : public model::notation::PgnVisitor {
     return ++Plies < Book.DeepestLine() ? "" : kEnough;
   }
 
-  void Nag(int) override {}
-  void Comment(std::string) override {}
-  std::string BeginVariation() override {
-    ++Depth;
-    return "";
-  }
-  void EndVariation() override { --Depth; }
-  void Result(std::string_view) override {}
-  void EndGame(const std::string&) override {}
-
-  const Opening* Found() const { return Named; }
-
- private:
   const OpeningBook& Book;
-  std::string StartFen;
-  std::unique_ptr<Game> Played;
-  int Depth = 0;
   std::size_t Plies = 0;
   const Opening* Named = nullptr;
 };
