@@ -85,29 +85,19 @@ void FilterAndSort(benchmark::State& state) {
 }
 BENCHMARK(FilterAndSort)->Unit(benchmark::kMillisecond);
 
-void SortAllByWhite(benchmark::State& state) {
+// Every game sorted by a text column and by a number column.
+void SortAll(benchmark::State& state, IndexedTag tag) {
   if (!Usable(state)) {
     return;
   }
   for (auto _ : state) {
     GameRows rows(Indexed());
-    rows.SortBy(ColumnOf(IndexedTag::White));
+    rows.SortBy(ColumnOf(tag));
     benchmark::DoNotOptimize(rows.Count());
   }
 }
-BENCHMARK(SortAllByWhite)->Unit(benchmark::kMillisecond);
-
-void SortAllByRating(benchmark::State& state) {
-  if (!Usable(state)) {
-    return;
-  }
-  for (auto _ : state) {
-    GameRows rows(Indexed());
-    rows.SortBy(ColumnOf(IndexedTag::WhiteElo));
-    benchmark::DoNotOptimize(rows.Count());
-  }
-}
-BENCHMARK(SortAllByRating)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SortAll, ByWhite, IndexedTag::White)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SortAll, ByRating, IndexedTag::WhiteElo)->Unit(benchmark::kMillisecond);
 
 // The opening of every game without ECO and Opening tags, as the list fills them in.
 void NameAllOpenings(benchmark::State& state) {

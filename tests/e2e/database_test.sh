@@ -112,7 +112,7 @@ grep -q '^\[ECO ' <<<"$unnamed" && fail "game 50000 of the file has an ECO tag"
 filter_with "~"
 wait_rows no_rows empty || fail "the filter did not empty the list"
 filter_with "$(tag White <<<"$unnamed" | cut -d, -f1) $(tag Black <<<"$unnamed" | cut -d, -f1) $(tag Date <<<"$unnamed") C20"
-wait_rows named shown 120 || fail "the list does not name the opening of game 50000"
+wait_rows named shown 80 || fail "the list does not name the opening of game 50000"
 
 # The game from the middle of the file, opened with Enter from the filter box.
 filter_with "$surname $opponent $date $event"
