@@ -22,6 +22,7 @@
 namespace tarnel::gui {
 
 class AnalysisPane;
+class AnalysisProgress;
 class BoardPanel;
 class EvaluationBar;
 class EvaluationGraph;
@@ -167,6 +168,7 @@ class MainFrame : public wxFrame {
   EvaluationBar* Bar = nullptr;
   std::unique_ptr<LiveAnalysis> Live;
   EvaluationGraph* Graph = nullptr;
+  AnalysisProgress* Progress = nullptr;
   std::unique_ptr<WholeGameAnalysis> GameAnalysis;
   ClockPane* Clocks = nullptr;
   std::unique_ptr<PlayCommands> Play;

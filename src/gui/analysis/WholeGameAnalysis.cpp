@@ -5,43 +5,54 @@
 
 namespace tarnel::gui {
 
-WholeGameAnalysis::WholeGameAnalysis(wxWindow* parent, std::function<void(const Results&)> done,
-                                     std::function<void(const std::string&)> failed)
-    : Parent(parent), Done(std::move(done)), Failed(std::move(failed)) {}
+WholeGameAnalysis::WholeGameAnalysis(AnalysisProgress& progress,
+                                     std::function<void(const GameAnalyst&)> done,
+                                     std::function<void(const std::string&)> failed,
+                                     const engine::ENGINE_LIMITS& limits)
+    : Progress(progress), Done(std::move(done)), Failed(std::move(failed)), Limits(limits) {
+  Progress.OnCancel([this] { Cancel(); });
+}
 
 WholeGameAnalysis::~WholeGameAnalysis() { Timer.Stop(); }
 
-void WholeGameAnalysis::Start(const model::Game& game, std::chrono::milliseconds perPosition,
+void WholeGameAnalysis::Start(const model::Game& game, int gameNumber,
+                              std::chrono::milliseconds perPosition,
                               const boost::filesystem::path& enginePath) {
   Cancel();
-  Analyst = std::make_unique<GameAnalyst>(game, perPosition);
+  Analyst = std::make_unique<GameAnalyst>(game, perPosition, Limits);
   if (!Analyst->Start(enginePath)) {
     const std::string failure = Analyst->GetFailure();
     Analyst.reset();
     Failed(failure);
     return;
   }
-  Progress = std::make_unique<wxProgressDialog>(
-      "Analyse game", "Searching the game's positions\u2026",
-      static_cast<int>(Analyst->CountPositions()), Parent,
-      wxPD_CAN_ABORT | wxPD_ELAPSED_TIME | wxPD_REMAINING_TIME | wxPD_AUTO_HIDE);
+  GameNumber = gameNumber;
+  Progress.Begin(static_cast<int>(Analyst->CountPositions()));
   Timer.Start(static_cast<int>(kReadInterval.count()));
 }
 
 void WholeGameAnalysis::Cancel() {
   Timer.Stop();
-  Progress.reset();
+  Progress.End();
   Analyst.reset();
 }
 
+bool WholeGameAnalysis::Follow(int gameNumber) {
+  if (!Analyst || gameNumber == GameNumber) {
+    return false;
+  }
+  Cancel();
+  return true;
+}
+
 void WholeGameAnalysis::Read() {
-  const bool over = Analyst->Poll();
-  const int done = static_cast<int>(Analyst->CountDone());
-  const wxString message = wxString::Format(
-      "Position %d of %d", std::min(done + 1, Progress->GetRange()), Progress->GetRange());
-  if (!Progress->Update(std::min(done, Progress->GetRange() - 1), message)) {
-    Cancel();
+  if (!Analyst) {
     return;
+  }
+  const std::size_t before = Analyst->CountDone();
+  const bool over = Analyst->Poll();
+  if (Analyst->CountDone() != before) {
+    Progress.Tell(static_cast<int>(Analyst->CountDone()));
   }
   if (over) {
     End();
@@ -50,13 +61,13 @@ void WholeGameAnalysis::Read() {
 
 void WholeGameAnalysis::End() {
   Timer.Stop();
-  Progress.reset();
+  Progress.End();
   std::unique_ptr<GameAnalyst> finished = std::move(Analyst);
   if (!finished->GetFailure().empty()) {
     Failed(finished->GetFailure());
     return;
   }
-  Done(finished->GetResults());
+  Done(*finished);
 }
 
 std::optional<std::chrono::milliseconds> ParseSecondsPerPosition(const std::string& text) {
