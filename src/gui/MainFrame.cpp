@@ -19,7 +19,6 @@
 #include "gui/GameArea.hpp"
 #include "gui/StatusLine.hpp"
 #include "gui/analysis/AnalysisPane.hpp"
-#include "gui/analysis/AnalysisProgress.hpp"
 #include "gui/analysis/EvaluationBar.hpp"
 #include "gui/analysis/EvaluationGraph.hpp"
 #include "gui/analysis/LiveAnalysis.hpp"
@@ -110,7 +109,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     p->SetFocus();
   });
   Graph->Hide();  // shown for a game with evaluations
-  Progress = new AnalysisProgress(this);
+  Progress = new ProgressRow(this, [this] { GameAnalysis->Cancel(); });
   GameAnalysis = std::make_unique<WholeGameAnalysis>(
       *Progress,
       [this](const GameAnalyst& analyst) {

@@ -22,7 +22,7 @@
 namespace tarnel::gui {
 
 class AnalysisPane;
-class AnalysisProgress;
+class ProgressRow;
 class BoardPanel;
 class EvaluationBar;
 class EvaluationGraph;
@@ -168,7 +168,7 @@ class MainFrame : public wxFrame {
   EvaluationBar* Bar = nullptr;
   std::unique_ptr<LiveAnalysis> Live;
   EvaluationGraph* Graph = nullptr;
-  AnalysisProgress* Progress = nullptr;
+  ProgressRow* Progress = nullptr;  // of the whole-game analysis
   std::unique_ptr<WholeGameAnalysis> GameAnalysis;
   ClockPane* Clocks = nullptr;
   std::unique_ptr<PlayCommands> Play;

@@ -67,6 +67,7 @@ wait_window_gone "Analyse game" 5
 # The window is live: a step back is shown while the engine searches.
 press "$FRAME" Left
 expect_board 10 +c3 -d5
+screenshot analysing
 press "$FRAME" Right
 expect_board 10 +d5 -c3
 

@@ -1,16 +1,17 @@
 #include "gui/analysis/WholeGameAnalysis.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace tarnel::gui {
 
-WholeGameAnalysis::WholeGameAnalysis(AnalysisProgress& progress,
+WholeGameAnalysis::WholeGameAnalysis(ProgressRow& progress,
                                      std::function<void(const GameAnalyst&)> done,
                                      std::function<void(const std::string&)> failed,
                                      const engine::ENGINE_LIMITS& limits)
     : Progress(progress), Done(std::move(done)), Failed(std::move(failed)), Limits(limits) {
-  Progress.OnCancel([this] { Cancel(); });
+  Progress.Hide();
 }
 
 WholeGameAnalysis::~WholeGameAnalysis() { Timer.Stop(); }
@@ -27,13 +28,15 @@ void WholeGameAnalysis::Start(const model::Game& game, int gameNumber,
     return;
   }
   GameNumber = gameNumber;
-  Progress.Begin(static_cast<int>(Analyst->CountPositions()));
+  ShowProgress();
+  Progress.Show();
+  Progress.GetParent()->Layout();
   Timer.Start(static_cast<int>(kReadInterval.count()));
 }
 
 void WholeGameAnalysis::Cancel() {
   Timer.Stop();
-  Progress.End();
+  HideProgress();
   Analyst.reset();
 }
 
@@ -52,7 +55,7 @@ void WholeGameAnalysis::Read() {
   const std::size_t before = Analyst->CountDone();
   const bool over = Analyst->Poll();
   if (Analyst->CountDone() != before) {
-    Progress.Tell(static_cast<int>(Analyst->CountDone()));
+    ShowProgress();
   }
   if (over) {
     End();
@@ -61,13 +64,29 @@ void WholeGameAnalysis::Read() {
 
 void WholeGameAnalysis::End() {
   Timer.Stop();
-  Progress.End();
+  HideProgress();
   std::unique_ptr<GameAnalyst> finished = std::move(Analyst);
   if (!finished->GetFailure().empty()) {
     Failed(finished->GetFailure());
     return;
   }
   Done(*finished);
+}
+
+void WholeGameAnalysis::ShowProgress() {
+  const std::size_t positions = Analyst->CountPositions();
+  const std::size_t done = Analyst->CountDone();
+  Progress.ShowProgress("Analysing the game: position " +
+                            std::to_string(std::min(done + 1, positions)) + " of " +
+                            std::to_string(positions),
+                        done, positions);
+}
+
+void WholeGameAnalysis::HideProgress() {
+  if (Progress.IsShown()) {
+    Progress.Hide();
+    Progress.GetParent()->Layout();
+  }
 }
 
 std::optional<std::chrono::milliseconds> ParseSecondsPerPosition(const std::string& text) {

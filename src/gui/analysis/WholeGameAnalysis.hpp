@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "gui/analysis/AnalysisProgress.hpp"
 #include "gui/analysis/GameAnalyst.hpp"
+#include "gui/database/ProgressRow.hpp"
 
 namespace tarnel::gui {
 
@@ -22,9 +22,10 @@ class WholeGameAnalysis {
  public:
   static constexpr std::chrono::milliseconds kReadInterval{20};
 
-  // done is given the finished analyst when every position is searched; failed a sentence
-  // when the engine fails.
-  WholeGameAnalysis(AnalysisProgress& progress, std::function<void(const GameAnalyst&)> done,
+  // The row is shown while the analysis runs, and its Cancel must call Cancel. done is given
+  // the finished analyst when every position is searched; failed a sentence when the engine
+  // fails.
+  WholeGameAnalysis(ProgressRow& progress, std::function<void(const GameAnalyst&)> done,
                     std::function<void(const std::string&)> failed,
                     const engine::ENGINE_LIMITS& limits = engine::ENGINE_LIMITS());
   ~WholeGameAnalysis();
@@ -53,8 +54,10 @@ class WholeGameAnalysis {
   };
 
   void End();
+  void ShowProgress();
+  void HideProgress();
 
-  AnalysisProgress& Progress;
+  ProgressRow& Progress;
   std::function<void(const GameAnalyst&)> Done;
   std::function<void(const std::string&)> Failed;
   engine::ENGINE_LIMITS Limits;

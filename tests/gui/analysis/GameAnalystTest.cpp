@@ -129,7 +129,7 @@ class WholeGameAnalysisTest : public GameAnalystTest {
  protected:
   WholeGameAnalysisTest()
       : Frame(new wxFrame(nullptr, wxID_ANY, "analysis")),
-        Progress(new AnalysisProgress(Frame)),
+        Progress(new ProgressRow(Frame, [this] { Analysis.Cancel(); })),
         Analysis(
             *Progress, [this](const GameAnalyst& analyst) { Searched = analyst.CountDone(); },
             [this](const std::string& failure) { Failure = failure; }) {}
@@ -148,7 +148,7 @@ class WholeGameAnalysisTest : public GameAnalystTest {
   }
 
   wxFrame* Frame;
-  AnalysisProgress* Progress;
+  ProgressRow* Progress;
   std::optional<std::size_t> Searched;
   std::string Failure;
   WholeGameAnalysis Analysis;
@@ -160,7 +160,7 @@ TEST_F(WholeGameAnalysisTest, TheRowShowsTheProgressAndGoesOnceTheResultsAreHand
                  kEngine);
   ASSERT_TRUE(Analysis.IsRunning());
   EXPECT_TRUE(Progress->IsShown());
-  EXPECT_EQ(Progress->GetText(), "Analysing the game: position 1 of 8");
+  EXPECT_EQ(Progress->Text(), "Analysing the game: position 1 of 8");
   EXPECT_FALSE(Analysis.Follow(Controller.GetGameNumber()));  // the same game goes on
   AwaitEnd();
   EXPECT_EQ(Failure, "");
@@ -177,9 +177,11 @@ TEST_F(WholeGameAnalysisTest, CancelOrAnotherGameEndsTheAnalysisWithoutResults) 
       Controller.NewGame();
       EXPECT_TRUE(Analysis.Follow(Controller.GetGameNumber()));
     } else {
-      wxCommandEvent click(wxEVT_BUTTON, Progress->GetCancelButton().GetId());
-      click.SetEventObject(&Progress->GetCancelButton());
-      Progress->GetCancelButton().ProcessWindowEvent(click);
+      wxWindow* cancel = Progress->FindWindow(wxID_CANCEL);
+      ASSERT_NE(cancel, nullptr);
+      wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+      click.SetEventObject(cancel);
+      cancel->ProcessWindowEvent(click);
     }
     EXPECT_FALSE(Analysis.IsRunning()) << anotherGame;
     EXPECT_FALSE(Progress->IsShown()) << anotherGame;
