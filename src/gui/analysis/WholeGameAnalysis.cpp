@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/log.hpp"
+
 namespace tarnel::gui {
 
 WholeGameAnalysis::WholeGameAnalysis(ProgressRow& progress,
@@ -28,6 +30,8 @@ void WholeGameAnalysis::Start(const model::Game& game, int gameNumber,
     return;
   }
   GameNumber = gameNumber;
+  BOOST_LOG_TRIVIAL(info) << "The analysis of the game begins: " << Analyst->CountPositions()
+                          << " positions, " << perPosition.count() << " ms each.";
   ShowProgress();
   Progress.Show();
   Progress.GetParent()->Layout();
@@ -70,6 +74,8 @@ void WholeGameAnalysis::End() {
     Failed(finished->GetFailure());
     return;
   }
+  BOOST_LOG_TRIVIAL(info) << "The analysis of the game is done: " << finished->CountDone()
+                          << " positions.";
   Done(*finished);
 }
 
