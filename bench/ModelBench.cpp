@@ -10,21 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "model/Board.hpp"
 #include "model/Fen.hpp"
 #include "model/Game.hpp"
 #include "model/Perft.hpp"
 #include "model/notation/San.hpp"
+#include "model/position/Position.hpp"
 
 namespace {
 
 using tarnel::model::BLACK;
-using tarnel::model::Board;
 using tarnel::model::COLOR;
 using tarnel::model::Fen;
 using tarnel::model::Game;
 using tarnel::model::Perft;
-using tarnel::model::PPiece;
+using tarnel::model::Position;
 using tarnel::model::WHITE;
 
 const char* const kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
@@ -71,21 +70,18 @@ void FenRead(benchmark::State& state) {
 }
 BENCHMARK(FenRead);
 
-void FenReadAndBuildBoard(benchmark::State& state) {
-  Board<PPiece> board;
+void FenReadIntoPosition(benchmark::State& state) {
   for (auto _ : state) {
-    Fen(kMiddleGame).BuildBoard(&board);
-    benchmark::ClobberMemory();
+    Position position{Fen(kMiddleGame)};
+    benchmark::DoNotOptimize(position);
   }
 }
-BENCHMARK(FenReadAndBuildBoard);
+BENCHMARK(FenReadIntoPosition);
 
 void FenWrite(benchmark::State& state) {
-  const Fen read(kMiddleGame);
-  Board<PPiece> board;
-  read.BuildBoard(&board);
+  const Position position{Fen(kMiddleGame)};
   for (auto _ : state) {
-    std::string text = Fen(&board, read.GetState()).GetFen();
+    std::string text = position.FenText();
     benchmark::DoNotOptimize(text);
   }
 }

@@ -1,5 +1,5 @@
 // Feeds arbitrary text to the FEN reader. A valid text must survive the round trip: its
-// board and state, written back and read again, give the same board, the same state and,
+// position, written back and read again, gives the same pieces, the same state and,
 // written once more, the same text. A position the check finds possible stays possible
 // once written.
 
@@ -9,12 +9,24 @@
 #include <string>
 
 #include "base/Contract.hpp"
-#include "model/Board.hpp"
 #include "model/Fen.hpp"
+#include "model/position/Position.hpp"
 
-using tarnel::model::Board;
 using tarnel::model::Fen;
-using tarnel::model::PPiece;
+using tarnel::model::Position;
+
+namespace {
+
+bool SamePieces(const Position& a, const Position& b) {
+  for (int square = 0; square < 64; ++square) {
+    if (a.LetterAt(square) != b.LetterAt(square)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // Every invalid text is logged; the fuzzer needs no such records.
@@ -28,17 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TN_ASSERT(!fen.GetErrorMsg().empty());
     return 0;
   }
-  Board<PPiece> board;
-  fen.BuildBoard(&board);
-  const Fen written(&board, fen.GetState());
-  const Fen reread(written.GetFen());
+  const Position position(fen);
+  const std::string written = position.FenText();
+  const Fen reread(written);
   TN_ASSERT(reread.GetIsValid());
 
-  Board<PPiece> rebuilt;
-  reread.BuildBoard(&rebuilt);
-  TN_ASSERT(rebuilt == board);
+  const Position rebuilt(reread);
+  TN_ASSERT(SamePieces(rebuilt, position));
   TN_ASSERT(reread.GetState() == fen.GetState());
-  TN_ASSERT(Fen(&rebuilt, reread.GetState()).GetFen() == written.GetFen());
+  TN_ASSERT(rebuilt.FenText() == written);
   TN_ASSERT(!fen.GetImpossibility().empty() || reread.GetImpossibility().empty());
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "model/Castling.hpp"
 
+#include "model/position/Position.hpp"
+
 namespace tarnel::model {
 
 namespace {
@@ -82,9 +84,9 @@ bool IsCastlingField(std::string_view field) {
 void ReadCastlingField(std::string_view field, const BackRank& white, const BackRank& black,
                        FenState& state) {
   for (char letter : field) {
-    const COLOR c = letter >= 'a' && letter <= 'z' ? BLACK : WHITE;
+    const COLOR c = ColorOfLetter(letter);
     const BackRank& rank = c == WHITE ? white : black;
-    const char upper = c == WHITE ? letter : static_cast<char>(letter - 'a' + 'A');
+    const char upper = UpperLetter(letter);
     if (upper == 'K' || upper == 'Q') {
       const int side = upper == 'K' ? kKingSide : kQueenSide;
       Grant(state, c, side, OutermostRook(rank, side));
@@ -128,9 +130,7 @@ std::string WithShredderCastling(const std::string& fen) {
   if (!read.GetIsValid()) {
     return fen;
   }
-  Board<PPiece> board;
-  read.BuildBoard(&board);
-  return Fen(&board, read.GetState(), CastlingLetters::Shredder).GetFen();
+  return Position(read).FenText(CastlingLetters::Shredder);
 }
 
 }  // namespace tarnel::model

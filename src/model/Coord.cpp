@@ -1,6 +1,5 @@
 #include "model/Coord.hpp"
 
-#include <boost/format.hpp>
 #include <cctype>
 
 namespace tarnel::model {
@@ -22,6 +21,6 @@ char Coord::GetX() const { return static_cast<char>('a' + j); }
 
 char Coord::GetY() const { return static_cast<char>('8' - i); }
 
-std::string Coord::GetXY() const { return (boost::format("%1%%2%") % GetX() % GetY()).str(); }
+std::string Coord::GetXY() const { return {GetX(), GetY()}; }
 
 }  // namespace tarnel::model

@@ -6,20 +6,12 @@
 
 #include "base/log.hpp"
 #include "model/Castling.hpp"
-#include "model/FenWriter.hpp"
 #include "model/PositionCheck.hpp"
-#include "model/pieces/Bishop.hpp"
-#include "model/pieces/King.hpp"
-#include "model/pieces/Knight.hpp"
-#include "model/pieces/Pawn.hpp"
-#include "model/pieces/Queen.hpp"
-#include "model/pieces/Rook.hpp"
+#include "model/position/Position.hpp"
 
 namespace tarnel::model {
 
 namespace {
-
-constexpr short kCounterLimit = 32767;
 
 // Splits at every separator; two separators in a row give an empty piece.
 std::vector<std::string> SplitAt(const std::string& text, char separator) {
@@ -57,20 +49,6 @@ Fen::Fen(std::string fen) : FEN(std::move(fen)), Fields(SplitAt(FEN, ' ')), IsVa
   } else {
     BOOST_LOG_TRIVIAL(warning) << "Invalid FEN used in Fen class constructor: " << FEN;
   }
-}
-
-Fen::Fen(Board<PPiece>* board, FenState state, CastlingLetters letters) : State(std::move(state)) {
-  std::uint64_t occupied = 0;
-  for (short i = 0; i < 8; ++i) {
-    for (short j = 0; j < 8; ++j) {
-      if (!board->isEmpty(Coord(i, j))) {
-        occupied |= std::uint64_t{1} << (i * 8 + j);
-      }
-    }
-  }
-  FEN = WriteFen(
-      occupied, [board](short i, short j) { return (*board)[Coord(i, j)]->GetName(); }, State,
-      letters);
 }
 
 void Fen::Fail(FEN_ERROR error) {
@@ -164,27 +142,6 @@ void Fen::InitFenState() {
   State = state;
 }
 
-void Fen::BuildBoard(Board<PPiece>* board) const {
-  if (!IsValid) {
-    BOOST_LOG_TRIVIAL(error) << "Can't build board: " << GetErrorMsg();
-    return;
-  }
-  short row = 0;
-  short column = 0;
-  for (char c : Fields[0]) {
-    if (c == '/') {
-      ++row;
-      column = 0;
-    } else if (c >= '0' && c <= '9') {
-      for (int n = c - '0'; n > 0; --n) {
-        board->clear(Coord(row, column++));
-      }
-    } else {
-      board->set(Coord(row, column++), CreatePiece(c));
-    }
-  }
-}
-
 std::string Fen::GetFen() const { return FEN; }
 
 FenState Fen::GetState() const { return State; }
@@ -223,51 +180,16 @@ std::string Fen::GetImpossibility(bool chess960) const {
   if (!IsValid) {
     return "";
   }
-  Board<PPiece> board;
-  BuildBoard(&board);
-  return ImpossiblePosition(Fields, board, State, chess960);
+  return ImpossiblePosition(Fields, Position(*this), State, chess960);
 }
 
-std::string Fen::GetCanonical() const {
-  Board<PPiece> board;
-  BuildBoard(&board);
-  return Fen(&board, State).GetFen();
-}
+std::string Fen::GetCanonical() const { return Position(*this).FenText(); }
 
 bool Fen::ThreefoldCompare(Fen f) const {
   if (Fields.size() < 4 || f.Fields.size() < 4) {
     return false;
   }
   return std::equal(Fields.begin(), Fields.begin() + 4, f.Fields.begin());
-}
-
-PPiece Fen::CreatePiece(char name) {
-  switch (name) {
-    case 'K':
-      return std::make_shared<King>(WHITE);
-    case 'Q':
-      return std::make_shared<Queen>(WHITE);
-    case 'R':
-      return std::make_shared<Rook>(WHITE);
-    case 'B':
-      return std::make_shared<Bishop>(WHITE);
-    case 'N':
-      return std::make_shared<Knight>(WHITE);
-    case 'P':
-      return std::make_shared<Pawn>(WHITE);
-    case 'k':
-      return std::make_shared<King>(BLACK);
-    case 'r':
-      return std::make_shared<Rook>(BLACK);
-    case 'b':
-      return std::make_shared<Bishop>(BLACK);
-    case 'n':
-      return std::make_shared<Knight>(BLACK);
-    case 'p':
-      return std::make_shared<Pawn>(BLACK);
-    default:
-      return std::make_shared<Queen>(BLACK);
-  }
 }
 
 bool Fen::ContainsOnly(std::string_view s, std::string_view tokens) {

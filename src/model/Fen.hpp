@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Board.hpp"
+#include "model/Color.hpp"
 #include "model/Coord.hpp"
-#include "model/pieces/Piece.hpp"
 
 namespace tarnel::model {
+
+// The highest value either counter of a position keeps; larger numbers stop there.
+constexpr short kCounterLimit = 32767;
 
 // The fields of a position besides its board.
 struct FenState {
@@ -49,15 +51,11 @@ enum FEN_ERROR {
   WRONG_FULL_MOVE
 };
 
-// One FEN text: either read and validated from text, or written from a board and a state.
+// One FEN text, read and validated; the position it describes is a Position made from it.
 class Fen {
  public:
   // Never throws: a bad text gives IsValid false and the code of the last failing check.
   explicit Fen(std::string fen);
-  Fen(Board<PPiece>* board, FenState state, CastlingLetters letters = CastlingLetters::XFen);
-
-  // Replaces the whole content of the board by the pieces of a valid text.
-  void BuildBoard(Board<PPiece>* board) const;
 
   std::string GetFen() const;
   FenState GetState() const;
@@ -75,8 +73,6 @@ class Fen {
   // Same position for the repetition rule: board, side to move, castling and en passant
   // fields equal; the two counters are ignored. A text of fewer fields is no position.
   bool ThreefoldCompare(Fen f) const;
-
-  static PPiece CreatePiece(char name);
 
  private:
   void Validate();

@@ -1,8 +1,6 @@
 #include "model/Game.hpp"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -14,44 +12,6 @@
 namespace tarnel::model {
 
 namespace {
-
-char PieceLetter(char lower, COLOR c) {
-  const unsigned char letter = static_cast<unsigned char>(lower);
-  return static_cast<char>(c == WHITE ? std::toupper(letter) : std::tolower(letter));
-}
-
-int SquareOf(Coord c) { return c.i * 8 + c.j; }
-Coord CoordOf(int square) {
-  return Coord(static_cast<short>(RowOf(square)), static_cast<short>(FileOf(square)));
-}
-
-char PromotionLetter(Kind kind) {
-  switch (kind) {
-    case QUEEN:
-      return 'q';
-    case ROOK:
-      return 'r';
-    case BISHOP:
-      return 'b';
-    case KNIGHT:
-      return 'n';
-    default:
-      return 0;
-  }
-}
-
-Kind PromotionKind(char lower) {
-  switch (lower) {
-    case 'r':
-      return ROOK;
-    case 'b':
-      return BISHOP;
-    case 'n':
-      return KNIGHT;
-    default:
-      return QUEEN;
-  }
-}
 
 // King on the e-file and rook in its corner: the castling of the usual game.
 bool IsUsualCastling(const PositionMove& move) {
@@ -71,18 +31,6 @@ int OtherCastlingSquare(const PositionMove& move) {
   }
   const int target = Position::CastlingKingTarget(move);
   return std::abs(FileOf(target) - FileOf(move.From)) >= 2 ? target : -1;
-}
-
-// One shared piece of each FEN letter: pieces hold no state beyond their letter.
-const PPiece& SharedPiece(char letter) {
-  static const std::array<PPiece, 128> pieces = [] {
-    std::array<PPiece, 128> made;
-    for (char c : std::string("KQRBNPkqrbnp")) {
-      made[static_cast<unsigned char>(c)] = Fen::CreatePiece(c);
-    }
-    return made;
-  }();
-  return pieces[static_cast<unsigned char>(letter) & 127];
 }
 
 }  // namespace
@@ -168,8 +116,7 @@ bool Game::Play(const ChessMove& move) {
   }
   PositionMove chosen = *found;
   if (promotes) {
-    chosen.Promotion =
-        PromotionKind(static_cast<char>(std::tolower(static_cast<unsigned char>(move.Promotion))));
+    chosen.Promotion = KindOfLetter(move.Promotion);
   }
   const ChessMove played = ToChessMove(chosen);
   Record(chosen, played, notation::SanBeforeCheck(*this, played));
@@ -206,9 +153,8 @@ std::vector<ChessMove> Game::LegalMovesOf(char letter, Coord to) {
   std::vector<ChessMove> moves;
   moves.reserve(2);
   const int target = SquareOf(to);
-  const bool king = letter == 'K' || letter == 'k';
-  for (const PositionMove& move :
-       king ? Moves() : MovesOnto(target, Position::KindOfLetter(letter))) {
+  const bool king = IsKind(letter, KING);
+  for (const PositionMove& move : king ? Moves() : MovesOnto(target, KindOfLetter(letter))) {
     const bool reaches = move.Castling ? ToChessMove(move).To == to : move.To == target;
     if (reaches && Pos.LetterAt(move.From) == letter) {
       moves.push_back(ToChessMove(move));
@@ -226,32 +172,21 @@ boost::optional<ChessMove> Game::CastlingMove(bool kingSide) {
   return boost::none;
 }
 
-// The piece's own squares first, in the order of its rays, then its castling moves.
 std::vector<Coord> Game::LegalDestinations(Coord from) {
   std::vector<Coord> squares;
-  const char letter = Pos.LetterAt(SquareOf(from));
-  if (letter == 0 ||
-      (std::isupper(static_cast<unsigned char>(letter)) ? WHITE : BLACK) != Pos.SideToMove()) {
+  const int square = SquareOf(from);
+  const char letter = Pos.LetterAt(square);
+  if (letter == 0 || ColorOfLetter(letter) != Pos.SideToMove()) {
     return squares;
   }
-  for (const vCoord& ray : SharedPiece(letter)->GetLegalMoves(from)) {
-    for (Coord target : ray) {
-      if (CanMove(from, target)) {
-        squares.push_back(target);
-      }
-    }
-  }
-  std::vector<Coord> castling;
   for (const PositionMove& move : Moves()) {
-    const Coord target = ToChessMove(move).To;
-    if (move.Castling && move.From == SquareOf(from) &&
-        std::find(squares.begin(), squares.end(), target) == squares.end()) {
-      castling.push_back(target);
+    if (move.From == square) {
+      squares.push_back(ToChessMove(move).To);
     }
   }
-  std::sort(castling.begin(), castling.end(),
+  std::sort(squares.begin(), squares.end(),
             [](Coord a, Coord b) { return SquareOf(a) < SquareOf(b); });
-  squares.insert(squares.end(), castling.begin(), castling.end());
+  squares.erase(std::unique(squares.begin(), squares.end()), squares.end());
   return squares;
 }
 
@@ -288,12 +223,12 @@ bool Game::IsEnPassantUsable() {
                      [&](const PositionMove& move) { return FileOf(move.From) != FileOf(target); });
 }
 
-boost::optional<PPiece> Game::GetPiece(Coord c) const {
+boost::optional<char> Game::GetPiece(Coord c) const {
   const char letter = Pos.LetterAt(SquareOf(c));
   if (letter == 0) {
     return boost::none;
   }
-  return SharedPiece(letter);
+  return letter;
 }
 
 std::vector<Coord> Game::SquaresOf(char letter) const {
@@ -377,10 +312,8 @@ void Game::Promote(char name) {
   if (!pawn) {
     return;
   }
-  const COLOR color = Pos.LetterAt(SquareOf(*pawn)) == 'P' ? WHITE : BLACK;
-  const char letter = IsPromotionLetter(name)
-                          ? static_cast<char>(std::tolower(static_cast<unsigned char>(name)))
-                          : 'q';
+  const COLOR color = ColorOfLetter(Pos.LetterAt(SquareOf(*pawn)));
+  const char letter = IsPromotionLetter(name) ? LowerLetter(name) : 'q';
   GameState& node = H.Current();
   // A pawn that stood on its last rank in the first position keeps the node's move as it is.
   std::string san = node.San.substr(0, node.San.find_first_of("+#"));
@@ -392,7 +325,7 @@ void Game::Promote(char name) {
     san = notation::SanBeforeCheck(*this, move);
     H.ToNode(&node, &Pos);
   }
-  Pos.Put(SquareOf(*pawn), PieceLetter(letter, color));
+  Pos.Put(SquareOf(*pawn), LetterOf(KindOfLetter(letter), color));
   Rebuilt();
   H.Rewrite(Pos);
   MarkPosition(std::move(san));

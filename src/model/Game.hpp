@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "model/ChessMove.hpp"
+#include "model/Color.hpp"
 #include "model/Coord.hpp"
 #include "model/Fen.hpp"
 #include "model/GameResult.hpp"
 #include "model/History.hpp"
-#include "model/pieces/Piece.hpp"
+#include "model/PieceLetters.hpp"
 #include "model/position/Position.hpp"
 
 namespace tarnel::model {
@@ -45,10 +46,12 @@ class Game {
   std::vector<ChessMove> LegalMovesOf(char letter, Coord to);
   // The side to move's legal castling towards the h-file, or the a-file.
   boost::optional<ChessMove> CastlingMove(bool kingSide);
-  // The squares the piece on from may go to now; none for a piece of the side not to move.
+  // The squares the piece on from may go to now, in board order; none for a piece of the
+  // side not to move.
   std::vector<Coord> LegalDestinations(Coord from);
 
-  boost::optional<PPiece> GetPiece(Coord c) const;
+  // The FEN letter of the piece on c ('N' a white knight); none for an empty square.
+  boost::optional<char> GetPiece(Coord c) const;
   // The squares that hold a piece of the FEN letter ('N' a white knight), in board order.
   std::vector<Coord> SquaresOf(char letter) const;
   bool IsEmpty(Coord c) const;

@@ -12,8 +12,6 @@ namespace {
 
 const char* const kKindNames[] = {"pawn", "knight", "bishop", "rook", "queen", "king"};
 
-int BackRow(COLOR c) { return c == WHITE ? 7 : 0; }
-
 // The position the move was tried in, read square by square.
 class RefusalAnalysis {
  public:
@@ -47,10 +45,6 @@ class RefusalAnalysis {
   }
 
  private:
-  static Coord CoordOf(int square) {
-    return Coord(static_cast<short>(RowOf(square)), static_cast<short>(FileOf(square)));
-  }
-
   // A king on its first row asks to castle by stepping onto one of its rooks there, or two
   // files or more onto the c- or g-file.
   bool IsCastlingStep(int from, int to) const {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "model/Algorithm.hpp"
+#include "model/position/Bitboard.hpp"
 
 namespace tarnel::model {
 
@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kMostPieces = 16;
 constexpr int kMostPawns = 8;
-
-std::string SideName(COLOR side) { return side == WHITE ? "White" : "Black"; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -36,79 +34,57 @@ std::string BadRowWriting(const std::string& placement) {
   }
 }
 
-// What stands on the board, counted per side.
-class PieceCount {
- public:
-  explicit PieceCount(const Board<PPiece>& board) {
-    for (short i = 0; i < 8; ++i) {
-      for (short j = 0; j < 8; ++j) {
-        if (board.isEmpty(Coord(i, j))) {
-          continue;
-        }
-        const PPiece& piece = board[Coord(i, j)];
-        const int side = piece->GetColor() == WHITE ? 0 : 1;
-        ++Pieces[side];
-        Kings[side] += piece->IsA('k') ? 1 : 0;
-        Pawns[side] += piece->IsA('p') ? 1 : 0;
-      }
-    }
+// What stands on the board of one side, counted.
+std::string CountProblem(const Position& position, COLOR side) {
+  const std::string name = ColorName(side);
+  const int kings = CountBits(position.Pieces(side, KING));
+  if (kings != 1) {
+    return kings == 0 ? name + " has no king." : name + " has " + std::to_string(kings) + " kings.";
   }
-
-  std::string Problem(COLOR side) const {
-    const int k = side == WHITE ? 0 : 1;
-    const std::string name = SideName(side);
-    if (Kings[k] != 1) {
-      return Kings[k] == 0 ? name + " has no king."
-                           : name + " has " + std::to_string(Kings[k]) + " kings.";
-    }
-    if (Pieces[k] > kMostPieces) {
-      return name + " has " + std::to_string(Pieces[k]) + " pieces; a side has at most 16.";
-    }
-    if (Pawns[k] > kMostPawns) {
-      return name + " has " + std::to_string(Pawns[k]) + " pawns; a side has at most 8.";
-    }
-    return "";
+  const int pieces = CountBits(position.PiecesOf(side));
+  if (pieces > kMostPieces) {
+    return name + " has " + std::to_string(pieces) + " pieces; a side has at most 16.";
   }
-
- private:
-  int Pieces[2] = {0, 0};
-  int Kings[2] = {0, 0};
-  int Pawns[2] = {0, 0};
-};
-
-std::string PawnOnEdgeRank(const Board<PPiece>& board, const FenState&) {
-  for (short i : {0, 7}) {
-    for (short j = 0; j < 8; ++j) {
-      const Coord square(i, j);
-      if (!board.isEmpty(square) && board[square]->IsA('p')) {
-        return "A pawn stands on " + square.GetXY() +
-               "; pawns never stand on the first or last rank.";
-      }
-    }
+  const int pawns = CountBits(position.Pieces(side, PAWN));
+  if (pawns > kMostPawns) {
+    return name + " has " + std::to_string(pawns) + " pawns; a side has at most 8.";
   }
   return "";
 }
 
-bool Holds(const Board<PPiece>& board, Coord square, char lower, COLOR side) {
-  return !board.isEmpty(square) && board[square]->IsA(lower) && board[square]->GetColor() == side;
+std::string PawnOnEdgeRank(const Position& position, const FenState&) {
+  const Bitboard onEdge = position.PiecesOf(PAWN) & (RowBits(0) | RowBits(7));
+  if (onEdge == 0) {
+    return "";
+  }
+  return "A pawn stands on " + CoordOf(LowestSquare(onEdge)).GetXY() +
+         "; pawns never stand on the first or last rank.";
+}
+
+bool Holds(const Position& position, Coord square, Kind kind, COLOR side) {
+  return (position.Pieces(side, kind) & Bit(SquareOf(square))) != 0;
+}
+
+bool IsEmpty(const Position& position, Coord square) {
+  return (position.Occupied() & Bit(SquareOf(square))) == 0;
 }
 
 // The target is the square a pawn of the side that just moved skipped: behind that pawn,
 // with the square it came from empty.
-bool CouldHaveSkipped(const Board<PPiece>& board, Coord target, COLOR mover) {
+bool CouldHaveSkipped(const Position& position, Coord target, COLOR mover) {
   const short targetRow = mover == WHITE ? 5 : 2;  // the third or the sixth rank
   const short step = mover == WHITE ? -1 : 1;      // towards the pawn's way forward
-  return target.i == targetRow && Holds(board, Coord(target.i + step, target.j), 'p', mover) &&
-         board.isEmpty(target) && board.isEmpty(Coord(target.i - step, target.j));
+  return target.i == targetRow && Holds(position, Coord(target.i + step, target.j), PAWN, mover) &&
+         IsEmpty(position, target) && IsEmpty(position, Coord(target.i - step, target.j));
 }
 
-std::string BadEnPassant(const Board<PPiece>& board, const FenState& state) {
+std::string BadEnPassant(const Position& position, const FenState& state) {
   if (!state.EnPassant) {
     return "";
   }
   const Coord target = *state.EnPassant;
   const COLOR mover = Opposite(state.ActiveColor);
-  if (CouldHaveSkipped(board, target, mover)) {
+  if (CouldHaveSkipped(position, target, mover)) {
     return "";
   }
   return "The en passant square " + target.GetXY() + " is impossible: no " +
@@ -117,20 +93,20 @@ std::string BadEnPassant(const Board<PPiece>& board, const FenState& state) {
 
 // The king of a Chess960 right stands on its first rank, with that right's rook further out
 // on the wing.
-bool Chess960CastlingAllowed(const Board<PPiece>& board, COLOR side, bool kingSide, short rook) {
-  const short row = side == WHITE ? 7 : 0;
-  if (!Holds(board, Coord(row, rook), 'r', side)) {
+bool Chess960CastlingAllowed(const Position& position, COLOR side, bool kingSide, short rook) {
+  const short row = BackRow(side);
+  if (!Holds(position, Coord(row, rook), ROOK, side)) {
     return false;
   }
-  for (short j = 0; j < 8; ++j) {
-    if (Holds(board, Coord(row, j), 'k', side)) {
-      return kingSide ? j < rook : j > rook;
-    }
+  const Bitboard kings = position.Pieces(side, KING) & RowBits(row);
+  if (kings == 0) {
+    return false;
   }
-  return false;
+  const int j = FileOf(LowestSquare(kings));
+  return kingSide ? j < rook : j > rook;
 }
 
-std::string BadCastlingRight(const Board<PPiece>& board, const FenState& state, bool chess960) {
+std::string BadCastlingRight(const Position& position, const FenState& state, bool chess960) {
   struct Right {
     bool Held;
     COLOR Side;
@@ -145,15 +121,15 @@ std::string BadCastlingRight(const Board<PPiece>& board, const FenState& state, 
     if (!right.Held) {
       continue;
     }
-    const short row = right.Side == WHITE ? 7 : 0;
+    const short row = BackRow(right.Side);
     const std::string wing = right.KingSide ? "king" : "queen";
-    if (chess960 && !Chess960CastlingAllowed(board, right.Side, right.KingSide, right.Rook)) {
-      return SideName(right.Side) + " cannot have the right to castle " + wing +
+    if (chess960 && !Chess960CastlingAllowed(position, right.Side, right.KingSide, right.Rook)) {
+      return ColorName(right.Side) + " cannot have the right to castle " + wing +
              " side: that needs its king on its first rank and its rook on " +
              Coord(row, right.Rook).GetXY() + ", on the " + wing + "'s side of it.";
     }
-    if (!chess960 && !CastlingAllowed(board, right.Side, right.KingSide)) {
-      return SideName(right.Side) + " cannot have the right to castle " + wing +
+    if (!chess960 && !CastlingAllowed(position, right.Side, right.KingSide)) {
+      return ColorName(right.Side) + " cannot have the right to castle " + wing +
              " side: that needs its king on " + Coord(row, 4).GetXY() + " and its rook on " +
              Coord(row, right.KingSide ? 7 : 0).GetXY() + ".";
     }
@@ -161,45 +137,42 @@ std::string BadCastlingRight(const Board<PPiece>& board, const FenState& state, 
   return "";
 }
 
-std::string WaitingSideInCheck(const Board<PPiece>& board, const FenState& state) {
-  Board<PPiece> grid = board;
-  FenState fields = state;
-  const Algorithm rules(&grid, &fields);
+std::string WaitingSideInCheck(const Position& position, const FenState& state) {
   const COLOR waiting = Opposite(state.ActiveColor);
-  if (!rules.IsCheck(waiting)) {
+  if (!position.InCheck(waiting)) {
     return "";
   }
-  return SideName(waiting) + " is in check but " + SideName(state.ActiveColor) + " is to move.";
+  return ColorName(waiting) + " is in check but " + ColorName(state.ActiveColor) + " is to move.";
 }
 
 }  // namespace
 
-bool CastlingAllowed(const Board<PPiece>& board, COLOR side, bool kingSide) {
-  const short row = side == WHITE ? 7 : 0;
-  return Holds(board, Coord(row, 4), 'k', side) &&
-         Holds(board, Coord(row, kingSide ? 7 : 0), 'r', side);
+bool CastlingAllowed(const Position& position, COLOR side, bool kingSide) {
+  const short row = BackRow(side);
+  return Holds(position, Coord(row, 4), KING, side) &&
+         Holds(position, Coord(row, kingSide ? 7 : 0), ROOK, side);
 }
 
-std::vector<Coord> EnPassantTargets(const Board<PPiece>& board, COLOR toMove) {
+std::vector<Coord> EnPassantTargets(const Position& position, COLOR toMove) {
   const COLOR mover = Opposite(toMove);
   const short targetRow = mover == WHITE ? 5 : 2;
   const short captureRow = mover == WHITE ? 4 : 3;  // where both pawns stand
   std::vector<Coord> targets;
   for (short j = 0; j < 8; ++j) {
-    const bool beside = (j > 0 && Holds(board, Coord(captureRow, j - 1), 'p', toMove)) ||
-                        (j < 7 && Holds(board, Coord(captureRow, j + 1), 'p', toMove));
-    if (beside && CouldHaveSkipped(board, Coord(targetRow, j), mover)) {
+    const bool beside = (j > 0 && Holds(position, Coord(captureRow, j - 1), PAWN, toMove)) ||
+                        (j < 7 && Holds(position, Coord(captureRow, j + 1), PAWN, toMove));
+    if (beside && CouldHaveSkipped(position, Coord(targetRow, j), mover)) {
       targets.emplace_back(targetRow, j);
     }
   }
   return targets;
 }
 
-std::string UncapturableEnPassant(const Board<PPiece>& board, const FenState& state) {
+std::string UncapturableEnPassant(const Position& position, const FenState& state) {
   if (!state.EnPassant) {
     return "";
   }
-  const std::vector<Coord> targets = EnPassantTargets(board, state.ActiveColor);
+  const std::vector<Coord> targets = EnPassantTargets(position, state.ActiveColor);
   if (std::find(targets.begin(), targets.end(), *state.EnPassant) != targets.end()) {
     return "";
   }
@@ -207,7 +180,7 @@ std::string UncapturableEnPassant(const Board<PPiece>& board, const FenState& st
          (state.ActiveColor == WHITE ? "white" : "black") + " pawn could take on it.";
 }
 
-std::string ImpossiblePosition(const std::vector<std::string>& fields, const Board<PPiece>& board,
+std::string ImpossiblePosition(const std::vector<std::string>& fields, const Position& position,
                                const FenState& state, bool chess960) {
   if (std::string problem = BadRowWriting(fields[0]); !problem.empty()) {
     return problem;
@@ -215,19 +188,18 @@ std::string ImpossiblePosition(const std::vector<std::string>& fields, const Boa
   if (fields[1] != "w" && fields[1] != "b") {
     return "The side to move is written \"" + fields[1] + "\"; it is \"w\" or \"b\".";
   }
-  const PieceCount count(board);
   for (COLOR side : {WHITE, BLACK}) {
-    if (std::string problem = count.Problem(side); !problem.empty()) {
+    if (std::string problem = CountProblem(position, side); !problem.empty()) {
       return problem;
     }
   }
-  using Check = std::string (*)(const Board<PPiece>&, const FenState&);
+  using Check = std::string (*)(const Position&, const FenState&);
   for (Check check : {PawnOnEdgeRank, WaitingSideInCheck, BadEnPassant}) {
-    if (std::string problem = check(board, state); !problem.empty()) {
+    if (std::string problem = check(position, state); !problem.empty()) {
       return problem;
     }
   }
-  return BadCastlingRight(board, state, chess960);
+  return BadCastlingRight(position, state, chess960);
 }
 
 }  // namespace tarnel::model

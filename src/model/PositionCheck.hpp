@@ -3,30 +3,30 @@
 #include <string>
 #include <vector>
 
-#include "model/Board.hpp"
+#include "model/Color.hpp"
 #include "model/Coord.hpp"
 #include "model/Fen.hpp"
-#include "model/pieces/Piece.hpp"
+#include "model/position/Position.hpp"
 
 namespace tarnel::model {
 
 // Why the position of a FEN text that passed the reader's checks cannot occur in a game, as
 // a sentence ("Black is in check but White is to move."), or empty when it can. fields are
-// the text's six fields; board and state what the reader made of them. A Chess960 right
+// the text's six fields; position and state what the reader made of them. A Chess960 right
 // to castle needs the king on its first rank and the right's rook further out on its wing.
-std::string ImpossiblePosition(const std::vector<std::string>& fields, const Board<PPiece>& board,
+std::string ImpossiblePosition(const std::vector<std::string>& fields, const Position& position,
                                const FenState& state, bool chess960 = false);
 
 // Whether the king and the rook of that wing stand on their first squares, as a right to
 // castle there needs.
-bool CastlingAllowed(const Board<PPiece>& board, COLOR side, bool kingSide);
+bool CastlingAllowed(const Position& position, COLOR side, bool kingSide);
 
 // The squares a pawn of the side to move could take en passant on: each behind a pawn of
 // the other side that may just have made its double step and beside a pawn of toMove.
-std::vector<Coord> EnPassantTargets(const Board<PPiece>& board, COLOR toMove);
+std::vector<Coord> EnPassantTargets(const Position& position, COLOR toMove);
 
 // A stricter look at the en passant square than ImpossiblePosition's, for a position set up
 // by hand: a square no pawn could take on is refused with a sentence; empty otherwise.
-std::string UncapturableEnPassant(const Board<PPiece>& board, const FenState& state);
+std::string UncapturableEnPassant(const Position& position, const FenState& state);
 
 }  // namespace tarnel::model

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <array>
-#include <cctype>
+
+#include "model/PieceLetters.hpp"
 
 namespace tarnel::model {
 
@@ -9,14 +10,18 @@ namespace tarnel::model {
 constexpr std::array<char, 4> kPromotionLetters = {'q', 'r', 'b', 'n'};
 
 // Whether a letter, in either case, names a piece a pawn may become.
-inline bool IsPromotionLetter(char letter) {
-  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+constexpr bool IsPromotionLetter(char letter) {
   for (char piece : kPromotionLetters) {
-    if (lower == piece) {
+    if (LowerLetter(letter) == piece) {
       return true;
     }
   }
   return false;
+}
+
+// The lower-case letter of a kind a pawn may become; 0 for any other kind.
+constexpr char PromotionLetter(Kind kind) {
+  return kind >= KNIGHT && kind <= QUEEN ? kKindLetters[kind] : 0;
 }
 
 }  // namespace tarnel::model

@@ -126,10 +126,7 @@ TEST(Chess960Test, ReadsSanCastling) {
 
 // The text written back from what was read: X-FEN unless asked for Shredder-FEN.
 std::string Rewritten(const std::string& text, CastlingLetters letters) {
-  const Fen fen(text);
-  Board<PPiece> board;
-  fen.BuildBoard(&board);
-  return Fen(&board, fen.GetState(), letters).GetFen();
+  return Position(Fen(text)).FenText(letters);
 }
 
 TEST(Chess960Test, ShredderAndXFenRoundTrips) {

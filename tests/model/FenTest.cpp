@@ -3,8 +3,8 @@
 #include <string>
 
 #include "TestSupport.hpp"
-#include "model/Board.hpp"
 #include "model/Fen.hpp"
+#include "model/position/Position.hpp"
 
 namespace tarnel::model {
 namespace {
@@ -136,22 +136,21 @@ TEST(FenTest, StartPositionReadsAndWritesBack) {
   EXPECT_EQ(state.HalfMove, 0);
   EXPECT_EQ(state.FullMove, 1);
 
-  Board<PPiece> board;
-  fen.BuildBoard(&board);
-  EXPECT_EQ(board.dump(),
+  const Position position(fen);
+  EXPECT_EQ(test::Rows(position),
             "rnbqkbnr\npppppppp\n........\n........\n"
             "........\n........\nPPPPPPPP\nRNBQKBNR\n");
-  EXPECT_EQ(Fen(&board, state).GetFen(), kStart);
+  EXPECT_EQ(position.FenText(), kStart);
 }
 
 TEST(FenTest, WritesRunsOfEmptySquaresAndEveryStateField) {
-  Board<PPiece> board;
-  EXPECT_EQ(Fen(&board, FenState()).GetFen(), "8/8/8/8/8/8/8/8 w - - 0 0");
+  Position position;
+  EXPECT_EQ(position.FenText(), "8/8/8/8/8/8/8/8 w - - 0 0");
 
-  board.set("a8", Fen::CreatePiece('r'));
-  board.set("h8", Fen::CreatePiece('k'));
-  board.set("d4", Fen::CreatePiece('P'));
-  board.set("h1", Fen::CreatePiece('K'));
+  position.Put(SquareOf("a8"), 'r');
+  position.Put(SquareOf("h8"), 'k');
+  position.Put(SquareOf("d4"), 'P');
+  position.Put(SquareOf("h1"), 'K');
   FenState state;
   state.ActiveColor = BLACK;
   state.WhiteQueenCastling = true;
@@ -159,32 +158,46 @@ TEST(FenTest, WritesRunsOfEmptySquaresAndEveryStateField) {
   state.EnPassant = Coord("d3");
   state.HalfMove = 32767;
   state.FullMove = 12;
-  const Fen written(&board, state);
+  position.SetState(state);
+  const Fen written(position.FenText());
   EXPECT_EQ(written.GetFen(), "r6k/8/8/8/3P4/8/8/7K b Qk d3 32767 12");
   EXPECT_EQ(written.GetState(), state);
-  EXPECT_EQ(Fen(written.GetFen()).GetState(), state);
+  EXPECT_EQ(position.State(), state);
 }
 
-TEST(FenTest, BuildBoardReplacesTheWholeBoard) {
-  Board<PPiece> board;
-  Fen(kStart).BuildBoard(&board);
-  const Fen sparse("4k3/8/8/44/08/8/8/4K3 b - - 0 1");
-  ASSERT_TRUE(sparse.GetIsValid());
-  sparse.BuildBoard(&board);
-  EXPECT_EQ(board.dump(),
-            "....k...\n........\n........\n........\n"
-            "........\n........\n........\n....K...\n");
+// Each letter becomes its piece, in its colour, on its square; runs of empty squares are
+// counted however they are written.
+TEST(FenTest, PlacesEveryPieceOnItsSquare) {
+  const struct {
+    const char* fen;
+    const char* rows;
+  } cases[] = {
+      {"4k3/8/8/44/08/8/8/4K3 b - - 0 1",
+       "....k...\n........\n........\n........\n"
+       "........\n........\n........\n....K...\n"},
+      {"KQRBNPkq/rbnp4/8/8/8/8/8/7k w - - 0 1",
+       "KQRBNPkq\nrbnp....\n........\n........\n"
+       "........\n........\n........\n.......k\n"},
+      {"r1b1k2r/ppp2ppp/2n5/3qp3/1b1P4/2N2N2/PP3PPP/R1BQKB1R w KQkq - 0 8",
+       "r.b.k..r\nppp..ppp\n..n.....\n...qp...\n"
+       ".b.P....\n..N..N..\nPP...PPP\nR.BQKB.R\n"},
+  };
+  for (const auto& c : cases) {
+    const Fen fen(c.fen);
+    ASSERT_TRUE(fen.GetIsValid()) << c.fen;
+    EXPECT_EQ(test::Rows(Position(fen)), c.rows) << c.fen;
+  }
 }
 
-TEST(FenTest, BuildBoardOfAnInvalidTextOnlyLogs) {
-  Board<PPiece> board;
-  Fen(kStart).BuildBoard(&board);
-  const Board<PPiece> before = board;
-  const Fen bad(WithField(3, "e9"));
+TEST(FenTest, AnInvalidTextGivesNoPieces) {
   test::LogCapture log;
-  bad.BuildBoard(&board);
-  EXPECT_EQ(board, before);
-  EXPECT_EQ(log.Text(), "Can't build board: Bad en passant field\n");
+  const Fen bad(WithField(3, "e9"));
+  EXPECT_EQ(Position(bad).Occupied(), Bitboard{0});
+  const Position before(Fen{kStart});
+  const Position kept = Position::Rebuilt(bad, before);
+  EXPECT_EQ(test::Rows(kept), test::Rows(before));
+  EXPECT_EQ(log.Text(), "Invalid FEN used in Fen class constructor: " + WithField(3, "e9") +
+                            "\nCan't build board: Bad en passant field\n");
 }
 
 TEST(FenTest, ErrorMessages) {
@@ -218,12 +231,23 @@ TEST(FenTest, SamePositionIgnoresTheCounters) {
   EXPECT_FALSE(start.ThreefoldCompare(Fen("x")));
 }
 
-TEST(FenTest, CreatePieceMapsEveryLetter) {
-  for (char letter : std::string("KQRBNPkqrbnp")) {
-    EXPECT_EQ(Fen::CreatePiece(letter)->GetName(), letter);
+TEST(FenTest, PieceLettersNameKindAndColour) {
+  const struct {
+    char letter;
+    Kind kind;
+    COLOR color;
+  } cases[] = {{'K', KING, WHITE},   {'q', QUEEN, BLACK},  {'R', ROOK, WHITE},
+               {'b', BISHOP, BLACK}, {'N', KNIGHT, WHITE}, {'p', PAWN, BLACK}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(KindOfLetter(c.letter), c.kind) << c.letter;
+    EXPECT_EQ(ColorOfLetter(c.letter), c.color) << c.letter;
+    EXPECT_EQ(LetterOf(c.kind, c.color), c.letter);
+    EXPECT_TRUE(IsKind(UpperLetter(c.letter), c.kind) && IsKind(LowerLetter(c.letter), c.kind));
   }
-  EXPECT_EQ(Fen::CreatePiece('x')->GetName(), 'q');
-  EXPECT_NE(Fen::CreatePiece('P'), Fen::CreatePiece('P'));
+  EXPECT_EQ(KindOfLetter('x'), QUEEN);
+  Position position;
+  position.Put(SquareOf("c3"), 'x');
+  EXPECT_EQ(position.LetterAt(SquareOf("c3")), 'q');
 }
 
 }  // namespace

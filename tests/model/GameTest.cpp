@@ -50,7 +50,7 @@ TEST(GameTest, DoubleStepPassesTheTurnAndSetsTheSkippedSquare) {
   EXPECT_EQ(state.EnPassant, Coord("e3"));
   EXPECT_TRUE(state.WhiteKingCastling && state.WhiteQueenCastling && state.BlackKingCastling &&
               state.BlackQueenCastling);
-  EXPECT_EQ(game.GetPiece("e4").value()->GetName(), 'P');
+  EXPECT_EQ(game.GetPiece("e4").value(), 'P');
   EXPECT_TRUE(game.IsEmpty("e2"));
   EXPECT_FALSE(game.GetPiece("e2"));
   ASSERT_TRUE(game.Move("g8", "f6"));
@@ -239,24 +239,24 @@ TEST(GameTest, PromotionCompletesTheWaitingMove) {
   ASSERT_TRUE(game.Move("e7", "e8"));
   EXPECT_EQ(game.GetNextPromotingPawn(), Coord("e8"));
   game.Promote('n');
-  EXPECT_EQ(game.GetPiece("e8").value()->GetName(), 'N');
+  EXPECT_EQ(game.GetPiece("e8").value(), 'N');
   EXPECT_FALSE(game.GetNextPromotingPawn());
   EXPECT_EQ(game.GetState().ActiveColor, BLACK);
   EXPECT_EQ(game.Current().San, "e8=N");
   EXPECT_EQ(game.Current().Move, (ChessMove{"e7", "e8", 'n'}));
   EXPECT_EQ(game.GetFen(), "4N3/8/8/8/8/8/k7/4K3 b - - 0 1");
   game.Previous();
-  EXPECT_EQ(game.GetPiece("e7").value()->GetName(), 'P');
+  EXPECT_EQ(game.GetPiece("e7").value(), 'P');
   game.Next();
-  EXPECT_EQ(game.GetPiece("e8").value()->GetName(), 'N');
+  EXPECT_EQ(game.GetPiece("e8").value(), 'N');
 
   Game black("4k3/8/8/8/8/8/1p6/4K3 b - - 0 1");
   ASSERT_TRUE(black.Move("b2", "b1"));
   black.Promote('Q');
-  EXPECT_EQ(black.GetPiece("b1").value()->GetName(), 'q');
+  EXPECT_EQ(black.GetPiece("b1").value(), 'q');
   EXPECT_EQ(black.Current().San, "b1=Q+");
   black.Promote('r');  // nothing waits any more
-  EXPECT_EQ(black.GetPiece("b1").value()->GetName(), 'q');
+  EXPECT_EQ(black.GetPiece("b1").value(), 'q');
 }
 
 TEST(GameTest, StartsEmptyFromAnInvalidText) {
@@ -282,19 +282,110 @@ ChessMove Lan(const std::string& text) {
 TEST(GameTest, ListsTheLegalMovesAndDestinations) {
   Game game(kStart);
   EXPECT_EQ(game.LegalMoves().size(), 20u);
-  EXPECT_EQ(test::SquaresText(game.LegalDestinations("g1")), "f3 h3");
-  EXPECT_EQ(test::SquaresText(game.LegalDestinations("e2")), "e4 e3");
   EXPECT_TRUE(game.LegalDestinations("e7").empty());  // Black is not to move
   EXPECT_TRUE(game.LegalDestinations("e4").empty());
-
-  Game castling("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
-  EXPECT_EQ(test::SquaresText(castling.LegalDestinations("e1")), "e2 d1 f1 d2 f2 c1 g1");
   Game promotion("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
   int promotions = 0;
   for (const ChessMove& move : promotion.LegalMoves()) {
     promotions += move.Promotion != 0 ? 1 : 0;
   }
   EXPECT_EQ(promotions, 4);
+}
+
+struct DestinationCase {
+  std::string fen;
+  const char* from;
+  const char* squares;  // in board order, rank 8 first
+};
+
+// How each piece moves, what blocks it, what it takes, and the squares the king castles to.
+TEST(GameTest, EachPieceReachesTheSquaresTheRulesGiveIt) {
+  const DestinationCase cases[] = {
+      {kStart, "g1", "f3 h3"},
+      {kStart, "e2", "e4 e3"},
+      {kStart, "a1", ""},
+      {"4k3/8/8/8/3B4/8/8/K7 w - - 0 1", "d4", "h8 a7 g7 b6 f6 c5 e5 c3 e3 b2 f2 g1"},
+      {"4k3/8/8/8/8/8/8/R6K w - - 0 1", "a1", "a8 a7 a6 a5 a4 a3 a2 b1 c1 d1 e1 f1 g1"},
+      {"4k3/8/8/n7/8/8/8/R6K w - - 0 1", "a1", "a5 a4 a3 a2 b1 c1 d1 e1 f1 g1"},
+      {"7k/8/8/8/8/8/1p6/Q6K w - - 0 1", "a1", "a8 a7 a6 a5 a4 a3 a2 b2 b1 c1 d1 e1 f1 g1"},
+      {"4k3/8/8/8/3n4/8/8/K7 b - - 0 1", "d4", "c6 e6 b5 f5 b3 f3 c2 e2"},
+      {"4k3/8/8/8/8/8/1pp5/N3K3 w - - 0 1", "a1", "b3 c2"},  // jumps, and takes
+      {"8/8/8/8/4k3/8/8/K7 b - - 0 1", "e4", "d5 e5 f5 d4 f4 d3 e3 f3"},
+      {"4k3/8/8/8/8/4n3/4P3/4K3 w - - 0 1", "e2", ""},
+      {"4k3/8/8/8/4n3/8/4P3/4K3 w - - 0 1", "e2", "e3"},
+      {"4k3/8/3n4/4P3/8/8/8/4K3 w - - 0 1", "e5", "d6 e6"},
+      {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5", "d6 e6"},
+      {"4k3/8/8/3pP3/8/8/8/4K3 w - - 0 1", "e5", "e6"},
+      {"4k3/8/4n3/3pP3/8/8/8/4K3 w - d6 0 1", "e5", "d6"},
+      {"4k3/8/8/8/3pP3/8/8/4K3 b - e3 0 1", "d4", "d3 e3"},
+      {"4k3/p7/8/8/8/8/8/4K3 b - - 0 1", "a7", "a6 a5"},
+      {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "e1", "d2 e2 f2 c1 d1 f1 g1"},
+      {"r3k2r/8/8/8/8/8/8/4K3 b kq - 0 1", "e8", "c8 d8 f8 g8 d7 e7 f7"},
+      // A piece tied to its king by a pin moves only along the pin.
+      {"4k3/4r3/8/8/8/8/4B3/4K3 w - - 0 1", "e2", ""},
+      {"4k3/4r3/8/8/8/8/4R3/4K3 w - - 0 1", "e2", "e7 e6 e5 e4 e3"},
+  };
+  for (const DestinationCase& c : cases) {
+    Game game(c.fen);
+    EXPECT_EQ(test::SquaresText(game.LegalDestinations(c.from)), c.squares)
+        << c.fen << " from " << c.from;
+  }
+}
+
+struct CastlingCase {
+  const char* fen;
+  const char* from;
+  const char* to;
+  bool legal;
+};
+
+// A position that allows castling, then each condition failing on its own.
+TEST(GameTest, CastlingNeedsEveryCondition) {
+  const CastlingCase cases[] = {
+      {"4k3/8/8/8/8/8/8/4K2R w K - 0 1", "e1", "g1", true},
+      {"4k3/8/8/8/8/8/8/4K2R w - - 0 1", "e1", "g1", false},    // no right
+      {"4k3/8/8/8/8/8/8/4K2R w Q - 0 1", "e1", "g1", false},    // the other wing's right
+      {"4k3/8/8/8/8/8/8/4KN1R w K - 0 1", "e1", "g1", false},   // f1 occupied
+      {"4k3/8/8/8/8/8/8/4K1NR w K - 0 1", "e1", "g1", false},   // g1 occupied
+      {"4k3/8/8/8/8/8/5r2/4K2R w K - 0 1", "e1", "g1", false},  // f1 attacked
+      {"4k3/8/8/8/8/8/6r1/4K2R w K - 0 1", "e1", "g1", false},  // g1 attacked
+      {"4k3/8/8/8/8/8/7r/4K2R w K - 0 1", "e1", "g1", true},    // only h1 attacked
+      {"4r1k1/8/8/8/8/8/8/4K2R w K - 0 1", "e1", "g1", false},  // in check
+      {"4k3/8/8/8/8/8/8/R3K3 w Q - 0 1", "e1", "c1", true},
+      {"4k3/8/8/8/8/8/1r6/R3K3 w Q - 0 1", "e1", "c1", true},   // only b1 attacked
+      {"4k3/8/8/8/8/8/3r4/R3K3 w Q - 0 1", "e1", "c1", false},  // d1 attacked
+      {"4k3/8/8/8/8/8/2r5/R3K3 w Q - 0 1", "e1", "c1", false},  // c1 attacked
+      {"4k3/8/8/8/8/8/8/RN2K3 w Q - 0 1", "e1", "c1", false},   // b1 occupied
+      {"r3k2r/8/8/8/8/8/8/4K3 b kq - 0 1", "e8", "c8", true},
+      {"r3k2r/8/8/8/8/8/8/4K3 b KQ - 0 1", "e8", "g8", false},  // White's rights
+      {"4k3/8/8/8/8/8/8/4K2R w K - 0 1", "e1", "h1", true},     // onto the rook
+      {"4k3/8/8/8/8/8/8/4K2R w K - 0 1", "h1", "f1", true},     // a rook's move, no more
+  };
+  for (const CastlingCase& c : cases) {
+    Game game(c.fen);
+    EXPECT_EQ(game.Move(c.from, c.to), c.legal) << c.fen << " " << c.from << "-" << c.to;
+    if (c.legal && std::string(c.from) != "h1") {
+      EXPECT_EQ(game.Current().San.substr(0, 3), "O-O") << c.fen;
+    }
+  }
+}
+
+// A black pawn on rank 1 or a white pawn on rank 8, the lowest file first.
+TEST(GameTest, FindsThePawnWaitingToPromote) {
+  const struct {
+    const char* fen;
+    const char* square;
+  } cases[] = {
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", ""},
+      {"2P5/8/8/8/8/8/8/5p2 w - - 0 1", "c8"},
+      {"3P4/8/8/8/8/8/8/3p4 w - - 0 1", "d1"},
+      {"8/8/8/8/8/8/8/P6p w - - 0 1", "h1"},  // pawns on their own first ranks wait for nothing
+  };
+  for (const auto& c : cases) {
+    Game game(c.fen);
+    const boost::optional<Coord> pawn = game.GetNextPromotingPawn();
+    EXPECT_EQ(pawn ? pawn->GetXY() : "", c.square) << c.fen;
+  }
 }
 
 TEST(GameTest, PlayTakesAWholeMovePromotionIncluded) {

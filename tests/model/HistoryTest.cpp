@@ -4,9 +4,9 @@
 #include <string>
 
 #include "TestSupport.hpp"
-#include "model/Board.hpp"
 #include "model/Fen.hpp"
 #include "model/History.hpp"
+#include "model/position/Position.hpp"
 
 namespace tarnel::model {
 namespace {
@@ -118,8 +118,9 @@ TEST_F(HistoryTest, RebuildsEveryFieldOfTheState) {
   for (short counter : {short{0}, short{1}, short{32767}}) {
     recorded.HalfMove = counter;
     recorded.FullMove = static_cast<short>(std::max(1, 32767 - counter));
-    Board<PPiece> empty;
-    Load(Fen(&empty, recorded).GetFen());
+    Position empty;
+    empty.SetState(recorded);
+    Load(empty.FenText());
     history.New(position);
     history.New(position);
     history.Previous(&position);

@@ -7,6 +7,7 @@
 #include "TestSupport.hpp"
 #include "model/Fen.hpp"
 #include "model/notation/GameText.hpp"
+#include "model/position/Position.hpp"
 
 namespace tarnel::model {
 namespace {
@@ -72,6 +73,32 @@ TEST(PositionCheckTest, EachImpossiblePositionIsToldWithItsSentence) {
   }
   for (const std::string& text : kPossible) {
     EXPECT_EQ(Fen(text).GetImpossibility(), "") << text;
+  }
+}
+
+// A king is in check when a piece of the other side attacks its square along a free path.
+TEST(PositionCheckTest, FindsTheKingInCheck) {
+  const struct {
+    const char* fen;
+    bool white;
+    bool black;
+  } cases[] = {
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", false, false},
+      {"4k3/8/8/8/8/8/8/1n2K2r w - - 0 1", true, false},    // the rook along rank 1
+      {"4k3/8/8/8/8/8/8/1n2K1Nr w - - 0 1", false, false},  // a knight between
+      {"8/8/8/3k4/3K4/8/8/8 w - - 0 1", true, true},        // kings side by side
+      {"4k3/8/8/8/8/8/3p4/4K3 w - - 0 1", true, false},     // a pawn takes diagonally
+      {"4k3/8/8/8/8/8/4p3/4K3 w - - 0 1", false, false},    // and not straight ahead
+      {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", false, false},
+      {"4k3/8/3N4/8/8/8/8/4K3 w - - 0 1", false, true},
+      {"8/8/8/8/8/8/8/q3K3 b - - 0 1", true, false},  // Black has no king to be in check
+      {"4k3/8/8/8/Q7/8/8/4K3 b - - 0 1", false, true},
+      {"4k3/8/8/8/8/8/8/q3K3 w - - 0 1", true, false},
+  };
+  for (const auto& c : cases) {
+    const Position position{Fen(c.fen)};
+    EXPECT_EQ(position.InCheck(WHITE), c.white) << c.fen;
+    EXPECT_EQ(position.InCheck(BLACK), c.black) << c.fen;
   }
 }
 

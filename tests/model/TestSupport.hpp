@@ -4,10 +4,12 @@
 #include <boost/optional/optional_io.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/ChessMove.hpp"
+#include "model/Color.hpp"
 #include "model/Fen.hpp"
-#include "model/pieces/Piece.hpp"
+#include "model/position/Position.hpp"
 #include "support/LogCapture.hpp"
 
 namespace tarnel::model {
@@ -32,8 +34,8 @@ namespace tarnel::model::test {
 
 using tarnel::test::LogCapture;
 
-// "a1 a2 a3": the squares of a ray or a path.
-inline std::string SquaresText(const vCoord& squares) {
+// "a1 a2 a3": squares in their order.
+inline std::string SquaresText(const std::vector<Coord>& squares) {
   std::string text;
   for (const Coord& c : squares) {
     text += (text.empty() ? "" : " ") + c.GetXY();
@@ -41,17 +43,17 @@ inline std::string SquaresText(const vCoord& squares) {
   return text;
 }
 
-// "c5 b6 a7|e5 f6": rays joined by bars.
-inline std::string RaysText(const vvCoord& rays) {
+// Eight lines of FEN letters, rank 8 first, a dot for an empty square.
+inline std::string Rows(const Position& position) {
   std::string text;
-  for (const vCoord& ray : rays) {
-    text += (text.empty() ? "" : "|") + SquaresText(ray);
+  for (int square = 0; square < 64; ++square) {
+    const char letter = position.LetterAt(square);
+    text += letter == 0 ? '.' : letter;
+    if (square % 8 == 7) {
+      text += '\n';
+    }
   }
   return text;
-}
-
-inline std::string PathText(const boost::optional<vCoord>& path) {
-  return path ? SquaresText(*path) : "none";
 }
 
 // The condition text of the range check of a square.

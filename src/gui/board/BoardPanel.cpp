@@ -332,7 +332,7 @@ void BoardPanel::render(wxDC& dc) {
   DrawPieces(dragged);
   if (dragged) {
     if (const auto piece = C.G().GetPiece(*dragged)) {
-      dtb.DrawPieceOnMouse((*piece)->GetName());
+      dtb.DrawPieceOnMouse(*piece);
     }
   }
   for (const model::ArrowMark& arrow : C.Marks().Arrows) {
@@ -347,7 +347,7 @@ void BoardPanel::render(wxDC& dc) {
   }
   if (const auto& promotion = C.GetPendingPromotion()) {
     const model::Coord& to = promotion->second;
-    dtb.DrawPromote(to.i, to.j, (*C.G().GetPiece(promotion->first))->GetColor());
+    dtb.DrawPromote(to.i, to.j, model::ColorOfLetter(*C.G().GetPiece(promotion->first)));
   }
 }
 
@@ -413,15 +413,14 @@ void BoardPanel::DrawPieces(const boost::optional<model::Coord>& dragged) {
       const model::Coord square(i, j);
       const auto piece = C.G().GetPiece(square);
       if (piece && square != dragged && square != sliding) {
-        C.DTB.DrawPiece(i, j, (*piece)->GetName());
+        C.DTB.DrawPiece(i, j, *piece);
       }
     }
   }
   if (sliding) {
     if (const auto piece = C.G().GetPiece(*sliding)) {
       const MoveSquares& move = Slide.Move();
-      C.DTB.DrawPieceBetween(move.From.i, move.From.j, move.To.i, move.To.j, *progress,
-                             (*piece)->GetName());
+      C.DTB.DrawPieceBetween(move.From.i, move.From.j, move.To.i, move.To.j, *progress, *piece);
     }
   }
 }
@@ -543,7 +542,7 @@ void BoardPanel::ClickSquare(const model::Coord& square) {
   }
   const auto piece = C.G().GetPiece(square);
   const model::COLOR mover = C.IsThinking() ? C.GetUserColor() : C.G().GetState().ActiveColor;
-  const bool choosable = piece && (*piece)->GetColor() == mover && Chosen != square;
+  const bool choosable = piece && model::ColorOfLetter(*piece) == mover && Chosen != square;
   Chosen = choosable ? boost::make_optional(square) : boost::none;
 }
 
@@ -584,7 +583,7 @@ void BoardPanel::StartLeftGesture(const boost::optional<model::Coord>& square) {
 // pawn back to its square.
 void BoardPanel::ChoosePromotion(const boost::optional<model::Coord>& square) {
   const auto [from, to] = *C.GetPendingPromotion();
-  const auto color = (*C.G().GetPiece(from))->GetColor();
+  const auto color = model::ColorOfLetter(*C.G().GetPiece(from));
   const auto piece =
       square ? C.DTB.GetPromotedPiece(to.i, to.j, square->i, square->j, color) : boost::none;
   if (piece) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "gui/RegisteredSettings.hpp"
-#include "model/pieces/Piece.hpp"
+#include "model/Color.hpp"
 
 namespace tarnel::gui {
 

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <vector>
 
+#include "model/Color.hpp"
 #include "model/clock/TimeControl.hpp"
-#include "model/pieces/Piece.hpp"
 
 namespace tarnel::model {
 

@@ -1,6 +1,5 @@
 #include "model/clock/GameEnding.hpp"
 
-#include <cctype>
 #include <cstdlib>
 #include <memory>
 
@@ -26,10 +25,10 @@ Material MaterialOf(const Game& game, COLOR side) {
   for (short i = 0; i < 8; ++i) {
     for (short j = 0; j < 8; ++j) {
       const auto piece = game.GetPiece(Coord(i, j));
-      if (!piece || (*piece)->GetColor() != side) {
+      if (!piece || ColorOfLetter(*piece) != side) {
         continue;
       }
-      switch (std::tolower(static_cast<unsigned char>((*piece)->GetName()))) {
+      switch (LowerLetter(*piece)) {
         case 'q':
           ++material.Queens;
           break;
@@ -52,8 +51,6 @@ Material MaterialOf(const Game& game, COLOR side) {
   }
   return material;
 }
-
-std::string ColorName(COLOR side) { return side == WHITE ? "White" : "Black"; }
 
 std::string WinFor(COLOR winner) { return winner == WHITE ? "1-0" : "0-1"; }
 

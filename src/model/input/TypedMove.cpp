@@ -18,8 +18,7 @@ TypedMove ReadLongAlgebraic(Game& game, const std::string& text, const ChessMove
     return {boost::none, *refusal};  // as a move dropped on the board is refused
   }
   ChessMove played = move;
-  const auto piece = game.GetPiece(move.From);
-  const bool promotes = (*piece)->IsA('p') && (move.To.i == 0 || move.To.i == 7);
+  const bool promotes = game.IsPromotion(move.From, move.To);
   if (promotes && played.Promotion == 0) {
     return Refused(text, "name the piece the pawn becomes, as in \"" +
                              notation::ToLan(ChessMove{move.From, move.To, 'q'}) + "\"");

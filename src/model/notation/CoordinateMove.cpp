@@ -1,6 +1,5 @@
 #include "model/notation/CoordinateMove.hpp"
 
-#include <cctype>
 #include <string>
 
 #include "model/Game.hpp"
@@ -12,8 +11,6 @@ namespace {
 bool IsSquare(std::string_view text) {
   return text.size() >= 2 && text[0] >= 'a' && text[0] <= 'h' && text[1] >= '1' && text[1] <= '8';
 }
-
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 // The text as "e2e4" or "e7e8q", and the piece letter in front of it, if any.
 struct CoordinateText {
@@ -27,7 +24,7 @@ boost::optional<CoordinateText> Parse(std::string_view text) {
   }
   CoordinateText parsed;
   if (!text.empty() && std::string_view("KQRBN").find(text.front()) != std::string_view::npos) {
-    parsed.Piece = Lower(text.front());
+    parsed.Piece = LowerLetter(text.front());
     text.remove_prefix(1);
   }
   if (!IsSquare(text)) {
@@ -47,7 +44,7 @@ boost::optional<CoordinateText> Parse(std::string_view text) {
     text.remove_prefix(1);
   }
   if (text.size() == 1) {
-    parsed.Lan += Lower(text.front());
+    parsed.Lan += LowerLetter(text.front());
   } else if (!text.empty()) {
     return boost::none;
   }
@@ -67,8 +64,8 @@ boost::optional<SanReading> ReadCoordinateMove(Game& game, std::string_view text
   }
   SanReading reading;
   reading.Error = SAN_ILLEGAL;
-  const boost::optional<PPiece> piece = game.GetPiece(named->From);
-  if (!piece || (parsed->Piece != 0 && !(*piece)->IsA(parsed->Piece))) {
+  const boost::optional<char> piece = game.GetPiece(named->From);
+  if (!piece || (parsed->Piece != 0 && LowerLetter(*piece) != parsed->Piece)) {
     return reading;
   }
   for (const ChessMove& legal : game.LegalMoves()) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "model/Color.hpp"
 #include "model/Fen.hpp"
-#include "model/pieces/Piece.hpp"
 
 namespace tarnel::model::notation {
 

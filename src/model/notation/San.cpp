@@ -1,7 +1,6 @@
 #include "model/notation/San.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "model/Game.hpp"
@@ -13,9 +12,6 @@ namespace {
 
 bool IsFile(char c) { return c >= 'a' && c <= 'h'; }
 bool IsRank(char c) { return c >= '1' && c <= '8'; }
-
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -63,12 +59,12 @@ boost::optional<SanPattern> ParsePattern(std::string_view text) {
     return pattern;
   }
   if (!text.empty() && std::string_view("KQRBNP").find(text.front()) != std::string_view::npos) {
-    pattern.Piece = Lower(text.front());
+    pattern.Piece = LowerLetter(text.front());
     text.remove_prefix(1);
   }
   if (pattern.Piece == 'p' && text.size() >= 3 && IsPromotionLetter(text.back()) &&
       (IsRank(text[text.size() - 2]) || text[text.size() - 2] == '=')) {
-    pattern.Promotion = Lower(text.back());
+    pattern.Promotion = LowerLetter(text.back());
     text.remove_suffix(text[text.size() - 2] == '=' ? 2 : 1);
   }
   if (text.size() < 2 || !IsFile(text[text.size() - 2]) || !IsRank(text.back())) {
@@ -98,16 +94,14 @@ boost::optional<SanPattern> ParsePattern(std::string_view text) {
   return pattern;
 }
 
-char LetterOf(char lower, COLOR side) { return side == WHITE ? Upper(lower) : lower; }
-
 // The legal moves of the side to move that the pattern describes.
 std::vector<ChessMove> Matches(Game& game, const SanPattern& pattern) {
   if (pattern.Castling != 0) {
     const boost::optional<ChessMove> castling = game.CastlingMove(pattern.Castling > 0);
     return castling ? std::vector<ChessMove>{*castling} : std::vector<ChessMove>{};
   }
-  std::vector<ChessMove> found =
-      game.LegalMovesOf(LetterOf(pattern.Piece, game.GetState().ActiveColor), pattern.To);
+  std::vector<ChessMove> found = game.LegalMovesOf(
+      LetterOf(KindOfLetter(pattern.Piece), game.GetState().ActiveColor), pattern.To);
   found.erase(std::remove_if(found.begin(), found.end(),
                              [&](const ChessMove& move) {
                                return move.Promotion != pattern.Promotion ||
@@ -120,11 +114,11 @@ std::vector<ChessMove> Matches(Game& game, const SanPattern& pattern) {
 
 // File, else rank, else both of the moving piece, when another piece of its kind could
 // legally reach the same square.
-std::string Disambiguation(Game& game, const ChessMove& move, const PPiece& piece) {
+std::string Disambiguation(Game& game, const ChessMove& move, char piece) {
   bool other = false;
   bool sameFile = false;
   bool sameRank = false;
-  for (const ChessMove& rival : game.LegalMovesOf(piece->GetName(), move.To)) {
+  for (const ChessMove& rival : game.LegalMovesOf(piece, move.To)) {
     if (rival.From == move.From) {
       continue;
     }
@@ -141,7 +135,7 @@ std::string Disambiguation(Game& game, const ChessMove& move, const PPiece& piec
   if (!sameRank) {
     return std::string(1, move.From.GetY());
   }
-  return SquareText(move.From);
+  return move.From.GetXY();
 }
 
 }  // namespace
@@ -158,10 +152,8 @@ std::string SanErrorText(SAN_ERROR error) {
   return "unknown";
 }
 
-std::string SquareText(Coord square) { return {square.GetX(), square.GetY()}; }
-
 std::string SanBeforeCheck(Game& game, const ChessMove& move) {
-  const boost::optional<PPiece> piece = game.GetPiece(move.From);
+  const boost::optional<char> piece = game.GetPiece(move.From);
   if (!piece) {
     return "";
   }
@@ -169,19 +161,19 @@ std::string SanBeforeCheck(Game& game, const ChessMove& move) {
   if (game.IsCastling(move)) {
     return move.To.j > move.From.j ? "O-O" : "O-O-O";
   }
-  if ((*piece)->IsA('p')) {
+  if (IsKind(*piece, PAWN)) {
     std::string san;
     if (move.From.j != move.To.j) {
       san = std::string(1, move.From.GetX()) + "x";
     }
-    san += SquareText(move.To);
+    san += move.To.GetXY();
     if (move.Promotion != 0) {
-      san += std::string("=") + Upper(move.Promotion);
+      san += std::string("=") + UpperLetter(move.Promotion);
     }
     return san;
   }
-  return Upper((*piece)->GetName()) + Disambiguation(game, move, *piece) + (capture ? "x" : "") +
-         SquareText(move.To);
+  return UpperLetter(*piece) + Disambiguation(game, move, *piece) + (capture ? "x" : "") +
+         move.To.GetXY();
 }
 
 std::string ToSan(Game& game, const ChessMove& move) {
@@ -209,9 +201,9 @@ SanReading ReadSan(Game& game, std::string_view text) {
 }
 
 std::string ToLan(const ChessMove& move) {
-  std::string lan = SquareText(move.From) + SquareText(move.To);
+  std::string lan = move.From.GetXY() + move.To.GetXY();
   if (move.Promotion != 0) {
-    lan += Lower(move.Promotion);
+    lan += LowerLetter(move.Promotion);
   }
   return lan;
 }
@@ -224,7 +216,7 @@ boost::optional<ChessMove> ReadLan(std::string_view text) {
   ChessMove move;
   move.From = Coord(static_cast<short>('8' - text[1]), static_cast<short>(text[0] - 'a'));
   move.To = Coord(static_cast<short>('8' - text[3]), static_cast<short>(text[2] - 'a'));
-  move.Promotion = text.size() == 5 ? Lower(text[4]) : 0;
+  move.Promotion = text.size() == 5 ? LowerLetter(text[4]) : 0;
   return move;
 }
 

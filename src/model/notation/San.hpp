@@ -41,7 +41,4 @@ std::string ToLan(const ChessMove& move);
 // The move a text of that form names, without looking at any position.
 boost::optional<ChessMove> ReadLan(std::string_view text);
 
-// "e4": file letter and rank digit, without the formatting library.
-std::string SquareText(Coord square);
-
 }  // namespace tarnel::model::notation

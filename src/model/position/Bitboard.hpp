@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "model/pieces/Piece.hpp"
+#include "model/Color.hpp"
+#include "model/Coord.hpp"
 
 namespace tarnel::model {
 
@@ -15,6 +16,12 @@ constexpr Bitboard RowBits(int row) { return Bitboard{0xFF} << (8 * row); }
 constexpr int RowOf(int square) { return square >> 3; }
 constexpr int FileOf(int square) { return square & 7; }
 constexpr int SquareAt(int row, int file) { return row * 8 + file; }
+// The grid row of a side's first rank: 7 for White, 0 for Black.
+constexpr short BackRow(COLOR c) { return c == WHITE ? 7 : 0; }
+inline int SquareOf(Coord c) { return SquareAt(c.i, c.j); }
+inline Coord CoordOf(int square) {
+  return Coord(static_cast<short>(RowOf(square)), static_cast<short>(FileOf(square)));
+}
 
 inline int CountBits(Bitboard b) { return __builtin_popcountll(b); }
 inline int LowestSquare(Bitboard b) { return __builtin_ctzll(b); }

@@ -1,7 +1,6 @@
 #include "model/position/Position.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 
 #include "base/log.hpp"
@@ -10,36 +9,7 @@
 
 namespace tarnel::model {
 
-namespace {
-
-constexpr short kCounterLimit = 32767;
-
-int BackRow(COLOR c) { return c == WHITE ? 7 : 0; }
-
-COLOR ColorOfLetter(char letter) {
-  return std::isupper(static_cast<unsigned char>(letter)) ? WHITE : BLACK;
-}
-
-}  // namespace
-
 Position::Position() { KindOn.fill(NO_KIND); }
-
-Kind Position::KindOfLetter(char letter) {
-  switch (std::tolower(static_cast<unsigned char>(letter))) {
-    case 'p':
-      return PAWN;
-    case 'n':
-      return KNIGHT;
-    case 'b':
-      return BISHOP;
-    case 'r':
-      return ROOK;
-    case 'k':
-      return KING;
-    default:
-      return QUEEN;
-  }
-}
 
 Position::Position(const Fen& fen) : Position() {
   if (!fen.GetIsValid()) {
@@ -56,9 +26,12 @@ Position::Position(const Fen& fen) : Position() {
       Place(square++, ColorOfLetter(c), KindOfLetter(c));
     }
   }
-  const FenState state = fen.GetState();
+  SetState(fen.GetState());
+}
+
+void Position::SetState(const FenState& state) {
   Side = state.ActiveColor;
-  EnPassant = state.EnPassant ? state.EnPassant->i * 8 + state.EnPassant->j : -1;
+  EnPassant = state.EnPassant ? SquareOf(*state.EnPassant) : -1;
   HalfMove = state.HalfMove;
   FullMove = state.FullMove;
   const auto rook = [](bool held, COLOR c, short file) {
@@ -267,8 +240,7 @@ FenState Position::State() const {
   FenState state;
   state.ActiveColor = Side;
   if (EnPassant >= 0) {
-    state.EnPassant =
-        Coord(static_cast<short>(RowOf(EnPassant)), static_cast<short>(FileOf(EnPassant)));
+    state.EnPassant = CoordOf(EnPassant);
   }
   state.HalfMove = HalfMove;
   state.FullMove = FullMove;

@@ -6,11 +6,10 @@
 #include <string_view>
 
 #include "model/Fen.hpp"
+#include "model/PieceLetters.hpp"
 #include "model/position/Bitboard.hpp"
 
 namespace tarnel::model {
-
-enum Kind : std::uint8_t { PAWN, KNIGHT, BISHOP, ROOK, QUEEN, KING, NO_KIND };
 
 // One move of the position: squares as bit numbers. Castling is the king's move onto the
 // square of the rook it castles with; the promotion is NO_KIND for any other move.
@@ -75,17 +74,15 @@ class Position {
   // to move, no right, no square and both counters 0.
   static Position Rebuilt(const Fen& fen, const Position& before);
 
-  // The FEN letter on a square, 0 for an empty one.
+  // The kind on a square, NO_KIND for an empty one.
   Kind KindAt(int square) const { return KindOn[square]; }
-  // The kind of a FEN letter of either case; a queen for any other letter.
-  static Kind KindOfLetter(char letter);
+  // The FEN letter on a square, 0 for an empty one.
   char LetterAt(int square) const {
     const Kind kind = KindOn[square];
     if (kind == NO_KIND) {
       return 0;
     }
-    const char letter = "pnbrqk"[kind];
-    return (Colors[WHITE] & Bit(square)) ? static_cast<char>(letter - 'a' + 'A') : letter;
+    return LetterOf(kind, (Colors[WHITE] & Bit(square)) ? WHITE : BLACK);
   }
   Bitboard Pieces(COLOR c, Kind kind) const { return Colors[c] & Kinds[kind]; }
   Bitboard PiecesOf(COLOR c) const { return Colors[c]; }
@@ -109,6 +106,9 @@ class Position {
   // Puts a piece of the FEN letter on a square, or empties it for letter 0.
   void Put(int square, char letter);
 
+  // Takes every field besides the placement: side to move, rights, en passant square and
+  // counters.
+  void SetState(const FenState& state);
   FenState State() const;
   std::string FenText(CastlingLetters letters = CastlingLetters::XFen) const;
 

@@ -4,6 +4,7 @@
 
 #include "model/PositionCheck.hpp"
 #include "model/notation/GameText.hpp"
+#include "model/position/Bitboard.hpp"
 
 namespace tarnel::model {
 
@@ -43,34 +44,37 @@ constexpr CASTLING_RIGHT kRights[] = {WHITE_KING_SIDE, WHITE_QUEEN_SIDE, BLACK_K
 PositionSetup::PositionSetup() { State.FullMove = 1; }
 
 void PositionSetup::Put(Coord square, char letter) {
-  Squares.set(square, Fen::CreatePiece(letter));
+  Squares.Put(SquareOf(square), letter);
   DropWhatIsNotAllowed();
 }
 
 void PositionSetup::Remove(Coord square) {
-  Squares.clear(square);
+  Squares.Put(SquareOf(square), 0);
   DropWhatIsNotAllowed();
 }
 
 void PositionSetup::Move(Coord from, Coord to) {
-  if (from != to && !Squares.isEmpty(from)) {
-    Squares.move(from, to);
+  const char letter = Squares.LetterAt(SquareOf(from));
+  if (from != to && letter != 0) {
+    Squares.Put(SquareOf(to), letter);
+    Squares.Put(SquareOf(from), 0);
     DropWhatIsNotAllowed();
   }
 }
 
 void PositionSetup::Clear() {
-  Squares.clear();
+  Squares = Position();
   DropWhatIsNotAllowed();
 }
 
 void PositionSetup::SetStartPosition() { ReadFen(kStartFen); }
 
 boost::optional<char> PositionSetup::PieceAt(Coord square) const {
-  if (Squares.isEmpty(square)) {
+  const char letter = Squares.LetterAt(SquareOf(square));
+  if (letter == 0) {
     return boost::none;
   }
-  return Squares[square]->GetName();
+  return letter;
 }
 
 void PositionSetup::SetSideToMove(COLOR side) {
@@ -108,12 +112,13 @@ void PositionSetup::SetEnPassant(boost::optional<Coord> square) {
 }
 
 void PositionSetup::SetMoveNumber(int number) {
-  State.FullMove = static_cast<short>(std::clamp(number, 1, 32767));
+  State.FullMove = static_cast<short>(std::clamp(number, 1, int{kCounterLimit}));
 }
 
 std::string PositionSetup::GetFen() const {
-  Board<PPiece> board = Squares;
-  return Fen(&board, State).GetFen();
+  Position position = Squares;
+  position.SetState(State);
+  return position.FenText();
 }
 
 std::string PositionSetup::ReadFen(const std::string& text) {
@@ -121,7 +126,7 @@ std::string PositionSetup::ReadFen(const std::string& text) {
   if (!fen.GetIsValid()) {
     return "The text is not a valid FEN: " + notation::Sentence(fen.GetErrorMsg());
   }
-  fen.BuildBoard(&Squares);
+  Squares = Position(fen);
   State = fen.GetState();
   State.FullMove = std::max<short>(State.FullMove, 1);
   return "";

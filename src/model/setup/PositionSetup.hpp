@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "model/Board.hpp"
+#include "model/Color.hpp"
 #include "model/Coord.hpp"
 #include "model/Fen.hpp"
-#include "model/pieces/Piece.hpp"
+#include "model/position/Position.hpp"
 
 namespace tarnel::model {
 
@@ -62,7 +62,8 @@ class PositionSetup {
  private:
   void DropWhatIsNotAllowed();
 
-  Board<PPiece> Squares;
+  // The pieces alone: the fields besides the placement are State's.
+  Position Squares;
   FenState State;
 };
 

@@ -37,7 +37,7 @@ class RecordingView : public View {
 
 std::string PieceAt(model::Game& game, const char* square) {
   const auto piece = game.GetPiece(Coord(square));
-  return piece ? std::string(1, (*piece)->GetName()) : std::string();
+  return piece ? std::string(1, *piece) : std::string();
 }
 
 // Short limits: "stop" 200 ms after the move time, the engine given up 300 ms later.

@@ -296,7 +296,7 @@ done
     Panel->C.Poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  ASSERT_EQ(Panel->C.G().GetPiece(Coord("e5")).value()->GetName(), 'p');
+  ASSERT_EQ(Panel->C.G().GetPiece(Coord("e5")).value(), 'p');
   const wxImage start = Paint();
   const wxPoint e7 = Centre("e7");
   const wxPoint e5 = Centre("e5");

@@ -171,7 +171,7 @@ TEST_F(BoardPanelTest, DragFromAnEmptySquareOrOffTheBoardMovesNothing) {
   LeftDrag(At("e2"), kOffBoard);
   EXPECT_EQ(Fen(), kStart);
   Play({"e2e4"});  // the aborted gestures left nothing behind
-  EXPECT_EQ(Panel->C.G().GetPiece(Coord("e4")).value()->GetName(), 'P');
+  EXPECT_EQ(Panel->C.G().GetPiece(Coord("e4")).value(), 'P');
 }
 
 TEST_F(BoardPanelTest, ASecondRightClickOnAHighlightedSquareRemovesItsHighlight) {
@@ -252,11 +252,11 @@ TEST_F(BoardPanelTest, APromotionIsOneMovePlayedOnceItsPieceIsChosen) {
 
   Play({"h7g8"});
   LeftDrag(At("g7"), At("g7"));  // the picker's second square: a knight
-  EXPECT_EQ(Panel->C.G().GetPiece(Coord("g8")).value()->GetName(), 'N');
+  EXPECT_EQ(Panel->C.G().GetPiece(Coord("g8")).value(), 'N');
   EXPECT_EQ(Panel->C.G().Current().San, "hxg8=N");
   EXPECT_FALSE(Panel->C.GetPendingPromotion());
   Play({"a5a4"});
-  EXPECT_EQ(Panel->C.G().GetPiece(Coord("a4")).value()->GetName(), 'p');
+  EXPECT_EQ(Panel->C.G().GetPiece(Coord("a4")).value(), 'p');
 }
 
 TEST_F(BoardPanelTest, EngineAnswersFromTheEventLoopWhileMarksCanStillBeDrawn) {
@@ -277,8 +277,8 @@ TEST_F(BoardPanelTest, EngineAnswersFromTheEventLoopWhileMarksCanStillBeDrawn) {
   EXPECT_EQ(Squares(), std::vector<Coord>{Coord("d4")});
   AwaitEngine();
   EXPECT_FALSE(Panel->C.IsThinking());
-  EXPECT_EQ(Panel->C.G().GetPiece(Coord("e5")).value()->GetName(), 'p');
-  EXPECT_EQ(Panel->C.G().GetPiece(Coord("b1")).value()->GetName(), 'N');
+  EXPECT_EQ(Panel->C.G().GetPiece(Coord("e5")).value(), 'p');
+  EXPECT_EQ(Panel->C.G().GetPiece(Coord("b1")).value(), 'N');
 }
 
 TEST_F(BoardPanelTest, ChoicesAreWrittenAndReadBack) {

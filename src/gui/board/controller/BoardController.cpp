@@ -29,8 +29,6 @@ std::string LastMoveText(const model::Game& game) {
          game.Current().San;
 }
 
-std::string ColorName(model::COLOR color) { return color == model::WHITE ? "White" : "Black"; }
-
 }  // namespace
 
 boost::optional<GAME_END> EndOfGame(model::Game& game) {
@@ -395,7 +393,7 @@ void BoardController::LeaveSearch() {
 bool BoardController::SetPremove(model::Coord src, model::Coord dst) {
   TN_ASSERT(src != dst);
   const auto piece = G().GetPiece(src);
-  if (!IsThinking() || !piece || (*piece)->GetColor() != UserColor) {
+  if (!IsThinking() || !piece || model::ColorOfLetter(*piece) != UserColor) {
     return false;
   }
   Premove = model::ChessMove{src, dst, 0};

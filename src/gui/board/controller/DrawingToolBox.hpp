@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "gui/board/controller/Skin.hpp"
+#include "model/Color.hpp"
 #include "model/Coord.hpp"
-#include "model/pieces/Piece.hpp"
 
 namespace tarnel::gui {
 
