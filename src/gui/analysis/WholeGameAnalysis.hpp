@@ -20,7 +20,9 @@ namespace tarnel::gui {
 // main line and stops when another game is shown.
 class WholeGameAnalysis {
  public:
-  static constexpr std::chrono::milliseconds kReadInterval{20};
+  // Short: each answer waits for the next read before the next search is sent, and a game
+  // has a search for every position.
+  static constexpr std::chrono::milliseconds kReadInterval{5};
 
   // The row is shown while the analysis runs, and its Cancel must call Cancel. done is given
   // the finished analyst when every position is searched; failed a sentence when the engine
