@@ -1,14 +1,14 @@
 #include "base/Chrono.hpp"
 
+#include <utility>
+
 namespace tarnel {
 
-namespace {
+boost::posix_time::ptime Chrono::WallClockSeconds() {
+  return boost::posix_time::second_clock::local_time();
+}
 
-boost::posix_time::ptime Now() { return boost::posix_time::second_clock::local_time(); }
-
-}  // namespace
-
-Chrono::Chrono() : StartTime(Now()) {}
+Chrono::Chrono(Clock now) : Now(std::move(now)), StartTime(Now()) {}
 
 void Chrono::Restart() { StartTime = Now(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <functional>
 
 namespace tarnel {
 
@@ -8,7 +9,13 @@ namespace tarnel {
 // time it gives is a whole number of seconds (Milliseconds() yields multiples of 1000).
 class Chrono {
  public:
-  Chrono();
+  using Clock = std::function<boost::posix_time::ptime()>;
+
+  // The local wall clock in whole seconds.
+  static boost::posix_time::ptime WallClockSeconds();
+
+  // A test gives its own clock.
+  explicit Chrono(Clock now = WallClockSeconds);
 
   void Restart();
   double Milliseconds() const;
@@ -17,6 +24,7 @@ class Chrono {
  private:
   boost::posix_time::time_duration Elapsed() const;
 
+  Clock Now;
   boost::posix_time::ptime StartTime;
 };
 

@@ -67,8 +67,8 @@ void AppendWord(std::string& field, const std::string& word) {
   field += word;
 }
 
-milliseconds TimeLeft(Clock::time_point deadline) {
-  return std::max(milliseconds{0}, std::chrono::ceil<milliseconds>(deadline - Clock::now()));
+milliseconds TimeLeft(Clock::time_point deadline, Clock::time_point now = Clock::now()) {
+  return std::max(milliseconds{0}, std::chrono::ceil<milliseconds>(deadline - now));
 }
 
 // A limit as the failures tell it: "30 s", "0.3 s".
@@ -225,16 +225,17 @@ UCIProc::~UCIProc() {
 }
 
 void UCIProc::WaitForQuit() {
-  const Clock::time_point deadline = Clock::now() + Limits.quit;
+  const Clock::time_point deadline = Limits.now() + Limits.quit;
   std::string line;
   while (IsAlive()) {
-    if (Clock::now() >= deadline) {
+    const milliseconds left = TimeLeft(deadline, Limits.now());
+    if (left == milliseconds{0}) {
       BOOST_LOG_TRIVIAL(warning) << "Killing engine!";
       Kill();
       return;
     }
     // Sleeps on the pipes, tracing what the engine still says while it quits.
-    if (getline_(line, std::min(TimeLeft(deadline), kPollSlice)) == ReadResult::END) {
+    if (getline_(line, std::min(left, kPollSlice)) == ReadResult::END) {
       std::this_thread::sleep_for(kExitCheckInterval);
     }
   }
@@ -307,10 +308,10 @@ void UCIProc::Sync() {
   if (!Send("isready")) {
     return;
   }
-  const Clock::time_point deadline = Clock::now() + Limits.readyOk;
+  const Clock::time_point deadline = Limits.now() + Limits.readyOk;
   std::string line;
   for (;;) {
-    const milliseconds left = TimeLeft(deadline);
+    const milliseconds left = TimeLeft(deadline, Limits.now());
     if (left == milliseconds{0}) {
       std::ostringstream failure;
       failure << "did not answer \"readyok\" within " << Limits.readyOk.count() / 1000.0

@@ -21,12 +21,23 @@ bool SameEntry(const MoveListEntry& a, const MoveListEntry& b) {
   return a.Kind == b.Kind && a.Node == b.Node && a.Depth == b.Depth && a.Text == b.Text;
 }
 
-wxString ShownText(const MoveListEntry& entry) {
-  wxString text = wxString::FromUTF8(entry.Text);
-  if (entry.Kind == MoveListEntry::COMMENT && text.length() > kCommentShown) {
-    text = text.Left(kCommentShown) + wxString::FromUTF8("\u2026");
+// The first kCommentShown characters of a comment, counted on its UTF-8 bytes: the rest,
+// which may run to megabytes, is never decoded.
+wxString ShownComment(const std::string& text) {
+  std::size_t end = 0;
+  for (std::size_t characters = 0; end < text.size(); ++end) {
+    const bool startsCharacter = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
+    if (startsCharacter && characters++ == kCommentShown) {
+      break;
+    }
   }
-  return text;
+  const wxString shown = wxString::FromUTF8(text.data(), end);
+  return end < text.size() ? shown + wxString::FromUTF8("\u2026") : shown;
+}
+
+wxString ShownText(const MoveListEntry& entry) {
+  return entry.Kind == MoveListEntry::COMMENT ? ShownComment(entry.Text)
+                                              : wxString::FromUTF8(entry.Text);
 }
 
 }  // namespace
@@ -88,6 +99,19 @@ void MoveList::LoadFonts() {
   CommentFont = VariationFont.Italic();
 }
 
+// The texts of a long game repeat themselves, and a change early in it lays out every entry
+// after it again: each text is measured once in each font.
+int MoveList::WidthOf(wxDC& dc, const wxString& text, const MoveListEntry& entry) {
+  auto& widths = Widths[entry.Kind == MoveListEntry::COMMENT ? 0 : (entry.Depth == 0 ? 1 : 2)];
+  const auto known = widths.find(text);
+  if (known != widths.end()) {
+    return known->second;
+  }
+  const int width = dc.GetTextExtent(text).GetWidth();
+  widths.emplace(text, width);
+  return width;
+}
+
 const wxFont& MoveList::FontOf(const MoveListEntry& entry) const {
   if (entry.Kind == MoveListEntry::COMMENT) {
     return CommentFont;
@@ -116,6 +140,11 @@ void MoveList::LayOut() {
 // line goes on on a new line after it. What comes before first stays where it was.
 void MoveList::LayOutFrom(std::size_t first) {
   LoadFonts();
+  if (first == 0) {  // the texts of a game shown before are dropped
+    for (auto& widths : Widths) {
+      widths.clear();
+    }
+  }
   const int width = LaidOutWidth;
   wxClientDC dc(this);
   dc.SetFont(MainFont);
@@ -148,17 +177,17 @@ void MoveList::LayOutFrom(std::size_t first) {
       continue;
     }
     const wxString text = ShownText(entry);
-    const wxSize size = dc.GetTextExtent(text);
+    const int textWidth = WidthOf(dc, text, entry);
     const bool sticks =
         entry.Kind == MoveListEntry::CLOSE || (n > 0 && Entries[n - 1].Kind == MoveListEntry::OPEN);
     const int gap = sticks || Pen.x == kMargin ? 0 : kGap;
-    if (Pen.x + gap + size.GetWidth() > width - kMargin && Pen.x > kMargin) {
+    if (Pen.x + gap + textWidth > width - kMargin && Pen.x > kMargin) {
       newLine();
     } else {
       Pen.x += gap;
     }
-    Pieces.push_back({n, text, wxRect(Pen, wxSize(size.GetWidth(), LineHeight))});
-    Pen.x += size.GetWidth();
+    Pieces.push_back({n, text, wxRect(Pen, wxSize(textWidth, LineHeight))});
+    Pen.x += textWidth;
   }
   SetScrollRate(0, LineHeight);
   SetVirtualSize(width, Pen.y + LineHeight + kMargin);
@@ -166,7 +195,7 @@ void MoveList::LayOutFrom(std::size_t first) {
 
 // A comment's words fill the rest of the row and the rows below, each row one piece.
 void MoveList::PlaceComment(std::size_t entry, wxDC& dc, int width) {
-  const int space = dc.GetTextExtent(" ").GetWidth();
+  const int space = WidthOf(dc, " ", Entries[entry]);
   wxString row;
   int rowStart = Pen.x == kMargin ? kMargin : Pen.x + kGap;
   int rowWidth = 0;
@@ -177,7 +206,7 @@ void MoveList::PlaceComment(std::size_t entry, wxDC& dc, int width) {
     }
   };
   for (const wxString& word : wxSplit(ShownText(Entries[entry]), ' ', '\0')) {
-    const int wordWidth = dc.GetTextExtent(word).GetWidth();
+    const int wordWidth = WidthOf(dc, word, Entries[entry]);
     const int wider = row.empty() ? wordWidth : rowWidth + space + wordWidth;
     if (rowStart + wider > width - kMargin && (!row.empty() || rowStart > kMargin)) {
       endRow();

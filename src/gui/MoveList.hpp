@@ -1,7 +1,9 @@
 #pragma once
 
+#include <wx/hashmap.h>
 #include <wx/scrolwin.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -64,6 +66,8 @@ class MoveList : public wxScrolledCanvas {
   const model::GameState* NodeAt(wxPoint at);
   void LoadFonts();
   const wxFont& FontOf(const model::notation::MoveListEntry& entry) const;
+  // The width of text in the font of entry, which the dc has.
+  int WidthOf(wxDC& dc, const wxString& text, const model::notation::MoveListEntry& entry);
   wxRect OnScreen(const wxRect& logical) const;
 
   Chooser Choose;
@@ -83,6 +87,9 @@ class MoveList : public wxScrolledCanvas {
   wxFont MainFont;
   wxFont VariationFont;
   wxFont CommentFont;
+  // The width of each text laid out, in the comments', the main line's and the variations'
+  // font.
+  std::array<std::unordered_map<wxString, int, wxStringHash, wxStringEqual>, 3> Widths;
 };
 
 }  // namespace tarnel::gui

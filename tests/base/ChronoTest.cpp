@@ -1,26 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cmath>
-#include <thread>
-
 #include "base/Chrono.hpp"
 
 namespace tarnel {
 namespace {
 
-TEST(Chrono, CountsWholeSecondsAndRestartsFromZero) {
-  Chrono chrono;
-  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-  const double seconds = chrono.Seconds();
-  EXPECT_GE(seconds, 1);
-  EXPECT_LE(seconds, 2);
-  const double milliseconds = chrono.Milliseconds();
-  EXPECT_EQ(std::fmod(milliseconds, 1000), 0) << milliseconds;
-  EXPECT_GE(milliseconds, 1000);
+using boost::posix_time::ptime;
+using boost::posix_time::seconds;
+
+TEST(Chrono, CountsFromItsStartOrRestartOnItsClock) {
+  ptime now = Chrono::WallClockSeconds();
+  Chrono chrono([&now] { return now; });
+  now += seconds(3);
+  EXPECT_EQ(chrono.Seconds(), 3);
+  EXPECT_EQ(chrono.Milliseconds(), 3000);
 
   chrono.Restart();
-  EXPECT_LE(chrono.Seconds(), 1);
+  EXPECT_EQ(chrono.Seconds(), 0);
+  now += seconds(1);
+  EXPECT_EQ(chrono.Seconds(), 1);
+}
+
+TEST(Chrono, TheWallClockCountsWholeSeconds) {
+  EXPECT_EQ(Chrono::WallClockSeconds().time_of_day().fractional_seconds(), 0);
 }
 
 }  // namespace

@@ -4,14 +4,6 @@
 
 BOARD_SHEET=$TARNEL_SOURCE_DIR/assets/boards/mirel_green.png
 
-# A working directory for the program that holds the repository's data files.
-new_workdir() {  # new_workdir NAME -> path
-  local dir
-  dir=$(new_dir "$1")
-  ln -s "$TARNEL_SOURCE_DIR/assets" "$dir/assets"
-  echo "$dir"
-}
-
 rgb_at() {  # rgb_at IMAGE X Y -> "R G B"
   local p="p{$2,$3}"
   convert "$1" -format "%[fx:int(255*$p.r+.5)] %[fx:int(255*$p.g+.5)] %[fx:int(255*$p.b+.5)]\n" info:
@@ -168,9 +160,7 @@ save_as() {  # save_as FILE
   xdotool windowfocus --sync "$dialog"
   xdotool key --delay 50 ctrl+a
   xdotool type --delay 20 "$1"
-  sleep 0.5  # the dialog checks the name before it takes it
-  xdotool key Return
-  wait_window_gone "Save the game"
+  confirm_file_dialog "Save the game"
   wait_for 5 test -s "$1" || fail "nothing was saved in $1"
 }
 
@@ -188,13 +178,6 @@ reopen() {  # reopen WORKDIR FILE
 # MOVE_TIME milliseconds, through a recording engine (see recording_engine) in the working
 # directory WORK it sets.
 start_with_stockfish() {  # start_with_stockfish MOVE_TIME
-  STOCKFISH=/usr/games/stockfish
-  [ -x "$STOCKFISH" ] || fail "$STOCKFISH is not installed"
-  start_xvfb
-  new_home
-  work=$(new_workdir work)
-  mkdir -p "$HOME/.tarnel"
-  printf '{ "BoardPanel": { "EngineMoveTime": "%s", "EnginePath": "%s" } }\n' "$1" "$work/engine" \
-    >"$HOME/.tarnel/config.json"
-  recording_engine "$work/engine" "$STOCKFISH"
+  new_stockfish_session
+  write_config "{ \"BoardPanel\": { \"EngineMoveTime\": \"$1\", \"EnginePath\": \"$work/engine\" } }"
 }

@@ -6,9 +6,8 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
 E2E_SCREEN=1700x1400x24  # room for squares of 150 pixels
-start_xvfb
-new_home
-open_board "$(new_workdir work)"
+new_session
+open_board "$work"
 
 play e2e4
 read -r x y < <(square_centre e2)
@@ -49,7 +48,7 @@ for want in 24 64 150; do
   height=$((8 * want + 80))
   for _ in 1 2; do
     xdotool windowsize "$FRAME" $((8 * want + 420)) "$height"  # the move list takes 220
-    sleep 0.5
+    wait_still resized
     wait_board
     height=$((height + 8 * (want - SQUARE)))
   done

@@ -7,11 +7,8 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
 PGN_TOOL=$(dirname "$TARNEL_BIN")/tarnel-pgn
-start_xvfb
-new_home
-mkdir -p "$HOME/.tarnel"
-printf '{ "BoardPanel": { "EnginePath": "" } }\n' >"$HOME/.tarnel/config.json"
-work=$(new_workdir work)
+new_session
+write_config '{ "BoardPanel": { "EnginePath": "" } }'
 
 open_board "$work"
 # Game > New Chess960 game..., the menu's seventh item; number 3 is BQNNRKRB.

@@ -7,17 +7,10 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
-STOCKFISH=/usr/games/stockfish
-[ -x "$STOCKFISH" ] || fail "$STOCKFISH is not installed"
 PGN_EXTRACT=/usr/games/pgn-extract
-[ -x "$PGN_EXTRACT" ] || fail "$PGN_EXTRACT is not installed"
-start_xvfb
-new_home
-work=$(new_workdir work)
-recording_engine "$work/player" "$STOCKFISH"
-mkdir -p "$HOME/.tarnel"
-printf '{ "BoardPanel": { "EnginePath": "%s" }, "Play": { "Kind": "clock", "White": "60", "Black": "300" } }\n' \
-  "$work/player" >"$HOME/.tarnel/config.json"
+require_program "$PGN_EXTRACT"
+new_stockfish_session player
+write_config "{ \"BoardPanel\": { \"EnginePath\": \"$work/player\" }, \"Play\": { \"Kind\": \"clock\", \"White\": \"60\", \"Black\": \"300\" } }"
 log=$HOME/.tarnel/logs/tarnel.txt
 traces=$HOME/.tarnel/logs/engines_traces.txt
 
@@ -68,9 +61,7 @@ dialog=$(wait_window "Save the game" 10)
 xdotool windowfocus --sync "$dialog"
 xdotool key --delay 50 ctrl+a
 xdotool type --delay 20 "$pgn"
-sleep 0.5
-xdotool key Return
-wait_window_gone "Save the game"
+confirm_file_dialog "Save the game"
 wait_for 5 test -s "$pgn" || fail "nothing was saved"
 cp "$pgn" "$E2E_OUTPUT_DIR/clock.pgn"
 grep -qF '[TimeControl "?"]' "$pgn" || fail "no TimeControl tag for sides on different clocks"

@@ -6,15 +6,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
-STOCKFISH=/usr/games/stockfish
-[ -x "$STOCKFISH" ] || fail "$STOCKFISH is not installed"
-start_xvfb
-new_home
-mkdir -p "$HOME/.tarnel"
-printf '{ "Kept": { "Mine": "yes" }, "BoardPanel": { "EngineMoveTime": "5000" } }\n' \
-  >"$HOME/.tarnel/config.json"
-work=$(new_workdir work)
-recording_engine "$work/engine" "$STOCKFISH"
+new_stockfish_session
+write_config '{ "Kept": { "Mine": "yes" }, "BoardPanel": { "EngineMoveTime": "5000" } }'
 
 ms_since() { echo $((($(date +%s%N) - $1) / 1000000)); }
 answers() { grep -c '^bestmove' "$work/answered.txt" || true; }
@@ -23,6 +16,16 @@ engine_pid() {
   local script
   script=$(pgrep -P "$TARNEL_PID" | head -n1)
   [ -n "$script" ] && pgrep -P "$script" -x stockfish
+}
+
+# Takes screenshots NAME until the top rank looks unlike the start's, for at most 20 seconds.
+wait_turned() {  # wait_turned NAME
+  for ((n = 0; n < 80; n++)); do
+    screenshot "$1"
+    [ "$(pixels_differing start "$1" "$((SQUARE * 8))x$SQUARE+$BOARD_X+$BOARD_Y")" -gt 100 ] && return 0
+    sleep 0.25
+  done
+  return 1
 }
 
 open_board "$work"
@@ -59,11 +62,10 @@ wait_for 3 bash -c "xdotool search --onlyvisible --name '^tarnel\$' | grep -vx $
   fail "the Game menu did not open during the search"
 echo "menu shown $(ms_since "$menu_asked") ms after the click"
 xdotool key Escape
-(($(ms_since "$searching") < 4000)) || fail "the search ended before the window was tried"
 [ "$(answers)" -eq 0 ] || fail "the search ended before the window was tried"
 xdotool windowsize "$FRAME" 670 340
 wait_small_board
-wait_for 10 bash -c "[ \$(grep -c '^bestmove' '$work/answered.txt') -ge 1 ]" || fail "no answer"
+wait_for 30 bash -c "[ \$(grep -c '^bestmove' '$work/answered.txt') -ge 1 ]" || fail "no answer"
 
 # Take back during a search: the answer is dropped.
 press "$FRAME" ctrl+z ctrl+z
@@ -74,8 +76,7 @@ press "$FRAME" ctrl+z
 wait_for 5 bash -c "[ \$(grep -c '^stop' '$work/received.txt') -ge 1 ]" || fail "no stop"
 expect_board 5 +d2 -d4
 wait_for 5 bash -c "[ \$(grep -c '^bestmove' '$work/answered.txt') -ge 2 ]" || fail "no answer to stop"
-sleep 0.3
-screenshot taken_back
+wait_still taken_back
 [ "$(pixels_differing start taken_back "${SQUARE}x$((SQUARE * 2))+$BOARD_X+$BOARD_Y")" -eq 0 ] ||
   fail "the dropped answer was played"
 
@@ -87,9 +88,7 @@ answer d  # Discard the moves played
 wait_for 5 bash -c "[ \$(grep -c '^ucinewgame' '$work/received.txt') -ge 2 ]" ||
   fail "the engine was not told of the new game"
 expect_board 5 +c2 -c4
-sleep 0.5
-screenshot new_game
-[ "$(pixels_differing start new_game "$((SQUARE * 8))x$((SQUARE * 8))+$BOARD_X+$BOARD_Y")" -eq 0 ] ||
+wait_region start new_game "$((SQUARE * 8))x$((SQUARE * 8))+$BOARD_X+$BOARD_Y" same 20 ||
   fail "the new game does not show the start position"
 
 # Play Black with short searches: the engine moves first, the board is turned.
@@ -99,11 +98,8 @@ goes=$(grep -c '^go' "$work/received.txt")
 choose_menu_item "$FRAME" "$MENU_GAME_X" 88
 wait_for 5 bash -c "[ \$(grep -c '^go movetime 100' '$work/received.txt') -ge 1 ]" ||
   fail "the engine did not move first for White"
-sleep 1
-screenshot black
 # Turned: White's back rank is shown at the top, where Black's was.
-[ "$(pixels_differing start black "$((SQUARE * 8))x$SQUARE+$BOARD_X+$BOARD_Y")" -gt 100 ] ||
-  fail "the board was not turned"
+wait_turned black || fail "the board was not turned"
 grep -q '"UserColor": "black"' "$HOME/.tarnel/config.json" || fail "the colour was not kept"
 grep -q '"Mine": "yes"' "$HOME/.tarnel/config.json" || fail "the user's own block was lost"
 
@@ -117,10 +113,7 @@ rm -f "$work/received.txt"
 open_board "$work"
 wait_for 10 grep -q '^go movetime 100' "$work/received.txt" ||
   fail "after the restart the engine did not play White with the kept move time"
-sleep 1
-screenshot restarted
-[ "$(pixels_differing start restarted "$((SQUARE * 8))x$SQUARE+$BOARD_X+$BOARD_Y")" -gt 100 ] ||
-  fail "the board is not turned after the restart"
+wait_turned restarted || fail "the board is not turned after the restart"
 
 # Closing during a search ends the engine.
 choose_menu_item "$FRAME" "$MENU_ENGINE_X" "$(item_y 11)"

@@ -6,8 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
-STOCKFISH=/usr/games/stockfish
-[ -x "$STOCKFISH" ] || fail "$STOCKFISH is not installed"
+require_program "$STOCKFISH"
 status_bar="440x20+55+367"  # the status field, in screen coordinates
 start_xvfb
 
@@ -15,8 +14,7 @@ start_xvfb
 # with the given configuration file, and plays e2-e4.
 start_with_move_time() {  # start_with_move_time NAME MOVE_TIME
   new_home
-  mkdir -p "$HOME/.tarnel"
-  printf '{ "BoardPanel": { "EngineMoveTime": "%s" } }\n' "$2" >"$HOME/.tarnel/config.json"
+  write_config "{ \"BoardPanel\": { \"EngineMoveTime\": \"$2\" } }"
   work=$(new_workdir "$1")
   recording_engine "$work/engine" "$STOCKFISH"
   open_board "$work"
@@ -33,8 +31,7 @@ start_with_move_time bad fast
 grep -qx "go movetime 1000" "$work/received.txt" || fail "the default move time was not kept"
 grep -q '"fast" is not a positive number of milliseconds' "$HOME/.tarnel/logs/tarnel.txt" ||
   fail "the bad move time was not logged"
-sleep 0.3
-screenshot welcome
+wait_still welcome
 kill "$TARNEL_PID"
 wait_exit >/dev/null
 

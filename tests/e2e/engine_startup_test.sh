@@ -5,9 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
-start_xvfb
-new_home
-work=$(new_workdir work)
+new_session
 printf '#!/bin/sh\nexec sleep 60\n' >"$work/engine"
 chmod +x "$work/engine"
 log=$HOME/.tarnel/logs/tarnel.txt

@@ -4,9 +4,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
-start_xvfb
-new_home
-open_board "$(new_workdir work)"
+new_session
+open_board "$work"
 
 play f2f3 e7e5 g2g4 d8h4
 box=$(wait_window Info 10)
@@ -16,7 +15,9 @@ screenshot mate
 
 press "$box" Return
 wait_window_gone Info
-sleep 0.5
+# A step back is taken once the events before it are handled: a second box would show first.
+press "$FRAME" Left
+expect_board 10 +d8 -h4
 ! xdotool search --onlyvisible --name '^Info$' >/dev/null 2>&1 || fail "a second message box followed"
 [ "$(grep -c "Announced:" "$HOME/.tarnel/logs/tarnel.txt")" -eq 1 ] || fail "more than one announcement"
 xdotool search --onlyvisible --name '^Tarnel$' >/dev/null || fail "the window is gone"

@@ -15,8 +15,9 @@ open_board "$work"
 wait_for 10 grep -q '^ucinewgame' "$work/received.txt" || fail "Stockfish was not started"
 moves=""
 for ((turn = 0; turn < 3; turn++)); do
-  white=$({ printf 'setoption name Skill Level value 0\nposition startpos moves %s\ngo depth 1\n' "$moves"
-    sleep 0.3; } | $STOCKFISH | grep -m1 '^bestmove' | cut -d' ' -f2)
+  white=$(best_move "$STOCKFISH" "setoption name Skill Level value 0
+position startpos moves $moves
+go depth 1")
   [ -n "$white" ] && [ ${#white} -eq 4 ] || fail "no plain White move after$moves"
   before=$(answers)
   play "$white"

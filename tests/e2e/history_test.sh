@@ -4,9 +4,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
-start_xvfb
-new_home
-open_board "$(new_workdir work)"
+new_session
+open_board "$work"
 
 press "$FRAME" Left
 expect_board 2 +e2 +e7

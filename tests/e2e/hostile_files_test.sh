@@ -8,15 +8,14 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
 
-start_xvfb
-new_home
+new_session
 mkdir -p "$HOME/.tarnel/pieces" "$HOME/.tarnel/boards" "$HOME/.tarnel/logs/engines_traces.txt"
 printf '\x89PNG\r\n\x1a\n' >"$HOME/.tarnel/pieces/big.png"
 truncate -s 3G "$HOME/.tarnel/pieces/big.png"
 touch "$HOME/.tarnel/pieces/"$'evil\tCtrl+Q' "$HOME/.tarnel/pieces/"$'\xff\xfe.png'
 for n in $(seq 100 250); do touch "$HOME/.tarnel/boards/board$n.png"; done
 
-open_board "$(new_workdir work)"
+open_board "$work"
 xdotool search --onlyvisible --name '^tarnel$' 2>/dev/null | grep -qvx "$FRAME" &&
   fail "a toolkit dialog opened at start-up"
 

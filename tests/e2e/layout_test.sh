@@ -4,9 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
-start_xvfb
-new_home
-work=$(new_workdir work)
+new_session
 open_board "$work"
 xdotool windowsize --sync "$FRAME" 1000 760 2>/dev/null || xdotool windowsize "$FRAME" 1000 760
 wait_for 5 bash -c "xwininfo -id $FRAME | grep -q 'Width: 1000'" || fail "the window did not take the size"

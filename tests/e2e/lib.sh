@@ -93,6 +93,52 @@ new_dir() {  # new_dir NAME
   echo "$E2E_TMP/$1"
 }
 
+# A fresh empty directory under the temporary area that holds the repository's data files,
+# as the program's working directory; prints its path.
+new_workdir() {  # new_workdir NAME
+  local dir
+  dir=$(new_dir "$1")
+  ln -s "$TARNEL_SOURCE_DIR/assets" "$dir/assets"
+  echo "$dir"
+}
+
+# Fails unless PROGRAM is installed (scripts/install-deps installs the test tools).
+require_program() {  # require_program PROGRAM
+  [ -x "$1" ] || fail "$1 is not installed"
+}
+
+STOCKFISH=/usr/games/stockfish
+
+# A fresh X server with its window manager, a fresh home, and in `work` a fresh working
+# directory that holds the data files.
+new_session() {
+  start_xvfb
+  new_home
+  work=$(new_workdir work)
+}
+
+# new_session with Stockfish ready as an engine: ENGINE (work/engine unless named) runs it
+# and records what it was told and answered (see recording_engine).
+new_stockfish_session() {  # new_stockfish_session [ENGINE]
+  require_program "$STOCKFISH"
+  new_session
+  recording_engine "$work/${1:-engine}" "$STOCKFISH"
+}
+
+# Writes JSON as the program's settings in the home.
+write_config() {  # write_config JSON
+  mkdir -p "$HOME/.tarnel"
+  printf '%s\n' "$1" >"$HOME/.tarnel/config.json"
+}
+
+# The move ENGINE answers to COMMANDS (UCI lines ending in a "go"), read once it has said it.
+best_move() {  # best_move ENGINE COMMANDS
+  local out=$E2E_TMP/best_move.txt
+  : >"$out"
+  { printf '%s\n' "$2"; wait_for 60 grep -q '^bestmove' "$out"; echo quit; } | "$1" >"$out"
+  grep -m1 '^bestmove' "$out" | cut -d' ' -f2
+}
+
 # Starts the program in the background from WORKDIR with the given options, with SIGPIPE at its default so that
 # the program's own handling shows. Its output goes to E2E_OUTPUT_DIR/stdout.txt and
 # stderr.txt; TARNEL_PID holds its process id.
@@ -143,14 +189,26 @@ wait_dialog() {  # wait_dialog NAME [SECONDS]
   fail "no dialog \"$1\" within $seconds seconds"
 }
 
-# Answers the question box that is open with the answer whose mnemonic is KEY (alt+KEY).
+# Answers the question box that is open with the answer whose mnemonic is KEY (alt+KEY), once
+# the box has the keyboard focus. A box that has just appeared may miss the key; it is pressed
+# again while the box stays open and in front.
 answer() {  # answer KEY
   local dialog
   dialog=$(wait_dialog Tarnel)
-  sleep 0.3
-  press "$dialog" "alt+$1"
-  wait_for 5 bash -c "! xdotool search --onlyvisible --name '^Tarnel\$' | grep -vxq $FRAME" ||
-    fail "the question box is still open"
+  for attempt in 1 2 3; do
+    wait_for 20 has_focus "$dialog" || xdotool windowactivate --sync "$dialog" 2>/dev/null ||
+      fail "the question box does not take the keyboard focus"
+    has_focus "$dialog" || continue
+    xdotool key "alt+$1"
+    wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Tarnel\$' | grep -vxq $FRAME" &&
+      return 0
+  done
+  fail "the question box is still open"
+}
+
+# Whether WINDOW is the one with the keyboard focus (the window manager's active window).
+has_focus() {  # has_focus WINDOW
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
 
 # Waits until no visible window is named NAME.
@@ -199,24 +257,63 @@ item_y() { echo $((12 + 25 * ($1 - 1))); }
 
 # Opens the menu whose title is at X of the window's menu bar, then picks the item at
 # ITEM_Y of the menu that drops down: the new visible window named after the program
-# (xdotool matches names without regard to case, so the frame itself is left out).
+# (xdotool matches names without regard to case, so the frame itself is left out). A menu
+# that has just opened may not take the first click yet: the click is repeated while the
+# menu stays open.
 choose_menu_item() {  # choose_menu_item WINDOW X ITEM_Y
   click "$1" "$2" 12
   local menu
   menu=$(wait_menu "$1") || fail "the menu at x=$2 did not open"
-  sleep 0.2
-  click "$menu" 40 "$3"
+  for attempt in 1 2 3; do
+    hover "$menu" 40 "$3"
+    click "$menu" 40 "$3"
+    wait_for 10 window_gone "$menu" && return 0
+  done
+  fail "the item at y=$3 of the menu at x=$2 was not chosen"
 }
 
-# Waits up to five seconds for a menu of the program's WINDOW to open and prints its id.
+# Whether WINDOW is no longer shown.
+window_gone() {  # window_gone WINDOW
+  ! xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$1"
+}
+
+# Waits up to twenty seconds for a menu of the program's WINDOW to open and prints its id.
 wait_menu() {  # wait_menu WINDOW
   local menu=""
-  for ((n = 0; n < 50; n++)); do
+  for ((n = 0; n < 200; n++)); do
     menu=$(xdotool search --onlyvisible --name '^tarnel$' 2>/dev/null | grep -vx "$1" | head -n1 || true)
     [ -n "$menu" ] && echo "$menu" && return 0
     sleep 0.1
   done
   return 1
+}
+
+# Takes screenshots NAME until one shows the screen as the one before it did: the program
+# has painted what it had to, for at most SECONDS (20).
+wait_still() {  # wait_still NAME [SECONDS]
+  local before=$E2E_TMP/still.png
+  screenshot "$1"
+  for ((n = 0; n < ${2:-20} * 4; n++)); do
+    cp "$E2E_OUTPUT_DIR/$1.png" "$before"
+    sleep 0.25
+    screenshot "$1"
+    [ "$(compare -metric AE "$before" "$E2E_OUTPUT_DIR/$1.png" null: 2>&1 || true)" = 0 ] && return 0
+  done
+  fail "the screen did not settle within ${2:-20} seconds (see $1)"
+}
+
+# Presses Return in the file dialog named TITLE, which has the name typed, until it closes:
+# while the dialog completes the name as it is typed, the first Return takes the completion.
+confirm_file_dialog() {  # confirm_file_dialog TITLE
+  local dialog
+  for attempt in 1 2 3; do
+    dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [ -z "$dialog" ] && return 0
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key Return
+    wait_for 10 bash -c "! xdotool search --onlyvisible --name '^$1\$'" && return 0
+  done
+  fail "the dialog \"$1\" did not take the name"
 }
 
 screenshot() {  # screenshot NAME -> E2E_OUTPUT_DIR/NAME.png

@@ -6,13 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
-STOCKFISH=/usr/games/stockfish
-[ -x "$STOCKFISH" ] || fail "$STOCKFISH is not installed"
-
-start_xvfb
-new_home
-work=$(new_workdir work)
-recording_engine "$work/engine" "$STOCKFISH"
+new_stockfish_session
 printf '[Event "Scholar"]\n[Result "*"]\n\n1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 *\n' >"$work/mate.pgn"
 start_tarnel "$work" "$work/mate.pgn"
 FRAME=$(wait_window Tarnel)

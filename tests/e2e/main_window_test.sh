@@ -6,9 +6,8 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 source "$(dirname "$0")/status_line.sh"
 
-start_xvfb
-new_home
-open_board "$(new_workdir work)"
+new_session
+open_board "$work"
 
 read -r x y width height < <(window_geometry "$FRAME")
 ((width >= 800 && height >= 600)) || fail "the window is only ${width}x$height"
@@ -16,7 +15,7 @@ read -r x y width height < <(window_geometry "$FRAME")
 expect_status "the welcome text" 70
 welcome=$INK_WIDTH
 click "$FRAME" "$MENU_FILE_X" 12
-sleep 0.3
+wait_menu "$FRAME" >/dev/null || fail "the File menu did not open"
 xdotool mousemove $((x + 60)) $((y + 60))  # over Open...
 for ((n = 0; n < 20; n++)); do
   screenshot open_help
@@ -31,8 +30,7 @@ expect_status "the welcome text once the menu is closed" 70
 
 choose_menu_item "$FRAME" "$MENU_HELP_X" "$(item_y 1)"  # Help > About, the last menu
 about=$(wait_window "About Tarnel" 5)
-sleep 0.5
-screenshot about
+wait_still about
 press "$about" Escape
 wait_window_gone "About Tarnel"
 

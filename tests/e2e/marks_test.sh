@@ -5,9 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
-start_xvfb
-new_home
-open_board "$(new_workdir work)"
+new_session
+open_board "$work"
 
 click_square 3 d4
 drag 3 c2 c5

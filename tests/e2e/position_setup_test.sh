@@ -5,15 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
-STOCKFISH=/usr/games/stockfish
-[ -x "$STOCKFISH" ] || fail "$STOCKFISH is not installed"
-start_xvfb
-new_home
-mkdir -p "$HOME/.tarnel"
-work=$(new_workdir work)
-recording_engine "$work/engine" "$STOCKFISH"
-printf '{ "BoardPanel": { "EngineMoveTime": "100", "EnginePath": "%s" } }\n' "$work/engine" \
-  >"$HOME/.tarnel/config.json"
+new_stockfish_session
+write_config "{ \"BoardPanel\": { \"EngineMoveTime\": \"100\", \"EnginePath\": \"$work/engine\" } }"
 
 # The editor's board: squares of 48 pixels from (12, 12) of the dialog, the palette 12
 # pixels below the board, a row of white pieces (K Q R B N P) over a row of black ones.
@@ -53,8 +46,7 @@ open_board "$work"
 # Game > Set up position..., the menu's sixth item.
 choose_menu_item "$FRAME" "$MENU_GAME_X" "$(item_y 6)"
 DIALOG=$(wait_window "Set up position" 10)
-sleep 0.5
-screenshot editor
+wait_still editor
 click "$DIALOG" $CLEAR
 place K e1
 place R a1

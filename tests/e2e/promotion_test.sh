@@ -6,9 +6,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
-start_xvfb
-new_home
-open_board "$(new_workdir work)"
+new_session
+open_board "$work"
 
 # 1. h4 g5 2. hxg5 h6 3. gxh6 a6 4. h7 a5, then hxg8 (the knight on g8 stays until then)
 play h2h4 g7g5 h4g5 h7h6 g5h6 a7a6 h6h7 a6a5 h7g8

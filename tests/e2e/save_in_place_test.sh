@@ -5,9 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
-start_xvfb
-new_home
-work=$(new_workdir work)
+new_session
 printf '[Event "One"]\n[White "Ann"]\n\n1. e4 e5 2. Nf3 *\n\n[Event "Two"]\n[White "Bea"]\n\n1. d4 d5 *\n\n[Event "Three"]\n[White "Cyd"]\n\n1. c4 {English} e5 *\n' |
   /usr/games/pgn-extract -s --linelength 40 >"$work/three.pgn"
 cp "$work/three.pgn" "$work/before.pgn"

@@ -20,8 +20,7 @@ done
 ignored=$(awk '/^SigIgn:/ { print $2 }' "/proc/$TARNEL_PID/status")
 (((0x$ignored >> 12) & 1)) || fail "SIGPIPE is not ignored (SigIgn $ignored)"
 
-sleep 0.5
-screenshot started
+wait_still started
 
 choose_menu_item "$frame" "$MENU_FILE_X" "$(item_y 7)"  # File > Quit, the last item
 wait_exit

@@ -6,13 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
-STOCKFISH=/usr/games/stockfish
-[ -x "$STOCKFISH" ] || fail "$STOCKFISH is not installed"
-
-start_xvfb
-new_home
-work=$(new_workdir work)
-recording_engine "$work/engine" "$STOCKFISH"
+new_stockfish_session
 open_board "$work"
 wait_for 30 grep -qx ucinewgame "$work/received.txt" || fail "the engine was not told of the new game"
 grep -qx "setoption name Ponder value false" "$work/received.txt" || fail "the engine may ponder"
@@ -39,8 +33,8 @@ grep -qx "go movetime 1000" "$work/received.txt" || fail "the search was not bou
 
 moves="e2e4 $first"
 for ((n = 0; n < 4; n++)); do
-  white=$({ printf 'position startpos moves %s\ngo depth 6\n' "$moves"; sleep 0.5; } |
-    $STOCKFISH | grep -m1 '^bestmove' | cut -d' ' -f2)
+  white=$(best_move "$STOCKFISH" "position startpos moves $moves
+go depth 6")
   [ -n "$white" ] || fail "no White move for the position after $moves"
   black=$(play_and_await_answer "$white")
   moves="$moves $white $black"

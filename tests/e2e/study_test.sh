@@ -24,11 +24,15 @@ PGN
 context_menu() {  # context_menu LETTER
   eval "$(xdotool getwindowgeometry --shell "$FRAME")"
   xdotool mousemove --window "$FRAME" $((WIDTH - 60)) $((HEIGHT - 80)) click 3
-  wait_menu "$FRAME" >/dev/null || fail "the move list's context menu did not open"
-  sleep 0.3
-  xdotool key "$1"
-  wait_for 5 bash -c "! xdotool search --onlyvisible --name '^tarnel\$' | grep -vx $FRAME" ||
-    fail "the context menu did not close"
+  local menu
+  menu=$(wait_menu "$FRAME") || fail "the move list's context menu did not open"
+  # A menu that has just opened may miss the key; it is pressed again while the menu stays.
+  for attempt in 1 2 3; do
+    window_gone "$menu" && return 0
+    xdotool key "$1"
+    wait_for 10 window_gone "$menu" && return 0
+  done
+  fail "the context menu did not close"
 }
 
 start_tarnel "$work" "$work/study.pgn"

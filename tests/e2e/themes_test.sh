@@ -12,22 +12,19 @@ new_home
 mkdir -p "$HOME/.tarnel/pieces"
 echo "not a picture" >"$HOME/.tarnel/pieces/broken.png"
 open_board "$(new_workdir work)"
-sleep 0.3
-screenshot before
+wait_still before
 board_area="$((8 * SQUARE))x$((8 * SQUARE))+$BOARD_X+$BOARD_Y"
 read -r kx ky < <(square_origin e1)
 king_area="${SQUARE}x$SQUARE+$kx+$ky"
 
 choose_menu_item "$FRAME" "$MENU_PIECES_X" "$(item_y 1)"
 box=$(wait_window "Theme not loaded" 5)
-sleep 0.3
-screenshot refusal
+wait_still refusal
 grep -q "$HOME/.tarnel/pieces/broken.png\": it is not a PNG image" "$HOME/.tarnel/logs/tarnel.txt" ||
   fail "the log does not tell why broken.png was refused"
 press "$box" Return
 wait_window_gone "Theme not loaded"
-sleep 0.3
-screenshot refused
+wait_still refused
 [ "$(pixels_differing before refused "$board_area")" -eq 0 ] || fail "the refused theme changed the board"
 
 # The assets hold four piece sheets, one of them the sheet the board starts with.
@@ -39,8 +36,7 @@ expect_theme_after_restart() {  # expect_theme_after_restart SHOT
   press "$FRAME" ctrl+q
   wait_exit
   open_board "$(new_workdir work2)"
-  sleep 0.3
-  screenshot restarted
+  wait_still restarted
   [ "$(pixels_differing "$1" restarted "$king_area")" -eq 0 ] ||
     fail "the piece theme chosen is not the one shown after a restart"
 }

@@ -5,14 +5,10 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/board.sh"
 
-STOCKFISH=/usr/games/stockfish
-[ -x "$ENGINE" ] || fail "$ENGINE is not installed"
-[ -x "$STOCKFISH" ] || fail "$STOCKFISH is not installed"
-start_xvfb
-new_home
-mkdir -p "$HOME/.tarnel"
-printf '{ "BoardPanel": { "EngineMoveTime": "100", "EnginePath": "" } }\n' >"$HOME/.tarnel/config.json"
-work=$(new_workdir work)
+require_program "$ENGINE"
+require_program "$STOCKFISH"
+new_session
+write_config '{ "BoardPanel": { "EngineMoveTime": "100", "EnginePath": "" } }'
 recording_engine "$work/player" "$ENGINE"
 
 open_board "$work"
@@ -33,8 +29,9 @@ answers() { grep -c '^bestmove' "$work/answered.txt" || true; }
 
 moves=""
 for ((ply = 0; ply < 150; ply++)); do
-  white=$({ printf 'setoption name Skill Level value 0\nposition startpos moves %s\ngo depth 1\n' "$moves"
-    sleep 0.3; } | $STOCKFISH | grep -m1 '^bestmove' | cut -d' ' -f2)
+  white=$(best_move "$STOCKFISH" "setoption name Skill Level value 0
+position startpos moves $moves
+go depth 1")
   [ -n "$white" ] && [ "$white" != "(none)" ] || fail "no White move after $moves"
   before=$(answers)
   play "$white"
@@ -44,7 +41,7 @@ for ((ply = 0; ply < 150; ply++)); do
   fi
   moves="$moves $white"
   # The game ends with White's move, or Black answers.
-  for ((n = 0; n < 50; n++)); do
+  for ((n = 0; n < 600; n++)); do
     xdotool search --onlyvisible --name '^Info$' >/dev/null 2>&1 && break 2
     (($(answers) > before)) && break
     sleep 0.1
@@ -52,8 +49,14 @@ for ((ply = 0; ply < 150; ply++)); do
   (($(answers) > before)) || fail "$ENGINE did not answer $white (after$moves)"
   black=$(grep '^bestmove' "$work/answered.txt" | tail -n1 | cut -d' ' -f2 | tr -d '\r')
   moves="$moves $black"
-  sleep 0.2
-  xdotool search --onlyvisible --name '^Info$' >/dev/null 2>&1 && break
+  # White moves next once the board shows Black's answer, or the game's end is announced.
+  for ((n = 0; n < 240; n++)); do
+    xdotool search --onlyvisible --name '^Info$' >/dev/null 2>&1 && break 2
+    screenshot answer
+    ! occupied answer "${black:0:2}" && occupied answer "${black:2:2}" && continue 2
+    sleep 0.25
+  done
+  fail "the board does not show $ENGINE's answer $black (see $(shot_file answer))"
 done
 info=$(wait_window Info 5)
 screenshot end

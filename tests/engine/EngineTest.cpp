@@ -145,10 +145,13 @@ TEST_F(EngineSearch, SendsPositionAndGoWithoutWaitingAndTakesTheAnswerWhenItCome
   EXPECT_TRUE(engine.GetInfos().empty());
 }
 
+// However slowly a busy machine lets the engine answer "stop", an hour's grace is not spent.
 TEST_F(EngineSearch, LateSearchIsStoppedAndItsAnswerTaken) {
   SetEngineScript(kNormalScript + "stop: bestmove a7a6\n");
   LogCapture log;
-  Engine engine(kScriptedEngine, ShortLimits());
+  ENGINE_LIMITS limits = ShortLimits();
+  limits.stopGrace = std::chrono::hours(1);
+  Engine engine(kScriptedEngine, limits);
   engine.StartSearch("startpos", milliseconds(1));
   EXPECT_EQ(PollToTheEnd(engine), SEARCH_STATE::ANSWERED);
   EXPECT_EQ(engine.GetBestMove(), "a7a6");
@@ -156,6 +159,8 @@ TEST_F(EngineSearch, LateSearchIsStoppedAndItsAnswerTaken) {
   EXPECT_TRUE(engine.IsAlive());
 }
 
+// A crash is seen whatever the limits: they are an hour there, so that a busy machine cannot
+// let them run out first.
 TEST_F(EngineSearch, EngineThatFailsInItsSearchIsLost) {
   const std::pair<const char*, const char*> cases[] = {
       {"", "gave no move in time and is ended"},
@@ -165,7 +170,11 @@ TEST_F(EngineSearch, EngineThatFailsInItsSearchIsLost) {
   for (const auto& [script, failure] : cases) {
     SCOPED_TRACE(script);
     SetEngineScript(kNormalScript + script);
-    Engine engine(kScriptedEngine, ShortLimits());
+    ENGINE_LIMITS limits = ShortLimits();
+    if (std::string(failure) == "has ended") {
+      limits.stopDelay = limits.stopGrace = std::chrono::hours(1);
+    }
+    Engine engine(kScriptedEngine, limits);
     engine.StartSearch("startpos", milliseconds(1));
     EXPECT_EQ(PollToTheEnd(engine), SEARCH_STATE::LOST);
     EXPECT_EQ(engine.GetFailure(), failure);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -31,6 +32,27 @@ using tarnel::test::LogCapture;
 std::set<int> ChildPids();
 
 double SecondsSince(std::chrono::steady_clock::time_point start);
+
+// A clock for an engine's limits that moves on by one step at each reading, whatever the
+// real time: a limit of N steps runs out at the N-th reading, however busy the machine.
+class SteppingClock {
+ public:
+  using time_point = std::chrono::steady_clock::time_point;
+
+  explicit SteppingClock(std::chrono::milliseconds step) : Step(step) {}
+
+  // The clock to put in the limits; it reads this object, which must outlive the engine.
+  std::function<time_point()> Reader() {
+    return [this] { return Start + Step * ++Readings; };
+  }
+  // How far the clock had moved at its last reading.
+  std::chrono::milliseconds Elapsed() const { return Step * Readings; }
+
+ private:
+  const time_point Start = std::chrono::steady_clock::now();
+  const std::chrono::milliseconds Step;
+  int Readings = 0;
+};
 
 // Polls until the engine's start and search are over, for at most a minute; the state it
 // ended in.

@@ -185,6 +185,8 @@ TEST(UCIProcSync, CollectsInfoLines) {
   EXPECT_EQ(log.Program(info), engine.GetInfos());
 }
 
+// The limit is held on the engine's clock: 20 s on a clock that moves on by 5 s at each
+// reading run out at the fourth reading, however long a busy machine takes for them.
 TEST(UCIProcSync, GivesUpAnEngineThatNeverAnswersReadyOk) {
   const std::pair<const char*, const char*> engines[] = {
       {"silent", "uci: uciok\n"},
@@ -194,38 +196,46 @@ TEST(UCIProcSync, GivesUpAnEngineThatNeverAnswersReadyOk) {
     SCOPED_TRACE(what);
     SetEngineScript(script);
     LogCapture log;
+    SteppingClock clock(std::chrono::seconds(5));
     ENGINE_LIMITS limits;
-    limits.readyOk = std::chrono::milliseconds(300);
+    limits.startUp = std::chrono::hours(1000);
+    limits.readyOk = std::chrono::seconds(20);
+    limits.now = clock.Reader();
     UCIProc engine(kScriptedEngine, limits);
     engine.AwaitStartUp();
     ASSERT_TRUE(engine.IsAlive());
 
-    const auto start = std::chrono::steady_clock::now();
+    const auto asked = clock.Elapsed();
     engine.Sync();
-    EXPECT_GE(SecondsSince(start), 0.3);
-    EXPECT_LT(SecondsSince(start), 3.0) << "ten times the limit on a loaded machine";
+    EXPECT_GE((clock.Elapsed() - asked).count(), limits.readyOk.count())
+        << "given up before its limit";
     EXPECT_FALSE(engine.IsAlive());
     EXPECT_THAT(ChildPids(), IsEmpty());
     EXPECT_THAT(log.Program(error),
                 ElementsAre("Engine \"" + kScriptedEngine +
-                            "\" did not answer \"readyok\" within 0.3 s and is ended."));
+                            "\" did not answer \"readyok\" within 20 s and is ended."));
     engine.Sync();
     EXPECT_FALSE(engine.IsAlive());
     EXPECT_EQ(log.Program(error).size(), 1u) << "a dead engine is not given up twice";
   }
 }
 
+// An ended engine is seen at once, long before its limit: the clock moves on by a minute at
+// each reading, so waiting for the hour's limit would give the engine up as silent instead.
 TEST(UCIProcSync, ReturnsAtOnceFromAnEngineThatHasEnded) {
   for (const char* ending : {"!exit 3", "!crash"}) {
     SCOPED_TRACE(ending);
     SetEngineScript(kNormalScript + "go: info last words\ngo: " + ending + "\n");
     LogCapture log;
-    UCIProc engine(kScriptedEngine);
+    SteppingClock clock(std::chrono::minutes(1));
+    ENGINE_LIMITS limits;
+    limits.startUp = std::chrono::hours(1000);
+    limits.readyOk = std::chrono::hours(1);
+    limits.now = clock.Reader();
+    UCIProc engine(kScriptedEngine, limits);
     engine.AwaitStartUp();
     engine.Execute("go");
-    const auto start = std::chrono::steady_clock::now();
     engine.Sync();
-    EXPECT_LT(SecondsSince(start), engine.GetLimits().readyOk.count() / 2000.0);
     EXPECT_FALSE(engine.IsAlive());
     EXPECT_THAT(log.Trace(), Contains("info last words"));
     EXPECT_THAT(log.Program(error), ElementsAre("Engine \"" + kScriptedEngine + "\" has ended."));
@@ -242,7 +252,8 @@ TEST(UCIProcSync, SurvivesWritingToAnEngineThatNoLongerReads) {
   ASSERT_EQ(children.size(), 1u);
   const std::string input = "/proc/" + std::to_string(*children.begin()) + "/fd/0";
   struct stat status;
-  for (int i = 0; i < 100 && ::stat(input.c_str(), &status) == 0; ++i) {
+  const auto start = std::chrono::steady_clock::now();
+  while (::stat(input.c_str(), &status) == 0 && SecondsSince(start) < 60) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 
@@ -255,45 +266,49 @@ TEST(UCIProcSync, SurvivesWritingToAnEngineThatNoLongerReads) {
 
 TEST(UCIProcSync, GivesUpAnEngineWhoseInputIsFull) {
   // The engine answers, then stops reading for a while: a command larger than a pipe holds
-  // cannot be written.
+  // cannot be written. A write that waited would go through once the engine reads again, and
+  // the engine would live on.
   SetEngineScript(kNormalScript + "isready: !sleep 20000\n");
   LogCapture log;
   UCIProc engine(kScriptedEngine);
   engine.AwaitStartUp();
-  const auto start = std::chrono::steady_clock::now();
   engine.Execute("position startpos moves " + std::string(1 << 18, 'x'));
   engine.Sync();
-  EXPECT_LT(SecondsSince(start), 10.0) << "the engine reads again only after 20 s";
   EXPECT_FALSE(engine.IsAlive());
   EXPECT_THAT(log.Program(error), ElementsAre("Engine \"" + kScriptedEngine +
                                               "\" no longer reads its input and is ended."));
 }
 
+// An engine that obeys is not killed, however long a busy machine takes to end it.
 TEST(UCIProcShutdown, QuitsAnEngineThatObeys) {
   SetEngineScript(kNormalScript);
   LogCapture log;
   ENGINE_LIMITS limits;
-  limits.quit = std::chrono::seconds(10);
-  const auto start = std::chrono::steady_clock::now();
+  limits.quit = std::chrono::minutes(1);
   { UCIProc engine(kScriptedEngine, limits); }
-  EXPECT_LT(SecondsSince(start), 5.0) << "well before the quit limit";
   EXPECT_THAT(ChildPids(), IsEmpty());
   EXPECT_THAT(log.Program(warning), IsEmpty());
 }
 
-TEST(UCIProcShutdown, EndsAnEngineThatIgnoresQuitAfterOneToTwoSeconds) {
+// Killed once the quit limit has passed on the engine's clock, and not before; the wait sleeps
+// on the pipes, reading the clock a few times per poll, instead of spinning on it.
+TEST(UCIProcShutdown, EndsAnEngineThatIgnoresQuitOnceItsLimitHasPassed) {
   SetEngineScript(kNormalScript + "quit: !ignore\n");
   LogCapture log;
-  auto engine = std::make_unique<UCIProc>(kScriptedEngine);
+  std::vector<std::chrono::steady_clock::time_point> readings;
+  ENGINE_LIMITS limits;
+  limits.now = [&readings] { return readings.emplace_back(std::chrono::steady_clock::now()); };
+  auto engine = std::make_unique<UCIProc>(kScriptedEngine, limits);
   engine->AwaitStartUp();
   ASSERT_TRUE(engine->IsAlive());
-  const auto start = std::chrono::steady_clock::now();
-  const std::clock_t cpuStart = std::clock();
+  readings.clear();
   engine.reset();
-  EXPECT_GE(SecondsSince(start), 1.0);
-  EXPECT_LT(SecondsSince(start), 5.0);
-  EXPECT_LT(static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC, 0.5)
-      << "the wait must not spin";
+  ASSERT_FALSE(readings.empty());
+  EXPECT_GE(
+      std::chrono::duration_cast<std::chrono::milliseconds>(readings.back() - readings.front())
+          .count(),
+      limits.quit.count());
+  EXPECT_LT(readings.size(), 1000u) << "the wait must not spin";
   EXPECT_THAT(ChildPids(), IsEmpty());
   EXPECT_THAT(log.Program(warning), ElementsAre("Killing engine!"));
 }

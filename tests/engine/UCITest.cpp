@@ -60,7 +60,7 @@ TEST(UCICommands, ReachTheEngineAsTextEachAfterASynchronisation) {
 
   engine.quit();
   const auto start = std::chrono::steady_clock::now();
-  while (engine.IsAlive() && SecondsSince(start) < 2) {
+  while (engine.IsAlive() && SecondsSince(start) < 60) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_FALSE(engine.IsAlive()) << "the engine obeyed quit";

@@ -312,6 +312,35 @@ TEST_F(MoveListTest, CommentsWrapAndAMoveLaysOutOnlyWhatItAdds) {
   EXPECT_EQ(List().Text().substr(List().Text().size() - 7), "17. Nc3");
 }
 
+// A long comment is shown cut at its 2,000th character, whatever the bytes of its characters:
+// as many rows for 3,000 words of two letters as for 1,500, for two accented letters as for
+// two plain ones, and fewer for 500.
+TEST_F(MoveListTest, ALongCommentIsShownCutAtItsTwoThousandthCharacter) {
+  const auto rowsFor = [this](int words, const std::string& word) {
+    std::string comment;
+    for (int n = 0; n < words; ++n) {
+      comment += word + " ";
+    }
+    EXPECT_TRUE(Transfer->Paste("1. e4 {" + comment + "} *"));
+    return List().Rows();
+  };
+  const int cut = rowsFor(1500, "ee");
+  EXPECT_EQ(rowsFor(3000, "ee"), cut);
+  EXPECT_EQ(rowsFor(3000, "\u00e9\u00e9"), cut);
+  EXPECT_LT(rowsFor(500, "ee"), cut);
+}
+
+// The same move is drawn in the main line's bold font and in the variations' plain one, each
+// at its own width.
+TEST_F(MoveListTest, AMoveTakesTheWidthOfItsOwnFont) {
+  ASSERT_TRUE(Transfer->Paste("1. e4 (1. d4 d5) 1... e5 2. Nf3 d5 *"));
+  const model::GameState& mainLine = C().G().Current();
+  const model::GameState& variation = *mainLine.Root->NextStates[1]->NextStates[0];
+  ASSERT_EQ(mainLine.San, "d5");
+  ASSERT_EQ(variation.San, "d5");
+  EXPECT_GT(List().PlaceOf(mainLine).GetWidth(), List().PlaceOf(variation).GetWidth());
+}
+
 // The list follows the game before it takes a click: a move taken back since the list was
 // last shown cannot be chosen (its node is gone).
 TEST_F(MoveListTest, AClickNeverReachesAMoveTakenBack) {
