@@ -109,10 +109,13 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     p->SetFocus();
   });
   Graph->Hide();  // shown for a game with evaluations
+  Progress = new ProgressRow(this, [this] { GameAnalysis->Cancel(); });
   GameAnalysis = std::make_unique<WholeGameAnalysis>(
-      this,
-      [this](const WholeGameAnalysis::Results& results) {
-        p->Edit([&](BoardController& c) { return c.AnnotateMainLine(results); });
+      *Progress,
+      [this](const GameAnalyst& analyst) {
+        p->Edit([&](BoardController& c) {
+          return c.AnnotateMainLine(analyst.GetLine(), analyst.GetResults());
+        });
       },
       [this](const std::string& failure) { p->ShowNotice(PrintableText(failure)); });
   // The clocks stand at the board's left edge, level with its top and bottom.
@@ -125,6 +128,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   sizer->Add(row, 1, wxEXPAND);
   sizer->Add(Graph, 0, wxEXPAND);
   sizer->Add(Pane, 0, wxEXPAND);
+  sizer->Add(Progress, 0, wxEXPAND);
   sizer->Add(Status, 0, wxEXPAND);
   SetSizer(sizer);
   Transfer = std::make_unique<GameTransfer>(*p, Dialogs());
@@ -529,7 +533,7 @@ void MainFrame::OnAnalyseGame(wxCommandEvent&) {
     p->ShowNotice("The time for each position must be a number of seconds above zero.");
     return;
   }
-  GameAnalysis->Start(p->C.G(), *perPosition, AnalysisEnginePath());
+  GameAnalysis->Start(p->C.G(), p->C.GetGameNumber(), *perPosition, AnalysisEnginePath());
 }
 
 void MainFrame::OnHint(wxCommandEvent&) { p->AskHint(); }
@@ -553,6 +557,9 @@ void MainFrame::FollowGame() {
   }
   if (Live) {
     Live->Follow();
+  }
+  if (GameAnalysis && GameAnalysis->Follow(p->C.GetGameNumber())) {
+    p->ShowNotice("The analysis of the game stopped: another game is shown.");
   }
   if (Graph && Graph->Follow(p->C.G()) != Graph->IsShown()) {
     Graph->Show(!Graph->IsShown());

@@ -23,6 +23,7 @@
 namespace tarnel::gui {
 
 class AnalysisPane;
+class ProgressRow;
 class BoardPanel;
 class EvaluationBar;
 class EvaluationGraph;
@@ -169,6 +170,7 @@ class MainFrame : public wxFrame {
   EvaluationBar* Bar = nullptr;
   std::unique_ptr<LiveAnalysis> Live;
   EvaluationGraph* Graph = nullptr;
+  ProgressRow* Progress = nullptr;  // of the whole-game analysis
   std::unique_ptr<WholeGameAnalysis> GameAnalysis;
   ClockPane* Clocks = nullptr;
   std::unique_ptr<PlayCommands> Play;

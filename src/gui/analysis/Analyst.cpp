@@ -10,15 +10,6 @@
 
 namespace tarnel::gui {
 
-model::EVALUATION EvaluationOf(const engine::SCORE& score, model::COLOR toMove) {
-  const auto kind =
-      score.kind == engine::SCORE::MATE ? model::EVALUATION::MATE : model::EVALUATION::CENTIPAWNS;
-  const auto bound = score.bound == engine::SCORE::LOWER   ? model::EVALUATION::LOWER
-                     : score.bound == engine::SCORE::UPPER ? model::EVALUATION::UPPER
-                                                           : model::EVALUATION::EXACT;
-  return model::FromMoverSide(model::EVALUATION{kind, score.value, bound}, toMove);
-}
-
 std::unique_ptr<engine::Engine> StartAnalysingEngine(const engine::ENGINE_SETUP& setup,
                                                      const engine::ENGINE_LIMITS& limits,
                                                      std::string& failure) {
@@ -149,7 +140,7 @@ void Analyst::TakeIn(const engine::SEARCH_INFO& info) {
   }
   ANALYSIS_LINE& line = Shown.Lines[rank - 1];
   const model::COLOR toMove = Shown_().GetState().ActiveColor;
-  line.Evaluation = EvaluationOf(*info.score, toMove);
+  line.Evaluation = model::FromMoverSide(*info.score, toMove);
   line.Depth = info.depth.value_or(line.Depth);
   line.Text = model::LineText(Shown.Fen, moves);
   line.Moves = std::move(moves);

@@ -16,14 +16,10 @@
 
 namespace tarnel::engine {
 class Engine;
-struct SCORE;
 struct SEARCH_INFO;
 }  // namespace tarnel::engine
 
 namespace tarnel::gui {
-
-// An engine's score, from the side to move, as an evaluation from White's side.
-model::EVALUATION EvaluationOf(const engine::SCORE& score, model::COLOR toMove);
 
 // An engine started for an analysis, told that a new game begins; null, with failure set to
 // a sentence that names it, when it cannot start.

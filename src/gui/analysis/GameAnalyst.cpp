@@ -55,8 +55,9 @@ bool GameAnalyst::Poll() {
   const engine::SEARCH_STATE state = Searcher->Poll();
   for (const engine::SEARCH_INFO& info : Searcher->TakeSearchInfos()) {
     if (info.score && info.multiPv.value_or(1) == 1) {
-      Latest = model::SEARCHED_POSITION{EvaluationOf(*info.score, Replay->GetState().ActiveColor),
-                                        engine::LineMoves(Replay->GetFen(), info.pv)};
+      Latest = model::SEARCHED_POSITION{
+          model::FromMoverSide(*info.score, Replay->GetState().ActiveColor),
+          engine::LineMoves(Replay->GetFen(), info.pv)};
     }
   }
   if (state == engine::SEARCH_STATE::LOST) {

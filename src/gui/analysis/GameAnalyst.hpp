@@ -37,6 +37,8 @@ class GameAnalyst {
   bool Poll();
   std::size_t CountDone() const { return Results.size(); }
   std::size_t CountPositions() const { return Moves.size() + 1; }
+  // The main line analysed, as it stood at the start.
+  const std::vector<model::ChessMove>& GetLine() const { return Moves; }
   // By ply from the first position; none for a position not searched.
   const std::vector<std::optional<model::SEARCHED_POSITION>>& GetResults() const { return Results; }
   const std::string& GetFailure() const { return Failure; }

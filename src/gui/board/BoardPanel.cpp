@@ -6,6 +6,7 @@
 #include <map>
 
 #include "base/log.hpp"
+#include "gui/PaintTrace.hpp"
 #include "gui/StatusLine.hpp"
 #include "model/MoveRefusal.hpp"
 #include "tools/TarnelInstance.hpp"
@@ -301,8 +302,11 @@ void BoardPanel::OnSize(wxSizeEvent& event) {
 void BoardPanel::PrepareLabels() { C.DTB.PrepareLabels(); }
 
 void BoardPanel::paintEvent(wxPaintEvent&) {
-  wxPaintDC dc(this);
-  render(dc);
+  {
+    wxPaintDC dc(this);
+    render(dc);
+  }
+  TracePaintEnd("board");
   if (!EngineStartScheduled) {
     // The engine's start-up waits for the first paint, so that a slow one delays nothing.
     EngineStartScheduled = true;

@@ -227,11 +227,14 @@ class BoardController {
   // already recorded, else as a variation) and shows the position after its first `shown`
   // moves. Stops at the first move that is not legal; an edit like the others.
   bool AddLine(const std::vector<model::ChessMove>& moves, std::size_t shown);
-  // Marks the main line with what a whole-game analysis found, by ply from the first
-  // position: each position's evaluation in an "[%eval ...]" comment after its move, the
-  // glyph of a move whose side lost enough winning chances ("?!", "?", "??"), and for such a
-  // move the engine's better line as a variation. An edit like the others.
-  bool AnnotateMainLine(const std::vector<std::optional<model::SEARCHED_POSITION>>& positions);
+  // Marks the main line with what a whole-game analysis of `line` (the main line's moves
+  // as they were analysed) found, by ply from the first position: each position's
+  // evaluation in an "[%eval ...]" comment after its move, the glyph of a move whose side
+  // lost enough winning chances ("?!", "?", "??"), and for such a move the engine's better
+  // line as a variation. Where the main line has changed since, it is marked only as far
+  // as it still follows `line`. An edit like the others.
+  bool AnnotateMainLine(const std::vector<model::ChessMove>& line,
+                        const std::vector<std::optional<model::SEARCHED_POSITION>>& positions);
   // Puts the game back as it was before the last edit, while no move has been played or
   // taken back since.
   bool UndoEdit();
