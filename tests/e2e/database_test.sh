@@ -42,7 +42,7 @@ xdotool key Return
 # so before and after the screenshot.
 LIST=$(wait_window "$file \\(reading\\)" 10)
 screenshot first_rows
-xdotool search --onlyvisible --name "^$file \\(reading\\)\$" >/dev/null ||
+window_shown "$file \\(reading\\)" ||
   fail "the file was read before the first rows could be looked at"
 eval "$(xdotool getwindowgeometry --shell "$LIST")"
 rows="$((WIDTH - 20))x200+$((X + 10))+$((Y + 80))"

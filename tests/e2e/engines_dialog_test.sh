@@ -55,7 +55,7 @@ wait_for 20 grep -qF "Engine not added: /bin/cat is not a UCI engine: it answere
   fail "/bin/cat was not refused with the reason"
 sleep 0.3
 screenshot refused
-xdotool search --onlyvisible --name '^Add engine$' >/dev/null || fail "the refusal closed the dialog"
+window_shown 'Add engine' || fail "the refusal closed the dialog"
 
 retype "$add" "$work/toga"
 press "$add" Return
