@@ -8,8 +8,10 @@
 #include <string>
 
 #include "tools/PgnIndex.hpp"
+#include "tools/database/GameOpenings.hpp"
 #include "tools/database/GameRows.hpp"
 #include "tools/database/PositionSearch.hpp"
+#include "tools/openings/OpeningNames.hpp"
 
 namespace {
 
@@ -77,23 +79,51 @@ void FilterAndSort(benchmark::State& state) {
   for (auto _ : state) {
     GameRows rows(Indexed());
     rows.Filter("carlsen 2014");
-    rows.SortBy(GameColumn::Date);
+    rows.SortBy(ColumnOf(IndexedTag::Date));
     benchmark::DoNotOptimize(rows.Count());
   }
 }
 BENCHMARK(FilterAndSort)->Unit(benchmark::kMillisecond);
 
-void SortAllByWhite(benchmark::State& state) {
+// Every game sorted by a text column and by a number column.
+void SortAll(benchmark::State& state, IndexedTag tag) {
   if (!Usable(state)) {
     return;
   }
   for (auto _ : state) {
     GameRows rows(Indexed());
-    rows.SortBy(GameColumn::White);
+    rows.SortBy(ColumnOf(tag));
     benchmark::DoNotOptimize(rows.Count());
   }
 }
-BENCHMARK(SortAllByWhite)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SortAll, ByWhite, IndexedTag::White)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SortAll, ByRating, IndexedTag::WhiteElo)->Unit(benchmark::kMillisecond);
+
+// The opening of every game without ECO and Opening tags, as the list fills them in.
+void NameAllOpenings(benchmark::State& state) {
+  if (!Usable(state)) {
+    return;
+  }
+  const model::openings::OpeningBook& book = SharedOpeningNames().WaitForBook();
+  std::vector<UnnamedGame> unnamed;
+  for (std::size_t game = 0; game < Indexed().Games.size(); ++game) {
+    if (Indexed().Games[game].Error.empty()) {
+      unnamed.push_back({game, Indexed().Games[game].Offset});
+    }
+  }
+  std::size_t named = 0;
+  for (auto _ : state) {
+    named = 0;
+    NameOpenings(DatabasePath(), unnamed, book,
+                 [&named](std::vector<NamedGame> games, std::size_t, std::size_t) {
+                   named += games.size();
+                   return true;
+                 });
+  }
+  state.counters["games"] = static_cast<double>(unnamed.size());
+  state.counters["named"] = static_cast<double>(named);
+}
+BENCHMARK(NameAllOpenings)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -15,8 +15,7 @@ if [ ! -s "$file" ]; then
   mkdir -p "$(dirname "$file")"
   "$here/make_database.py" "$file" 100000
 fi
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+source "$here/timing.sh"
 
 # Wall seconds of one benchmark of tarnel_database_bench.
 bench() {  # bench FILTER
@@ -24,22 +23,17 @@ bench() {  # bench FILTER
     --benchmark_format=csv 2>/dev/null | awk -F, 'NR > 1 && $1 ~ /real_time/ { print $3 / 1000 }'
 }
 
-extract_seconds() {
-  /usr/bin/time -f '%e %M' -o "$out/time" "$extract" -s -o /dev/null "$file" 2>/dev/null || true
-  cat "$out/time"
-}
-
 printf 'file: %s (%d bytes)\n' "$file" "$(stat -c %s "$file")"
 printf '%-6s %10s %14s %14s %14s %14s\n' round scan_s search_e4e5_s search_sicil_s search_rook_s pgn-extract_s
 for ((round = 1; round <= rounds; round++)); do
   scan=$(bench '^ScanTheFile')
-  read -r extract_time extract_kb < <(extract_seconds)
+  read -r extract_time extract_kb < <(timed_run "$extract" -s -o /dev/null "$file")
   e4e5=$(bench 'FindAPosition/AfterE4E5')
   sicilian=$(bench 'FindAPosition/SicilianAfterNf3')
   rook=$(bench 'FindAPosition/RookEnding')
   printf '%-6s %10.3f %14.3f %14.3f %14.3f %14.3f\n' "$round" "$scan" "$e4e5" "$sicilian" "$rook" "$extract_time"
-  echo "$scan $e4e5 $sicilian $rook $extract_time $extract_kb" >>"$out/rounds"
+  echo "$scan $e4e5 $sicilian $rook $extract_time $extract_kb" >>"$timing_dir/rounds"
 done
 awk '{ s += $1; a += $2; b += $3; r += $4; x += $5; if ($6 > m) m = $6 } END {
   printf "mean: scan %.3f s; search 1. e4 e5 %.3f s (%.2f x pgn-extract), 1. e4 c5 2. Nf3 %.3f s (%.2f x), a rook ending %.3f s (%.2f x); pgn-extract %.3f s, peak %d kB\n",
-    s / NR, a / NR, a / x, b / NR, b / x, r / NR, r / x, x / NR, m }' "$out/rounds"
+    s / NR, a / NR, a / x, b / NR, b / x, r / NR, r / x, x / NR, m }' "$timing_dir/rounds"

@@ -15,16 +15,7 @@ if [ ! -s "$file" ]; then
   mkdir -p "$(dirname "$file")"
   "$here/make_big_pgn.py" "$file" 100000
 fi
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-
-# Runs a command once; prints its wall time in seconds and its peak memory in kB.
-measure() {
-  /usr/bin/time -v -o "$out/time" "$@" >"$out/stdout" 2>/dev/null || true
-  awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, p, ":"); s = 0;
-       for (k = 1; k <= n; k++) s = s * 60 + p[k]; wall = s}
-       /Maximum resident set size/ {mem = $2} END {print wall, mem}' "$out/time"
-}
+source "$here/timing.sh"
 
 mb=$(awk "BEGIN {printf \"%.1f\", $(stat -c %s "$file") / 1e6}")
 echo "file: $file ($mb MB)"
@@ -33,10 +24,10 @@ declare -A wall mem
 for round in $(seq "$rounds"); do
   for tool in index cat extract; do
     case $tool in
-      index) result=$(TARNEL_INDEX_FILE=$file measure "$bench" --benchmark_min_time=0)
-        games=$(grep -o 'games=[0-9.k]*' "$out/stdout" || true) ;;
-      cat) result=$(measure cat "$file") ;;
-      extract) result=$([ -x "$extract" ] && measure "$extract" -s -o /dev/null "$file" || echo "0 0") ;;
+      index) result=$(TARNEL_INDEX_FILE=$file timed_run "$bench" --benchmark_min_time=0)
+        games=$(grep -o 'games=[0-9.k]*' "$timing_dir/stdout" || true) ;;
+      cat) result=$(timed_run cat "$file") ;;
+      extract) result=$([ -x "$extract" ] && timed_run "$extract" -s -o /dev/null "$file" || echo "0 0") ;;
     esac
     read -r w m <<<"$result"
     echo "round $round $tool: $w s, $m kB"

@@ -14,26 +14,17 @@ if [ ! -s "$file" ]; then
   "$here/make_games.py" "$file" 5000 4
 fi
 games=$(grep -c '^\[Event ' "$file")
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-
-# Runs a command once; prints its wall time in seconds and its peak memory in kB.
-measure() {
-  /usr/bin/time -v -o "$out/time" "$@" >"$out/stdout" 2>/dev/null || true
-  awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, p, ":"); s = 0;
-       for (k = 1; k <= n; k++) s = s * 60 + p[k]; wall = s}
-       /Maximum resident set size/ {mem = $2} END {print wall, mem}' "$out/time"
-}
+source "$here/timing.sh"
 
 # The two programs take turns, five rounds; the best time and the highest peak of each count.
-"$build/tarnel-pgn" --uci "$file" >"$out/tarnel.uci"
-moves=$(wc -w <"$out/tarnel.uci")
+"$build/tarnel-pgn" --uci "$file" >"$timing_dir/tarnel.uci"
+moves=$(wc -w <"$timing_dir/tarnel.uci")
 ours="" ours_mem=0 theirs="" theirs_mem=0
 for _ in 1 2 3 4 5; do
-  read -r wall mem < <(measure "$build/tarnel-pgn" --uci "$file")
+  read -r wall mem < <(timed_run "$build/tarnel-pgn" --uci "$file")
   if [ -z "$ours" ] || awk "BEGIN {exit !($wall < $ours)}"; then ours=$wall; fi
   [ "$mem" -gt "$ours_mem" ] && ours_mem=$mem
-  read -r wall mem < <(measure "$extract" -Wuci -s -o /dev/null "$file")
+  read -r wall mem < <(timed_run "$extract" -Wuci -s -o /dev/null "$file")
   if [ -z "$theirs" ] || awk "BEGIN {exit !($wall < $theirs)}"; then theirs=$wall; fi
   [ "$mem" -gt "$theirs_mem" ] && theirs_mem=$mem
 done

@@ -50,8 +50,8 @@ GO_ARGS GoArgs(const SEARCH_LIMITS& limits) {
   return args;
 }
 
-Engine::Engine(const boost::filesystem::path& enginePath, const ENGINE_LIMITS& limits)
-    : UCI(enginePath, limits) {}
+Engine::Engine(const ENGINE_SETUP& setup, const ENGINE_LIMITS& limits)
+    : UCI(setup.command, limits), UserValues(setup.values), Chess960(setup.chess960) {}
 
 bool Engine::IsBestMoveFound() {
   Sync();
@@ -155,15 +155,7 @@ void Engine::Advance() {
   }
   if (!Configured) {
     Configured = true;
-    std::vector<std::string> settings;
-    for (const auto& setting : {std::make_pair(kChess960Option, Chess960 ? "true" : "false"),
-                                std::make_pair(kPonderOption, "false")}) {
-      const auto& options = GetOptions();
-      if (std::any_of(options.begin(), options.end(),
-                      [&](const UCI_OPT& option) { return option.name == setting.first; })) {
-        settings.push_back(SetOptionCommand(setting.first, setting.second));
-      }
-    }
+    const std::vector<std::string> settings = StartSettings();
     Held.insert(Held.begin(), settings.begin(), settings.end());
     SendHeldCommands(true);  // the first "readyok" ends the start
   }
@@ -175,6 +167,36 @@ void Engine::Advance() {
   if (PendingSearch) {
     SendSearch();
   }
+}
+
+// The user's values first, then the options the game depends on, which no user value may
+// override.
+std::vector<std::string> Engine::StartSettings() const {
+  std::vector<std::string> settings;
+  const std::vector<ENGINE_OPTION>& announced = GetAnnouncedOptions();
+  for (const auto& [name, value] : UserValues) {
+    const std::string& userName = name;
+    const auto option = std::find_if(announced.begin(), announced.end(),
+                                     [&](const ENGINE_OPTION& o) { return o.name == userName; });
+    const std::optional<std::string> refusal =
+        option == announced.end() ? std::optional<std::string>("it offers no option " + name)
+                                  : OptionValueRefusal(*option, value);
+    if (refusal) {
+      BOOST_LOG_TRIVIAL(warning) << "Engine " << GetPath() << ": the value \"" << value
+                                 << "\" is left out: " << *refusal << ".";
+    } else if (option->kind != ENGINE_OPTION::BUTTON) {
+      settings.push_back(SetOptionCommand(name, value));
+    }
+  }
+  for (const auto& setting : {std::make_pair(kChess960Option, Chess960 ? "true" : "false"),
+                              std::make_pair(kPonderOption, "false")}) {
+    const auto& options = GetOptions();
+    if (std::any_of(options.begin(), options.end(),
+                    [&](const UCI_OPT& option) { return option.name == setting.first; })) {
+      settings.push_back(SetOptionCommand(setting.first, setting.second));
+    }
+  }
+  return settings;
 }
 
 // Options and "ucinewgame" are confirmed by a "readyok" before the next search.

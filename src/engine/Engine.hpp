@@ -3,8 +3,11 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "engine/FirstValues.hpp"
 #include "engine/SearchInfo.hpp"
 #include "engine/UCI.hpp"
 #include "model/ChessMove.hpp"
@@ -22,6 +25,23 @@ struct BEST_MOVE {
 // The moves of a "bestmove" line, whose words may be separated by more than one blank;
 // none for a line of fewer than two words. The moves are not checked.
 std::optional<BEST_MOVE> ParseBestMove(const std::string& line);
+
+// An engine as the user keeps it: how it is started, and the values the user gave its
+// options, sent once it has started; and whether it starts on Chess960. Anything a path is
+// made of is an engine with no arguments.
+struct ENGINE_SETUP {
+  ENGINE_SETUP() = default;
+  template <class Program, class = std::enable_if_t<
+                               std::is_constructible_v<boost::filesystem::path, const Program&>>>
+  ENGINE_SETUP(const Program& program)  // NOLINT(google-explicit-constructor)
+  : command{boost::filesystem::path(program), {}, {}} {}
+  ENGINE_SETUP(ENGINE_COMMAND command, OPTION_VALUES values)
+      : command(std::move(command)), values(std::move(values)) {}
+
+  ENGINE_COMMAND command;
+  OPTION_VALUES values;
+  bool chess960 = false;
+};
 
 // How long a search may run: a time for the move, or the players' clocks (the time each
 // has left, the increment and the moves to the next time control), or no limit at all
@@ -51,9 +71,10 @@ enum class SEARCH_STATE { STARTING, IDLE, THINKING, ANSWERED, LOST };
 // state of one exchange that no call waits for.
 class Engine : public UCI {
  public:
-  // Starts the engine; the start-up exchange follows in the polls. Throws as UCIProc does.
-  explicit Engine(const boost::filesystem::path& enginePath,
-                  const ENGINE_LIMITS& limits = ENGINE_LIMITS());
+  // Starts the engine's command; the start-up exchange follows in the polls, and the user's
+  // values after it, each for an option the engine announces and within its limits (others
+  // are logged and left out). Throws as UCIProc does.
+  explicit Engine(const ENGINE_SETUP& setup, const ENGINE_LIMITS& limits = ENGINE_LIMITS());
 
   // Synchronises with the engine and tells whether the current search has named its best
   // move; once it has, this stays true until the next search starts. Waits.
@@ -118,7 +139,9 @@ class Engine : public UCI {
   SEARCH_STATE EndSearch(SEARCH_STATE state);
   void TakeBestMove();
   std::optional<std::chrono::milliseconds> TimeForMove(const SEARCH_LIMITS& limits) const;
+  std::vector<std::string> StartSettings() const;
 
+  OPTION_VALUES UserValues;
   std::string BestMove;
   std::string PonderMove;
   bool Chess960 = false;

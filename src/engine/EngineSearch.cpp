@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <boost/filesystem/operations.hpp>
+#include <cctype>
 #include <exception>
 #include <set>
 
 namespace tarnel::engine {
 
 ENGINE_CHECK CheckEngine(const ENGINE_COMMAND& command, std::chrono::milliseconds limit) {
-  ENGINE_CHECK check{command, "", ""};
+  ENGINE_CHECK check{command, "", "", {}};
   ENGINE_LIMITS limits;
   limits.startUp = limit;
   try {
@@ -18,6 +19,7 @@ ENGINE_CHECK CheckEngine(const ENGINE_COMMAND& command, std::chrono::millisecond
     engine.AwaitStartUp();
     if (engine.HasStarted()) {
       check.name = engine.GetEngineId();
+      check.options = engine.GetAnnouncedOptions();
     } else {
       check.refusal = engine.GetFailure();
     }
@@ -25,6 +27,15 @@ ENGINE_CHECK CheckEngine(const ENGINE_COMMAND& command, std::chrono::millisecond
     check.refusal = error.what();
   }
   return check;
+}
+
+std::string RefusalSentence(const ENGINE_CHECK& check) {
+  if (check.refusal.empty()) {
+    return "";
+  }
+  // A failure of the start itself is a sentence of its own that names the program.
+  const bool ownSentence = std::isupper(static_cast<unsigned char>(check.refusal.front())) != 0;
+  return (ownSentence ? check.refusal : check.command.program.string() + " " + check.refusal) + ".";
 }
 
 std::vector<boost::filesystem::path> EngineFolders(const std::string& path) {
@@ -40,8 +51,19 @@ std::vector<boost::filesystem::path> EngineFolders(const std::string& path) {
   return folders;
 }
 
+bool IsKnownEngineName(const std::string& fileName) {
+  static const std::set<std::string> kKnown = {
+      "stockfish", "fairy-stockfish", "toga2",    "fruit",    "glaurung",
+      "sjaakii",   "sjaak",           "ethereal", "lc0",      "rodent",
+      "asymptote", "berserk",         "koivisto", "igel",     "weiss",
+      "arasan",    "laser",           "texel",    "demolito", "senpai",
+      "critter",   "daydreamer",      "hoichess"};
+  return kKnown.count(fileName) > 0 || fileName.rfind("stockfish", 0) == 0;
+}
+
 std::vector<ENGINE_CHECK> FindEngines(const std::vector<boost::filesystem::path>& folders,
-                                      std::chrono::milliseconds limit) {
+                                      std::chrono::milliseconds limit,
+                                      const std::function<bool(const std::string&)>& isAsked) {
   std::vector<ENGINE_CHECK> checks;
   std::set<boost::filesystem::path> asked;
   for (const boost::filesystem::path& folder : folders) {
@@ -50,7 +72,8 @@ std::vector<ENGINE_CHECK> FindEngines(const std::vector<boost::filesystem::path>
     for (boost::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
       const boost::filesystem::path program = entry->path();
-      if (boost::filesystem::is_regular_file(program, error) &&
+      if (isAsked(program.filename().string()) &&
+          boost::filesystem::is_regular_file(program, error) &&
           ::access(program.c_str(), X_OK) == 0) {
         programs.push_back(program);
       }

@@ -2,6 +2,7 @@
 
 #include <boost/filesystem/path.hpp>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,12 @@ struct ENGINE_CHECK {
   ENGINE_COMMAND command;
   std::string name;
   std::string refusal;
+  std::vector<ENGINE_OPTION> options;  // those an engine announced
 };
+
+// Why the program is refused, as a sentence that names it ("/bin/cat is not a UCI engine:
+// it answered 'uci'."); empty for an engine.
+std::string RefusalSentence(const ENGINE_CHECK& check);
 
 // Starts the program, waits for the start-up exchange within the limit, and ends it.
 ENGINE_CHECK CheckEngine(const ENGINE_COMMAND& command, std::chrono::milliseconds limit);
@@ -26,9 +32,17 @@ ENGINE_CHECK CheckEngine(const ENGINE_COMMAND& command, std::chrono::millisecond
 // The folders engines are looked for in: those of the PATH text, then /usr/games.
 std::vector<boost::filesystem::path> EngineFolders(const std::string& path);
 
-// Every executable file of the folders, each asked as CheckEngine asks it, in name order
-// within each folder; a file met twice is asked once.
-std::vector<ENGINE_CHECK> FindEngines(const std::vector<boost::filesystem::path>& folders,
-                                      std::chrono::milliseconds limit);
+// Whether the program's file name is that of a UCI engine Debian ships ("stockfish",
+// "toga2", "fairy-stockfish"...). Only those are asked when the machine's engines are
+// looked for: asking every program of PATH would run any of them, windows and all.
+bool IsKnownEngineName(const std::string& fileName);
+
+// Every executable file of the folders that `isAsked` accepts by its file name, each asked as
+// CheckEngine asks it, in name order within each folder; a file met twice is asked once.
+std::vector<ENGINE_CHECK> FindEngines(
+    const std::vector<boost::filesystem::path>& folders, std::chrono::milliseconds limit,
+    const std::function<bool(const std::string&)>& isAsked = [](const std::string&) {
+      return true;
+    });
 
 }  // namespace tarnel::engine

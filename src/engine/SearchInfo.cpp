@@ -32,9 +32,9 @@ std::optional<SCORE> ReadScore(const std::vector<std::string>& words, std::size_
   }
   SCORE score;
   if (words[at] == "cp") {
-    score.kind = SCORE::CENTIPAWNS;
+    score.Kind = SCORE::CENTIPAWNS;
   } else if (words[at] == "mate") {
-    score.kind = SCORE::MATE;
+    score.Kind = SCORE::MATE;
   } else {
     return std::nullopt;
   }
@@ -42,10 +42,10 @@ std::optional<SCORE> ReadScore(const std::vector<std::string>& words, std::size_
   if (!value) {
     return std::nullopt;
   }
-  score.value = *value;
+  score.Value = *value;
   at += 2;
   if (at < words.size() && (words[at] == "lowerbound" || words[at] == "upperbound")) {
-    score.bound = words[at] == "lowerbound" ? SCORE::LOWER : SCORE::UPPER;
+    score.Bound = words[at] == "lowerbound" ? SCORE::LOWER : SCORE::UPPER;
     ++at;
   }
   return score;

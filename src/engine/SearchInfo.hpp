@@ -5,23 +5,14 @@
 #include <vector>
 
 #include "model/ChessMove.hpp"
+#include "model/analysis/Evaluation.hpp"
 
 namespace tarnel::engine {
 
-// An evaluation as the engine gives it, from the side to move: centipawns, or moves to
-// mate (negative when the side to move is mated); a bound when the search only knows that
-// the score is at least ("lowerbound") or at most ("upperbound") this.
-struct SCORE {
-  enum KIND { CENTIPAWNS, MATE };
-  enum BOUND { EXACT, LOWER, UPPER };
-  KIND kind = CENTIPAWNS;
-  int value = 0;
-  BOUND bound = EXACT;
-
-  bool operator==(const SCORE& other) const {
-    return kind == other.kind && value == other.value && bound == other.bound;
-  }
-};
+// An evaluation as the engine gives it: from the side to move, not from White's (a mate in
+// n negative when the side to move is mated, "lowerbound" and "upperbound" as its bound);
+// model::FromMoverSide turns it to White's side.
+using SCORE = model::EVALUATION;
 
 // What one "info" line tells of the search; a field the line does not give stays empty.
 struct SEARCH_INFO {

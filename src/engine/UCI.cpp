@@ -27,6 +27,8 @@ std::string GoCommand(bool ponder, bool infinite, const GO_ARGS& args) {
 UCI::UCI(const boost::filesystem::path& enginePath, const ENGINE_LIMITS& limits)
     : UCIProc(enginePath, limits) {}
 
+UCI::UCI(const ENGINE_COMMAND& command, const ENGINE_LIMITS& limits) : UCIProc(command, limits) {}
+
 void UCI::ucinewgame() { Execute("ucinewgame"); }
 
 void UCI::position(const std::string& fen) { Execute("position " + fen); }

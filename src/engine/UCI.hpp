@@ -28,6 +28,7 @@ class UCI : public UCIProc {
  public:
   explicit UCI(const boost::filesystem::path& enginePath,
                const ENGINE_LIMITS& limits = ENGINE_LIMITS());
+  explicit UCI(const ENGINE_COMMAND& command, const ENGINE_LIMITS& limits = ENGINE_LIMITS());
 
   void ucinewgame();
   // `fen` is "startpos" or "fen " followed by a FEN text; `moves` are in long algebraic

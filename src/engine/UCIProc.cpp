@@ -20,6 +20,7 @@
 #include <boost/process/io.hpp>
 #include <boost/process/search_path.hpp>
 #include <boost/process/start_dir.hpp>
+#include <mutex>
 #include <sstream>
 #include <system_error>
 #include <thread>
@@ -47,10 +48,15 @@ constexpr milliseconds kExitCheckInterval{10};
 constexpr int kLinesPerRead = 2000;
 
 // What the engine trace may still take. The trace file lasts as long as the program, and
-// every engine writes into it.
+// every engine writes into it, from whichever thread runs it: the guard is held while the
+// budget is read and changed.
 std::size_t& TraceBudget() {
   static std::size_t budget = UCIProc::kTraceFileLimit;
   return budget;
+}
+std::mutex& TraceBudgetGuard() {
+  static std::mutex guard;
+  return guard;
 }
 
 // The words of a line split at every blank; adjacent blanks give empty words.
@@ -178,19 +184,24 @@ void UCIProc::PipeLines::ReadAvailable() {
   }
 }
 
-void UCIProc::SetTraceBudget(std::size_t bytes) { TraceBudget() = bytes; }
+void UCIProc::SetTraceBudget(std::size_t bytes) {
+  const std::lock_guard<std::mutex> lock(TraceBudgetGuard());
+  TraceBudget() = bytes;
+}
 
 UCIProc::UCIProc(const boost::filesystem::path& enginePath, const ENGINE_LIMITS& limits)
     : UCIProc(ENGINE_COMMAND{enginePath, {}, {}}, limits) {}
 
-// A bare name is looked up on PATH, as a shell would.
-UCIProc::UCIProc(const ENGINE_COMMAND& command, const ENGINE_LIMITS& limits)
-    : EnginePath(command.program.has_parent_path() ? command.program
-                                                   : bp::search_path(command.program)),
-      Limits(limits) {
-  if (EnginePath.empty()) {
-    EnginePath = command.program;
+boost::filesystem::path ProgramPath(const boost::filesystem::path& program) {
+  if (program.has_parent_path()) {
+    return program;
   }
+  const boost::filesystem::path found = bp::search_path(program);
+  return found.empty() ? program : found;
+}
+
+UCIProc::UCIProc(const ENGINE_COMMAND& command, const ENGINE_LIMITS& limits)
+    : EnginePath(ProgramPath(command.program)), Limits(limits) {
   TN_ASSERT_MSG(!EnginePath.empty(), "An engine needs the path of its executable");
   EngineLogger.add_attribute(tag::engine_path.get_name(),
                              boost::log::attributes::constant<std::string>(EnginePath.string()));
@@ -416,6 +427,9 @@ void UCIProc::TakeStartUpLine(const std::string& line) {
     Phase = PHASE::STARTED;
   } else if (std::optional<UCI_OPT> option = ParseOption(line)) {
     Options.push_back(std::move(*option));
+    if (std::optional<ENGINE_OPTION> announced = ParseEngineOption(line)) {
+      Announced.push_back(std::move(*announced));
+    }
   } else if (auto id = ParseId(line)) {
     Ids[id->first] = id->second;
   }
@@ -599,6 +613,7 @@ void UCIProc::TraceStdErr() {
 }
 
 void UCIProc::Trace(const std::string& line, std::size_t cut) {
+  const std::lock_guard<std::mutex> lock(TraceBudgetGuard());
   std::size_t& budget = TraceBudget();
   if ((line.empty() && cut == 0) || budget == 0) {
     return;

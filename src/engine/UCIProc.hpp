@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EngineOption.hpp"
+
 namespace tarnel::engine {
 
 // One option announced by the engine; a field the engine did not give stays empty.
@@ -61,6 +63,10 @@ struct ENGINE_COMMAND {
   boost::filesystem::path folder;
 };
 
+// The program's path: a bare name is looked up on PATH, as a shell would, and stays as it
+// is when it is not found there.
+boost::filesystem::path ProgramPath(const boost::filesystem::path& program);
+
 // One chess engine running as a child process in a process group of its own, and the
 // reading side of the UCI protocol with it. The start-up exchange ("uci" ... "uciok") runs
 // while the caller goes on: each ReadAvailable takes it further. Every wait on the engine
@@ -105,6 +111,8 @@ class UCIProc {
   std::string GetEngineId() const;
   const std::map<std::string, std::string>& GetIds() const { return Ids; }
   const std::vector<UCI_OPT>& GetOptions() const { return Options; }
+  // The options announced, each as a value of its kind; lines that announce none are left out.
+  const std::vector<ENGINE_OPTION>& GetAnnouncedOptions() const { return Announced; }
   const std::vector<std::string>& GetInfos() const { return Infos; }
   // Why the engine was given up, as the log told it ("has ended", "did not answer 'uci'
   // within 30 s"); empty while it lives.
@@ -206,6 +214,7 @@ class UCIProc {
   std::vector<std::string> Infos;
   std::map<std::string, std::string> Ids;
   std::vector<UCI_OPT> Options;
+  std::vector<ENGINE_OPTION> Announced;
   std::string Failure;
   ENGINE_LIMITS Limits;
 };

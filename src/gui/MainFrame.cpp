@@ -109,10 +109,13 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     p->SetFocus();
   });
   Graph->Hide();  // shown for a game with evaluations
+  Progress = new ProgressRow(this, [this] { GameAnalysis->Cancel(); });
   GameAnalysis = std::make_unique<WholeGameAnalysis>(
-      this,
-      [this](const WholeGameAnalysis::Results& results) {
-        p->Edit([&](BoardController& c) { return c.AnnotateMainLine(results); });
+      *Progress,
+      [this](const GameAnalyst& analyst) {
+        p->Edit([&](BoardController& c) {
+          return c.AnnotateMainLine(analyst.GetLine(), analyst.GetResults());
+        });
       },
       [this](const std::string& failure) { p->ShowNotice(PrintableText(failure)); });
   // The clocks stand at the board's left edge, level with its top and bottom.
@@ -125,6 +128,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   sizer->Add(row, 1, wxEXPAND);
   sizer->Add(Graph, 0, wxEXPAND);
   sizer->Add(Pane, 0, wxEXPAND);
+  sizer->Add(Progress, 0, wxEXPAND);
   sizer->Add(Status, 0, wxEXPAND);
   SetSizer(sizer);
   Transfer = std::make_unique<GameTransfer>(*p, Dialogs());
@@ -134,6 +138,8 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Database->OnGameShown(
       [this](const PgnIndex& index, std::size_t number) { Transfer->Opened(index, number); });
   p->OnGameChange([this] { FollowGame(); });
+  Engines = std::make_unique<EngineChoices>(
+      [this](const engine::ENGINE_SETUP& setup) { p->PreferEngine(setup); });
 
   auto* menuBar = new wxMenuBar;
   menuBar->Append(menuFile, "&File");
@@ -217,7 +223,8 @@ wxMenu* MainFrame::EngineMenu() {
   menu->Append(ID_Hint, "&Hint\tCtrl+Shift+H",
                "The engine's best move for you, in a game against it");
   menu->AppendSeparator();
-  menu->Append(ID_ChooseEngine, "&Choose engine...", "Play against a UCI engine of your choice");
+  menu->Append(ID_ChooseEngine, "&Engines...",
+               "The engines you keep, their options, and those for games and for analysis");
   menu->AppendSeparator();
   menu->AppendRadioItem(ID_UseEngine, "Engine", "Play against this engine");
   menu->AppendRadioItem(ID_NoEngine, "&No engine", "You move both sides");
@@ -255,27 +262,32 @@ void MainFrame::OnGameCommand(wxCommandEvent& event) {
 }
 
 void MainFrame::OnChooseEngine(wxCommandEvent&) {
-  wxFileDialog dialog(this, "Choose a UCI engine", "/usr/games", "", "*",
-                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-  if (dialog.ShowModal() == wxID_OK) {
-    p->ChooseEngine(dialog.GetPath().utf8_string());
+  if (const auto playing = Engines->ShowDialog(this)) {
+    RememberEngine();
+    p->ChooseEngine(*playing);
   }
 }
 
 void MainFrame::OnNoEngine(wxCommandEvent&) {
   RememberEngine();
-  p->ChooseEngine("");
+  p->ChooseEngine(engine::ENGINE_SETUP());
 }
 
+// The engine chosen for games, or else the one last played.
 void MainFrame::OnUseEngine(wxCommandEvent&) {
-  if (!LastEnginePath.empty() && !p->C.HasLiveEngine()) {
-    p->ChooseEngine(LastEnginePath);
+  if (p->C.HasLiveEngine()) {
+    return;
+  }
+  if (const auto chosen = Engines->ForGames()) {
+    p->ChooseEngine(*chosen);
+  } else if (LastEngine) {
+    p->ChooseEngine(*LastEngine);
   }
 }
 
 void MainFrame::RememberEngine() {
   if (p->C.HasLiveEngine()) {
-    LastEnginePath = p->GetEnginePath();
+    LastEngine = p->GetEngineSetup();
   }
 }
 
@@ -301,13 +313,13 @@ void MainFrame::UpdateEngineMenu() {
   auto* bar = GetMenuBar();
   RememberEngine();
   const std::string name = p->C.GetEngineName();
-  const std::string label =
-      !name.empty()
-          ? name
-          : (LastEnginePath.empty() ? std::string("No engine chosen")
-                                    : boost::filesystem::path(LastEnginePath).filename().string());
+  const bool chosen = Engines->ForGames().has_value();
+  const std::string label = !name.empty() ? name
+                            : chosen      ? Engines->GameEngineName()
+                            : LastEngine  ? LastEngine->command.program.filename().string()
+                                          : std::string("No engine chosen");
   bar->SetLabel(ID_UseEngine, wxString::FromUTF8(PrintableText(label)));
-  bar->Enable(ID_UseEngine, !LastEnginePath.empty());
+  bar->Enable(ID_UseEngine, chosen || LastEngine.has_value());
   bar->Check(p->C.HasLiveEngine() ? ID_UseEngine : ID_NoEngine, true);
   for (std::size_t n = 0; n < kMoveTimes.size(); ++n) {
     if (p->C.GetEngineMoveTime().count() == kMoveTimes[n]) {
@@ -494,11 +506,17 @@ void MainFrame::OnAnalyse(wxCommandEvent& event) {
   ShowAnalysisViews();
 }
 
-boost::filesystem::path MainFrame::AnalysisEnginePath() const {
+engine::ENGINE_SETUP MainFrame::AnalysisEnginePath() const {
+  engine::ENGINE_SETUP setup(kAnalysisEngine);
   boost::system::error_code error;
-  const boost::filesystem::path chosen = p->GetEnginePath();
-  const bool usable = !chosen.empty() && boost::filesystem::is_regular_file(chosen, error);
-  return usable ? chosen : boost::filesystem::path(kAnalysisEngine);
+  if (const auto chosen = Engines->ForAnalysis()) {
+    setup = *chosen;
+  } else if (!p->GetEnginePath().empty() &&
+             boost::filesystem::is_regular_file(engine::ProgramPath(p->GetEnginePath()), error)) {
+    setup = p->GetEngineSetup();
+  }
+  setup.chess960 = p->C.GetRecord().IsChess960();
+  return setup;
 }
 
 void MainFrame::OnAnalyseGame(wxCommandEvent&) {
@@ -515,7 +533,7 @@ void MainFrame::OnAnalyseGame(wxCommandEvent&) {
     p->ShowNotice("The time for each position must be a number of seconds above zero.");
     return;
   }
-  GameAnalysis->Start(p->C.G(), *perPosition, AnalysisEnginePath());
+  GameAnalysis->Start(p->C.G(), p->C.GetGameNumber(), *perPosition, AnalysisEnginePath());
 }
 
 void MainFrame::OnHint(wxCommandEvent&) { p->AskHint(); }
@@ -540,6 +558,9 @@ void MainFrame::FollowGame() {
   if (Live) {
     Live->Follow();
   }
+  if (GameAnalysis && GameAnalysis->Follow(p->C.GetGameNumber())) {
+    p->ShowNotice("The analysis of the game stopped: another game is shown.");
+  }
   if (Graph && Graph->Follow(p->C.G()) != Graph->IsShown()) {
     Graph->Show(!Graph->IsShown());
     Layout();
@@ -560,6 +581,7 @@ void MainFrame::FollowGame() {
 }
 
 void MainFrame::Begin() {
+  Engines->FillOnFirstStart();
   OfferRecovery();
   if (!StartGamePath.empty()) {
     Database->Open(StartGamePath);

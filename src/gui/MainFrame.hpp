@@ -16,12 +16,14 @@
 #include "gui/StartOptions.hpp"
 #include "gui/ThemeSettings.hpp"
 #include "gui/WindowSettings.hpp"
+#include "gui/engines/EngineChoices.hpp"
 #include "tools/RecoveryFile.hpp"
 #include "tools/config/ConfigManager.hpp"
 
 namespace tarnel::gui {
 
 class AnalysisPane;
+class ProgressRow;
 class BoardPanel;
 class EvaluationBar;
 class EvaluationGraph;
@@ -96,18 +98,19 @@ class MainFrame : public wxFrame {
   void OnChooseEngine(wxCommandEvent& event);
   void OnNoEngine(wxCommandEvent& event);
   void OnUseEngine(wxCommandEvent& event);
-  // Keeps the path of the engine in use, for its item to start it again later.
+  // Keeps the engine in use, for its item to start it again later.
   void RememberEngine();
   void OnMoveTime(wxCommandEvent& event);
   void OnStrength(wxCommandEvent& event);
   void OnMenuOpen(wxMenuEvent& event);
   void UpdateEngineMenu();
-  // Engine > Analyse: the game's engine analyses, or Stockfish where none is chosen.
+  // Engine > Analyse: the engine chosen for analysis, or else the game's engine, or else
+  // Stockfish.
   void OnAnalyse(wxCommandEvent& event);
   void OnHint(wxCommandEvent& event);
   // Game > Analyse game: the time per position asked, then every position searched.
   void OnAnalyseGame(wxCommandEvent& event);
-  boost::filesystem::path AnalysisEnginePath() const;
+  engine::ENGINE_SETUP AnalysisEnginePath() const;
   // The bar and the pane while an engine analyses, the pane as the View menu says.
   void ShowAnalysisViews();
 
@@ -167,6 +170,7 @@ class MainFrame : public wxFrame {
   EvaluationBar* Bar = nullptr;
   std::unique_ptr<LiveAnalysis> Live;
   EvaluationGraph* Graph = nullptr;
+  ProgressRow* Progress = nullptr;  // of the whole-game analysis
   std::unique_ptr<WholeGameAnalysis> GameAnalysis;
   ClockPane* Clocks = nullptr;
   std::unique_ptr<PlayCommands> Play;
@@ -183,7 +187,8 @@ class MainFrame : public wxFrame {
   ThemeSettings Themes{[this] { ApplySavedThemes(); }};
   WindowSettings Window{[this] { ApplyWindowSettings(); }};
   wxMenu* Strengths = nullptr;
-  std::string LastEnginePath;
+  std::optional<engine::ENGINE_SETUP> LastEngine;
+  std::unique_ptr<EngineChoices> Engines;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -23,20 +23,13 @@ using model::notation::IsResult;
 using model::notation::IsSymbolChar;
 using model::notation::WithoutMoveNumber;
 
-constexpr int kEnd = -1;
+constexpr int kEnd = model::notation::kPgnEnd;
 constexpr std::size_t kReadSize = 1 << 20;
 constexpr std::uint32_t kFirstMovesShown = 6;
 
-bool IsAlnum(int c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 std::optional<IndexedTag> IndexedTagNamed(const std::string& name) {
-  static const char* const names[kIndexedTagCount] = {"White",  "WhiteElo", "Black",  "BlackElo",
-                                                      "Result", "Date",     "Event",  "Site",
-                                                      "Round",  "ECO",      "Opening"};
   for (std::size_t k = 0; k < kIndexedTagCount; ++k) {
-    if (name == names[k]) {
+    if (name == IndexedTagName(static_cast<IndexedTag>(k))) {
       return static_cast<IndexedTag>(k);
     }
   }
@@ -127,11 +120,11 @@ class ByteSource {
 // started at a game's offset reads that very game. Moves are counted, never played.
 class TagScanner {
  public:
-  explicit TagScanner(ByteSource& in) : In(in) {}
+  explicit TagScanner(ByteSource& in) : Bytes(in), In(in) {}
 
   // The next game, or nothing when none is left.
   std::optional<IndexedGame> ScanGame() {
-    SkipBom();
+    In.SkipBom();
     IndexedGame game;
     Game = &game;
     Started = false;
@@ -159,50 +152,7 @@ class TagScanner {
   }
 
  private:
-  int Get() {
-    const int c = In.Get();
-    if (c == '\n') {
-      ++Line;
-      AtLineStart = true;
-    } else if (c != '\r') {
-      AtLineStart = false;
-    }
-    return c;
-  }
-
-  void SkipBom() {
-    if (BomChecked) {
-      return;
-    }
-    BomChecked = true;
-    const char bom[] = "\xEF\xBB\xBF";
-    for (int k = 0; k < 3 && In.Peek() == static_cast<unsigned char>(bom[k]); ++k) {
-      In.Get();
-    }
-  }
-
-  void SkipBlanks() {
-    for (int c = In.Peek(); c != kEnd; c = In.Peek()) {
-      if (c == '%' && AtLineStart) {
-        SkipLine();
-      } else if (IsPgnBlank(c)) {
-        Get();
-      } else {
-        return;
-      }
-    }
-  }
-
-  void SkipLine() {
-    for (int c = Get(); c != kEnd && c != '\n'; c = Get()) {
-    }
-  }
-
-  void SkipSpaces() {
-    while (In.Peek() == ' ' || In.Peek() == '\t') {
-      Get();
-    }
-  }
+  int Get() { return In.Get(); }
 
   void Fail(const std::string& reason) {
     if (Game->Error.empty()) {
@@ -221,10 +171,10 @@ class TagScanner {
   }
 
   bool Step() {
-    TextEnd = In.Consumed();
-    SkipBlanks();
-    TokenLine = Line;
-    TokenOffset = In.Consumed();
+    TextEnd = Bytes.Consumed();
+    In.SkipBlanks();
+    TokenLine = static_cast<std::uint32_t>(In.Line());
+    TokenOffset = Bytes.Consumed();
     const int c = In.Peek();
     if (c == kEnd) {
       return false;
@@ -257,7 +207,7 @@ class TagScanner {
     if (c == '*') {
       Get();
       ResultToken = "*";
-      TextEnd = In.Consumed();
+      TextEnd = Bytes.Consumed();
       return false;
     }
     if (IsSymbolChar(c)) {
@@ -267,7 +217,7 @@ class TagScanner {
       }
       if (IsResult(Symbol)) {
         ResultToken = Symbol;
-        TextEnd = In.Consumed();
+        TextEnd = Bytes.Consumed();
         return false;
       }
       CountMove();
@@ -307,40 +257,13 @@ class TagScanner {
   }
 
   void ScanTag() {
-    Get();  // '['
-    SkipSpaces();
     std::string name;
-    while (IsAlnum(In.Peek()) || In.Peek() == '_') {
-      name += static_cast<char>(Get());
-    }
-    SkipSpaces();
-    if (name.empty() || In.Peek() != '"') {
-      SkipLine();
-      Fail("a tag pair is malformed");
-      return;
-    }
-    Get();
     std::string value;
-    for (int c = Get();; c = Get()) {
-      if (c == kEnd || c == '\n') {
-        Fail("a tag value is not closed");
-        return;
-      }
-      if (c == '"') {
-        break;
-      }
-      if (c == '\\' && (In.Peek() == '"' || In.Peek() == '\\')) {
-        c = Get();
-      }
-      value += static_cast<char>(c);
-    }
-    SkipSpaces();
-    if (In.Peek() != ']') {
-      SkipLine();
-      Fail("a tag pair is not closed");
+    const std::string error = model::notation::ReadTagPair(In, &name, &value);
+    if (!error.empty()) {
+      Fail(error);
       return;
     }
-    Get();
     Keep(name, std::move(value));
   }
 
@@ -363,13 +286,11 @@ class TagScanner {
     }
   }
 
-  ByteSource& In;
-  std::uint32_t Line = 1;
+  ByteSource& Bytes;
+  model::notation::PgnCursor<ByteSource> In;
   std::uint32_t TokenLine = 1;
   std::uint64_t TokenOffset = 0;
   std::uint64_t TextEnd = 0;  // where the last token read ends
-  bool AtLineStart = true;
-  bool BomChecked = false;
   std::size_t GameNumber = 0;
   std::string Symbol;
 
@@ -389,6 +310,13 @@ std::string CannotRead(const std::string& path, const std::string& reason) {
 }
 
 }  // namespace
+
+const char* IndexedTagName(IndexedTag tag) {
+  static const char* const kNames[kIndexedTagCount] = {"White",  "WhiteElo", "Black",  "BlackElo",
+                                                       "Result", "Date",     "Event",  "Site",
+                                                       "Round",  "ECO",      "Opening"};
+  return kNames[static_cast<std::size_t>(tag)];
+}
 
 bool PgnIndex::IsStale() const {
   const std::optional<FileStamp> now = FileStamp::Of(Path);

@@ -26,6 +26,9 @@ enum class IndexedTag {
 };
 inline constexpr std::size_t kIndexedTagCount = 11;
 
+// The tag's name in a PGN file: "White", "WhiteElo", ...
+const char* IndexedTagName(IndexedTag tag);
+
 // One game of a PGN file as a scan of its text finds it, without replaying a move.
 struct IndexedGame {
   // Byte offset of the game's first token: its first tag, or a comment before its tags, or

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A database of 100,000 games opened through the File menu under a window manager: the game
 # list shows its first rows while the file is still being read, a filter
-# narrows it as one types, a click on a heading sorts it, and a game from the middle of the
-# file opens on the board with its own tags and moves; the next game of the list is one key
-# away from the board.
+# narrows it as one types, a click on a heading sorts it, a game without an ECO tag is named
+# by its moves, and a game from the middle of the file opens on the board with its own tags
+# and moves; the next game of the list is one key away from the board.
 source "$(dirname "$0")/lib.sh"
 
 PGN_TOOL=$(dirname "$TARNEL_BIN")/tarnel-pgn
@@ -42,10 +42,12 @@ xdotool key Return
 # so before and after the screenshot.
 LIST=$(wait_window "$file \\(reading\\)" 10)
 screenshot first_rows
-xdotool search --onlyvisible --name "^$file \\(reading\\)\$" >/dev/null ||
+window_shown "$file \\(reading\\)" ||
   fail "the file was read before the first rows could be looked at"
 eval "$(xdotool getwindowgeometry --shell "$LIST")"
 rows="$((WIDTH - 20))x200+$((X + 10))+$((Y + 80))"
+first_row="$((WIDTH - 20))x30+$((X + 10))+$((Y + 50))"  # the headings and the first row
+row_one="$((WIDTH - 20))x18+$((X + 10))+$((Y + 59))"      # the first row alone
 ink=$(convert "$E2E_OUTPUT_DIR/first_rows.png" -crop "$rows" +repage -colorspace gray -threshold 50% \
   -negate -format '%[fx:mean]' info:)
 awk "BEGIN { exit !($ink > 0.01) }" || fail "the list shows no rows while the file is read ($ink)"
@@ -76,10 +78,45 @@ sleep 0.6  # a second click within the toolkit's double-click time is not a clic
 click "$LIST" 620 56
 wait_region by_date by_date_down "$rows" differs 20 || fail "a second click did not turn the order"
 
+# Game 50000 has no ECO tag; its moves, 1. e4 e5 before an illegal king move, reach the King's
+# Pawn Game, C20: once the list has played them, the game is found by that code. Every word
+# but the code finds it already, so the list is looked at only once the filter box has taken
+# the whole text: the box's own copy of it shows when.
+filter_with() {  # filter_with TEXT
+  press "$LIST" ctrl+a BackSpace
+  xdotool type --delay 30 "$1"
+  local n
+  for ((n = 0; n < 100; n++)); do
+    press "$LIST" ctrl+a ctrl+c
+    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.2
+  done
+  fail "the filter box did not take \"$1\""
+}
+# wait_rows NAME empty|shown [SECONDS]: screenshots NAME until the list's first row is empty
+# (or holds a game).
+wait_rows() {
+  local tries=$((${3:-20} * 4)) ink n
+  for ((n = 0; n < tries; n++)); do
+    screenshot "$1"
+    ink=$(convert "$E2E_OUTPUT_DIR/$1.png" -crop "$row_one" +repage -colorspace gray -threshold 50% \
+      -negate -format '%[fx:mean]' info:)
+    if [ "$2" = empty ] && awk "BEGIN { exit !($ink < 0.005) }"; then return 0; fi
+    if [ "$2" = shown ] && awk "BEGIN { exit !($ink > 0.01) }"; then return 0; fi
+    sleep 0.25
+  done
+  return 1
+}
+unnamed=$(game_text 50000)
+grep -q '^\[ECO ' <<<"$unnamed" && fail "game 50000 of the file has an ECO tag"
+filter_with "~"
+wait_rows no_rows empty || fail "the filter did not empty the list"
+filter_with "$(tag White <<<"$unnamed" | cut -d, -f1) $(tag Black <<<"$unnamed" | cut -d, -f1) $(tag Date <<<"$unnamed") C20"
+wait_rows named shown 80 || fail "the list does not name the opening of game 50000"
+
 # The game from the middle of the file, opened with Enter from the filter box.
-press "$LIST" ctrl+a BackSpace
-xdotool type --delay 30 "$surname $opponent $date $event"
-wait_region by_date_down one_game "$rows" differs 20 || fail "the filter did not narrow the list"
+filter_with "$surname $opponent $date $event"
+wait_region named one_game "$first_row" differs 20 || fail "the filter did not narrow the list to game 50001"
 press "$LIST" Return
 # copy_until FILE TEST...: Ctrl+C on the board until the game it copies, kept in FILE, passes
 # TEST (with FILE as its last word).

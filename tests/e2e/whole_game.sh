@@ -1,5 +1,5 @@
-# Sourced by a test that sets ENGINE: that engine, chosen through the Engine menu's file
-# dialog, plays Black a whole game through the window at 0.1 s a move, until the game's end
+# Sourced by a test that sets ENGINE: that engine, the engine for games of the kept engine
+# list, plays Black a whole game through the window at 0.1 s a move, until the game's end
 # is announced. White's moves come from a weak Stockfish (skill 0, depth 1), so that the game
 # is short and legal whatever Black plays.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -8,22 +8,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/board.sh"
 require_program "$ENGINE"
 require_program "$STOCKFISH"
 new_session
-write_config '{ "BoardPanel": { "EngineMoveTime": "100", "EnginePath": "" } }'
+mkdir -p "$HOME/.tarnel"
 recording_engine "$work/player" "$ENGINE"
+printf '{ "BoardPanel": { "EngineMoveTime": "100", "EnginePath": "" },
+  "Engines": { "Filled": "yes", "Games": "Player", "List": [ { "Name": "Player", "Command": "%s" } ] } }\n' \
+  "$work/player" >"$HOME/.tarnel/config.json"
 
 open_board "$work"
-# Engine > Choose engine...: the file dialog takes a typed path.
-choose_menu_item "$FRAME" "$MENU_ENGINE_X" "$(item_y 3)"
-dialog=$(wait_window "Choose a UCI engine" 10)
-xdotool windowfocus --sync "$dialog"
-xdotool key --delay 50 ctrl+l
-xdotool type --delay 20 "$work/player"
-xdotool key Return
-wait_window_gone "Choose a UCI engine"
 wait_for 10 grep -q '^ucinewgame' "$work/received.txt" || fail "$ENGINE was not started"
-# The JSON writer escapes every slash.
-sed 's#\\/#/#g' "$HOME/.tarnel/config.json" | grep -qF "\"EnginePath\": \"$work/player\"" ||
-  fail "the engine path was not kept"
 
 answers() { grep -c '^bestmove' "$work/answered.txt" || true; }
 
@@ -42,7 +34,7 @@ go depth 1")
   moves="$moves $white"
   # The game ends with White's move, or Black answers.
   for ((n = 0; n < 600; n++)); do
-    xdotool search --onlyvisible --name '^Info$' >/dev/null 2>&1 && break 2
+    window_shown Info && break 2
     (($(answers) > before)) && break
     sleep 0.1
   done
@@ -51,7 +43,7 @@ go depth 1")
   moves="$moves $black"
   # White moves next once the board shows Black's answer, or the game's end is announced.
   for ((n = 0; n < 240; n++)); do
-    xdotool search --onlyvisible --name '^Info$' >/dev/null 2>&1 && break 2
+    window_shown Info && break 2
     screenshot answer
     ! occupied answer "${black:0:2}" && occupied answer "${black:2:2}" && continue 2
     sleep 0.25

@@ -55,6 +55,15 @@ TEST(FindEngines, AsksEveryProgramAndRefusesThoseThatAreNoUciEngine) {
   EXPECT_TRUE(ChildPids().empty());
 }
 
+TEST(IsKnownEngineName, TakesDebiansUciEnginesAndNoOtherProgram) {
+  for (const char* name : {"stockfish", "stockfish_16", "fairy-stockfish", "toga2", "fruit"}) {
+    EXPECT_TRUE(IsKnownEngineName(name)) << name;
+  }
+  for (const char* name : {"chessx", "scid", "cat", "reboot", "toga", "gnuchess", ""}) {
+    EXPECT_FALSE(IsKnownEngineName(name)) << name;
+  }
+}
+
 TEST(EngineFolders, AreThoseOfPathThenTheGamesFolder) {
   EXPECT_EQ(
       EngineFolders("/usr/local/bin:/usr/bin::/bin"),

@@ -98,26 +98,9 @@ ENGINE_LIMITS ShortLimits() {
 // The lines the scripted engine read, which it records in a file.
 class EngineSearch : public testing::Test {
  protected:
-  EngineSearch()
-      : Record(boost::filesystem::temp_directory_path() /
-               boost::filesystem::unique_path("tarnel-engine-%%%%%%%%")) {
-    ::setenv("TARNEL_ENGINE_RECORD", Record.c_str(), 1);
-  }
-  ~EngineSearch() override {
-    ::unsetenv("TARNEL_ENGINE_RECORD");
-    boost::filesystem::remove(Record);
-  }
+  std::vector<std::string> Received() const { return Record.Lines(); }
 
-  std::vector<std::string> Received() const {
-    std::ifstream in(Record.string());
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-      lines.push_back(line);
-    }
-    return lines;
-  }
-
-  boost::filesystem::path Record;
+  EngineRecord Record;
 };
 
 TEST_F(EngineSearch, SendsPositionAndGoWithoutWaitingAndTakesTheAnswerWhenItComes) {

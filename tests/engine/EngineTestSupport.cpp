@@ -31,6 +31,26 @@ const bool kFreshTraceBudget = [] {
 
 }  // namespace
 
+EngineRecord::EngineRecord()
+    : File(boost::filesystem::temp_directory_path() /
+           boost::filesystem::unique_path("tarnel-engine-%%%%%%%%")) {
+  ::setenv("TARNEL_ENGINE_RECORD", File.c_str(), 1);
+}
+
+EngineRecord::~EngineRecord() {
+  ::unsetenv("TARNEL_ENGINE_RECORD");
+  boost::filesystem::remove(File);
+}
+
+std::vector<std::string> EngineRecord::Lines() const {
+  std::ifstream in(File.string());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 void SetEngineScript(const std::string& script) {
   ::setenv("TARNEL_ENGINE_SCRIPT", script.c_str(), 1);
 }

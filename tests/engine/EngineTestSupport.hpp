@@ -1,9 +1,11 @@
 #pragma once
 
+#include <boost/filesystem/path.hpp>
 #include <chrono>
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.hpp"
 #include "support/LogCapture.hpp"
@@ -21,6 +23,21 @@ inline const std::string kNormalScript =
     "uci: option name Style type combo default Normal var Solid var Normal var Risky\n"
     "uci: uciok\n"
     "isready: readyok\n";
+
+// The lines every scripted engine started while it lives reads, which the engine records
+// in a file of its own.
+class EngineRecord {
+ public:
+  EngineRecord();
+  ~EngineRecord();
+  EngineRecord(const EngineRecord&) = delete;
+  EngineRecord& operator=(const EngineRecord&) = delete;
+
+  std::vector<std::string> Lines() const;
+
+ private:
+  boost::filesystem::path File;
+};
 
 // Tells the scripted engine started next what to do.
 void SetEngineScript(const std::string& script);

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "gui/PaintTrace.hpp"
 #include "model/analysis/LineText.hpp"
 
 namespace tarnel::gui {
@@ -77,6 +78,11 @@ void AnalysisPane::ShowAnalysis(const std::string& engineName, const ANALYSIS& a
 
 // Each row: the score and depth in bold, then the moves, as far as the pane is wide.
 void AnalysisPane::OnPaint(wxPaintEvent&) {
+  DrawLines();
+  TracePaintEnd("pane");
+}
+
+void AnalysisPane::DrawLines() {
   wxAutoBufferedPaintDC dc(Lines);
   dc.SetBackground(wxBrush(GetBackgroundColour()));
   dc.Clear();

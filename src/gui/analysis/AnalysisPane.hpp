@@ -44,6 +44,7 @@ class AnalysisPane : public wxPanel {
   };
 
   void OnPaint(wxPaintEvent& event);
+  void DrawLines();
   void OnClick(wxMouseEvent& event);
   void OnRightClick(wxMouseEvent& event);
   int LineAt(int y) const;

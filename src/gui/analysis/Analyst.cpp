@@ -10,24 +10,16 @@
 
 namespace tarnel::gui {
 
-model::EVALUATION EvaluationOf(const engine::SCORE& score, model::COLOR toMove) {
-  const auto kind =
-      score.kind == engine::SCORE::MATE ? model::EVALUATION::MATE : model::EVALUATION::CENTIPAWNS;
-  const auto bound = score.bound == engine::SCORE::LOWER   ? model::EVALUATION::LOWER
-                     : score.bound == engine::SCORE::UPPER ? model::EVALUATION::UPPER
-                                                           : model::EVALUATION::EXACT;
-  return model::FromMoverSide(model::EVALUATION{kind, score.value, bound}, toMove);
-}
-
-std::unique_ptr<engine::Engine> StartAnalysingEngine(const boost::filesystem::path& enginePath,
+std::unique_ptr<engine::Engine> StartAnalysingEngine(const engine::ENGINE_SETUP& setup,
                                                      const engine::ENGINE_LIMITS& limits,
                                                      std::string& failure) {
   try {
-    auto started = std::make_unique<engine::Engine>(enginePath, limits);
+    auto started = std::make_unique<engine::Engine>(setup, limits);
     started->NewGame();
     return started;
   } catch (const std::exception& e) {
-    failure = "Engine \"" + enginePath.string() + "\" could not be started for the analysis.";
+    failure =
+        "Engine \"" + setup.command.program.string() + "\" could not be started for the analysis.";
     BOOST_LOG_TRIVIAL(error) << failure << " (" << e.what() << ")";
     return nullptr;
   }
@@ -38,11 +30,11 @@ Analyst::Analyst(std::function<const model::Game&()> shown, const engine::ENGINE
 
 Analyst::~Analyst() = default;
 
-bool Analyst::Start(const boost::filesystem::path& enginePath) {
+bool Analyst::Start(const engine::ENGINE_SETUP& setup) {
   Stop();
-  EnginePath = enginePath;
+  EnginePath = setup.command.program;
   Failure.clear();
-  Analyser = StartAnalysingEngine(enginePath, Limits, Failure);
+  Analyser = StartAnalysingEngine(setup, Limits, Failure);
   if (!Analyser) {
     return false;
   }
@@ -148,7 +140,7 @@ void Analyst::TakeIn(const engine::SEARCH_INFO& info) {
   }
   ANALYSIS_LINE& line = Shown.Lines[rank - 1];
   const model::COLOR toMove = Shown_().GetState().ActiveColor;
-  line.Evaluation = EvaluationOf(*info.score, toMove);
+  line.Evaluation = model::FromMoverSide(*info.score, toMove);
   line.Depth = info.depth.value_or(line.Depth);
   line.Text = model::LineText(Shown.Fen, moves);
   line.Moves = std::move(moves);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.hpp"
 #include "engine/UCIProc.hpp"
 #include "model/ChessMove.hpp"
 #include "model/Game.hpp"
@@ -15,18 +16,14 @@
 
 namespace tarnel::engine {
 class Engine;
-struct SCORE;
 struct SEARCH_INFO;
 }  // namespace tarnel::engine
 
 namespace tarnel::gui {
 
-// An engine's score, from the side to move, as an evaluation from White's side.
-model::EVALUATION EvaluationOf(const engine::SCORE& score, model::COLOR toMove);
-
 // An engine started for an analysis, told that a new game begins; null, with failure set to
 // a sentence that names it, when it cannot start.
-std::unique_ptr<engine::Engine> StartAnalysingEngine(const boost::filesystem::path& enginePath,
+std::unique_ptr<engine::Engine> StartAnalysingEngine(const engine::ENGINE_SETUP& setup,
                                                      const engine::ENGINE_LIMITS& limits,
                                                      std::string& failure);
 
@@ -64,7 +61,7 @@ class Analyst {
 
   // Starts the engine at the path and analyses the position shown once it is ready; false,
   // with GetFailure telling why, when it cannot start.
-  bool Start(const boost::filesystem::path& enginePath);
+  bool Start(const engine::ENGINE_SETUP& setup);
   void Stop();
   bool IsRunning() const { return Analyser != nullptr; }
   // The engine's name from its "id name" line, once it has started.

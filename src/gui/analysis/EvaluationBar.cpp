@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "gui/PaintTrace.hpp"
+
 namespace tarnel::gui {
 
 EvaluationBar::EvaluationBar(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
@@ -24,6 +26,11 @@ void EvaluationBar::ShowEvaluation(const std::optional<model::EVALUATION>& evalu
 }
 
 void EvaluationBar::OnPaint(wxPaintEvent&) {
+  Draw();
+  TracePaintEnd("bar");
+}
+
+void EvaluationBar::Draw() {
   wxAutoBufferedPaintDC dc(this);
   const wxSize size = GetClientSize();
   const int white = static_cast<int>(std::lround(size.y * WhiteShare));

@@ -23,6 +23,7 @@ class EvaluationBar : public wxPanel {
 
  private:
   void OnPaint(wxPaintEvent& event);
+  void Draw();
 
   double WhiteShare = 0.5;
   bool WhiteAtBottom = true;

@@ -18,9 +18,9 @@ GameAnalyst::GameAnalyst(const model::Game& game, std::chrono::milliseconds perP
 
 GameAnalyst::~GameAnalyst() = default;
 
-bool GameAnalyst::Start(const boost::filesystem::path& enginePath) {
-  EnginePath = enginePath;
-  Searcher = StartAnalysingEngine(enginePath, Limits, Failure);
+bool GameAnalyst::Start(const engine::ENGINE_SETUP& setup) {
+  EnginePath = setup.command.program;
+  Searcher = StartAnalysingEngine(setup, Limits, Failure);
   if (!Searcher) {
     return false;
   }
@@ -55,8 +55,9 @@ bool GameAnalyst::Poll() {
   const engine::SEARCH_STATE state = Searcher->Poll();
   for (const engine::SEARCH_INFO& info : Searcher->TakeSearchInfos()) {
     if (info.score && info.multiPv.value_or(1) == 1) {
-      Latest = model::SEARCHED_POSITION{EvaluationOf(*info.score, Replay->GetState().ActiveColor),
-                                        engine::LineMoves(Replay->GetFen(), info.pv)};
+      Latest = model::SEARCHED_POSITION{
+          model::FromMoverSide(*info.score, Replay->GetState().ActiveColor),
+          engine::LineMoves(Replay->GetFen(), info.pv)};
     }
   }
   if (state == engine::SEARCH_STATE::LOST) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.hpp"
 #include "engine/UCIProc.hpp"
 #include "model/Game.hpp"
 #include "model/analysis/Evaluation.hpp"
@@ -30,12 +31,14 @@ class GameAnalyst {
   GameAnalyst& operator=(const GameAnalyst&) = delete;
 
   // False, with GetFailure telling why, when the engine cannot start.
-  bool Start(const boost::filesystem::path& enginePath);
+  bool Start(const engine::ENGINE_SETUP& setup);
   // Reads the engine and starts the next search; true once every position is done or the
   // engine was lost (GetFailure then says why).
   bool Poll();
   std::size_t CountDone() const { return Results.size(); }
   std::size_t CountPositions() const { return Moves.size() + 1; }
+  // The main line analysed, as it stood at the start.
+  const std::vector<model::ChessMove>& GetLine() const { return Moves; }
   // By ply from the first position; none for a position not searched.
   const std::vector<std::optional<model::SEARCHED_POSITION>>& GetResults() const { return Results; }
   const std::string& GetFailure() const { return Failure; }

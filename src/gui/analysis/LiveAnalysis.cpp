@@ -17,9 +17,9 @@ LiveAnalysis::LiveAnalysis(BoardPanel& board, AnalysisPane& pane, EvaluationBar&
 
 LiveAnalysis::~LiveAnalysis() { Timer.Stop(); }
 
-void LiveAnalysis::Start(const boost::filesystem::path& enginePath) {
+void LiveAnalysis::Start(const engine::ENGINE_SETUP& setup) {
   Analysis.SetLineCount(Pane.GetLineCount());
-  if (!Analysis.Start(enginePath)) {
+  if (!Analysis.Start(setup)) {
     TellFailure();
     return;
   }

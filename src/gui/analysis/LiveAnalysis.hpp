@@ -29,7 +29,7 @@ class LiveAnalysis {
   LiveAnalysis& operator=(const LiveAnalysis&) = delete;
 
   // Starts analysing with the engine at the path; a failure is told in the status line.
-  void Start(const boost::filesystem::path& enginePath);
+  void Start(const engine::ENGINE_SETUP& setup);
   void Stop();
   bool IsRunning() const { return Analysis.IsRunning(); }
   // Called when the analysis starts or stops, its engine lost included.

@@ -1,47 +1,65 @@
 #include "gui/analysis/WholeGameAnalysis.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "base/log.hpp"
+
 namespace tarnel::gui {
 
-WholeGameAnalysis::WholeGameAnalysis(wxWindow* parent, std::function<void(const Results&)> done,
-                                     std::function<void(const std::string&)> failed)
-    : Parent(parent), Done(std::move(done)), Failed(std::move(failed)) {}
+WholeGameAnalysis::WholeGameAnalysis(ProgressRow& progress,
+                                     std::function<void(const GameAnalyst&)> done,
+                                     std::function<void(const std::string&)> failed,
+                                     const engine::ENGINE_LIMITS& limits)
+    : Progress(progress), Done(std::move(done)), Failed(std::move(failed)), Limits(limits) {
+  Progress.Hide();
+}
 
 WholeGameAnalysis::~WholeGameAnalysis() { Timer.Stop(); }
 
-void WholeGameAnalysis::Start(const model::Game& game, std::chrono::milliseconds perPosition,
-                              const boost::filesystem::path& enginePath) {
+void WholeGameAnalysis::Start(const model::Game& game, int gameNumber,
+                              std::chrono::milliseconds perPosition,
+                              const engine::ENGINE_SETUP& setup) {
   Cancel();
-  Analyst = std::make_unique<GameAnalyst>(game, perPosition);
-  if (!Analyst->Start(enginePath)) {
+  Analyst = std::make_unique<GameAnalyst>(game, perPosition, Limits);
+  if (!Analyst->Start(setup)) {
     const std::string failure = Analyst->GetFailure();
     Analyst.reset();
     Failed(failure);
     return;
   }
-  Progress = std::make_unique<wxProgressDialog>(
-      "Analyse game", "Searching the game's positions\u2026",
-      static_cast<int>(Analyst->CountPositions()), Parent,
-      wxPD_CAN_ABORT | wxPD_ELAPSED_TIME | wxPD_REMAINING_TIME | wxPD_AUTO_HIDE);
+  GameNumber = gameNumber;
+  BOOST_LOG_TRIVIAL(info) << "The analysis of the game begins: " << Analyst->CountPositions()
+                          << " positions, " << perPosition.count() << " ms each.";
+  ShowProgress();
+  Progress.Show();
+  Progress.GetParent()->Layout();
   Timer.Start(static_cast<int>(kReadInterval.count()));
 }
 
 void WholeGameAnalysis::Cancel() {
   Timer.Stop();
-  Progress.reset();
+  HideProgress();
   Analyst.reset();
 }
 
+bool WholeGameAnalysis::Follow(int gameNumber) {
+  if (!Analyst || gameNumber == GameNumber) {
+    return false;
+  }
+  Cancel();
+  return true;
+}
+
 void WholeGameAnalysis::Read() {
-  const bool over = Analyst->Poll();
-  const int done = static_cast<int>(Analyst->CountDone());
-  const wxString message = wxString::Format(
-      "Position %d of %d", std::min(done + 1, Progress->GetRange()), Progress->GetRange());
-  if (!Progress->Update(std::min(done, Progress->GetRange() - 1), message)) {
-    Cancel();
+  if (!Analyst) {
     return;
+  }
+  const std::size_t before = Analyst->CountDone();
+  const bool over = Analyst->Poll();
+  if (Analyst->CountDone() != before) {
+    ShowProgress();
   }
   if (over) {
     End();
@@ -50,13 +68,31 @@ void WholeGameAnalysis::Read() {
 
 void WholeGameAnalysis::End() {
   Timer.Stop();
-  Progress.reset();
+  HideProgress();
   std::unique_ptr<GameAnalyst> finished = std::move(Analyst);
   if (!finished->GetFailure().empty()) {
     Failed(finished->GetFailure());
     return;
   }
-  Done(finished->GetResults());
+  BOOST_LOG_TRIVIAL(info) << "The analysis of the game is done: " << finished->CountDone()
+                          << " positions.";
+  Done(*finished);
+}
+
+void WholeGameAnalysis::ShowProgress() {
+  const std::size_t positions = Analyst->CountPositions();
+  const std::size_t done = Analyst->CountDone();
+  Progress.ShowProgress("Analysing the game: position " +
+                            std::to_string(std::min(done + 1, positions)) + " of " +
+                            std::to_string(positions),
+                        done, positions);
+}
+
+void WholeGameAnalysis::HideProgress() {
+  if (Progress.IsShown()) {
+    Progress.Hide();
+    Progress.GetParent()->Layout();
+  }
 }
 
 std::optional<std::chrono::milliseconds> ParseSecondsPerPosition(const std::string& text) {

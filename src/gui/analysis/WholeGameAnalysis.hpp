@@ -1,6 +1,5 @@
 #pragma once
 
-#include <wx/progdlg.h>
 #include <wx/timer.h>
 
 #include <boost/filesystem/path.hpp>
@@ -9,31 +8,42 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "gui/analysis/GameAnalyst.hpp"
+#include "gui/database/ProgressRow.hpp"
 
 namespace tarnel::gui {
 
 // Game > Analyse game: the search of every position in the background, read from a timer,
-// its progress in a dialog with a Cancel button, and the results handed over at the end.
+// its progress in a row of the window with a Cancel button, and the results handed over at
+// the end. The window stays usable meanwhile: the analysis searches a copy of the game's
+// main line and stops when another game is shown.
 class WholeGameAnalysis {
  public:
-  static constexpr std::chrono::milliseconds kReadInterval{20};
-  using Results = std::vector<std::optional<model::SEARCHED_POSITION>>;
+  // Short: each answer waits for the next read before the next search is sent, and a game
+  // has a search for every position.
+  static constexpr std::chrono::milliseconds kReadInterval{5};
 
-  // done is given the results when every position is searched; failed a sentence when the
-  // engine fails.
-  WholeGameAnalysis(wxWindow* parent, std::function<void(const Results&)> done,
-                    std::function<void(const std::string&)> failed);
+  // The row is shown while the analysis runs, and its Cancel must call Cancel. done is given
+  // the finished analyst when every position is searched; failed a sentence when the engine
+  // fails.
+  WholeGameAnalysis(ProgressRow& progress, std::function<void(const GameAnalyst&)> done,
+                    std::function<void(const std::string&)> failed,
+                    const engine::ENGINE_LIMITS& limits = engine::ENGINE_LIMITS());
   ~WholeGameAnalysis();
   WholeGameAnalysis(const WholeGameAnalysis&) = delete;
   WholeGameAnalysis& operator=(const WholeGameAnalysis&) = delete;
 
-  void Start(const model::Game& game, std::chrono::milliseconds perPosition,
-             const boost::filesystem::path& enginePath);
+  // gameNumber tells the game analysed from the games shown after it.
+  void Start(const model::Game& game, int gameNumber, std::chrono::milliseconds perPosition,
+             const engine::ENGINE_SETUP& setup);
   bool IsRunning() const { return Analyst != nullptr; }
   void Cancel();
+  // After every change of the game shown: another game than the one analysed cancels the
+  // analysis (true then).
+  bool Follow(int gameNumber);
+  // Reads the engine now, as the timer does.
+  void Read();
 
  private:
   class ReadTimer : public wxTimer {
@@ -45,14 +55,16 @@ class WholeGameAnalysis {
     WholeGameAnalysis& Owner;
   };
 
-  void Read();
   void End();
+  void ShowProgress();
+  void HideProgress();
 
-  wxWindow* Parent;
-  std::function<void(const Results&)> Done;
+  ProgressRow& Progress;
+  std::function<void(const GameAnalyst&)> Done;
   std::function<void(const std::string&)> Failed;
+  engine::ENGINE_LIMITS Limits;
   std::unique_ptr<GameAnalyst> Analyst;
-  std::unique_ptr<wxProgressDialog> Progress;
+  int GameNumber = 0;
   ReadTimer Timer{*this};
 };
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "base/log.hpp"
+#include "gui/PaintTrace.hpp"
 #include "gui/StatusLine.hpp"
 #include "model/MoveRefusal.hpp"
 #include "tools/TarnelInstance.hpp"
@@ -32,7 +33,7 @@ BoardPanel::BoardPanel(wxWindow* parent, const StartOptions& options)
       EngineFromCommandLine(options.EnginePath.has_value()),
       SlideTimer(this, wxWindow::NewControlId()) {
   if (options.EnginePath) {
-    EnginePath = options.EnginePath->string();
+    EngineSetup = *options.EnginePath;
   }
   Bind(wxEVT_TIMER, &BoardPanel::OnSlideFrame, this, SlideTimer.GetId());
   Bind(wxEVT_SIZE, &BoardPanel::OnSize, this);
@@ -46,7 +47,7 @@ void BoardPanel::Configure() {
     C.SetEngineMoveTime(*moveTime);
   }
   if (const auto path = Settings.EnginePath(); path && !EngineFromCommandLine) {
-    EnginePath = *path;
+    EngineSetup = *path;
   }
   if (const auto strength = Settings.Strength()) {
     C.SetStrength(*strength);  // checked once the engine has told what it offers
@@ -82,7 +83,7 @@ void BoardPanel::UpdateStatus() {
 }
 
 void BoardPanel::StartEngine() {
-  C.StartEngine(EnginePath);
+  C.StartEngine(EngineSetup);
   ShowChange(true);
 }
 
@@ -209,11 +210,17 @@ void BoardPanel::CheckClock() {
   }
 }
 
-void BoardPanel::ChooseEngine(const std::string& path) {
-  EnginePath = path;
-  Keep("EnginePath", path);
-  C.StartEngine(path);
+void BoardPanel::ChooseEngine(const engine::ENGINE_SETUP& setup) {
+  EngineSetup = setup;
+  Keep("EnginePath", setup.command.program.string());
+  C.StartEngine(setup);
   ShowChange(true);
+}
+
+void BoardPanel::PreferEngine(const engine::ENGINE_SETUP& setup) {
+  if (!EngineFromCommandLine) {
+    EngineSetup = setup;
+  }
 }
 
 void BoardPanel::ChooseMoveTime(std::chrono::milliseconds moveTime) {
@@ -295,8 +302,11 @@ void BoardPanel::OnSize(wxSizeEvent& event) {
 void BoardPanel::PrepareLabels() { C.DTB.PrepareLabels(); }
 
 void BoardPanel::paintEvent(wxPaintEvent&) {
-  wxPaintDC dc(this);
-  render(dc);
+  {
+    wxPaintDC dc(this);
+    render(dc);
+  }
+  TracePaintEnd("board");
   if (!EngineStartScheduled) {
     // The engine's start-up waits for the first paint, so that a slow one delays nothing.
     EngineStartScheduled = true;

@@ -85,10 +85,13 @@ class BoardPanel : public wxPanel, public View {
   // Ends the game when the flag of the side to move has fallen.
   void CheckClock();
   // The Engine menu; each choice is kept in the settings. An empty path: no engine.
-  void ChooseEngine(const std::string& path);
+  void ChooseEngine(const engine::ENGINE_SETUP& setup);
+  // The engine the first start plays with, unless one was given on the command line.
+  void PreferEngine(const engine::ENGINE_SETUP& setup);
   void ChooseMoveTime(std::chrono::milliseconds moveTime);
   void ChooseStrength(const std::string& label);
-  std::string GetEnginePath() const { return EnginePath; }
+  std::string GetEnginePath() const { return EngineSetup.command.program.string(); }
+  const engine::ENGINE_SETUP& GetEngineSetup() const { return EngineSetup; }
 
   // Takes the engine (path, move time, strength), the user's colour and the board's
   // orientation from the settings; an invalid value is logged and its default kept.
@@ -119,7 +122,7 @@ class BoardPanel : public wxPanel, public View {
  private:
   UserActions UA;
   EngineWatch Watch{C, [this] { ReadEngine(); }};
-  std::string EnginePath = BoardController::kDefaultEnginePath;
+  engine::ENGINE_SETUP EngineSetup{BoardController::kDefaultEnginePath};
   bool EngineFromCommandLine;  // which the settings do not replace
   bool EngineStartScheduled = false;
 

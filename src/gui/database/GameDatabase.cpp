@@ -7,6 +7,7 @@
 #include "gui/board/BoardPanel.hpp"
 #include "gui/board/controller/BoardController.hpp"
 #include "tools/PgnFiles.hpp"
+#include "tools/openings/OpeningNames.hpp"
 
 namespace tarnel::gui {
 
@@ -31,6 +32,7 @@ GameDatabase::GameDatabase(wxFrame& frame, BoardPanel& board, Tell tell)
 
 GameDatabase::~GameDatabase() {
   Stop(Scan);
+  Stop(Namer);
   Stop(Searcher);
   *Alive = false;
 }
@@ -74,6 +76,7 @@ void GameDatabase::Stop(std::unique_ptr<BackgroundWork>& work) {
 
 void GameDatabase::Open(const std::string& path) {
   Stop(Scan);
+  Stop(Namer);
   Stop(Searcher);
   ++SearchGeneration;
   if (Found != nullptr) {
@@ -135,17 +138,20 @@ void GameDatabase::Take(std::shared_ptr<PgnIndex> index, bool complete) {
     Games = new GameListWindow(
         &Frame, [this](std::size_t game) { OpenGame(game); },
         [this] {
-          if (Scan) {
-            Scan->Cancel = true;
+          for (BackgroundWork* work : {Scan.get(), Namer.get()}) {
+            if (work != nullptr) {
+              work->Cancel = true;
+            }
           }
         });
   }
   Games->ShowIndex(Scanned, complete);
   if (complete) {
-    Games->ShowDone(Scanned->Cancelled
-                        ? "The reading was cancelled: the first " +
-                              GamesText(Scanned->Games.size()) + " of the file are listed."
-                        : GamesText(Scanned->Games.size()) + " in the file.");
+    Summary = Scanned->Cancelled ? "The reading was cancelled: the first " +
+                                       GamesText(Scanned->Games.size()) + " of the file are listed."
+                                 : GamesText(Scanned->Games.size()) + " in the file.";
+    Games->ShowDone(Summary);
+    NameOpenings();
   } else {
     ShowProgress();
   }
@@ -156,6 +162,9 @@ void GameDatabase::Take(std::shared_ptr<PgnIndex> index, bool complete) {
 void GameDatabase::ShowProgress() {
   if (Scan && Games != nullptr) {
     Games->ShowProgress(Scan->Done, Scan->Total);
+  }
+  if (Namer && Games != nullptr) {
+    Games->ShowNamingProgress(Namer->Done, Namer->Total);
   }
   if (Searcher && Found != nullptr) {
     Found->ShowProgress(Searcher->Done, Searcher->Total);
@@ -260,10 +269,54 @@ void GameDatabase::FindShownPosition() {
 
 void GameDatabase::TakeSearch(PositionSearchResult result) {
   Stop(Searcher);
-  if (!Scan) {
+  if (!Scan && !Namer) {
     Ticker.Stop();
   }
   Found->ShowResult(std::move(result));
+}
+
+void GameDatabase::NameOpenings() {
+  std::vector<UnnamedGame> unnamed = GamesWithoutOpening(*Scanned);
+  if (unnamed.empty()) {
+    return;
+  }
+  Namer = std::make_unique<BackgroundWork>();
+  BackgroundWork& work = *Namer;
+  work.Total = unnamed.size();
+  const int generation = ScanGeneration;
+  work.Worker = std::thread([this, path = Scanned->Path, unnamed = std::move(unnamed), &work,
+                             generation] {
+    const model::openings::OpeningBook& book = SharedOpeningNames().WaitForBook();
+    tarnel::NameOpenings(path, unnamed, book,
+                         [&](std::vector<NamedGame> named, std::size_t done, std::size_t total) {
+                           work.Done = done;
+                           const bool finished = done == total || work.Cancel;
+                           Post([this, named = std::move(named), finished, generation] {
+                             if (generation == ScanGeneration) {
+                               TakeOpenings(named, finished);
+                             }
+                           });
+                           return !work.Cancel;
+                         });
+  });
+  Ticker.Start(kProgressMilliseconds);
+  ShowProgress();
+}
+
+void GameDatabase::TakeOpenings(const std::vector<NamedGame>& named, bool finished) {
+  for (const NamedGame& game : named) {
+    FillOpeningTags(Scanned->Games[game.Game], *game.Opening);
+  }
+  if (!finished) {
+    Games->RefreshRows();
+    return;
+  }
+  Stop(Namer);
+  if (!Searcher) {
+    Ticker.Stop();
+  }
+  Games->Rearrange();  // a filter or a sort by opening takes in the names found
+  Games->ShowDone(Summary);
 }
 
 }  // namespace tarnel::gui

@@ -11,10 +11,12 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "gui/database/GameListWindow.hpp"
 #include "gui/database/PositionSearchWindow.hpp"
 #include "tools/PgnIndex.hpp"
+#include "tools/database/GameOpenings.hpp"
 
 namespace tarnel::gui {
 
@@ -31,7 +33,9 @@ struct BackgroundWork {
 // The PGN file opened, as a list of its games beside the board: the file is scanned on a
 // thread (its first games listed at once, the rest as the scan ends), only the game chosen is
 // read, and the next and previous game of the list are a key away. A file of one game goes
-// straight onto the board. The search by position runs on threads too.
+// straight onto the board. Once the file is read, the games without opening tags are named
+// by their moves on threads, their rows filled as they are; the search by position runs on
+// threads too.
 class GameDatabase {
  public:
   using Tell = std::function<void(const std::string& sentence)>;
@@ -64,10 +68,14 @@ class GameDatabase {
   const PgnIndex* Index() const { return Scanned.get(); }
   bool Scanning() const { return Scan != nullptr; }
   bool Searching() const { return Searcher != nullptr; }
+  bool NamingOpenings() const { return Namer != nullptr; }
 
  private:
   void Take(std::shared_ptr<PgnIndex> index, bool complete);
   void TakeSearch(PositionSearchResult result);
+  // Looks for the openings of the games without ECO or Opening tags, filling their rows.
+  void NameOpenings();
+  void TakeOpenings(const std::vector<NamedGame>& named, bool finished);
   void ShowProgress();
   static void Stop(std::unique_ptr<BackgroundWork>& work);
   // Runs call on the GUI thread unless this database has ended by then; safe from any thread.
@@ -84,6 +92,8 @@ class GameDatabase {
   PositionSearchWindow* Found = nullptr;
   std::unique_ptr<BackgroundWork> Scan;
   std::unique_ptr<BackgroundWork> Searcher;
+  std::unique_ptr<BackgroundWork> Namer;
+  std::string Summary;  // under the list once the file is read
   int ScanGeneration = 0;
   int SearchGeneration = 0;
   wxTimer Ticker;

@@ -76,6 +76,12 @@ void GameListWindow::ShowProgress(std::uint64_t done, std::uint64_t total) {
       "Reading the file: the first " + std::to_string(found) + " games are listed.", done, total);
 }
 
+void GameListWindow::ShowNamingProgress(std::uint64_t done, std::uint64_t total) {
+  const std::size_t found = Index ? Index->Games.size() : 0;
+  Footer->ShowProgress(std::to_string(found) + " games in the file; naming their openings.", done,
+                       total);
+}
+
 void GameListWindow::ShowDone(const std::string& sentence) { Footer->ShowDone(sentence); }
 
 void GameListWindow::MarkGame(std::size_t game) {
@@ -95,17 +101,29 @@ void GameListWindow::OpenRow(long row) {
   }
 }
 
+void GameListWindow::RefreshRows() { Games->Refresh(); }
+
+void GameListWindow::Rearrange() {
+  if (Shown) {
+    KeepingMark([this] { Shown->Update(); });
+  }
+}
+
 void GameListWindow::Sort(int column) {
   if (Shown && column >= 0 && static_cast<std::size_t>(column) < kGameColumnCount) {
-    const long marked = Games->MarkedRow();
-    const auto game =
-        marked >= 0 ? std::optional<std::size_t>(Shown->GameAt(static_cast<std::size_t>(marked)))
-                    : std::nullopt;
-    Shown->SortBy(static_cast<GameColumn>(column));
-    Games->ShowRows(Shown->Count());
-    if (game) {
-      MarkGame(*game);
-    }
+    KeepingMark([this, column] { Shown->SortBy(static_cast<GameColumn>(column)); });
+  }
+}
+
+void GameListWindow::KeepingMark(const std::function<void()>& change) {
+  const long marked = Games->MarkedRow();
+  const auto game =
+      marked >= 0 ? std::optional<std::size_t>(Shown->GameAt(static_cast<std::size_t>(marked)))
+                  : std::nullopt;
+  change();
+  Games->ShowRows(Shown->Count());
+  if (game) {
+    MarkGame(*game);
   }
 }
 

@@ -25,12 +25,19 @@ class GameListWindow : public wxFrame {
   // file is still being read.
   void ShowIndex(std::shared_ptr<const PgnIndex> index, bool complete);
   void ShowProgress(std::uint64_t done, std::uint64_t total);
+  // How many games have had their openings looked for, of those without opening tags.
+  void ShowNamingProgress(std::uint64_t done, std::uint64_t total);
   // The sentence under the list once the file is read.
   void ShowDone(const std::string& sentence);
   // The row of the game, marked; none when the filter hides it.
   void MarkGame(std::size_t game);
   // The row of a game changed (it was found unreadable, say).
   void RefreshGame(std::size_t game);
+  // The rows on screen are painted again: their games' tags changed.
+  void RefreshRows();
+  // The games are filtered and sorted again, their tags having changed; the marked game
+  // stays marked.
+  void Rearrange();
 
   const GameRows* Rows() const { return Shown.get(); }
   VirtualList& List() { return *Games; }
@@ -40,6 +47,8 @@ class GameListWindow : public wxFrame {
  private:
   void OpenRow(long row);
   void Sort(int column);
+  // Runs change on the rows, then marks the game marked before it.
+  void KeepingMark(const std::function<void()>& change);
 
   std::function<void(std::size_t)> Open;
   std::shared_ptr<const PgnIndex> Index;

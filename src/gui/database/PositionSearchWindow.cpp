@@ -9,8 +9,9 @@ namespace tarnel::gui {
 
 namespace {
 
-constexpr GameColumn kGameColumns[] = {GameColumn::Number, GameColumn::White, GameColumn::Black,
-                                       GameColumn::Result, GameColumn::Date,  GameColumn::Event};
+constexpr GameColumn kGameColumns[] = {GameColumn::Number,          ColumnOf(IndexedTag::White),
+                                       ColumnOf(IndexedTag::Black), ColumnOf(IndexedTag::Result),
+                                       ColumnOf(IndexedTag::Date),  ColumnOf(IndexedTag::Event)};
 
 std::string Percent(double value) {
   char text[16];

@@ -11,44 +11,14 @@ namespace tarnel::model::notation {
 
 namespace {
 
-constexpr int kEnd = std::char_traits<char>::eof();
+constexpr int kEnd = kPgnEnd;
+static_assert(std::char_traits<char>::eof() == kEnd, "the stream's end is the cursor's");
 // No move or result is longer; a longer word is kept to this length, enough to quote it.
 constexpr std::size_t kLongestSymbol = 64;
 
 }  // namespace
 
-PgnReader::PgnReader(std::istream& in) : In(in.rdbuf()) {}
-
-int PgnReader::Peek() { return In->sgetc(); }
-
-int PgnReader::Get() {
-  const int c = In->sbumpc();
-  if (c == '\n') {
-    ++Line;
-    AtLineStart = true;
-  } else if (c != '\r') {
-    AtLineStart = false;
-  }
-  return c;
-}
-
-// White space, and lines that start with "%".
-void PgnReader::SkipBlanks() {
-  for (int c = Peek(); c != kEnd; c = Peek()) {
-    if (c == '%' && AtLineStart) {
-      SkipLine();
-    } else if (IsPgnBlank(c)) {
-      Get();
-    } else {
-      return;
-    }
-  }
-}
-
-void PgnReader::SkipLine() {
-  for (int c = Get(); c != kEnd && c != '\n'; c = Get()) {
-  }
-}
+PgnReader::PgnReader(std::istream& in) : Bytes{in.rdbuf()}, Text(Bytes) {}
 
 std::string PgnReader::ReadSymbol() {
   std::string symbol;
@@ -69,45 +39,6 @@ std::string PgnReader::ReadCharacter() {
     character += static_cast<char>(Get());
   }
   return AsUtf8(character);
-}
-
-std::string PgnReader::ReadTag(std::string* name, std::string* value) {
-  Get();  // '['
-  while (Peek() == ' ' || Peek() == '\t') {
-    Get();
-  }
-  while (std::isalnum(Peek()) || Peek() == '_') {
-    *name += static_cast<char>(Get());
-  }
-  while (Peek() == ' ' || Peek() == '\t') {
-    Get();
-  }
-  if (name->empty() || Peek() != '"') {
-    SkipLine();
-    return "a tag pair is malformed";
-  }
-  Get();
-  for (int c = Get();; c = Get()) {
-    if (c == kEnd || c == '\n') {
-      return "a tag value is not closed";
-    }
-    if (c == '"') {
-      break;
-    }
-    if (c == '\\' && (Peek() == '"' || Peek() == '\\')) {
-      c = Get();
-    }
-    *value += static_cast<char>(c);
-  }
-  while (Peek() == ' ' || Peek() == '\t') {
-    Get();
-  }
-  if (Peek() != ']') {
-    SkipLine();
-    return "a tag pair is not closed";
-  }
-  Get();
-  return "";
 }
 
 std::string PgnReader::ReadBraceComment(std::string* text) {
@@ -194,13 +125,7 @@ void PgnReader::Begin(PgnVisitor& visitor) {
 }
 
 bool PgnReader::ReadGame(PgnVisitor& visitor) {
-  if (!BomChecked) {
-    BomChecked = true;
-    const char bom[] = "\xEF\xBB\xBF";
-    for (int k = 0; k < 3 && Peek() == static_cast<unsigned char>(bom[k]); ++k) {
-      In->sbumpc();
-    }
-  }
+  Text.SkipBom();
   Started = false;
   Waiting.clear();
   MovetextSeen = false;
@@ -219,8 +144,8 @@ bool PgnReader::ReadGame(PgnVisitor& visitor) {
 }
 
 bool PgnReader::Step(PgnVisitor& visitor) {
-  SkipBlanks();
-  TokenLine = Line;
+  Text.SkipBlanks();
+  TokenLine = Text.Line();
   const int c = Peek();
   if (c == kEnd) {
     return false;
@@ -232,7 +157,7 @@ bool PgnReader::Step(PgnVisitor& visitor) {
     Begin(visitor);
     std::string name;
     std::string value;
-    const std::string error = ReadTag(&name, &value);
+    const std::string error = ReadTagPair(Text, &name, &value);
     if (!error.empty()) {
       Fail(error);
     } else if (Error.empty()) {

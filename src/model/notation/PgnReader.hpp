@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/notation/PgnTokens.hpp"
+
 namespace tarnel::model::notation {
 
 // What a PGN reader finds in one game, in the order of the text. The calls that return a
@@ -46,14 +48,18 @@ class PgnReader {
   bool ReadGame(PgnVisitor& visitor);
 
  private:
-  int Peek();
-  int Get();
-  void SkipBlanks();
-  void SkipLine();
+  // The bytes of the stream, as the cursor reads them.
+  struct StreamBytes {
+    std::streambuf* Buffer;
+    int Peek() { return Buffer->sgetc(); }
+    int Get() { return Buffer->sbumpc(); }
+  };
+
+  int Peek() { return Text.Peek(); }
+  int Get() { return Text.Get(); }
   std::string ReadSymbol();
   std::string ReadCharacter();
   // Each consumes its token and answers an error text, empty when it is well formed.
-  std::string ReadTag(std::string* name, std::string* value);
   std::string ReadBraceComment(std::string* text);
   std::string ReadLineComment();
   int ReadNumber();
@@ -64,11 +70,9 @@ class PgnReader {
   void Symbol(PgnVisitor& visitor, std::string symbol);
   void Begin(PgnVisitor& visitor);
 
-  std::streambuf* In;
-  std::size_t Line = 1;
+  StreamBytes Bytes;
+  PgnCursor<StreamBytes> Text;
   std::size_t TokenLine = 1;
-  bool AtLineStart = true;
-  bool BomChecked = false;
   std::size_t GameNumber = 0;
 
   // The game at hand.

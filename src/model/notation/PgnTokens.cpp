@@ -17,6 +17,10 @@ bool IsSymbolChar(int c) {
          c == '#' || c == '=' || c == ':' || c == '-' || c == '/' || c == '.';
 }
 
+bool IsTagNameChar(int c) {
+  return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
 bool IsResult(std::string_view s) { return s == "1-0" || s == "0-1" || s == "1/2-1/2" || s == "*"; }
 
 std::string_view WithoutMoveNumber(std::string_view symbol) {

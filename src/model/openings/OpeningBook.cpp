@@ -1,5 +1,7 @@
 #include "model/openings/OpeningBook.hpp"
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "model/Game.hpp"
@@ -10,20 +12,23 @@ namespace tarnel::model::openings {
 
 namespace {
 
-// Plays the moves of a table line; false when one of them is not a legal move.
-bool PlayMoves(Game& game, const std::string& moves) {
+// Plays the moves of a table line; answers how many, or none when one of them is not a legal
+// move.
+std::optional<std::size_t> PlayMoves(Game& game, const std::string& moves) {
   std::istringstream words(moves);
   std::string word;
+  std::size_t played = 0;
   while (words >> word) {
     if (word.back() == '.') {
       continue;  // a move number
     }
     const notation::SanReading reading = notation::ReadSan(game, word);
     if (!reading.Move || !game.Play(*reading.Move)) {
-      return false;
+      return std::nullopt;
     }
+    ++played;
   }
-  return true;
+  return played;
 }
 
 }  // namespace
@@ -49,9 +54,11 @@ bool OpeningBook::AddLine(const std::string& line) {
     return false;  // the header "eco name pgn" has no three-letter code either
   }
   Game game(notation::kStandardStart);
-  if (!PlayMoves(game, line.substr(movesStart + 1))) {
+  const std::optional<std::size_t> played = PlayMoves(game, line.substr(movesStart + 1));
+  if (!played) {
     return false;
   }
+  Deepest = std::max(Deepest, *played);
   Opening opening{line.substr(0, nameStart),
                   line.substr(nameStart + 1, movesStart - nameStart - 1)};
   return ByPosition.emplace(PositionKey(game.Current()), std::move(opening)).second;

@@ -32,11 +32,14 @@ class OpeningBook {
   const Opening* Classify(const GameState& node) const;
 
   std::size_t Size() const { return ByPosition.size(); }
+  // The moves of the longest line added: no named position lies further from the start.
+  std::size_t DeepestLine() const { return Deepest; }
 
  private:
   bool AddLine(const std::string& line);
 
   std::unordered_map<std::string, Opening> ByPosition;
+  std::size_t Deepest = 0;
 };
 
 // "C42 Petrov's Defense".

@@ -1,6 +1,8 @@
 #include "tools/database/GameRows.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 
@@ -55,17 +57,34 @@ int CompareRound(const std::string& a, const std::string& b) {
   return CompareText(left, right);
 }
 
-int CompareNumber(long a, long b) { return a == b ? 0 : (a < b ? -1 : 1); }
-
 // A rating that is no number ("", "-") sorts before every number.
-long Rating(const std::string& text) {
-  return text.empty() ? -1 : std::strtol(text.c_str(), nullptr, 10);
+std::uint64_t RatingKey(const std::string& text) {
+  char* end = nullptr;
+  const long rating = std::strtol(text.c_str(), &end, 10);
+  return end == text.c_str() || rating < 0 ? 0 : static_cast<std::uint64_t>(rating) + 1;
 }
 
-// The columns between the number and the moves are the indexed tags, in their order.
-IndexedTag TagOf(GameColumn column) {
-  static_assert(static_cast<std::size_t>(GameColumn::Opening) == kIndexedTagCount);
-  return static_cast<IndexedTag>(static_cast<std::size_t>(column) - 1);
+// A round by its first number; one that starts with none ("", "?") before every number.
+std::uint64_t RoundKey(const std::string& text) {
+  if (text.empty() || text[0] < '0' || text[0] > '9') {
+    return 0;
+  }
+  return std::strtoul(text.c_str(), nullptr, 10) + 1;
+}
+
+// The first bytes of a text, letters in lower case, packed into numbers that order texts as
+// those bytes do; a shorter text is padded with zeros.
+using TextPrefix = std::array<std::uint64_t, 3>;
+
+TextPrefix PrefixOf(const std::string& text) {
+  TextPrefix prefix{};
+  std::size_t at = 0;
+  for (std::uint64_t& word : prefix) {
+    for (std::size_t k = 0; k < sizeof word; ++k, ++at) {
+      word = word << 8 | (at < text.size() ? static_cast<unsigned char>(Lower(text[at])) : 0u);
+    }
+  }
+  return prefix;
 }
 
 // What the White column sorts by, without building its text: the reason a game cannot be
@@ -78,52 +97,108 @@ const std::string& WhiteKey(const IndexedGame& game) {
   return players ? game.Tag(IndexedTag::White) : game.FirstMoves;
 }
 
-int Compare(const PgnIndex& index, std::size_t a, std::size_t b, GameColumn column) {
-  const IndexedGame& x = index.Games[a];
-  const IndexedGame& y = index.Games[b];
-  switch (column) {
-    case GameColumn::Number:
-      return CompareNumber(static_cast<long>(a), static_cast<long>(b));
-    case GameColumn::Moves:
-      return CompareNumber(x.PlyCount, y.PlyCount);
-    case GameColumn::WhiteElo:
-    case GameColumn::BlackElo:
-      return CompareNumber(Rating(x.Tag(TagOf(column))), Rating(y.Tag(TagOf(column))));
-    case GameColumn::Round:
-      return CompareRound(x.Tag(IndexedTag::Round), y.Tag(IndexedTag::Round));
-    case GameColumn::White:
-      return CompareText(WhiteKey(x), WhiteKey(y));
+// A game's place in a sort, worked out once before it so that comparing two games seldom
+// looks at the games themselves: a number, then the first bytes of the text, then the text.
+struct SortKey {
+  std::uint64_t Number = 0;
+  TextPrefix Prefix{};
+  const std::string* Text = nullptr;  // none where the number decides alone
+  bool Whole = false;                 // the prefix holds the whole text
+  std::size_t Game = 0;
+};
+
+SortKey NumberKey(std::uint64_t number, std::size_t game) {
+  return {number, {}, nullptr, false, game};
+}
+
+SortKey TextKey(std::uint64_t number, const std::string& text, std::size_t game) {
+  return {number, PrefixOf(text), &text, text.size() <= sizeof(TextPrefix), game};
+}
+
+SortKey KeyOf(const IndexedGame& game, std::size_t number, GameColumn column) {
+  if (column == GameColumn::Moves) {
+    return NumberKey(game.PlyCount, number);
+  }
+  const IndexedTag tag = *TagOf(column);
+  const std::string& text = tag == IndexedTag::White ? WhiteKey(game) : game.Tag(tag);
+  switch (tag) {
+    case IndexedTag::WhiteElo:
+    case IndexedTag::BlackElo:
+      return NumberKey(RatingKey(text), number);
+    case IndexedTag::Round:
+      return TextKey(RoundKey(text), text, number);
     default:
-      return CompareText(x.Tag(TagOf(column)), y.Tag(TagOf(column)));
+      return TextKey(0, text, number);
   }
 }
+
+// How the keys of one column compare: a round's text is ordered by its numbers, so its
+// prefix only tells equal rounds; any other text is ordered by its prefix first.
+class KeyOrder {
+ public:
+  explicit KeyOrder(GameColumn column)
+      : Rounds(column == ColumnOf(IndexedTag::Round)),
+        ByText(Rounds ? CompareRound : CompareText) {}
+
+  int operator()(const SortKey& a, const SortKey& b) const {
+    if (a.Number != b.Number) {
+      return a.Number < b.Number ? -1 : 1;
+    }
+    if (a.Text == nullptr) {
+      return 0;
+    }
+    if (a.Prefix == b.Prefix) {
+      if (a.Whole && b.Whole) {
+        return 0;
+      }
+    } else if (!Rounds) {
+      return a.Prefix < b.Prefix ? -1 : 1;
+    }
+    return ByText(*a.Text, *b.Text);
+  }
+
+ private:
+  bool Rounds;
+  int (*ByText)(const std::string&, const std::string&);
+};
 
 }  // namespace
 
+std::optional<IndexedTag> TagOf(GameColumn column) {
+  if (column == GameColumn::Number || column == GameColumn::Moves) {
+    return std::nullopt;
+  }
+  return static_cast<IndexedTag>(static_cast<std::size_t>(column) - 1);
+}
+
 const char* ColumnHeading(GameColumn column) {
-  static const char* const kHeadings[kGameColumnCount] = {
-      "#",     "White", "White Elo", "Black", "Black Elo", "Result", "Date",
-      "Event", "Site",  "Round",     "ECO",   "Opening",   "Moves"};
-  return kHeadings[static_cast<std::size_t>(column)];
+  static const char* const kTagHeadings[kIndexedTagCount] = {
+      "White", "White Elo", "Black", "Black Elo", "Result", "Date",
+      "Event", "Site",      "Round", "ECO",       "Opening"};
+  const std::optional<IndexedTag> tag = TagOf(column);
+  if (tag) {
+    return kTagHeadings[static_cast<std::size_t>(*tag)];
+  }
+  return column == GameColumn::Number ? "#" : "Moves";
 }
 
 std::string CellText(const IndexedGame& game, std::size_t number, GameColumn column) {
-  switch (column) {
-    case GameColumn::Number:
-      return std::to_string(number + 1);
-    case GameColumn::Moves:
-      return std::to_string((game.PlyCount + 1) / 2);
-    case GameColumn::White:
-      if (!game.Error.empty()) {
-        return "Cannot be read: " + game.Error;
-      }
-      if (game.Tag(IndexedTag::White).empty() && game.Tag(IndexedTag::Black).empty()) {
-        return game.FirstMoves;
-      }
-      return game.Tag(IndexedTag::White);
-    default:
-      return game.Tag(TagOf(column));
+  if (column == GameColumn::Number) {
+    return std::to_string(number + 1);
   }
+  if (column == GameColumn::Moves) {
+    return std::to_string((game.PlyCount + 1) / 2);
+  }
+  if (column != ColumnOf(IndexedTag::White)) {
+    return game.Tag(*TagOf(column));
+  }
+  if (!game.Error.empty()) {
+    return "Cannot be read: " + game.Error;
+  }
+  if (game.Tag(IndexedTag::White).empty() && game.Tag(IndexedTag::Black).empty()) {
+    return game.FirstMoves;
+  }
+  return game.Tag(IndexedTag::White);
 }
 
 GameRows::GameRows(const PgnIndex& index) : Index(index) { Arrange(); }
@@ -165,16 +240,33 @@ void GameRows::Arrange() {
       Shown.push_back(game);
     }
   }
+  SortShown();
+}
+
+void GameRows::SortShown() {
   if (Column == GameColumn::Number) {
     if (!Rising) {
       std::reverse(Shown.begin(), Shown.end());
     }
     return;
   }
-  std::stable_sort(Shown.begin(), Shown.end(), [this](std::size_t a, std::size_t b) {
-    const int order = Compare(Index, a, b, Column);
-    return Rising ? order < 0 : order > 0;
+  std::vector<SortKey> keys;
+  keys.reserve(Shown.size());
+  for (const std::size_t game : Shown) {
+    keys.push_back(KeyOf(Index.Games[game], game, Column));
+  }
+  const KeyOrder compare(Column);
+  // Ties go by the file's order whichever way the column runs.
+  std::sort(keys.begin(), keys.end(), [this, &compare](const SortKey& a, const SortKey& b) {
+    const int order = compare(a, b);
+    if (order != 0) {
+      return Rising ? order < 0 : order > 0;
+    }
+    return a.Game < b.Game;
   });
+  for (std::size_t row = 0; row < keys.size(); ++row) {
+    Shown[row] = keys[row].Game;
+  }
 }
 
 std::optional<std::size_t> GameRows::RowOf(std::size_t game) const {

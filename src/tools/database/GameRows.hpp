@@ -9,23 +9,16 @@
 
 namespace tarnel {
 
-// The columns of a game list, in their order.
-enum class GameColumn {
-  Number,
-  White,
-  WhiteElo,
-  Black,
-  BlackElo,
-  Result,
-  Date,
-  Event,
-  Site,
-  Round,
-  Eco,
-  Opening,
-  Moves
-};
-inline constexpr std::size_t kGameColumnCount = 13;
+// The columns of a game list, in their order: the game's number, a column for each indexed
+// tag in the tags' order, and the number of moves.
+enum class GameColumn : std::size_t { Number = 0, Moves = kIndexedTagCount + 1 };
+inline constexpr std::size_t kGameColumnCount = kIndexedTagCount + 2;
+
+constexpr GameColumn ColumnOf(IndexedTag tag) {
+  return static_cast<GameColumn>(static_cast<std::size_t>(tag) + 1);
+}
+// The tag a column shows; none for the number and the moves.
+std::optional<IndexedTag> TagOf(GameColumn column);
 
 // "White", "White Elo", ... "Moves": the column's heading.
 const char* ColumnHeading(GameColumn column);
@@ -63,6 +56,7 @@ class GameRows {
  private:
   bool Passes(const IndexedGame& game) const;
   void Arrange();
+  void SortShown();
 
   const PgnIndex& Index;
   std::vector<std::string> Words;

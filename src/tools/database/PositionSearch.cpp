@@ -7,25 +7,19 @@
 #include <fstream>
 #include <future>
 #include <map>
-#include <memory>
 #include <thread>
 
-#include "model/Fen.hpp"
 #include "model/Game.hpp"
-#include "model/notation/CoordinateMove.hpp"
-#include "model/notation/PgnGame.hpp"
 #include "model/notation/PgnReader.hpp"
 #include "model/notation/San.hpp"
+#include "tools/database/MainLineVisitor.hpp"
 
 namespace tarnel {
 
 namespace {
 
 using model::Game;
-using model::notation::PgnVisitor;
 
-// What a reader is told to stop a game with: the rest of it is of no interest.
-const char* const kEnough = "enough";
 constexpr std::size_t kMostThreads = 4;
 constexpr auto kProgressInterval = std::chrono::milliseconds(50);
 
@@ -88,83 +82,44 @@ struct Target {
 
 // Replays the main line of one game until it reaches the target, then notes the move
 // played next; variations and comments are passed over.
-class PositionFinder : public PgnVisitor {
+class PositionFinder : public MainLineVisitor {
  public:
   explicit PositionFinder(const Target& target) : Sought(target) {}
-
-  void BeginGame() override {
-    StartFen = model::notation::kStandardStart;
-    Played.reset();
-    Depth = 0;
-    Found = false;
-    NextMove.clear();
-    ResultTag.clear();
-  }
-
-  std::string Tag(const std::string& name, const std::string& value) override {
-    if (name == "FEN") {
-      const model::Fen fen(value);
-      if (!fen.GetIsValid() || !fen.GetImpossibility().empty()) {
-        return kEnough;
-      }
-      StartFen = fen.GetCanonical();
-    } else if (name == "Result") {
-      ResultTag = value;
-    }
-    return "";
-  }
-
-  std::string Move(std::string_view san) override {
-    if (Depth > 0) {
-      return "";
-    }
-    Start();
-    Game& game = *Played;
-    const auto coordinates = model::notation::ReadCoordinateMove(game, san);
-    const auto reading = coordinates ? *coordinates : model::notation::ReadSan(game, san);
-    if (!reading.Move) {
-      return kEnough;
-    }
-    if (Found) {
-      NextMove = model::notation::ToSan(game, *reading.Move);
-      return kEnough;
-    }
-    game.Play(*reading.Move);
-    return Reached() || Sought.StillReachable(game.Current().FEN) ? "" : kEnough;
-  }
-
-  void Nag(int) override {}
-  void Comment(std::string) override {}
-  std::string BeginVariation() override {
-    ++Depth;
-    return "";
-  }
-  void EndVariation() override { --Depth; }
-  void Result(std::string_view) override {}
-  void EndGame(const std::string&) override { Start(); }
 
   bool FoundIt() const { return Found; }
   const std::string& Next() const { return NextMove; }
   const std::string& ResultText() const { return ResultTag; }
 
  private:
-  // The game at its first position, which is looked at too.
-  void Start() {
-    if (!Played) {
-      Played = std::make_unique<Game>(StartFen);
-      Reached();
+  void BeginMainLine() override {
+    Found = false;
+    NextMove.clear();
+    ResultTag.clear();
+  }
+
+  void OtherTag(const std::string& name, const std::string& value) override {
+    if (name == "Result") {
+      ResultTag = value;
     }
   }
 
-  bool Reached() {
-    Found = Found || model::PositionKey(Played->Current()) == Sought.Key;
+  void FirstPosition(Game& game) override { Reached(game); }
+
+  std::string MainLineMove(Game& game, const model::ChessMove& move) override {
+    if (Found) {
+      NextMove = model::notation::ToSan(game, move);
+      return kEnough;
+    }
+    game.Play(move);
+    return Reached(game) || Sought.StillReachable(game.Current().FEN) ? "" : kEnough;
+  }
+
+  bool Reached(const Game& game) {
+    Found = Found || model::PositionKey(game.Current()) == Sought.Key;
     return Found;
   }
 
   const Target& Sought;
-  std::string StartFen;
-  std::unique_ptr<Game> Played;
-  int Depth = 0;
   bool Found = false;
   std::string NextMove;
   std::string ResultTag;

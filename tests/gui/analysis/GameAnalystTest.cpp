@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <wx/frame.h>
 
 #include <algorithm>
 #include <chrono>
@@ -7,6 +8,7 @@
 #include <thread>
 
 #include "gui/analysis/GameAnalyst.hpp"
+#include "gui/analysis/WholeGameAnalysis.hpp"
 #include "gui/board/controller/BoardController.hpp"
 #include "model/notation/CommentCommands.hpp"
 #include "model/notation/GameText.hpp"
@@ -65,7 +67,7 @@ TEST_F(GameAnalystTest, SearchesEveryPositionOfTheMainLineButTheMate) {
   ASSERT_FALSE(results[5]->BestLine.empty());
   EXPECT_EQ(model::notation::ToLan(results[5]->BestLine.front()), "g7g6");
 
-  ASSERT_TRUE(Controller.AnnotateMainLine(results));
+  ASSERT_TRUE(Controller.AnnotateMainLine(analyst.GetLine(), results));
   const std::string pgn = model::notation::PgnText(Controller.GetRecord());
   std::string movetext = pgn;
   std::replace(movetext.begin(), movetext.end(), '\n', ' ');
@@ -94,6 +96,107 @@ TEST_F(GameAnalystTest, AnEngineLostOnTheWayEndsTheAnalysisWithTheReason) {
   EXPECT_NE(analyst.GetFailure().find("the analysis of the game has stopped"), std::string::npos)
       << analyst.GetFailure();
   EXPECT_LT(analyst.CountDone(), analyst.CountPositions());
+}
+
+// The movetext of the controller's game on one line.
+std::string Movetext(BoardController& controller) {
+  std::string pgn = model::notation::PgnText(controller.GetRecord());
+  std::replace(pgn.begin(), pgn.end(), '\n', ' ');
+  return pgn;
+}
+
+TEST_F(GameAnalystTest, AMainLineChangedMeanwhileIsMarkedOnlyAsFarAsItFollowsTheLineAnalysed) {
+  GameAnalyst analyst(Controller.G(), std::chrono::milliseconds(50));
+  ASSERT_TRUE(analyst.Start(kEngine));
+  // The user takes 3. Bc4 out and plays 3. Bb5 while the engine searches.
+  ASSERT_TRUE(Controller.Step(BoardController::STEP_TO_START));
+  for (int ply = 0; ply < 5; ++ply) {
+    ASSERT_TRUE(Controller.Step(BoardController::STEP_FORWARD));
+  }
+  ASSERT_TRUE(Controller.DeleteFromHere());
+  ASSERT_TRUE(Controller.Move(model::Coord("f1"), model::Coord("b5")));
+  Finish(analyst);
+  ASSERT_EQ(analyst.GetFailure(), "");
+
+  ASSERT_TRUE(Controller.AnnotateMainLine(analyst.GetLine(), analyst.GetResults()));
+  const std::string movetext = Movetext(Controller);
+  EXPECT_NE(movetext.find("2... Nc6 {[%eval 0.00]} 3. Bb5 1-0"), std::string::npos) << movetext;
+  EXPECT_EQ(movetext.find("Nf6"), std::string::npos) << movetext;
+}
+
+// The progress row of a frame never shown, and the results or the failure handed over.
+class WholeGameAnalysisTest : public GameAnalystTest {
+ protected:
+  WholeGameAnalysisTest()
+      : Frame(new wxFrame(nullptr, wxID_ANY, "analysis")),
+        Progress(new ProgressRow(Frame, [this] { Analysis.Cancel(); })),
+        Analysis(
+            *Progress, [this](const GameAnalyst& analyst) { Searched = analyst.CountDone(); },
+            [this](const std::string& failure) { Failure = failure; }) {}
+  ~WholeGameAnalysisTest() override {
+    Analysis.Cancel();
+    delete Frame;
+  }
+
+  // Reads the engine until the analysis is over, for at most a minute.
+  void AwaitEnd() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (Analysis.IsRunning() && std::chrono::steady_clock::now() < end) {
+      Analysis.Read();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  wxFrame* Frame;
+  ProgressRow* Progress;
+  std::optional<std::size_t> Searched;
+  std::string Failure;
+  WholeGameAnalysis Analysis;
+};
+
+TEST_F(WholeGameAnalysisTest, TheRowShowsTheProgressAndGoesOnceTheResultsAreHandedOver) {
+  EXPECT_FALSE(Progress->IsShown());
+  Analysis.Start(Controller.G(), Controller.GetGameNumber(), std::chrono::milliseconds(20),
+                 kEngine);
+  ASSERT_TRUE(Analysis.IsRunning());
+  EXPECT_TRUE(Progress->IsShown());
+  EXPECT_EQ(Progress->Text(), "Analysing the game: position 1 of 8");
+  EXPECT_FALSE(Analysis.Follow(Controller.GetGameNumber()));  // the same game goes on
+  AwaitEnd();
+  EXPECT_EQ(Failure, "");
+  EXPECT_EQ(Searched, 8u);
+  EXPECT_FALSE(Progress->IsShown());
+}
+
+TEST_F(WholeGameAnalysisTest, CancelOrAnotherGameEndsTheAnalysisWithoutResults) {
+  for (const bool anotherGame : {false, true}) {
+    Analysis.Start(Controller.G(), Controller.GetGameNumber(), std::chrono::milliseconds(20),
+                   kEngine);
+    ASSERT_TRUE(Analysis.IsRunning());
+    if (anotherGame) {
+      Controller.NewGame();
+      EXPECT_TRUE(Analysis.Follow(Controller.GetGameNumber()));
+    } else {
+      wxWindow* cancel = Progress->FindWindow(wxID_CANCEL);
+      ASSERT_NE(cancel, nullptr);
+      wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+      click.SetEventObject(cancel);
+      cancel->ProcessWindowEvent(click);
+    }
+    EXPECT_FALSE(Analysis.IsRunning()) << anotherGame;
+    EXPECT_FALSE(Progress->IsShown()) << anotherGame;
+    Analysis.Read();
+    EXPECT_FALSE(Searched) << anotherGame;
+  }
+}
+
+TEST_F(WholeGameAnalysisTest, AnEngineThatCannotStartIsToldWithoutResults) {
+  Analysis.Start(Controller.G(), Controller.GetGameNumber(), std::chrono::milliseconds(20),
+                 "/nonexistent/engine");
+  AwaitEnd();
+  EXPECT_FALSE(Progress->IsShown());
+  EXPECT_FALSE(Searched);
+  EXPECT_NE(Failure.find("/nonexistent/engine"), std::string::npos) << Failure;
 }
 
 }  // namespace

@@ -29,10 +29,11 @@ class GameDatabaseTest : public ::testing::Test {
                  [this](const std::string& sentence) { Told.push_back(sentence); }) {}
   ~GameDatabaseTest() override { Frame->Destroy(); }
 
-  // Opens the file and waits until its scan has handed over the whole index.
+  // Opens the file and waits until its scan has handed over the whole index and its games'
+  // openings are named.
   void Open(const std::string& name, const std::string& text) {
     Database.Open(Work.WriteFile(name, text).string());
-    WaitWhile([this] { return Database.Scanning(); });
+    WaitWhile([this] { return Database.Scanning() || Database.NamingOpenings(); });
   }
 
   template <typename Condition>
@@ -44,11 +45,11 @@ class GameDatabaseTest : public ::testing::Test {
     wxTheApp->ProcessPendingEvents();
   }
 
-  std::vector<std::string> Rows() {
+  std::vector<std::string> Rows(GameColumn column = ColumnOf(IndexedTag::White)) {
     std::vector<std::string> rows;
     VirtualList& list = Database.List()->List();
     for (long row = 0; row < list.GetItemCount(); ++row) {
-      rows.push_back(list.GetItemText(row, 1).utf8_string());
+      rows.push_back(list.GetItemText(row, static_cast<int>(column)).utf8_string());
     }
     return rows;
   }
@@ -91,6 +92,17 @@ TEST_F(GameDatabaseTest, ListsTheGamesFiltersThemAndOpensTheOneChosenAndItsNeigh
   Database.StepGame(-1);
   EXPECT_EQ(Told.size(), 2u);  // nothing before the first game
   EXPECT_EQ(FirstMove(), "e4");
+}
+
+TEST_F(GameDatabaseTest, GamesWithoutOpeningTagsShowTheOpeningTheirMovesReach) {
+  Open("three.pgn",
+       std::string("[ECO \"B00\"]\n[Opening \"Its own\"]\n\n1. e4 e5 *\n\n") + kThreeGames);
+  EXPECT_EQ(Rows(ColumnOf(IndexedTag::ECO)),
+            (std::vector<std::string>{"B00", "C44", "D00", "A21"}));
+  EXPECT_EQ(Rows(ColumnOf(IndexedTag::Opening))[3],
+            "English Opening: King's English Variation, Reversed Sicilian");
+  Database.List()->FilterBox().SetValue("A2");  // the names found are filtered on
+  EXPECT_EQ(Rows(), std::vector<std::string>{"1. c4 e5 2. Nc3"});
 }
 
 TEST_F(GameDatabaseTest, AFileOfOneGameGoesStraightOntoTheBoard) {

@@ -96,13 +96,13 @@ struct SortCase {
 };
 
 const SortCase kSortCases[] = {
-    {GameColumn::White, {4, 2, 5, 1, 3}, false},    // case aside; game 4 by its first moves
-    {GameColumn::WhiteElo, {3, 4, 5, 2, 1}, true},  // by number, none first
-    {GameColumn::Black, {4, 5, 2, 1, 3}, false},
-    {GameColumn::Result, {4, 3, 5, 1, 2}, true},
-    {GameColumn::Date, {4, 3, 5, 2, 1}, false},
-    {GameColumn::Round, {4, 3, 5, 1, 2}, false},  // "1.2" before "1.10", "2" before "10"
-    {GameColumn::Eco, {4, 5, 1, 2, 3}, false},
+    {ColumnOf(IndexedTag::White), {4, 2, 5, 1, 3}, false},  // case aside; game 4 by its first moves
+    {ColumnOf(IndexedTag::WhiteElo), {3, 4, 5, 2, 1}, true},  // by number, none first
+    {ColumnOf(IndexedTag::Black), {4, 5, 2, 1, 3}, false},
+    {ColumnOf(IndexedTag::Result), {4, 3, 5, 1, 2}, true},
+    {ColumnOf(IndexedTag::Date), {4, 3, 5, 2, 1}, false},
+    {ColumnOf(IndexedTag::Round), {4, 3, 5, 1, 2}, false},  // "1.2" before "1.10", "2" before "10"
+    {ColumnOf(IndexedTag::ECO), {4, 5, 1, 2, 3}, false},
     {GameColumn::Moves, {4, 5, 2, 3, 1}, false},
 };
 
@@ -121,11 +121,48 @@ TEST(GameRowsTest, SortsByEveryColumnAndASecondClickTurnsTheOrderRound) {
   }
 }
 
+// Numbers compare as numbers, missing ones first; texts that share their first bytes are told
+// apart by the rest.
+struct KeyCase {
+  IndexedTag tag;
+  std::vector<const char*> values;  // in the file's order
+  std::vector<std::size_t> games;   // from 1, ascending
+};
+
+const KeyCase kKeyCases[] = {
+    {IndexedTag::WhiteElo, {"2850", "-", "999", "10000", "2851"}, {2, 3, 1, 5, 4}},
+    {IndexedTag::Round, {"10", "?", "9", "", "9.2"}, {4, 2, 3, 5, 1}},
+    {IndexedTag::White,
+     {"Carlsen, Magnus", "carlsen, henrik", "Carlsen", "Carlsen, H", "Carl"},
+     {5, 3, 4, 2, 1}},
+    {IndexedTag::Date,
+     {"2014.11.21", "2014.11.02", "", "2014.11.2", "2014.11.??"},
+     {3, 2, 4, 1, 5}},
+};
+
+TEST(GameRowsTest, SortKeysOrderNumbersAsNumbersMissingValuesFirstAndLongTextsWhole) {
+  for (const KeyCase& c : kKeyCases) {
+    PgnIndex index;
+    for (const char* value : c.values) {
+      IndexedGame game;
+      game.Tags[static_cast<std::size_t>(c.tag)] = value;
+      game.Tags[static_cast<std::size_t>(IndexedTag::Black)] = "Someone";
+      index.Games.push_back(game);
+    }
+    GameRows rows(index);
+    rows.Sort(ColumnOf(c.tag), true);
+    EXPECT_EQ(Order(rows), c.games) << IndexedTagName(c.tag);
+    rows.Sort(ColumnOf(c.tag), false);
+    EXPECT_EQ(Order(rows), std::vector<std::size_t>(c.games.rbegin(), c.games.rend()))
+        << IndexedTagName(c.tag);
+  }
+}
+
 TEST(GameRowsTest, TheNextAndPreviousGameFollowTheListAsShown) {
   const PgnIndex index = MakeIndex();
   GameRows rows(index);
   rows.Filter("world");
-  rows.SortBy(GameColumn::Date);  // games 3, 2
+  rows.SortBy(ColumnOf(IndexedTag::Date));  // games 3, 2
   EXPECT_EQ(rows.Neighbour(2, 1), std::optional<std::size_t>(1));
   EXPECT_EQ(rows.Neighbour(1, -1), std::optional<std::size_t>(2));
   EXPECT_EQ(rows.Neighbour(1, 1), std::nullopt);   // the last game
@@ -136,9 +173,9 @@ TEST(GameRowsTest, TheNextAndPreviousGameFollowTheListAsShown) {
 TEST(GameRowsTest, CellsShowFirstMovesForAGameWithoutPlayersAndWhyAGameCannotBeRead) {
   PgnIndex index = MakeIndex();
   index.Games[4].Error = "game 5, line 40, move 3. Kd8: illegal";
-  EXPECT_EQ(CellText(index.Games[3], 3, GameColumn::White), "1. e4 e5 2. Nf3 Nc6 3. Bb5");
-  EXPECT_EQ(CellText(index.Games[3], 3, GameColumn::Black), "");
-  EXPECT_EQ(CellText(index.Games[4], 4, GameColumn::White),
+  EXPECT_EQ(CellText(index.Games[3], 3, ColumnOf(IndexedTag::White)), "1. e4 e5 2. Nf3 Nc6 3. Bb5");
+  EXPECT_EQ(CellText(index.Games[3], 3, ColumnOf(IndexedTag::Black)), "");
+  EXPECT_EQ(CellText(index.Games[4], 4, ColumnOf(IndexedTag::White)),
             "Cannot be read: game 5, line 40, move 3. Kd8: illegal");
   EXPECT_EQ(CellText(index.Games[0], 0, GameColumn::Number), "1");
   EXPECT_EQ(CellText(index.Games[0], 0, GameColumn::Moves), "41");

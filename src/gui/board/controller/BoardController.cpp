@@ -69,8 +69,9 @@ BoardController::BoardController(View* v, const std::vector<boost::filesystem::p
 
 BoardController::~BoardController() = default;
 
-void BoardController::StartEngine(const boost::filesystem::path& enginePath) {
+void BoardController::StartEngine(const engine::ENGINE_SETUP& setup) {
   StopEngine();
+  const boost::filesystem::path enginePath = engine::ProgramPath(setup.command.program);
   EnginePath = enginePath;
   boost::system::error_code error;
   if (enginePath.empty() ||
@@ -82,7 +83,7 @@ void BoardController::StartEngine(const boost::filesystem::path& enginePath) {
     return;
   }
   try {
-    Opponent = std::make_unique<engine::Engine>(enginePath, Limits);
+    Opponent = std::make_unique<engine::Engine>(setup, Limits);
   } catch (const std::exception& e) {
     EndEngine("could not be started", e.what());
     return;

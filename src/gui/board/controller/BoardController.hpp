@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Engine.hpp"
 #include "engine/UCIProc.hpp"
 #include "gui/StartOptions.hpp"
 #include "gui/View.hpp"
@@ -63,7 +64,7 @@ class BoardController {
   // Starts the engine at the path for the side the user does not play, replacing any
   // other; with an empty path, or without an entry at the default path, the user moves
   // both sides. An engine that is missing or cannot start is reported to the view.
-  void StartEngine(const boost::filesystem::path& enginePath);
+  void StartEngine(const engine::ENGINE_SETUP& setup);
   // From now on the user moves both sides.
   void StopEngine();
   bool HasLiveEngine() const;
@@ -226,11 +227,14 @@ class BoardController {
   // already recorded, else as a variation) and shows the position after its first `shown`
   // moves. Stops at the first move that is not legal; an edit like the others.
   bool AddLine(const std::vector<model::ChessMove>& moves, std::size_t shown);
-  // Marks the main line with what a whole-game analysis found, by ply from the first
-  // position: each position's evaluation in an "[%eval ...]" comment after its move, the
-  // glyph of a move whose side lost enough winning chances ("?!", "?", "??"), and for such a
-  // move the engine's better line as a variation. An edit like the others.
-  bool AnnotateMainLine(const std::vector<std::optional<model::SEARCHED_POSITION>>& positions);
+  // Marks the main line with what a whole-game analysis of `line` (the main line's moves
+  // as they were analysed) found, by ply from the first position: each position's
+  // evaluation in an "[%eval ...]" comment after its move, the glyph of a move whose side
+  // lost enough winning chances ("?!", "?", "??"), and for such a move the engine's better
+  // line as a variation. Where the main line has changed since, it is marked only as far
+  // as it still follows `line`. An edit like the others.
+  bool AnnotateMainLine(const std::vector<model::ChessMove>& line,
+                        const std::vector<std::optional<model::SEARCHED_POSITION>>& positions);
   // Puts the game back as it was before the last edit, while no move has been played or
   // taken back since.
   bool UndoEdit();

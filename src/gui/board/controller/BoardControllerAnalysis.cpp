@@ -5,10 +5,15 @@ namespace tarnel::gui {
 
 namespace {
 
-// The main line from the first position, as far as there are positions for it.
-std::vector<const model::GameState*> MainLine(const model::Game& game, std::size_t positions) {
+// The main line's positions from the first, as far as its moves are those analysed and
+// there are positions for it.
+std::vector<const model::GameState*> MainLine(const model::Game& game,
+                                              const std::vector<model::ChessMove>& analysed,
+                                              std::size_t positions) {
   std::vector<const model::GameState*> line{&game.Root()};
-  while (line.size() < positions && !line.back()->NextStates.empty()) {
+  while (line.size() < positions && line.size() <= analysed.size() &&
+         !line.back()->NextStates.empty() &&
+         *line.back()->NextStates.front()->Move == analysed[line.size() - 1]) {
     line.push_back(line.back()->NextStates.front());
   }
   return line;
@@ -17,10 +22,11 @@ std::vector<const model::GameState*> MainLine(const model::Game& game, std::size
 }  // namespace
 
 bool BoardController::AnnotateMainLine(
+    const std::vector<model::ChessMove>& analysed,
     const std::vector<std::optional<model::SEARCHED_POSITION>>& positions) {
   return CanEditMoves() && Edit([&] {
            const model::GameState& shown = G().Current();
-           const auto line = MainLine(G(), positions.size());
+           const auto line = MainLine(G(), analysed, positions.size());
            for (std::size_t ply = 1; ply < line.size(); ++ply) {
              const auto& before = positions[ply - 1];
              const auto& after = positions[ply];

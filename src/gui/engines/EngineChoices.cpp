@@ -1,0 +1,93 @@
+#include "gui/engines/EngineChoices.hpp"
+
+#include <wx/msgdlg.h>
+
+#include <cstdlib>
+#include <utility>
+
+#include "base/DisplayText.hpp"
+#include "base/log.hpp"
+#include "gui/engines/EnginesDialog.hpp"
+
+namespace tarnel::gui {
+
+namespace {
+
+// How often the search for engines is looked at while it runs.
+constexpr int kDiscoveryPollMs = 200;
+// How long after the window is up the search starts, so that the engines it starts do not
+// share the processor with the first paints.
+constexpr int kDiscoveryDelayMs = 1500;
+
+}  // namespace
+
+EngineChoices::EngineChoices(std::function<void(const engine::ENGINE_SETUP&)> playWith)
+    : PlayWith(std::move(playWith)),
+      Store([this] { Handed(); }),
+      Poll(this, wxWindow::NewControlId()),
+      Delay(this, wxWindow::NewControlId()) {
+  Bind(wxEVT_TIMER, &EngineChoices::OnPoll, this, Poll.GetId());
+  Bind(wxEVT_TIMER, &EngineChoices::OnDelay, this, Delay.GetId());
+}
+
+void EngineChoices::Handed() {
+  if (const auto setup = ForGames()) {
+    PlayWith(*setup);
+  }
+}
+
+void EngineChoices::FillOnFirstStart() {
+  if (!Store.List().IsFilled()) {
+    Delay.StartOnce(kDiscoveryDelayMs);
+  }
+}
+
+void EngineChoices::OnDelay(wxTimerEvent&) {
+  const char* path = std::getenv("PATH");
+  Store.FillOnFirstStart(engine::EngineFolders(path == nullptr ? "" : path));
+  if (Store.IsFilling()) {
+    Poll.Start(kDiscoveryPollMs);
+  }
+}
+
+// The list is filled once: the engines found are added, none is chosen.
+void EngineChoices::OnPoll(wxTimerEvent&) {
+  if (Store.Poll()) {
+    Poll.Stop();
+  }
+}
+
+std::optional<engine::ENGINE_SETUP> EngineChoices::ShowDialog(wxWindow* parent) {
+  const KEPT_ENGINE* before = Store.List().Find(GameEngineName());
+  const std::optional<KEPT_ENGINE> played =
+      before != nullptr ? std::optional<KEPT_ENGINE>(*before) : std::nullopt;
+  EnginesDialog dialog(parent, Store.List());
+  dialog.ShowModal();
+  if (const auto failure = Store.Save()) {
+    wxMessageBox(wxString::FromUTF8(PrintableText(*failure)), "Engines not saved",
+                 wxOK | wxICON_ERROR, parent);
+  }
+  const KEPT_ENGINE* after = Store.List().Find(GameEngineName());
+  if (after == nullptr) {
+    return played ? std::optional<engine::ENGINE_SETUP>(engine::ENGINE_SETUP()) : std::nullopt;
+  }
+  if (played && *played == *after) {
+    return std::nullopt;
+  }
+  return SetupNamed(after->name);
+}
+
+std::optional<engine::ENGINE_SETUP> EngineChoices::SetupNamed(const std::string& name) const {
+  const KEPT_ENGINE* kept = Store.List().Find(name);
+  if (kept == nullptr) {
+    return std::nullopt;
+  }
+  std::string refusal;
+  auto setup = SetupOf(*kept, refusal);
+  if (!setup) {
+    BOOST_LOG_TRIVIAL(warning) << refusal;
+  }
+  return setup;
+}
+
+}  // namespace tarnel::gui

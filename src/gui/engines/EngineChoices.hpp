@@ -1,0 +1,51 @@
+#pragma once
+
+#include <wx/event.h>
+#include <wx/timer.h>
+#include <wx/window.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/Engine.hpp"
+#include "tools/config/EngineStore.hpp"
+
+namespace tarnel::gui {
+
+// The engines the user keeps and the two chosen among them, one to play games and one to
+// analyse: kept in the configuration, filled at the first start with the engines of the
+// machine (found off the window's thread), and changed in Engine > Engines....
+class EngineChoices : public wxEvtHandler {
+ public:
+  // playWith is called with the engine for games when the configuration names one.
+  explicit EngineChoices(std::function<void(const engine::ENGINE_SETUP&)> playWith);
+
+  // Looks for the machine's engines, a moment after the window is up, when the list was
+  // never filled; returns at once.
+  void FillOnFirstStart();
+  // Engine > Engines...; gives the engine for games when the dialog changed it (an empty
+  // setup for none), or nothing.
+  std::optional<engine::ENGINE_SETUP> ShowDialog(wxWindow* parent);
+
+  std::optional<engine::ENGINE_SETUP> ForGames() const {
+    return SetupNamed(Store.List().ForGames());
+  }
+  std::optional<engine::ENGINE_SETUP> ForAnalysis() const {
+    return SetupNamed(Store.List().ForAnalysis());
+  }
+  const std::string& GameEngineName() const { return Store.List().ForGames(); }
+
+ private:
+  std::optional<engine::ENGINE_SETUP> SetupNamed(const std::string& name) const;
+  void Handed();
+  void OnDelay(wxTimerEvent& event);
+  void OnPoll(wxTimerEvent& event);
+
+  std::function<void(const engine::ENGINE_SETUP&)> PlayWith;
+  EngineStore Store;
+  wxTimer Poll;
+  wxTimer Delay;
+};
+
+}  // namespace tarnel::gui

@@ -1,0 +1,163 @@
+#include "gui/engines/EngineOptionsDialog.hpp"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/scrolwin.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "base/DisplayText.hpp"
+#include "base/log.hpp"
+#include "gui/engines/DialogLayout.hpp"
+
+namespace tarnel::gui {
+
+namespace {
+
+wxString Text(const std::string& utf8) { return wxString::FromUTF8(PrintableText(utf8)); }
+
+int SpinLimit(long value) { return int(std::clamp<long>(value, INT_MIN, INT_MAX)); }
+
+// The value the user keeps for the option, or the engine's default.
+std::string ValueOf(const engine::OPTION_VALUES& values, const engine::ENGINE_OPTION& option) {
+  const auto kept = std::find_if(values.begin(), values.end(),
+                                 [&](const auto& value) { return value.first == option.name; });
+  return kept == values.end() ? option.defaultValue : kept->second;
+}
+
+}  // namespace
+
+EngineOptionsDialog::EngineOptionsDialog(wxWindow* parent, const KEPT_ENGINE& kept)
+    : wxDialog(parent, wxID_ANY, Text("Options of " + kept.name), wxDefaultPosition,
+               wxSize(520, 560), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      Kept(kept),
+      Check([this](const engine::ENGINE_CHECK& check) { Announced(check); }) {
+  Verdict = new wxStaticText(this, wxID_ANY, "");
+  Body = new wxBoxSizer(wxVERTICAL);
+  OkButton = new wxButton(this, wxID_ANY, "&OK");
+  OkButton->Disable();
+  LayOutWithVerdict(*this, Body, 1, Verdict, OkButton);
+  OkButton->Bind(wxEVT_BUTTON, &EngineOptionsDialog::OnOk, this);
+  std::string refusal;
+  const auto setup = SetupOf(kept, refusal);
+  if (!setup) {
+    Tell(refusal);
+    return;
+  }
+  Tell("Asking " + kept.name + " for its options\u2026");
+  Check.Start(setup->command);
+}
+
+void EngineOptionsDialog::Announced(const engine::ENGINE_CHECK& check) {
+  if (!check.refusal.empty()) {
+    Tell(engine::RefusalSentence(check));
+    return;
+  }
+  auto* scrolled = new wxScrolledWindow(this);
+  auto* grid = new wxFlexGridSizer(2, wxSize(8, 6));
+  grid->AddGrowableCol(1);
+  for (const engine::ENGINE_OPTION& option : check.options) {
+    AddField(scrolled, grid, option, ValueOf(Kept.values, option));
+  }
+  scrolled->SetSizer(grid);
+  scrolled->SetScrollRate(0, 10);
+  Body->Add(scrolled, 1, wxEXPAND);
+  Tell(check.options.empty() ? Kept.name + " announces no options." : "");
+  OkButton->Enable();
+  OkButton->SetDefault();
+  Layout();
+  if (FirstControl != nullptr) {
+    FirstControl->SetFocus();
+  }
+  BOOST_LOG_TRIVIAL(info) << "Options of " << Kept.name << ": " << check.options.size()
+                          << " shown.";
+}
+
+void EngineOptionsDialog::AddField(wxWindow* parent, wxFlexGridSizer* grid,
+                                   const engine::ENGINE_OPTION& option, const std::string& value) {
+  grid->Add(new wxStaticText(parent, wxID_ANY, Text(option.name)), 0, wxALIGN_CENTER_VERTICAL);
+  wxWindow* control = nullptr;
+  std::function<std::string()> read;
+  switch (option.kind) {
+    case engine::ENGINE_OPTION::SPIN: {
+      auto* spin = new wxSpinCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                  wxSP_ARROW_KEYS, SpinLimit(option.min), SpinLimit(option.max),
+                                  SpinLimit(option.min));
+      spin->SetValue(Text(value));
+      read = [spin] { return std::to_string(spin->GetValue()); };
+      control = spin;
+      break;
+    }
+    case engine::ENGINE_OPTION::CHECK: {
+      auto* box = new wxCheckBox(parent, wxID_ANY, "");
+      box->SetValue(value == "true");
+      read = [box] { return std::string(box->GetValue() ? "true" : "false"); };
+      control = box;
+      break;
+    }
+    case engine::ENGINE_OPTION::COMBO: {
+      auto* choice = new wxChoice(parent, wxID_ANY);
+      for (const std::string& name : option.choices) {
+        choice->Append(Text(name));
+      }
+      const auto at = std::find(option.choices.begin(), option.choices.end(), value);
+      choice->SetSelection(at == option.choices.end() ? 0 : int(at - option.choices.begin()));
+      const std::vector<std::string> choices = option.choices;
+      read = [choice, choices] {
+        const int n = choice->GetSelection();
+        return n >= 0 && n < int(choices.size()) ? choices[n] : std::string();
+      };
+      control = choice;
+      break;
+    }
+    case engine::ENGINE_OPTION::STRING: {
+      auto* text = new wxTextCtrl(parent, wxID_ANY, wxString::FromUTF8(value));
+      read = [text] { return text->GetValue().utf8_string(); };
+      control = text;
+      break;
+    }
+    case engine::ENGINE_OPTION::BUTTON: {
+      auto* button = new wxButton(parent, wxID_ANY, Text(option.name));
+      button->Disable();
+      button->SetToolTip("Pressed in a running engine");
+      control = button;
+      break;
+    }
+  }
+  control->SetName(Text(option.name));
+  if (FirstControl == nullptr) {
+    FirstControl = control;
+  }
+  grid->Add(control, 1, wxEXPAND);
+  if (read) {
+    Fields.push_back(FIELD{option, read});
+  }
+}
+
+void EngineOptionsDialog::OnOk(wxCommandEvent&) {
+  engine::OPTION_VALUES values;
+  for (const FIELD& field : Fields) {
+    const std::string value = field.value();
+    if (const auto refusal = engine::OptionValueRefusal(field.option, value)) {
+      Tell(*refusal + ".");
+      return;
+    }
+    if (value != field.option.defaultValue) {
+      values.emplace_back(field.option.name, value);
+    }
+  }
+  Values = std::move(values);
+  EndModal(wxID_OK);
+}
+
+void EngineOptionsDialog::Tell(const std::string& sentence) {
+  Verdict->SetLabel(Text(sentence));
+  Verdict->Wrap(GetClientSize().GetWidth() - 24);
+  Layout();
+}
+
+}  // namespace tarnel::gui

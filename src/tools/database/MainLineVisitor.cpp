@@ -1,0 +1,61 @@
+#include "tools/database/MainLineVisitor.hpp"
+
+#include "model/Fen.hpp"
+#include "model/notation/CoordinateMove.hpp"
+#include "model/notation/PgnGame.hpp"
+#include "model/notation/San.hpp"
+
+namespace tarnel {
+
+const char* const MainLineVisitor::kEnough = "enough";
+
+void MainLineVisitor::BeginGame() {
+  StartFen = model::notation::kStandardStart;
+  Replay.reset();
+  Depth = 0;
+  BeginMainLine();
+}
+
+std::string MainLineVisitor::Tag(const std::string& name, const std::string& value) {
+  if (name != "FEN") {
+    OtherTag(name, value);
+    return "";
+  }
+  const model::Fen fen(value);
+  if (!fen.GetIsValid() || !fen.GetImpossibility().empty()) {
+    return kEnough;
+  }
+  StartFen = fen.GetCanonical();
+  return "";
+}
+
+std::string MainLineVisitor::Move(std::string_view san) {
+  if (Depth > 0) {
+    return "";
+  }
+  model::Game& game = Played();
+  const auto coordinates = model::notation::ReadCoordinateMove(game, san);
+  const auto reading = coordinates ? *coordinates : model::notation::ReadSan(game, san);
+  if (!reading.Move) {
+    return kEnough;
+  }
+  return MainLineMove(game, *reading.Move);
+}
+
+std::string MainLineVisitor::BeginVariation() {
+  ++Depth;
+  return "";
+}
+
+void MainLineVisitor::EndGame(const std::string&) { Played(); }
+
+// The game at its first position, which the derived class looks at too.
+model::Game& MainLineVisitor::Played() {
+  if (!Replay) {
+    Replay = std::make_unique<model::Game>(StartFen);
+    FirstPosition(*Replay);
+  }
+  return *Replay;
+}
+
+}  // namespace tarnel
