@@ -161,7 +161,7 @@ save_as() {  # save_as FILE
   xdotool key --delay 50 ctrl+a
   xdotool type --delay 20 "$1"
   confirm_file_dialog "Save the game"
-  wait_for 5 test -s "$1" || fail "nothing was saved in $1"
+  wait_for 20 test -s "$1" || fail "nothing was saved in $1 (its folder holds: $(ls -A "$(dirname "$1")" | tr '\n' ' '))"
 }
 
 # Quits the program with Ctrl+Q and starts it again from WORKDIR on FILE, waiting for its

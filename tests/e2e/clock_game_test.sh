@@ -56,13 +56,7 @@ xdotool key Return
 wait_window_gone Info
 
 pgn=$work/clock.pgn
-press "$FRAME" ctrl+s
-dialog=$(wait_window "Save the game" 10)
-xdotool windowfocus --sync "$dialog"
-xdotool key --delay 50 ctrl+a
-xdotool type --delay 20 "$pgn"
-confirm_file_dialog "Save the game"
-wait_for 5 test -s "$pgn" || fail "nothing was saved"
+save_as "$pgn"
 cp "$pgn" "$E2E_OUTPUT_DIR/clock.pgn"
 grep -qF '[TimeControl "?"]' "$pgn" || fail "no TimeControl tag for sides on different clocks"
 grep -qF '[Termination "time forfeit"]' "$pgn" || fail "no Termination tag"

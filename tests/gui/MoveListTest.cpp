@@ -324,6 +324,9 @@ TEST_F(MoveListTest, ALongCommentIsShownCutAtItsTwoThousandthCharacter) {
     EXPECT_TRUE(Transfer->Paste("1. e4 {" + comment + "} *"));
     return List().Rows();
   };
+  // The list first overflows here: the toolkit shows the scroll bar later, narrowing the
+  // rows, so the counts compared are all taken with the bar in place.
+  rowsFor(3000, "ee");
   const int cut = rowsFor(1500, "ee");
   EXPECT_EQ(rowsFor(3000, "ee"), cut);
   EXPECT_EQ(rowsFor(3000, "\u00e9\u00e9"), cut);
