@@ -175,8 +175,9 @@ std::vector<std::string> Engine::StartSettings() const {
   std::vector<std::string> settings;
   const std::vector<ENGINE_OPTION>& announced = GetAnnouncedOptions();
   for (const auto& [name, value] : UserValues) {
+    const std::string& userName = name;
     const auto option = std::find_if(announced.begin(), announced.end(),
-                                     [&](const ENGINE_OPTION& o) { return o.name == name; });
+                                     [&](const ENGINE_OPTION& o) { return o.name == userName; });
     const std::optional<std::string> refusal =
         option == announced.end() ? std::optional<std::string>("it offers no option " + name)
                                   : OptionValueRefusal(*option, value);

@@ -39,8 +39,9 @@ OPTION_VALUES FirstValues(const std::vector<ENGINE_OPTION>& options, const MACHI
                                                  {"Hash", HashFor(machine)}};
   OPTION_VALUES values;
   for (const auto& [name, value] : wanted) {
+    const std::string wantedName = name;
     const auto option = std::find_if(options.begin(), options.end(), [&](const ENGINE_OPTION& o) {
-      return o.name == name && o.kind == ENGINE_OPTION::SPIN;
+      return o.name == wantedName && o.kind == ENGINE_OPTION::SPIN;
     });
     if (option != options.end()) {
       values.emplace_back(name, std::to_string(std::clamp(value, option->min, option->max)));
