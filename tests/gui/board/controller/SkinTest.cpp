@@ -14,6 +14,7 @@
 #include "board/controller/TestSheets.hpp"
 #include "gui/board/controller/Skin.hpp"
 #include "support/LogCapture.hpp"
+#include "support/SourceDirectory.hpp"
 #include "support/TempDirectory.hpp"
 
 namespace tarnel::gui {
@@ -295,10 +296,11 @@ void ExpectSamePixelsAsTheToolkit(const fs::path& file, SheetKind kind) {
 }
 
 TEST_F(SkinTest, DecodesSheetsToTheSamePixelsAsTheToolkit) {
-  for (const char* shipped : {"assets/pieces/cburnett.png", "assets/pieces/serif_ebony.png"}) {
-    ExpectSamePixelsAsTheToolkit(shipped, SheetKind::PIECES);
+  const fs::path assets = test::SourceDirectory() / "assets";
+  for (const char* shipped : {"pieces/cburnett.png", "pieces/serif_ebony.png"}) {
+    ExpectSamePixelsAsTheToolkit(assets / shipped, SheetKind::PIECES);
   }
-  ExpectSamePixelsAsTheToolkit("assets/boards/walnut_grain.png", SheetKind::SQUARES);
+  ExpectSamePixelsAsTheToolkit(assets / "boards/walnut_grain.png", SheetKind::SQUARES);
   ExpectSamePixelsAsTheToolkit(pieces, SheetKind::PIECES);
   wxImage grey;
   ASSERT_TRUE(grey.LoadFile(pieces.string(), wxBITMAP_TYPE_PNG));
