@@ -116,6 +116,10 @@ int main(int argc, char** argv) {
   // The few threads of the board and the toolkit share one heap: an arena of its own for
   // each would keep its pages resident for the little each allocates.
   mallopt(M_ARENA_MAX, 1);
+  // Images of the piece sheets and their scaled tiles are made and dropped at the start: at a
+  // fixed threshold each large one is mapped and given back when freed, instead of raising
+  // the threshold and leaving its pages in the heap for good.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   // Engines are written to through pipes: a broken pipe must never end the program.
   std::signal(SIGPIPE, SIG_IGN);
   // Read before the toolkit starts, so that --help and --version need no display.

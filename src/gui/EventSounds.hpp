@@ -8,6 +8,8 @@ struct ca_context;
 
 namespace tarnel::gui {
 
+struct SoundLibrary;
+
 // The game's sounds, played through the desktop's event sounds (libcanberra, the desktop's
 // sound server and its sound theme). Where no sound can be played (no sound server, no
 // theme) nothing is heard and nothing else happens.
@@ -26,8 +28,9 @@ class EventSounds {
   bool Open();
 
   bool Enabled = true;
-  ca_context* Context = nullptr;  // made at the first sound
-  bool Failed = false;            // no context could be made
+  const SoundLibrary* Library = nullptr;  // opened at the first sound
+  ca_context* Context = nullptr;          // made at the first sound
+  bool Failed = false;                    // no context could be made
 };
 
 // The name of the desktop's event sound for a sound of the game.

@@ -1,5 +1,6 @@
 #include "gui/board/controller/Skin.hpp"
 
+#include <png.h>
 #include <wx/brush.h>
 #include <wx/graphics.h>
 #include <wx/log.h>
@@ -136,10 +137,82 @@ boost::optional<std::string> FileProblem(const std::string& path, std::uintmax_t
   return boost::none;
 }
 
-// The image the PNG bytes hold; one that is not OK when they cannot be decoded.
-wxImage Decode(const std::vector<char>& png) {
-  wxMemoryInputStream stream(png.data(), png.size());
+struct PngSource {
+  const std::vector<char>& bytes;
+  std::size_t at;
+};
+
+void ReadPngBytes(png_structp png, png_bytep out, png_size_t length) {
+  auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+  if (length > source->bytes.size() - source->at) {
+    png_error(png, "the image ends early");
+  }
+  std::memcpy(out, source->bytes.data() + source->at, length);
+  source->at += length;
+}
+
+void IgnorePngWarning(png_structp, png_const_charp) {}
+
+// Decodes a non-interlaced image row by row straight into image's colour and alpha planes;
+// row is the one row of RGBA pixels it needs. False when the bytes are no such image.
+bool DecodeRows(png_structp png, png_infop info, PngSource& source, wxImage& image,
+                std::vector<png_byte>& row) {
+  if (setjmp(png_jmpbuf(png))) {
+    return false;  // libpng met an error; nothing here needs undoing
+  }
+  png_set_read_fn(png, &source, ReadPngBytes);
+  png_read_info(png, info);
+  if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) {
+    return false;
+  }
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+  png_read_update_info(png, info);
+  const png_uint_32 width = png_get_image_width(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  if (png_get_rowbytes(png, info) != std::size_t{width} * 4) {
+    return false;
+  }
+  row.resize(std::size_t{width} * 4);
+  image.Create(static_cast<int>(width), static_cast<int>(height), false);
+  image.InitAlpha();
+  unsigned char* colour = image.GetData();
+  unsigned char* alpha = image.GetAlpha();
+  for (png_uint_32 y = 0; y < height; ++y) {
+    png_read_row(png, row.data(), nullptr);
+    for (png_uint_32 x = 0; x < width; ++x) {
+      std::memcpy(colour, &row[x * 4], 3);
+      colour += 3;
+      *alpha++ = row[x * 4 + 3];
+    }
+  }
+  return true;
+}
+
+// The image the PNG bytes hold; one that is not OK when they cannot be decoded. Sheets are
+// decoded here rather than by the toolkit, whose reader holds a second copy of every pixel
+// at four bytes each while it converts: two megabytes more at the start, for a piece sheet.
+// An interlaced sheet is left to the toolkit.
+wxImage Decode(const std::vector<char>& bytes) {
+  png_structp png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnorePngWarning);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  PngSource source{bytes, 0};
   wxImage image;
+  std::vector<png_byte> row;
+  const bool decoded = info != nullptr && DecodeRows(png, info, source, image, row);
+  const bool interlaced =
+      decoded ? false : info != nullptr && png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+  png_destroy_read_struct(&png, &info, nullptr);
+  if (decoded) {
+    return image;
+  }
+  if (!interlaced) {
+    return wxImage();
+  }
+  wxMemoryInputStream stream(bytes.data(), bytes.size());
   wxLogNull quiet;  // the toolkit would show its own message box
   image.LoadFile(stream, wxBITMAP_TYPE_PNG);
   return image;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <wx/imagpng.h>
 
+#include <algorithm>
 #include <boost/filesystem/fstream.hpp>
 #include <boost/filesystem/operations.hpp>
 #include <cctype>
@@ -12,6 +14,7 @@
 #include "board/controller/TestSheets.hpp"
 #include "gui/board/controller/Skin.hpp"
 #include "support/LogCapture.hpp"
+#include "support/SourceDirectory.hpp"
 #include "support/TempDirectory.hpp"
 
 namespace tarnel::gui {
@@ -273,6 +276,38 @@ TEST_F(SkinTest, WithoutSheetsHasPlainSquaresAndLetteredDiscs) {
     EXPECT_EQ(body > 0.5, letter == 'K') << letter;
   }
   EXPECT_NE(log.Text().find("none.png\": the file does not exist"), std::string::npos);
+}
+
+// The sheet's pixels, colour and alpha, as the toolkit's own PNG reader gives them.
+void ExpectSamePixelsAsTheToolkit(const fs::path& file, SheetKind kind) {
+  SCOPED_TRACE(file.string());
+  const Sheet sheet = ReadSheet(file.string(), kind);
+  ASSERT_EQ(sheet.Problem, "");
+  wxImage expected;
+  ASSERT_TRUE(expected.LoadFile(file.string(), wxBITMAP_TYPE_PNG));
+  const wxImage& image = sheet.Image;
+  ASSERT_EQ(image.GetSize(), expected.GetSize());
+  const std::size_t pixels = static_cast<std::size_t>(image.GetWidth()) * image.GetHeight();
+  EXPECT_TRUE(std::equal(image.GetData(), image.GetData() + pixels * 3, expected.GetData()));
+  for (std::size_t at = 0; at < pixels; ++at) {
+    const unsigned char alpha = expected.HasAlpha() ? expected.GetAlpha()[at] : 255;
+    ASSERT_EQ(image.GetAlpha()[at], alpha) << "pixel " << at;
+  }
+}
+
+TEST_F(SkinTest, DecodesSheetsToTheSamePixelsAsTheToolkit) {
+  const fs::path assets = test::SourceDirectory() / "assets";
+  for (const char* shipped : {"pieces/cburnett.png", "pieces/serif_ebony.png"}) {
+    ExpectSamePixelsAsTheToolkit(assets / shipped, SheetKind::PIECES);
+  }
+  ExpectSamePixelsAsTheToolkit(assets / "boards/walnut_grain.png", SheetKind::SQUARES);
+  ExpectSamePixelsAsTheToolkit(pieces, SheetKind::PIECES);
+  wxImage grey;
+  ASSERT_TRUE(grey.LoadFile(pieces.string(), wxBITMAP_TYPE_PNG));
+  grey.SetOption(wxIMAGE_OPTION_PNG_FORMAT, wxPNG_TYPE_GREY);
+  const fs::path greyFile = dir.Path() / "grey.png";
+  ASSERT_TRUE(grey.SaveFile(greyFile.string(), wxBITMAP_TYPE_PNG));
+  ExpectSamePixelsAsTheToolkit(greyFile, SheetKind::PIECES);
 }
 
 }  // namespace
