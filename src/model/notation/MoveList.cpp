@@ -1,5 +1,6 @@
 #include "model/notation/MoveList.hpp"
 
+#include "model/notation/CommentCommands.hpp"
 #include "model/notation/Movetext.hpp"
 
 namespace tarnel::model::notation {
@@ -8,8 +9,14 @@ namespace {
 
 class EntryCollector : public MovetextVisitor {
  public:
+  // A comment is shown by its words: its commands (an evaluation, a clock's time) are drawn
+  // elsewhere or not at all.
   void Comment(const std::string& text) override {
-    Entries.push_back({MoveListEntry::COMMENT, text, nullptr, Depth});
+    if (text.find("[%") == std::string::npos) {
+      Entries.push_back({MoveListEntry::COMMENT, text, nullptr, Depth});
+    } else if (std::string words = CommentWords({text}); !words.empty()) {
+      Entries.push_back({MoveListEntry::COMMENT, std::move(words), nullptr, Depth});
+    }
   }
   void Move(const GameState& node, const std::string& number) override {
     Entries.push_back(

@@ -27,6 +27,7 @@ TEST(MoveListTest, NumbersMovesAndPutsVariationsAndCommentsWhereTheyWereSaid) {
             "3. Bb5! a6?!"},
            {"1. d4 $10 d5 $5 $16 2. c4 $22 *", "1. d4 = d5!? \u00b1 2. c4 $22"},
            {"1. e4 {[%csl Ge4] [%cal Gd7d5]} e5 {Solid [%cal Rg1f3]} *", "1. e4 e5 {Solid}"},
+           {"1. e4 {[%eval 0.25] [%clk 0:05:00]} e5 {Even [%eval 0.1]} *", "1. e4 1... e5 {Even}"},
            {"[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 30\"]\n\n30... Kd7 31. e4 *", "30... Kd7 31. e4"},
        }) {
     const auto game = Read(c.pgn);
