@@ -1,8 +1,13 @@
 #include "engine/GameMoves.hpp"
 
 #include <algorithm>
-#include <cctype>
+#include <cstdlib>
 #include <vector>
+
+#include "model/Fen.hpp"
+#include "model/PieceLetters.hpp"
+#include "model/position/Bitboard.hpp"
+#include "model/position/Position.hpp"
 
 namespace tarnel::engine {
 
@@ -10,42 +15,21 @@ namespace {
 
 constexpr const char* kStartPosition = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
-// The FEN letter of the piece on a square of a position, or 0 for an empty square.
-char PieceOn(const std::string& fen, model::Coord square) {
-  int row = 0;
-  int column = 0;
-  for (const char c : fen.substr(0, fen.find(' '))) {
-    if (c == '/') {
-      ++row;
-      column = 0;
-    } else if (std::isdigit(static_cast<unsigned char>(c))) {
-      column += c - '0';
-    } else {
-      if (row == square.i && column == square.j) {
-        return c;
-      }
-      ++column;
-    }
-  }
-  return 0;
-}
-
-bool IsKing(char piece) { return piece == 'K' || piece == 'k'; }
-
-bool SameSide(char a, char b) {
-  return a != 0 && b != 0 &&
-         std::isupper(static_cast<unsigned char>(a)) == std::isupper(static_cast<unsigned char>(b));
+// The FEN letter of the piece on a square, or 0 for an empty square.
+char PieceOn(const model::Position& position, model::Coord square) {
+  return position.LetterAt(model::SquareOf(square));
 }
 
 // The rook a king castles with: the first rook of its side from the king towards the
 // edge the king moves to.
-std::optional<model::Coord> CastlingRook(const std::string& fen, const model::ChessMove& move) {
-  const char king = PieceOn(fen, move.From);
-  const char rook = std::isupper(static_cast<unsigned char>(king)) ? 'R' : 'r';
+std::optional<model::Coord> CastlingRook(const model::Position& position,
+                                         const model::ChessMove& move) {
+  const char rook =
+      model::LetterOf(model::ROOK, model::ColorOfLetter(PieceOn(position, move.From)));
   const int step = move.To.j > move.From.j ? 1 : -1;
   for (int j = move.From.j + step; j >= 0 && j <= 7; j += step) {
     const model::Coord square(move.From.i, static_cast<short>(j));
-    if (PieceOn(fen, square) == rook) {
+    if (PieceOn(position, square) == rook) {
       return square;
     }
   }
@@ -53,10 +37,13 @@ std::optional<model::Coord> CastlingRook(const std::string& fen, const model::Ch
 }
 
 // Whether a king's move is castling: two files along its rank, or onto a rook of its own.
-bool IsCastling(const std::string& fen, const model::ChessMove& move) {
-  const char piece = PieceOn(fen, move.From);
-  return IsKing(piece) && move.From.i == move.To.i &&
-         (std::abs(move.To.j - move.From.j) == 2 || SameSide(piece, PieceOn(fen, move.To)));
+bool IsCastling(const model::Position& position, const model::ChessMove& move) {
+  const char piece = PieceOn(position, move.From);
+  const char target = PieceOn(position, move.To);
+  const bool ontoOwnPiece =
+      target != 0 && model::ColorOfLetter(target) == model::ColorOfLetter(piece);
+  return piece != 0 && model::IsKind(piece, model::KING) && move.From.i == move.To.i &&
+         (std::abs(move.To.j - move.From.j) == 2 || ontoOwnPiece);
 }
 
 std::optional<model::Coord> SquareOf(const std::string& text) {
@@ -69,10 +56,11 @@ std::optional<model::Coord> SquareOf(const std::string& text) {
 }  // namespace
 
 std::string MoveText(const std::string& fen, const model::ChessMove& move, bool chess960) {
+  const model::Position position{model::Fen(fen)};
   model::Coord to = move.To;
-  if (IsCastling(fen, move)) {
+  if (IsCastling(position, move)) {
     if (chess960) {
-      to = CastlingRook(fen, move).value_or(move.To);
+      to = CastlingRook(position, move).value_or(move.To);
     } else {
       to = model::Coord(move.From.i, move.To.j > move.From.j ? 6 : 2);
     }
@@ -108,25 +96,24 @@ std::optional<model::ChessMove> ReadEngineMove(model::Game& game, const std::str
   }
   const auto from = SquareOf(text.substr(0, 2));
   const auto to = SquareOf(text.substr(2, 2));
-  const char promotion =
-      text.size() == 5 ? static_cast<char>(std::tolower(static_cast<unsigned char>(text[4]))) : 0;
-  if (!from || !to ||
-      (promotion != 0 && std::string("qrbn").find(promotion) == std::string::npos)) {
+  // A letter that names no promotion matches no legal move below.
+  const char promotion = text.size() == 5 ? model::LowerLetter(text[4]) : 0;
+  if (!from || !to) {
     return std::nullopt;
   }
-  const std::string fen = game.GetFen();
+  const model::Position position{model::Fen(game.GetFen())};
   const std::vector<model::ChessMove> legal = game.LegalMoves();
   const model::ChessMove named{*from, *to, promotion};
   if (std::find(legal.begin(), legal.end(), named) != legal.end()) {
     return named;
   }
   // Castling written the other way: the same king's move to the same side.
-  if (promotion != 0 || !IsCastling(fen, named)) {
+  if (promotion != 0 || !IsCastling(position, named)) {
     return std::nullopt;
   }
   const bool kingSide = to->j > from->j;
   const auto castling = std::find_if(legal.begin(), legal.end(), [&](const model::ChessMove& move) {
-    return move.From == *from && IsCastling(fen, move) && (move.To.j > from->j) == kingSide;
+    return move.From == *from && IsCastling(position, move) && (move.To.j > from->j) == kingSide;
   });
   return castling == legal.end() ? std::nullopt : std::optional<model::ChessMove>(*castling);
 }

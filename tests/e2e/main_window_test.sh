@@ -25,8 +25,8 @@ for ((n = 0; n < 20; n++)); do
 done
 ((INK_WIDTH != welcome)) || fail "hovering over Open... left the status text unchanged"
 xdotool key Escape
-expect_status "the welcome text once the menu is closed" 70
-((INK_WIDTH == welcome)) || fail "the status text is not the welcome text again (${INK_WIDTH} pixels)"
+wait_status_width "$welcome" ||
+  fail "the status text is not the welcome text again (${INK_WIDTH} pixels, not $welcome)"
 
 choose_menu_item "$FRAME" "$MENU_HELP_X" "$(item_y 1)"  # Help > About, the last menu
 about=$(wait_window "About Tarnel" 5)

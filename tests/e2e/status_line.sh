@@ -30,6 +30,18 @@ expect_status() {  # expect_status WHAT WIDTH
   fail "$1: the status line shows ${INK_ROWS} rows of ink ${INK_WIDTH} pixels wide (see $(shot_file status))"
 }
 
+# Waits, for up to ten seconds, until the status line's ink is WIDTH pixels wide: a menu's
+# help text stays a moment after the menu closes.
+wait_status_width() {  # wait_status_width WIDTH
+  for ((n = 0; n < 40; n++)); do
+    screenshot status
+    status_ink status
+    ((INK_WIDTH == $1)) && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
 resize() {  # resize WIDTH HEIGHT
   xdotool windowsize --sync "$FRAME" "$1" "$2" 2>/dev/null || xdotool windowsize "$FRAME" "$1" "$2"
   wait_for 5 bash -c "xdotool getwindowgeometry $FRAME | grep -q 'Geometry: $1x'" ||

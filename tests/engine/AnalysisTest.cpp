@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <boost/filesystem/operations.hpp>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "engine/EngineOption.hpp"
 #include "engine/GameMoves.hpp"
 #include "engine/SearchInfo.hpp"
+#include "support/FileLines.hpp"
 
 namespace tarnel::engine {
 namespace {
@@ -198,13 +198,8 @@ TEST(EngineAnalysis, SearchesEachPositionUntilStoppedAndTellsItsLines) {
   std::vector<std::string> received;
   const auto start = std::chrono::steady_clock::now();
   while (std::count(received.begin(), received.end(), "stop") < 2 && SecondsSince(start) < 60) {
-    received.clear();
-    std::ifstream in(record.string());
-    for (std::string line; std::getline(in, line);) {
-      if (line != "isready") {
-        received.push_back(line);
-      }
-    }
+    received = tarnel::test::FileLines(record);
+    received.erase(std::remove(received.begin(), received.end(), "isready"), received.end());
   }
   ::unsetenv("TARNEL_ENGINE_RECORD");
   boost::filesystem::remove(record);

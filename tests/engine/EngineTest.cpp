@@ -2,11 +2,11 @@
 #include <stdlib.h>
 
 #include <boost/filesystem/operations.hpp>
-#include <fstream>
 #include <thread>
 
 #include "EngineTestSupport.hpp"
 #include "engine/Engine.hpp"
+#include "support/FileLines.hpp"
 
 namespace tarnel::engine {
 namespace {
@@ -205,11 +205,7 @@ TEST(EngineChess960, IsToldAndCastlesAsTheKingTakingItsRook) {
   ASSERT_TRUE(castling);
   EXPECT_EQ(castling->To, model::Coord("g1"));
 
-  std::ifstream in(record.string());
-  std::vector<std::string> received;
-  for (std::string line; std::getline(in, line);) {
-    received.push_back(line);
-  }
+  const std::vector<std::string> received = tarnel::test::FileLines(record);
   ::unsetenv("TARNEL_ENGINE_RECORD");
   boost::filesystem::remove(record);
   ASSERT_GE(received.size(), 2u);

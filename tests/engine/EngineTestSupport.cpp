@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/UCIProc.hpp"
+#include "support/FileLines.hpp"
 
 namespace tarnel::engine::test {
 
@@ -42,14 +43,7 @@ EngineRecord::~EngineRecord() {
   boost::filesystem::remove(File);
 }
 
-std::vector<std::string> EngineRecord::Lines() const {
-  std::ifstream in(File.string());
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
+std::vector<std::string> EngineRecord::Lines() const { return tarnel::test::FileLines(File); }
 
 void SetEngineScript(const std::string& script) {
   ::setenv("TARNEL_ENGINE_SCRIPT", script.c_str(), 1);

@@ -185,6 +185,16 @@ TEST(UCIProcSync, CollectsInfoLines) {
   EXPECT_EQ(log.Program(info), engine.GetInfos());
 }
 
+// Limits read on the test's clock: a start-up that never runs out, and the given wait for
+// "readyok".
+ENGINE_LIMITS ReadyOkLimitOn(SteppingClock& clock, std::chrono::milliseconds readyOk) {
+  ENGINE_LIMITS limits;
+  limits.startUp = std::chrono::hours(1000);
+  limits.readyOk = readyOk;
+  limits.now = clock.Reader();
+  return limits;
+}
+
 // The limit is held on the engine's clock: 20 s on a clock that moves on by 5 s at each
 // reading run out at the fourth reading, however long a busy machine takes for them.
 TEST(UCIProcSync, GivesUpAnEngineThatNeverAnswersReadyOk) {
@@ -197,10 +207,7 @@ TEST(UCIProcSync, GivesUpAnEngineThatNeverAnswersReadyOk) {
     SetEngineScript(script);
     LogCapture log;
     SteppingClock clock(std::chrono::seconds(5));
-    ENGINE_LIMITS limits;
-    limits.startUp = std::chrono::hours(1000);
-    limits.readyOk = std::chrono::seconds(20);
-    limits.now = clock.Reader();
+    const ENGINE_LIMITS limits = ReadyOkLimitOn(clock, std::chrono::seconds(20));
     UCIProc engine(kScriptedEngine, limits);
     engine.AwaitStartUp();
     ASSERT_TRUE(engine.IsAlive());
@@ -228,10 +235,7 @@ TEST(UCIProcSync, ReturnsAtOnceFromAnEngineThatHasEnded) {
     SetEngineScript(kNormalScript + "go: info last words\ngo: " + ending + "\n");
     LogCapture log;
     SteppingClock clock(std::chrono::minutes(1));
-    ENGINE_LIMITS limits;
-    limits.startUp = std::chrono::hours(1000);
-    limits.readyOk = std::chrono::hours(1);
-    limits.now = clock.Reader();
+    const ENGINE_LIMITS limits = ReadyOkLimitOn(clock, std::chrono::hours(1));
     UCIProc engine(kScriptedEngine, limits);
     engine.AwaitStartUp();
     engine.Execute("go");

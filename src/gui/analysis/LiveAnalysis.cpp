@@ -13,6 +13,7 @@ LiveAnalysis::LiveAnalysis(BoardPanel& board, AnalysisPane& pane, EvaluationBar&
   Pane.OnLineCount([this](int count) { Analysis.SetLineCount(count); });
   Pane.OnLineChosen([this](std::size_t line, std::size_t moves) { ChooseLine(line, moves); });
   Pane.OnAddLine([this](std::size_t line) { ChooseLine(line, 0); });
+  Timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Read(); });
 }
 
 LiveAnalysis::~LiveAnalysis() { Timer.Stop(); }

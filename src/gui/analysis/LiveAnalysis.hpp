@@ -41,15 +41,6 @@ class LiveAnalysis {
   const Analyst& GetAnalyst() const { return Analysis; }
 
  private:
-  class ReadTimer : public wxTimer {
-   public:
-    explicit ReadTimer(LiveAnalysis& analysis) : Owner(analysis) {}
-    void Notify() override { Owner.Read(); }
-
-   private:
-    LiveAnalysis& Owner;
-  };
-
   void Redraw();
   void ChooseLine(std::size_t line, std::size_t moves);
   void TellFailure();
@@ -59,7 +50,7 @@ class LiveAnalysis {
   AnalysisPane& Pane;
   EvaluationBar& Bar;
   Analyst Analysis;
-  ReadTimer Timer{*this};
+  wxTimer Timer;
   std::function<void()> RunningChanged;
 };
 

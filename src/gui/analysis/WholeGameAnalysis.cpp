@@ -14,6 +14,7 @@ WholeGameAnalysis::WholeGameAnalysis(ProgressRow& progress,
                                      const engine::ENGINE_LIMITS& limits)
     : Progress(progress), Done(std::move(done)), Failed(std::move(failed)), Limits(limits) {
   Progress.Hide();
+  Timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Read(); });
 }
 
 WholeGameAnalysis::~WholeGameAnalysis() { Timer.Stop(); }

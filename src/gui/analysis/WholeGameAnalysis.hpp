@@ -46,15 +46,6 @@ class WholeGameAnalysis {
   void Read();
 
  private:
-  class ReadTimer : public wxTimer {
-   public:
-    explicit ReadTimer(WholeGameAnalysis& analysis) : Owner(analysis) {}
-    void Notify() override { Owner.Read(); }
-
-   private:
-    WholeGameAnalysis& Owner;
-  };
-
   void End();
   void ShowProgress();
   void HideProgress();
@@ -65,7 +56,7 @@ class WholeGameAnalysis {
   engine::ENGINE_LIMITS Limits;
   std::unique_ptr<GameAnalyst> Analyst;
   int GameNumber = 0;
-  ReadTimer Timer{*this};
+  wxTimer Timer;
 };
 
 // The time per position from the dialog's text, in seconds ("0.5"); none unless it is a

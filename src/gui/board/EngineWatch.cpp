@@ -6,7 +6,9 @@ namespace tarnel::gui {
 
 EngineWatch::EngineWatch(const BoardController& controller, std::function<void()> read,
                          std::chrono::milliseconds interval)
-    : Controller(controller), Read(std::move(read)), Interval(interval) {}
+    : Controller(controller), Read(std::move(read)), Interval(interval) {
+  Timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Read(); });
+}
 
 EngineWatch::~EngineWatch() { Timer.Stop(); }
 

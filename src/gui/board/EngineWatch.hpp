@@ -42,22 +42,13 @@ class EngineWatch {
     EngineWatch& Watch;
   };
 
-  class PollTimer : public wxTimer {
-   public:
-    explicit PollTimer(EngineWatch& watch) : Watch(watch) {}
-    void Notify() override { Watch.Read(); }
-
-   private:
-    EngineWatch& Watch;
-  };
-
   void WatchPipes();
 
   const BoardController& Controller;
   std::function<void()> Read;
   std::chrono::milliseconds Interval;
   PipeHandler Handler{*this};
-  PollTimer Timer{*this};
+  wxTimer Timer;
   int WatchedEngine = -1;
   std::vector<int> WatchedFds;
   std::vector<std::unique_ptr<wxEventLoopSource>> Sources;

@@ -3,7 +3,6 @@
 
 #include <boost/filesystem.hpp>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -11,6 +10,7 @@
 
 #include "gui/analysis/Analyst.hpp"
 #include "model/notation/San.hpp"
+#include "support/FileLines.hpp"
 
 namespace tarnel::gui {
 namespace {
@@ -71,14 +71,7 @@ class AnalystTest : public ::testing::Test {
     return false;
   }
 
-  std::vector<std::string> Recorded() const {
-    std::ifstream in(Record.string());
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-      lines.push_back(line);
-    }
-    return lines;
-  }
+  std::vector<std::string> Recorded() const { return tarnel::test::FileLines(Record); }
 
   bool WaitForRecorded(const std::string& line) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);

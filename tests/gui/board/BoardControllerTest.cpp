@@ -6,7 +6,6 @@
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/filesystem.hpp>
 #include <boost/optional/optional_io.hpp>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "gui/board/controller/BoardController.hpp"
 #include "model/notation/GameText.hpp"
 #include "model/notation/San.hpp"
+#include "support/FileLines.hpp"
 #include "support/SourceDirectory.hpp"
 
 namespace tarnel::gui {
@@ -111,12 +111,9 @@ class BoardControllerTest : public ::testing::Test {
 
   // What the engine read, without the synchronisations unless they are asked for.
   std::vector<std::string> Received(bool withIsReady = false) const {
-    std::ifstream in(Record.string());
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-      if (withIsReady || line != "isready") {
-        lines.push_back(line);
-      }
+    std::vector<std::string> lines = tarnel::test::FileLines(Record);
+    if (!withIsReady) {
+      lines.erase(std::remove(lines.begin(), lines.end(), "isready"), lines.end());
     }
     return lines;
   }

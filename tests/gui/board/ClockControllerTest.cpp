@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <boost/filesystem.hpp>
 #include <boost/optional/optional_io.hpp>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "PollUntil.hpp"
 #include "gui/board/controller/BoardController.hpp"
+#include "support/FileLines.hpp"
 #include "support/SourceDirectory.hpp"
 
 namespace tarnel::gui {
@@ -58,13 +59,10 @@ class ClockControllerTest : public ::testing::Test {
   }
 
   std::vector<std::string> GoCommands() const {
-    std::ifstream in(Record.string());
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-      if (line.rfind("go ", 0) == 0) {
-        lines.push_back(line);
-      }
-    }
+    std::vector<std::string> lines = tarnel::test::FileLines(Record);
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const std::string& line) { return line.rfind("go ", 0) != 0; }),
+                lines.end());
     return lines;
   }
 
