@@ -132,7 +132,6 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   sizer->Add(Status, 0, wxEXPAND);
   SetSizer(sizer);
   Transfer = std::make_unique<GameTransfer>(*p, Dialogs());
-  KeptGeneration = p->C.GetHistoryGeneration();  // what an earlier run kept waits for its offer
   Database = std::make_unique<GameDatabase>(*this, *p, Dialogs().Tell);
   Database->AskBeforeReplacing([this] { return Transfer->MayDiscard(); });
   Database->OnGameShown(
@@ -565,7 +564,9 @@ void MainFrame::FollowGame() {
     Graph->Show(!Graph->IsShown());
     Layout();
   }
-  if (!Transfer || KeptGeneration == p->C.GetHistoryGeneration()) {
+  // What an earlier run kept waits for its offer: the game set up at the start (on the
+  // kept clock, say) must not replace it.
+  if (!Transfer || !RecoveryOffered || KeptGeneration == p->C.GetHistoryGeneration()) {
     return;
   }
   KeptGeneration = p->C.GetHistoryGeneration();
@@ -588,21 +589,46 @@ void MainFrame::Begin() {
   }
 }
 
+// Each game the runs that ended left unsaved, in turn, until one is restored; the others
+// stay for the next start. A file that cannot be read is told and left as it is.
 void MainFrame::OfferRecovery() {
-  model::notation::GameReading kept = Recovery.Restore();
-  if (!kept.Game) {
-    if (!kept.Error.empty()) {
-      p->ShowNotice(PrintableText(kept.Error));
+  const auto leftGames = Recovery.LeftGames();
+  std::size_t readable = 0;
+  std::vector<model::notation::GameReading> readings;
+  for (const auto& left : leftGames) {
+    readings.push_back(left->Read());
+    if (!readings.back().Error.empty()) {
+      p->ShowNotice(PrintableText(readings.back().Error));
+    }
+    readable += readings.back().Game ? 1 : 0;
+  }
+  RecoveryOffered = true;
+  std::size_t offered = 0;
+  for (std::size_t n = 0; n < leftGames.size(); ++n) {
+    if (!readings[n].Game) {
+      continue;
+    }
+    ++offered;
+    if (Dialogs().Choose(RecoveryQuestion(offered, readable), {"Restore", "Discard"}) != 0) {
+      leftGames[n]->Remove();
+      continue;
+    }
+    p->ResumeGame(std::move(readings[n].Game));
+    // The game is this window's now: kept in its own file before the other one goes.
+    if (leftGames[n]->Path() != Recovery.Path() && !Recovery.Keep(p->C.GetRecord())) {
+      leftGames[n]->Remove();
     }
     return;
   }
-  const std::string question =
-      "Tarnel ended last time without the game in progress being saved. Restore that game?";
-  if (Dialogs().Choose(question, {"Restore", "Discard"}) == 0) {
-    p->ResumeGame(std::move(kept.Game));
-  } else {
-    Recovery.Clear();
+}
+
+std::string MainFrame::RecoveryQuestion(std::size_t number, std::size_t count) {
+  if (count == 1) {
+    return "Tarnel ended last time without the game in progress being saved. Restore that game?";
   }
+  return "Tarnel ended without " + std::to_string(count) +
+         " games in progress being saved, each in a window of its own. Restore game " +
+         std::to_string(number) + " of them? (Discard offers the next.)";
 }
 
 GameTransfer::Asker MainFrame::Dialogs() {

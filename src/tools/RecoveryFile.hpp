@@ -1,12 +1,35 @@
 #pragma once
 
 #include <boost/filesystem/path.hpp>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/notation/GameText.hpp"
 
 namespace tarnel {
+
+// A game an earlier run left in a recovery file, held (by the file's lock, where the file is
+// not this window's own) while it is offered, so that no other window offers it too.
+class LeftGame {
+ public:
+  LeftGame(boost::filesystem::path file, int lockFd);
+  ~LeftGame();
+  LeftGame(const LeftGame&) = delete;
+  LeftGame& operator=(const LeftGame&) = delete;
+
+  const boost::filesystem::path& Path() const { return File; }
+  // The game; no Game and no Error when the file holds none. A file that is no plain file
+  // (a folder, a pipe) or cannot be read is an Error naming it, never a wait or a throw.
+  model::notation::GameReading Read() const;
+  // Once the game is restored elsewhere or discarded, the file goes (a folder stays).
+  void Remove() const;
+
+ private:
+  boost::filesystem::path File;
+  int LockFd;
+};
 
 // The game in progress kept in the user's folder after every move, so that a crash, a kill
 // or a power cut loses nothing: the next start restores it. Each running window holds a file
@@ -22,6 +45,9 @@ class RecoveryFile {
   const boost::filesystem::path& Path() const { return File; }
   // The game an earlier run left in this file; no Game and no Error when it left none.
   model::notation::GameReading Restore() const;
+  // Every game the runs that ended left: this window's own file first, then the files of
+  // the other slots that no running window holds, in their order.
+  std::vector<std::unique_ptr<LeftGame>> LeftGames() const;
   // Keeps the game, variations and comments included, through the atomic file routine;
   // nothing, or the sentence naming the file.
   std::optional<std::string> Keep(const model::notation::PgnGame& game);
@@ -29,7 +55,9 @@ class RecoveryFile {
   void Clear();
 
  private:
+  boost::filesystem::path Folder;
   boost::filesystem::path File;
+  int Slot = 0;
   int LockFd = -1;
 };
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <boost/filesystem/operations.hpp>
 #include <csignal>
 #include <string>
+#include <vector>
 
 #include "model/notation/GameText.hpp"
 #include "support/TempDirectory.hpp"
@@ -68,6 +70,70 @@ TEST(RecoveryFileTest, SaysWhenTheGameCannotBeKeptOrRestored) {
                                          0),
             0u)
       << broken.Restore().Error;
+}
+
+std::vector<boost::filesystem::path> Paths(const std::vector<std::unique_ptr<LeftGame>>& games) {
+  std::vector<boost::filesystem::path> paths;
+  for (const auto& game : games) {
+    paths.push_back(game->Path());
+  }
+  return paths;
+}
+
+// Two windows ended without saving, a third still runs: the next window is offered its own
+// file and the second one's, never the running window's, and no one else is offered them
+// while it holds them.
+TEST(RecoveryFileTest, EveryGameLeftByAWindowThatEndedIsOffered) {
+  const test::TempDirectory directory;
+  const auto& folder = directory.Path();
+  for (const char* name : {"recovery.pgn", "recovery-2.pgn", "recovery-3.pgn"}) {
+    test::WriteFile(folder / name, std::string(kGame) + "\n");
+  }
+  auto running = std::make_unique<RecoveryFile>(folder);
+  const RecoveryFile stillRunning(folder);
+  running.reset();
+  const RecoveryFile next(folder);
+  ASSERT_EQ(next.Path(), folder / "recovery.pgn");
+  const auto left = next.LeftGames();
+  EXPECT_EQ(Paths(left), (std::vector<boost::filesystem::path>{folder / "recovery.pgn",
+                                                               folder / "recovery-3.pgn"}));
+  for (const auto& game : left) {
+    const auto reading = game->Read();
+    ASSERT_TRUE(reading.Game) << reading.Error;
+    EXPECT_EQ(model::notation::PgnText(*reading.Game), model::notation::PgnText(*Game()));
+  }
+  EXPECT_EQ(Paths(RecoveryFile(folder).LeftGames()), std::vector<boost::filesystem::path>{});
+
+  left[1]->Remove();
+  EXPECT_FALSE(boost::filesystem::exists(folder / "recovery-3.pgn"));
+  EXPECT_TRUE(boost::filesystem::exists(folder / "recovery-2.pgn"));
+}
+
+// What stands where the game should be is told, without a wait or a throw.
+TEST(RecoveryFileTest, AFileThatIsNoGameIsToldAndNeverStopsTheStart) {
+  struct Case {
+    const char* what;
+    void (*make)(const boost::filesystem::path&);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a folder", [](const boost::filesystem::path& file) { create_directories(file / "x"); },
+       "it is not a file."},
+      {"a pipe with no writer",
+       [](const boost::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+       "it is not a file."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const test::TempDirectory directory;
+    RecoveryFile recovery(directory.Path());
+    c.make(recovery.Path());
+    const auto restored = recovery.Restore();
+    EXPECT_FALSE(restored.Game);
+    EXPECT_EQ(restored.Error, "The game kept in \"" + recovery.Path().string() +
+                                  "\" cannot be restored: " + c.reason);
+    EXPECT_EQ(Paths(recovery.LeftGames()).size(), 1u);
+  }
 }
 
 }  // namespace

@@ -270,6 +270,7 @@ class BoardController {
   bool CanEditMoves() const;
   engine::SEARCH_LIMITS EngineSearchLimits() const;
   void StartClock();
+  void ResumeClock();
   // The side that moved has finished its move: its clock is charged and the time it has
   // left noted with the move.
   void ClockMoved();
