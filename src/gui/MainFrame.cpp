@@ -489,7 +489,13 @@ void MainFrame::OnClose(wxCloseEvent& event) {
     event.Veto();
     return;
   }
-  Recovery.Clear();
+  // A close that cannot be refused (a signal) asks nothing: an unsaved game stays in the
+  // recovery file, to be offered at the next start.
+  if (event.CanVeto() || !Transfer->IsModified()) {
+    Recovery.Clear();
+  } else {
+    Recovery.Keep(p->C.GetRecord());
+  }
   if (!IsMaximized() && !IsIconized()) {
     Window.KeepSize(GetSize());
   }
