@@ -492,10 +492,10 @@ void MainFrame::OnClose(wxCloseEvent& event) {
     return;
   }
   // A close that cannot be refused (a signal) asks nothing: an unsaved game stays in the
-  // recovery file, to be offered at the next start.
-  if (event.CanVeto() || !Transfer->IsModified()) {
+  // recovery file, to be offered at the next start, as does a game not offered yet.
+  if (RecoveryOffered && (event.CanVeto() || !Transfer->IsModified())) {
     Recovery.Clear();
-  } else {
+  } else if (RecoveryOffered) {
     Recovery.Keep(Session.GetRecord());
   }
   if (!IsMaximized() && !IsIconized()) {
@@ -598,7 +598,8 @@ void MainFrame::Begin() {
 }
 
 // Each game the runs that ended left unsaved, in turn, until one is restored; the others
-// stay for the next start. A file that cannot be read is told and left as it is.
+// stay for the next start, as does one kept for later or whose box was closed (by a signal,
+// say). A file that cannot be read is told and left as it is.
 void MainFrame::OfferRecovery() {
   const auto leftGames = Recovery.LeftGames();
   std::size_t readable = 0;
@@ -610,17 +611,25 @@ void MainFrame::OfferRecovery() {
     }
     readable += readings.back().Game ? 1 : 0;
   }
-  RecoveryOffered = true;
   std::size_t offered = 0;
   for (std::size_t n = 0; n < leftGames.size(); ++n) {
     if (!readings[n].Game) {
       continue;
     }
     ++offered;
-    if (Dialogs().Choose(RecoveryQuestion(offered, readable), {"Restore", "Discard"}) != 0) {
+    const std::size_t answer =
+        Dialogs().Choose(RecoveryQuestion(offered, readable), {"Restore", "Discard", "Later"});
+    if (answer == 1) {
       leftGames[n]->Remove();
       continue;
     }
+    if (answer == 2) {  // the box closed, or the game kept for the next start
+      if (leftGames[n]->Path() == Recovery.Path()) {
+        Recovery.StepAside();
+      }
+      continue;
+    }
+    RecoveryOffered = true;
     p->ResumeGame(std::move(readings[n].Game));
     // The game is this window's now: kept in its own file before the other one goes.
     if (leftGames[n]->Path() != Recovery.Path() && !Recovery.Keep(Session.GetRecord())) {
@@ -628,6 +637,9 @@ void MainFrame::OfferRecovery() {
     }
     return;
   }
+  // Only now may the game on the board (set up while the boxes were open) be kept.
+  RecoveryOffered = true;
+  FollowGame();
 }
 
 std::string MainFrame::RecoveryQuestion(std::size_t number, std::size_t count) {

@@ -13,12 +13,17 @@ namespace {
 constexpr int kGtkResponseDeleteEvent = -4;
 
 // A message box is GTK's own dialog, run by GTK's loop rather than the toolkit's: it ends
-// when it is given a response, as its close button gives it. The library is the one the
-// toolkit already runs on.
+// when it is given a response, as its close button gives it, and when it is hidden (a box
+// opened while the toolkit handles its queued calls misses the response's end of its loop).
+// The library is the one the toolkit already runs on.
 void EndNativeDialog(wxDialog& dialog) {
   using Respond = void (*)(void*, int);
   if (auto respond = reinterpret_cast<Respond>(::dlsym(RTLD_DEFAULT, "gtk_dialog_response"))) {
     respond(dialog.GetHandle(), kGtkResponseDeleteEvent);
+  }
+  using Hide = void (*)(void*);
+  if (auto hide = reinterpret_cast<Hide>(::dlsym(RTLD_DEFAULT, "gtk_widget_hide"))) {
+    hide(dialog.GetHandle());
   }
 }
 

@@ -170,4 +170,24 @@ std::optional<std::string> RecoveryFile::Keep(const model::notation::PgnGame& ga
 
 void RecoveryFile::Clear() { LeftGame(File, -1).Remove(); }
 
+void RecoveryFile::StepAside() {
+  boost::system::error_code error;
+  for (int slot = 1; slot <= kRecoverySlots; ++slot) {
+    if (slot == Slot || fs::exists(fs::symlink_status(SlotFile(Folder, slot), error))) {
+      continue;
+    }
+    bool opened = false;
+    const int lock = TakeLock(Folder, slot, &opened);
+    if (lock >= 0) {
+      if (LockFd >= 0) {
+        ::close(LockFd);
+      }
+      LockFd = lock;
+      Slot = slot;
+      File = SlotFile(Folder, slot);
+      return;
+    }
+  }
+}
+
 }  // namespace tarnel

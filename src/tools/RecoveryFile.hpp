@@ -53,6 +53,9 @@ class RecoveryFile {
   std::optional<std::string> Keep(const model::notation::PgnGame& game);
   // Once the game is saved or discarded there is nothing to restore.
   void Clear();
+  // Leaves the game in this window's file for the next start: the window keeps its games in
+  // a free slot from now on (in the same one when none is free).
+  void StepAside();
 
  private:
   boost::filesystem::path Folder;

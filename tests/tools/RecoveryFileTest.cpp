@@ -136,5 +136,23 @@ TEST(RecoveryFileTest, AFileThatIsNoGameIsToldAndNeverStopsTheStart) {
   }
 }
 
+// A game kept for later stays where it is, offered at the next start, while this window
+// keeps its own game in another file.
+TEST(RecoveryFileTest, AGameKeptForLaterIsNotWrittenOver) {
+  const test::TempDirectory directory;
+  const auto& folder = directory.Path();
+  test::WriteFile(folder / "recovery.pgn", "1. d4 *\n");
+  {
+    RecoveryFile window(folder);
+    window.StepAside();
+    EXPECT_EQ(window.Path(), folder / "recovery-2.pgn");
+    ASSERT_EQ(window.Keep(*Game()), std::nullopt);
+    EXPECT_EQ(test::ReadFile(folder / "recovery.pgn"), "1. d4 *\n");
+    EXPECT_EQ(Paths(RecoveryFile(folder).LeftGames()),
+              std::vector<boost::filesystem::path>{folder / "recovery.pgn"});
+  }
+  EXPECT_EQ(Paths(RecoveryFile(folder).LeftGames()).size(), 2u);
+}
+
 }  // namespace
 }  // namespace tarnel
