@@ -111,29 +111,38 @@ bool Analyst::Poll() {
     return true;
   }
   Restart();
-  for (const engine::SEARCH_INFO& info : Analyser->TakeSearchInfos()) {
-    TakeIn(info);
-  }
+  TakeInLatest(Analyser->TakeSearchInfos());
   return IsDue();
+}
+
+void Analyst::TakeInLatest(const std::vector<engine::SEARCH_INFO>& infos) {
+  std::vector<bool> ranksShown(static_cast<std::size_t>(std::max(0, LineCount)) + 1, false);
+  bool speedShown = false;
+  for (auto info = infos.rbegin(); info != infos.rend(); ++info) {
+    if (info->nps && !speedShown) {
+      Shown.NodesPerSecond = *info->nps;
+      Changed = speedShown = true;
+    }
+    const std::size_t rank = static_cast<std::size_t>(std::max(1, info->multiPv.value_or(1)));
+    if (rank < ranksShown.size() && !ranksShown[rank]) {
+      ranksShown[rank] = TakeIn(*info);
+    }
+  }
 }
 
 // Only lines with moves and a score are shown; a line the engine cut short keeps its legal
 // moves.
-void Analyst::TakeIn(const engine::SEARCH_INFO& info) {
-  if (info.nps) {
-    Shown.NodesPerSecond = *info.nps;
-    Changed = true;
-  }
+bool Analyst::TakeIn(const engine::SEARCH_INFO& info) {
   if (!info.score || info.pv.empty()) {
-    return;
+    return false;
   }
   const std::size_t rank = static_cast<std::size_t>(std::max(1, info.multiPv.value_or(1)));
   if (rank > static_cast<std::size_t>(LineCount)) {
-    return;
+    return false;
   }
   std::vector<model::ChessMove> moves = engine::LineMoves(Shown.Fen, info.pv);
   if (moves.empty()) {
-    return;
+    return false;
   }
   if (Shown.Lines.size() < rank) {
     Shown.Lines.resize(rank);
@@ -145,6 +154,7 @@ void Analyst::TakeIn(const engine::SEARCH_INFO& info) {
   line.Text = model::LineText(Shown.Fen, moves);
   line.Moves = std::move(moves);
   Changed = true;
+  return true;
 }
 
 bool Analyst::IsDue() const {
