@@ -632,8 +632,11 @@ void MainFrame::OfferRecovery() {
     RecoveryOffered = true;
     p->ResumeGame(std::move(readings[n].Game));
     // The game is this window's now: kept in its own file before the other one goes.
-    if (leftGames[n]->Path() != Recovery.Path() && !Recovery.Keep(Session.GetRecord())) {
-      leftGames[n]->Remove();
+    if (leftGames[n]->Path() != Recovery.Path()) {
+      Recovery.Keep(Session.GetRecord());
+      if (!Recovery.Flush()) {
+        leftGames[n]->Remove();
+      }
     }
     return;
   }

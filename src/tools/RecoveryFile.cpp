@@ -137,6 +137,14 @@ RecoveryFile::RecoveryFile(const fs::path& folder) : Folder(folder) {
 }
 
 RecoveryFile::~RecoveryFile() {
+  {
+    const std::lock_guard<std::mutex> lock(Guard);
+    Ending = true;
+  }
+  Done.notify_all();
+  if (Writer.joinable()) {
+    Writer.join();  // what was asked last is done first
+  }
   if (LockFd >= 0) {
     ::close(LockFd);
   }
@@ -165,10 +173,55 @@ std::vector<std::unique_ptr<LeftGame>> RecoveryFile::LeftGames() const {
 }
 
 std::optional<std::string> RecoveryFile::Keep(const model::notation::PgnGame& game) {
-  return WriteFileAtomically(File.string(), model::notation::PgnText(game));
+  Ask(Wanted{File, model::notation::PgnText(game)});
+  const std::lock_guard<std::mutex> lock(Guard);
+  return Problem;
 }
 
-void RecoveryFile::Clear() { LeftGame(File, -1).Remove(); }
+void RecoveryFile::Clear() { Ask(Wanted{File, std::nullopt}); }
+
+std::optional<std::string> RecoveryFile::Flush() {
+  std::unique_lock<std::mutex> lock(Guard);
+  Done.wait(lock, [this] { return !Next && !Writing; });
+  return Problem;
+}
+
+void RecoveryFile::Ask(Wanted wanted) {
+  {
+    const std::lock_guard<std::mutex> lock(Guard);
+    Next = std::move(wanted);  // an older text not yet written is outdated
+    if (!Writer.joinable()) {
+      Writer = std::thread(&RecoveryFile::WriteInTurn, this);
+    }
+  }
+  Done.notify_all();
+}
+
+void RecoveryFile::WriteInTurn() {
+  std::unique_lock<std::mutex> lock(Guard);
+  while (true) {
+    Done.wait(lock, [this] { return Next || Ending; });
+    if (!Next) {
+      return;
+    }
+    const Wanted wanted = std::move(*Next);
+    Next.reset();
+    Writing = true;
+    lock.unlock();
+    std::optional<std::string> problem;
+    if (wanted.Text) {
+      problem = WriteFileAtomically(wanted.File.string(), *wanted.Text);
+    } else {
+      LeftGame(wanted.File, -1).Remove();
+    }
+    lock.lock();
+    Writing = false;
+    if (wanted.Text) {
+      Problem = problem;
+    }
+    Done.notify_all();
+  }
+}
 
 void RecoveryFile::StepAside() {
   boost::system::error_code error;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <boost/filesystem/path.hpp>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/notation/GameText.hpp"
@@ -48,20 +51,42 @@ class RecoveryFile {
   // Every game the runs that ended left: this window's own file first, then the files of
   // the other slots that no running window holds, in their order.
   std::vector<std::unique_ptr<LeftGame>> LeftGames() const;
-  // Keeps the game, variations and comments included, through the atomic file routine;
-  // nothing, or the sentence naming the file.
+  // Keeps the game, variations and comments included, through the atomic file routine. Its
+  // text is made here; the writing, which waits for the disk, is done by a thread of its own,
+  // the latest text only when several wait, so that a long game holds no window. Nothing,
+  // or the sentence naming the file, of the last write that ended.
   std::optional<std::string> Keep(const model::notation::PgnGame& game);
-  // Once the game is saved or discarded there is nothing to restore.
+  // Once the game is saved or discarded there is nothing to restore; in turn with the
+  // writes asked before.
   void Clear();
+  // Waits until what was asked last (the latest game kept, or the clear) is done; nothing,
+  // or the sentence naming the file, of the last write.
+  std::optional<std::string> Flush();
   // Leaves the game in this window's file for the next start: the window keeps its games in
   // a free slot from now on (in the same one when none is free).
   void StepAside();
 
  private:
+  // What the file should hold: the text of a game, or nothing (no file).
+  struct Wanted {
+    boost::filesystem::path File;
+    std::optional<std::string> Text;
+  };
+  void Ask(Wanted wanted);
+  void WriteInTurn();  // the writing thread
+
   boost::filesystem::path Folder;
   boost::filesystem::path File;
   int Slot = 0;
   int LockFd = -1;
+
+  std::mutex Guard;  // over the members below
+  std::condition_variable Done;
+  std::optional<Wanted> Next;  // asked, and not taken up by the writer yet
+  bool Writing = false;
+  bool Ending = false;
+  std::optional<std::string> Problem;
+  std::thread Writer;  // started with the first write
 };
 
 }  // namespace tarnel

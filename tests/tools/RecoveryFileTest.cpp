@@ -30,6 +30,7 @@ TEST(RecoveryFileTest, AGameKeptByAKilledProcessIsRestoredAtTheNextStart) {
   if (pid == 0) {
     RecoveryFile recovery(directory.Path());
     recovery.Keep(*Game());
+    recovery.Flush();
     std::raise(SIGKILL);
   }
   int status = 0;
@@ -42,6 +43,7 @@ TEST(RecoveryFileTest, AGameKeptByAKilledProcessIsRestoredAtTheNextStart) {
   ASSERT_TRUE(restored.Game) << restored.Error;
   EXPECT_EQ(model::notation::PgnText(*restored.Game), model::notation::PgnText(*Game()));
   next.Clear();
+  next.Flush();
   EXPECT_FALSE(next.Restore().Game);
   EXPECT_EQ(next.Restore().Error, "");
 }
@@ -60,8 +62,11 @@ TEST(RecoveryFileTest, SaysWhenTheGameCannotBeKeptOrRestored) {
   const test::TempDirectory directory;
   const auto nowhere = directory.Path() / "missing";
   RecoveryFile recovery(nowhere);
-  EXPECT_EQ(recovery.Keep(*Game()), "The file \"" + (nowhere / "recovery.pgn").string() +
-                                        "\" cannot be written: No such file or directory.");
+  recovery.Keep(*Game());
+  const std::string sentence = "The file \"" + (nowhere / "recovery.pgn").string() +
+                               "\" cannot be written: No such file or directory.";
+  EXPECT_EQ(recovery.Flush(), sentence);
+  EXPECT_EQ(recovery.Keep(*Game()), sentence) << "the last write's problem comes back";
 
   RecoveryFile broken(directory.Path());
   test::WriteFile(broken.Path(), "1. e4 e5 2. Ke3 *\n");
@@ -146,12 +151,37 @@ TEST(RecoveryFileTest, AGameKeptForLaterIsNotWrittenOver) {
     RecoveryFile window(folder);
     window.StepAside();
     EXPECT_EQ(window.Path(), folder / "recovery-2.pgn");
-    ASSERT_EQ(window.Keep(*Game()), std::nullopt);
+    window.Keep(*Game());
+    ASSERT_EQ(window.Flush(), std::nullopt);
     EXPECT_EQ(test::ReadFile(folder / "recovery.pgn"), "1. d4 *\n");
     EXPECT_EQ(Paths(RecoveryFile(folder).LeftGames()),
               std::vector<boost::filesystem::path>{folder / "recovery.pgn"});
   }
   EXPECT_EQ(Paths(RecoveryFile(folder).LeftGames()).size(), 2u);
+}
+
+// The writes wait for the disk off the window's thread, in turn: the last one asked wins, a
+// clear after a game leaves no file, and the end of the window finishes what was asked.
+TEST(RecoveryFileTest, WritesInTheOrderAskedAndTheLastAskedWins) {
+  const test::TempDirectory directory;
+  auto second = model::notation::ReadPastedText("1. d4 d5 *").Game;
+  {
+    RecoveryFile recovery(directory.Path());
+    for (int n = 0; n < 50; ++n) {
+      recovery.Keep(*Game());
+      recovery.Clear();
+    }
+    recovery.Keep(*Game());
+    recovery.Keep(*second);
+    ASSERT_EQ(recovery.Flush(), std::nullopt);
+    EXPECT_EQ(test::ReadFile(recovery.Path()), model::notation::PgnText(*second));
+    recovery.Keep(*Game());
+    recovery.Clear();
+    recovery.Flush();
+    EXPECT_FALSE(boost::filesystem::exists(recovery.Path()));
+    recovery.Keep(*second);
+  }
+  EXPECT_EQ(test::ReadFile(directory.Path() / "recovery.pgn"), model::notation::PgnText(*second));
 }
 
 }  // namespace
