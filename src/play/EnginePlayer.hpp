@@ -29,7 +29,6 @@ class EnginePlayer : public Player {
   std::vector<int> GetOutputFds() const override { return Session->GetOutputFds(); }
   bool NeedsPolling() const override { return Session->NeedsPolling(); }
   EngineSession* Engine() override { return Session.get(); }
-  const EngineSession* Engine() const override { return Session.get(); }
   bool StartHint(const model::Game& game) override;
 
  private:

@@ -224,7 +224,7 @@ bool GameSession::Move(model::Coord src, model::Coord dst) {
     return false;
   }
   Notice.clear();
-  ClockMoved();
+  FinishMove();
   if (claim) {
     End(*claim);
     return true;
@@ -261,7 +261,7 @@ void GameSession::PlayPromotion(model::Coord src, model::Coord dst, char piece) 
   TN_ASSERT_MSG(played, "A pawn's legal move to its last rank is played with any piece");
   Cursor.Played(G());
   ++HistoryGeneration;
-  ClockMoved();
+  FinishMove();
 }
 
 void GameSession::NewGame() {
@@ -323,6 +323,13 @@ void GameSession::StartClock() {
 }
 
 void GameSession::SetTimeControl(const model::TimeControl& control) { Control = control; }
+
+void GameSession::FinishMove() {
+  ClockMoved();
+  if (EndOfGame(G())) {
+    TellObservers(&SessionObserver::OnEnded);
+  }
+}
 
 void GameSession::ClockMoved() {
   if (!Clock) {
@@ -702,7 +709,7 @@ void GameSession::PlayAnswer(const model::ChessMove& move) {
     Cursor.Played(G());
     ++HistoryGeneration;
   }
-  ClockMoved();
+  FinishMove();
   TellObservers(&SessionObserver::OnMoved);
   LetEngineMove();
 }

@@ -292,6 +292,8 @@ class GameSession {
   bool CanEditMoves() const;
   engine::SEARCH_LIMITS EngineSearchLimits() const;
   void StartClock();
+  // A move was played: the clock is charged, and the observers told when it ended the game.
+  void FinishMove();
   // The side that moved has finished its move: its clock is charged and the time it has
   // left noted with the move.
   void ClockMoved();

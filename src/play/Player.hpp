@@ -70,21 +70,15 @@ class Player {
   virtual bool NeedsPolling() const { return false; }
   // The engine behind the player, for hints and strengths; null for other players.
   virtual EngineSession* Engine() { return nullptr; }
-  virtual const EngineSession* Engine() const { return nullptr; }
 };
 
 // The user at the board: asked nothing, since the board plays its moves into the session.
 class HumanPlayer : public Player {
  public:
-  explicit HumanPlayer(std::string name = "") : PlayerName(std::move(name)) {}
-
-  std::string Name() const override { return PlayerName; }
+  std::string Name() const override { return ""; }
   bool MovesByItself() const override { return false; }
   void Play(const PlayerTurn& /*turn*/) override {}
   boost::optional<PlayerAnswer> Poll(model::Game& /*game*/) override { return boost::none; }
-
- private:
-  std::string PlayerName;
 };
 
 }  // namespace tarnel::play

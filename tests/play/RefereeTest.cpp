@@ -82,6 +82,17 @@ struct GAME_CASE {
   // thinking is charged by when its answer is read).
   long WhiteLeft;
   long BlackLeft;
+  int PlayerMoves;  // the moves of players that move by themselves, as the observers hear
+};
+
+// Counts what the session tells.
+class CountingObserver : public SessionObserver {
+ public:
+  void OnMoved() override { ++Moved; }
+  void OnEnded() override { ++Ended; }
+
+  int Moved = 0;
+  int Ended = 0;
 };
 
 void PrintTo(const GAME_CASE& game, std::ostream* out) { *out << game.Name; }
@@ -91,6 +102,7 @@ class RefereeTest : public ::testing::TestWithParam<GAME_CASE> {
   RefereeTest() : Session(Limits()) {
     Session.SetTimeSource([this] { return Now; });
     Session.SetLossRule(GameSession::LOSS_RULE::FORFEIT);
+    Session.AddObserver(Told);
   }
   ~RefereeTest() override { ::unsetenv("TARNEL_ENGINE_SCRIPT"); }
 
@@ -150,6 +162,7 @@ class RefereeTest : public ::testing::TestWithParam<GAME_CASE> {
   }
 
   Time Now{};
+  CountingObserver Told;
   GameSession Session;
 };
 
@@ -171,6 +184,8 @@ TEST_P(RefereeTest, EndsWithTheResultTheTerminationAndTheClocks) {
   if (game.BlackLeft >= 0) {
     EXPECT_EQ(Left(model::BLACK), game.BlackLeft);
   }
+  EXPECT_EQ(Told.Moved, game.PlayerMoves);
+  EXPECT_EQ(Told.Ended, 1);
 }
 
 const SIDE kFoolsMateWhite{SIDE::HUMAN, {"f3", "g4"}, "", false};
@@ -180,30 +195,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Each move a second, and two seconds back: 60 - 2 + 4.
         GAME_CASE{"HumanMatedByAScriptedPlayer", kFoolsMateWhite,
-                  SIDE{SIDE::SCRIPTED, {"e5", "Qh4"}}, true, "0-1", "", 62, 62},
+                  SIDE{SIDE::SCRIPTED, {"e5", "Qh4"}}, true, "0-1", "", 62, 62, 2},
         // Black's clock ran a second for its resignation.
         GAME_CASE{"ScriptedPlayerResigns", SIDE{SIDE::HUMAN, {"e4"}},
-                  SIDE{SIDE::SCRIPTED, {"resign"}}, true, "1-0", "normal", 61, 59},
+                  SIDE{SIDE::SCRIPTED, {"resign"}}, true, "1-0", "normal", 61, 59, 0},
         GAME_CASE{"DrawOfferTaken", SIDE{SIDE::SCRIPTED, {"e4"}, "", true},
-                  SIDE{SIDE::SCRIPTED, {"draw e5"}}, true, "1/2-1/2", "normal", 61, 59},
+                  SIDE{SIDE::SCRIPTED, {"draw e5"}}, true, "1/2-1/2", "normal", 61, 59, 1},
         // The user declines by playing on: the offer's move is played, and the next answer
         // ends the game.
         GAME_CASE{"DrawOfferDeclinedItsMovePlayed", SIDE{SIDE::HUMAN, {"e4", "Nf3"}},
-                  SIDE{SIDE::SCRIPTED, {"draw e5", "resign"}}, true, "1-0", "normal", 62, 60},
+                  SIDE{SIDE::SCRIPTED, {"draw e5", "resign"}}, true, "1-0", "normal", 62, 60, 1},
         GAME_CASE{"EngineCrashes", SIDE{SIDE::HUMAN, {"e4"}},
-                  SIDE{SIDE::ENGINE, {}, "go: !crash\n"}, true, "1-0", "abandoned", 61, -1},
+                  SIDE{SIDE::ENGINE, {}, "go: !crash\n"}, true, "1-0", "abandoned", 61, -1, 0},
         GAME_CASE{"EngineStalls", SIDE{SIDE::HUMAN, {"e4"}},
                   SIDE{SIDE::ENGINE, {}, "go: !ignore\nstop: !ignore\n"}, false, "1-0", "abandoned",
-                  -1, -1},
+                  -1, -1, 0},
         GAME_CASE{"EngineLosesOnTime", SIDE{SIDE::HUMAN, {"e4"}},
-                  SIDE{SIDE::ENGINE, {}, "go: !ignore\n"}, true, "1-0", "time forfeit", 61, 0},
+                  SIDE{SIDE::ENGINE, {}, "go: !ignore\n"}, true, "1-0", "time forfeit", 61, 0, 0},
         GAME_CASE{"EnginePlaysAnIllegalMove", SIDE{SIDE::HUMAN, {"e4"}},
                   SIDE{SIDE::ENGINE, {}, "go: bestmove e7e4\n"}, true, "1-0", "rules infraction",
-                  61, -1},
+                  61, -1, 0},
         // Two engines in one session, driven through poll() as a program without a window
         // drives them.
         GAME_CASE{"EngineAgainstEngine", SIDE{SIDE::ENGINE, {}, "go: !answers f2f3 g2g4\n"},
-                  SIDE{SIDE::ENGINE, {}, "go: !answers e7e5 d8h4\n"}, true, "0-1", "", -1, -1}),
+                  SIDE{SIDE::ENGINE, {}, "go: !answers e7e5 d8h4\n"}, true, "0-1", "", -1, -1, 4}),
     [](const ::testing::TestParamInfo<GAME_CASE>& info) { return info.param.Name; });
 
 }  // namespace
