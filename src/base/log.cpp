@@ -124,8 +124,7 @@ int OpenLog(const boost::filesystem::path& file) {
     return fd;
   }
   struct stat status {};
-  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &status) == 0 &&
-      S_ISREG(status.st_mode)) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
     ::close(fd);
     KeepEarlierRuns(file);
     fd = OpenForAppending(file);

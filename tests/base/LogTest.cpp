@@ -64,7 +64,9 @@ class LogTest : public test::TempHome {
   }
 
   std::vector<std::string> ProgramLog() { return Lines(StateFolder() / "logs" / "tarnel.txt"); }
-  std::vector<std::string> EngineLog() { return Lines(StateFolder() / "logs" / "engines_traces.txt"); }
+  std::vector<std::string> EngineLog() {
+    return Lines(StateFolder() / "logs" / "engines_traces.txt");
+  }
   std::vector<std::string> Console() { return Lines(Home / "stdout.txt"); }
 
  private:

@@ -9,8 +9,8 @@ namespace tarnel::test {
 
 namespace {
 
-constexpr const char* kVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME",
-                                      "XDG_CACHE_HOME", "XDG_DATA_HOME"};
+constexpr const char* kVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME",
+                                      "XDG_DATA_HOME"};
 
 }  // namespace
 

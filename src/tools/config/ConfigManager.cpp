@@ -230,8 +230,8 @@ ConfigManager::ConfigManager(const fs::path& home, const XdgFolders& folders)
 
 // A folder that cannot be made or written leaves the program on its defaults, told once.
 void ConfigManager::CreateUserDirectories() {
-  for (const fs::path& directory : {Folders.Config, Folders.Data / "pieces",
-                                    Folders.Data / "boards", Folders.State / "logs"}) {
+  for (const fs::path& directory :
+       {Folders.Config, Folders.Data / "pieces", Folders.Data / "boards", Folders.State / "logs"}) {
     boost::system::error_code error;
     fs::create_directories(directory, error);
     if (error) {

@@ -93,8 +93,7 @@ class Mover {
     const fs::path partial = target.parent_path() / ("." + target.filename().string() + ".moving");
     boost::system::error_code error;
     fs::remove_all(partial, error);
-    fs::copy(source, partial, fs::copy_options::recursive | fs::copy_options::copy_symlinks,
-             error);
+    fs::copy(source, partial, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
     if (error) {
       fs::remove_all(partial, error);
       Stay(source, error.message());

@@ -41,8 +41,8 @@ bool SystemRootsHold(const std::string& entry) {
 
 TEST_F(ConfigManagerTest, FirstStartCreatesTheUserDirectoriesAndSecondStartKeepsThem) {
   ConfigManager first;
-  for (const fs::path& directory : {ConfigFolder(), DataFolder() / "pieces",
-                                    DataFolder() / "boards", StateFolder() / "logs"}) {
+  for (const fs::path& directory :
+       {ConfigFolder(), DataFolder() / "pieces", DataFolder() / "boards", StateFolder() / "logs"}) {
     EXPECT_TRUE(fs::is_directory(directory)) << directory;
   }
   EXPECT_FALSE(fs::exists(ConfigFolder() / "config.json"));
@@ -100,7 +100,8 @@ TEST_F(ConfigManagerTest, ReadsConfigJsonOrElseTheFirstRootDefault) {
       {"config.json", {{".config/tarnel/config.json", config("json")}}, "json"},
       {"user default", {{".local/share/tarnel/config", config("user")}}, "user"},
       {"config.json hides the defaults",
-       {{".config/tarnel/config.json", R"({"Other": {"k": "x"}})"}, {".local/share/tarnel/config", config("user")}},
+       {{".config/tarnel/config.json", R"({"Other": {"k": "x"}})"},
+        {".local/share/tarnel/config", config("user")}},
        std::nullopt},
       {"user root before assets",
        {{".local/share/tarnel/config", config("user")}, {"work/assets/config", config("assets")}},
@@ -158,7 +159,8 @@ TEST_F(ConfigManagerTest, AFolderThatCannotBeMadeIsToldOnceAndTheDefaultsServe) 
   setenv("HOME", (Home / "absent" / "deeper").c_str(), 1);
   ConfigManager made;
   EXPECT_EQ(made.TakeNotices(), std::vector<std::string>{});
-  EXPECT_TRUE(fs::is_directory(Home / "absent" / "deeper" / ".local" / "state" / "tarnel" / "logs"));
+  EXPECT_TRUE(
+      fs::is_directory(Home / "absent" / "deeper" / ".local" / "state" / "tarnel" / "logs"));
 }
 
 TEST_F(ConfigManagerTest, InvalidJsonRaisesTheParserErrorNamingTheFileAndLeavesItAlone) {

@@ -1,5 +1,3 @@
-#include "tools/config/OldHome.hpp"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "support/TempHome.hpp"
+#include "tools/config/OldHome.hpp"
 
 namespace fs = boost::filesystem;
 
@@ -20,7 +19,9 @@ using Files = std::map<std::string, std::string>;  // path under the home -> con
 
 class OldHomeTest : public test::TempHome {
  protected:
-  XdgFolders Folders() const { return {ConfigFolder(), StateFolder(), Home / "cache", DataFolder()}; }
+  XdgFolders Folders() const {
+    return {ConfigFolder(), StateFolder(), Home / "cache", DataFolder()};
+  }
 
   void Write(const Files& files) const {
     for (const auto& [path, text] : files) {
@@ -78,8 +79,11 @@ TEST_F(OldHomeTest, EveryFileGoesToItsFolderAndNothingIsLostOrReplaced) {
   };
   const std::vector<Case> cases{
       {"a whole old home", kOldHome, kMoved, true, {}},
-      {"no old home", {{".config/tarnel/config.json", "{}"}}, {{".config/tarnel/config.json", "{}"}},
-       false, {}},
+      {"no old home",
+       {{".config/tarnel/config.json", "{}"}},
+       {{".config/tarnel/config.json", "{}"}},
+       false,
+       {}},
       {"an old home that is a file", {{".tarnel", "x"}}, {{".tarnel", "x"}}, false, {}},
       // A run stopped in the middle: some entries moved already, the rest still there.
       {"half moved",
