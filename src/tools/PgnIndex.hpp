@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/notation/PgnReader.hpp"
+
 namespace tarnel {
 
 // The tags a game list shows, in the order of its columns.
@@ -38,13 +40,16 @@ struct IndexedGame {
   // Bytes of the game's own tokens, up to the end of its result (or its last token): what
   // follows them (line ends, "%" lines) belongs to no game.
   std::uint64_t TextLength = 0;
-  std::uint32_t Line = 1;                          // the line the game starts on, from 1
+  std::uint32_t Line = 1;   // the line the game starts on, from 1
+  bool AtLineStart = true;  // only blanks stand before the game's first token on its line
   std::array<std::string, kIndexedTagCount> Tags;  // empty where the game has no such tag
   std::string FirstMoves;      // the first few moves' text, for a game without players
   std::uint32_t PlyCount = 0;  // the main line's moves as counted by the scan
   std::string Error;           // why the scan could not read it; empty when it could
 
   const std::string& Tag(IndexedTag tag) const { return Tags[static_cast<std::size_t>(tag)]; }
+  // Where a reader of the game alone starts.
+  model::notation::PgnGameStart Start() const { return {Offset, Line, AtLineStart}; }
 };
 
 // What the scan reports while it runs: bytes read and the file's size. Returning false

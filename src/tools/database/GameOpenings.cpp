@@ -39,7 +39,7 @@ class OpeningFinder : public MainLineVisitor {
     Named = nullptr;
   }
 
-  std::string MainLineMove(Game& game, const model::ChessMove& move) override {
+  PgnAnswer MainLineMove(Game& game, const model::ChessMove& move) override {
     if (!game.Play(move)) {
       return kEnough;
     }
@@ -63,8 +63,8 @@ std::vector<NamedGame> NameShare(const std::string& path, const std::vector<Unna
   OpeningFinder finder(book);
   for (std::size_t k = first; k < end; k += step) {
     in.clear();
-    in.seekg(static_cast<std::streamoff>(games[k].Offset));
-    model::notation::PgnReader reader(in);
+    in.seekg(static_cast<std::streamoff>(games[k].Start.Offset));
+    model::notation::PgnReader reader(in, games[k].Start);
     if (reader.ReadGame(finder) && finder.Found() != nullptr) {
       named.push_back({games[k].Game, finder.Found()});
     }
@@ -80,7 +80,7 @@ std::vector<UnnamedGame> GamesWithoutOpening(const PgnIndex& index) {
     const IndexedGame& indexed = index.Games[game];
     if (indexed.Error.empty() &&
         (indexed.Tag(IndexedTag::ECO).empty() || indexed.Tag(IndexedTag::Opening).empty())) {
-      games.push_back({game, indexed.Offset});
+      games.push_back({game, indexed.Start()});
     }
   }
   return games;

@@ -14,7 +14,7 @@ namespace tarnel {
 // A game of an index whose opening is looked for: its number (from 0) and where it starts.
 struct UnnamedGame {
   std::size_t Game = 0;
-  std::uint64_t Offset = 0;
+  model::notation::PgnGameStart Start;
 };
 
 // The opening a game's main line reaches.

@@ -105,7 +105,7 @@ class PositionFinder : public MainLineVisitor {
 
   void FirstPosition(Game& game) override { Reached(game); }
 
-  std::string MainLineMove(Game& game, const model::ChessMove& move) override {
+  PgnAnswer MainLineMove(Game& game, const model::ChessMove& move) override {
     if (Found) {
       NextMove = model::notation::ToSan(game, move);
       return kEnough;
@@ -144,7 +144,7 @@ std::vector<Hit> SearchShare(const PgnIndex& index, const Target& target, std::s
     }
     in.clear();
     in.seekg(static_cast<std::streamoff>(index.Games[game].Offset));
-    model::notation::PgnReader reader(in);
+    model::notation::PgnReader reader(in, index.Games[game].Start());
     if (reader.ReadGame(finder) && finder.FoundIt()) {
       found.push_back({{game, finder.Next()}, finder.ResultText()});
     }
