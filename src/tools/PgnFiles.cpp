@@ -72,9 +72,10 @@ PgnFileSummary SummarizePgnFile(const std::string& path) {
     summary.Error = index.Error;
     return summary;
   }
-  for (const IndexedGame& game : index.Games) {
-    summary.Games.push_back({game.Tag(IndexedTag::White), game.Tag(IndexedTag::Black),
-                             game.Tag(IndexedTag::Result), game.Tag(IndexedTag::Date), game.Error});
+  for (std::size_t game = 0; game < index.Games.size(); ++game) {
+    summary.Games.push_back({index.Tag(game, IndexedTag::White), index.Tag(game, IndexedTag::Black),
+                             index.Tag(game, IndexedTag::Result), index.Tag(game, IndexedTag::Date),
+                             index.ErrorOf(game)});
   }
   if (summary.Games.empty()) {
     summary.Error = HoldsNoGame(path);

@@ -22,6 +22,9 @@ using model::notation::PgnAnswer;
 
 constexpr std::size_t kReadSize = 1 << 20;
 constexpr std::uint32_t kFirstMovesShown = 6;
+// Games of real files take more: the rows reserved for a file are room enough for most, and
+// those never filled are never touched.
+constexpr std::uint64_t kLeastGameBytes = 400;
 
 std::optional<IndexedTag> IndexedTagNamed(const std::string& name) {
   for (std::size_t k = 0; k < kIndexedTagCount; ++k) {
@@ -78,7 +81,7 @@ class FileBlocks : public model::notation::PgnSource {
 // has. Variations are passed over and moves counted, never played.
 class HeadersVisitor : public model::notation::PgnVisitor {
  public:
-  explicit HeadersVisitor(IndexedGame& game) : Game(game) {}
+  HeadersVisitor(IndexedGame& game, NameTable& names) : Game(game), Names(names) {}
 
   void BeginGame() override {
     Game = IndexedGame();
@@ -91,7 +94,7 @@ class HeadersVisitor : public model::notation::PgnVisitor {
     if (name == "FEN") {
       Start = StartOf(value);
     } else if (const auto tag = IndexedTagNamed(name)) {
-      Game.Tags[static_cast<std::size_t>(*tag)] = value;
+      Game.Tags[static_cast<std::size_t>(*tag)] = Names.Intern(value);
     }
     return {};
   }
@@ -108,15 +111,15 @@ class HeadersVisitor : public model::notation::PgnVisitor {
   PgnAnswer BeginVariation() override { return PgnAnswer::SkipVariation(); }
 
   void Result(std::string_view result) override {
-    std::string& tagged = Game.Tags[static_cast<std::size_t>(IndexedTag::Result)];
-    if (tagged.empty()) {
-      tagged = result;  // a game without the tag has its result at its end
+    NameId& tagged = Game.Tags[static_cast<std::size_t>(IndexedTag::Result)];
+    if (tagged == 0) {
+      tagged = Names.Intern(result);  // a game without the tag has its result at its end
     }
   }
 
   void EndGame(const std::string& error) override {
-    Game.Error = error;
-    Game.FirstMoves = FirstMovesText();
+    Game.Error = Names.Intern(error);
+    Game.FirstMoves = Names.Intern(FirstMovesText());
   }
 
  private:
@@ -147,6 +150,7 @@ class HeadersVisitor : public model::notation::PgnVisitor {
   }
 
   IndexedGame& Game;
+  NameTable& Names;
   model::FenState Start;
   std::vector<std::string> Moves;
 };
@@ -185,7 +189,8 @@ PgnIndex ScanPgnFile(const std::string& path, const ScanProgress& progress) {
   FileBlocks blocks(fd, index.FileSize, progress);
   model::notation::PgnReader reader(blocks);
   IndexedGame game;
-  HeadersVisitor headers(game);
+  HeadersVisitor headers(game, index.Names);
+  index.Games.reserve(index.FileSize / kLeastGameBytes);
   while (reader.ReadGame(headers)) {
     if (blocks.Cancelled()) {
       break;  // the game cut short by the cancel is left out
@@ -194,7 +199,7 @@ PgnIndex ScanPgnFile(const std::string& path, const ScanProgress& progress) {
     game.Offset = start.Offset;
     game.Line = start.Line;
     game.AtLineStart = start.AtLineStart;
-    game.TextLength = reader.GameTextEnd() - start.Offset;
+    game.TextLength = static_cast<std::uint32_t>(reader.GameTextEnd() - start.Offset);
     index.Games.push_back(std::move(game));
   }
   ::close(fd);

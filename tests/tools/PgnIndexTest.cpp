@@ -136,9 +136,9 @@ TEST_P(PgnIndexScan, FindsEachGameWhereTheReaderReadsIt) {
   for (std::size_t k = 0; k < index.Games.size(); ++k) {
     SCOPED_TRACE("game " + std::to_string(k + 1));
     const IndexedGame& game = index.Games[k];
-    const std::string& white = game.Tag(IndexedTag::White);
-    EXPECT_EQ(white.empty() ? game.FirstMoves : white, GetParam().whites[k]);
-    EXPECT_EQ(game.Error, GetParam().errors[k]);
+    const std::string& white = index.Tag(k, IndexedTag::White);
+    EXPECT_EQ(white.empty() ? index.FirstMoves(k) : white, GetParam().whites[k]);
+    EXPECT_EQ(index.ErrorOf(k), GetParam().errors[k]);
     EXPECT_EQ(std::count(GetParam().text.begin(), GetParam().text.begin() + game.Offset, '\n'),
               game.Line - 1);
     EXPECT_EQ(game.Offset, covered);
@@ -165,14 +165,14 @@ TEST(PgnIndexTest, KeepsTheTagsACountOfMovesAndTheLineOfEachGame) {
   const PgnIndex index = ScanPgnFile(path);
   ASSERT_EQ(index.Games.size(), 3u);
   const IndexedGame& first = index.Games[0];
-  EXPECT_EQ(first.Tag(IndexedTag::Event), "Club");
-  EXPECT_EQ(first.Tag(IndexedTag::Black), "Bert");
-  EXPECT_EQ(first.Tag(IndexedTag::Result), "1-0");
-  EXPECT_EQ(first.Tag(IndexedTag::ECO), "");
+  EXPECT_EQ(index.Tag(0, IndexedTag::Event), "Club");
+  EXPECT_EQ(index.Tag(0, IndexedTag::Black), "Bert");
+  EXPECT_EQ(index.Tag(0, IndexedTag::Result), "1-0");
+  EXPECT_EQ(index.Tag(0, IndexedTag::ECO), "");
   EXPECT_EQ(first.PlyCount, 7u);  // the variation's moves are not the game's
-  EXPECT_EQ(first.FirstMoves, "1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6");
+  EXPECT_EQ(index.FirstMoves(0), "1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6");
   EXPECT_EQ(index.Games[1].PlyCount, 4u);
-  EXPECT_EQ(index.Games[1].Tag(IndexedTag::Result), "*");  // no tag: the result at its end
+  EXPECT_EQ(index.Tag(1, IndexedTag::Result), "*");  // no tag: the result at its end
   EXPECT_EQ(index.Games[2].Line, 13u);
 }
 
@@ -202,7 +202,7 @@ TEST(PgnIndexTest, ReportsProgressAndStopsWhenCancelled) {
   EXPECT_LT(cancelled.Games.size(), whole.Games.size());
   const std::size_t last = cancelled.Games.size() - 1;
   EXPECT_EQ(cancelled.Games[last].Offset, whole.Games[last].Offset);
-  EXPECT_EQ(cancelled.Games[last].Tag(IndexedTag::White), whole.Games[last].Tag(IndexedTag::White));
+  EXPECT_EQ(cancelled.Tag(last, IndexedTag::White), whole.Tag(last, IndexedTag::White));
 }
 
 TEST(PgnIndexTest, IsStaleOnceTheFileChangesOrGoes) {

@@ -187,7 +187,7 @@ void GameDatabase::OpenGame(std::size_t game) {
   model::notation::GameReading reading = ReadIndexedGame(*Scanned, game);
   if (!reading.Game) {
     if (!Searcher) {  // a search reads the index meanwhile
-      Scanned->Games[game].Error = reading.Error;
+      Scanned->SetError(game, reading.Error);
       if (Games != nullptr) {
         Games->RefreshGame(game);
       }
@@ -305,7 +305,7 @@ void GameDatabase::NameOpenings() {
 
 void GameDatabase::TakeOpenings(const std::vector<NamedGame>& named, bool finished) {
   for (const NamedGame& game : named) {
-    FillOpeningTags(Scanned->Games[game.Game], *game.Opening);
+    FillOpeningTags(*Scanned, game.Game, *game.Opening);
   }
   if (!finished) {
     Games->RefreshRows();

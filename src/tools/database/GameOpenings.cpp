@@ -21,10 +21,6 @@ using model::openings::OpeningBook;
 constexpr std::size_t kGamesPerReport = 500;
 constexpr std::size_t kMostThreads = 4;
 
-std::string& TagOf(IndexedGame& game, IndexedTag tag) {
-  return game.Tags[static_cast<std::size_t>(tag)];
-}
-
 // Plays the main line of a game while a named position may still come, keeping the last
 // one reached.
 class OpeningFinder : public MainLineVisitor {
@@ -78,20 +74,20 @@ std::vector<UnnamedGame> GamesWithoutOpening(const PgnIndex& index) {
   std::vector<UnnamedGame> games;
   for (std::size_t game = 0; game < index.Games.size(); ++game) {
     const IndexedGame& indexed = index.Games[game];
-    if (indexed.Error.empty() &&
-        (indexed.Tag(IndexedTag::ECO).empty() || indexed.Tag(IndexedTag::Opening).empty())) {
+    if (indexed.Error == 0 && (index.Tag(game, IndexedTag::ECO).empty() ||
+                               index.Tag(game, IndexedTag::Opening).empty())) {
       games.push_back({game, indexed.Start()});
     }
   }
   return games;
 }
 
-void FillOpeningTags(IndexedGame& game, const Opening& opening) {
-  if (TagOf(game, IndexedTag::ECO).empty()) {
-    TagOf(game, IndexedTag::ECO) = opening.Eco;
+void FillOpeningTags(PgnIndex& index, std::size_t game, const Opening& opening) {
+  if (index.Tag(game, IndexedTag::ECO).empty()) {
+    index.SetTag(game, IndexedTag::ECO, opening.Eco);
   }
-  if (TagOf(game, IndexedTag::Opening).empty()) {
-    TagOf(game, IndexedTag::Opening) = opening.Name;
+  if (index.Tag(game, IndexedTag::Opening).empty()) {
+    index.SetTag(game, IndexedTag::Opening, opening.Name);
   }
 }
 

@@ -139,7 +139,7 @@ std::vector<Hit> SearchShare(const PgnIndex& index, const Target& target, std::s
   PositionFinder finder(target);
   for (std::size_t game = first; game < index.Games.size() && !cancel; game += step) {
     ++done;
-    if (!index.Games[game].Error.empty()) {
+    if (index.Games[game].Error != 0) {
       continue;
     }
     in.clear();
