@@ -21,6 +21,7 @@ namespace {
 using model::notation::PgnAnswer;
 
 constexpr std::size_t kReadSize = 1 << 20;
+constexpr std::uint64_t kFirstBytes = 1 << 20;
 constexpr std::uint32_t kFirstMovesShown = 6;
 // Games of real files take more: the rows reserved for a file are room enough for most, and
 // those never filled are never touched.
@@ -39,8 +40,8 @@ std::optional<IndexedTag> IndexedTagNamed(const std::string& name) {
 // reading.
 class FileBlocks : public model::notation::PgnSource {
  public:
-  FileBlocks(int fd, std::uint64_t total, const ScanProgress& progress)
-      : Fd(fd), Total(total), Progress(progress), Buffer(kReadSize) {}
+  FileBlocks(int fd, std::uint64_t from, std::uint64_t total, const ScanProgress& progress)
+      : Fd(fd), Total(total), Progress(progress), Buffer(kReadSize), Offset(from) {}
 
   std::string_view NextBlock() override {
     if (Stopped || !ReadError.empty() || AtEnd) {
@@ -173,24 +174,28 @@ bool PgnIndex::IsStale() const {
   return !now || now->Size != FileSize || now->ModifiedTime != ModifiedTime || now->Inode != Inode;
 }
 
-PgnIndex ScanPgnFile(const std::string& path, const ScanProgress& progress) {
-  PgnIndex index;
-  index.Path = path;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    index.Error = CannotRead(path, std::strerror(errno));
-    return index;
-  }
+namespace {
+
+// Reads the games of the file from a game's start on into the index, which holds the games
+// before it.
+void ScanFrom(PgnIndex& index, int fd, const model::notation::PgnGameStart& from,
+              const ScanProgress& progress, const FirstGames& first) {
   if (const std::optional<FileStamp> stamp = FileStamp::Of(fd)) {
     index.FileSize = stamp->Size;
     index.ModifiedTime = stamp->ModifiedTime;
     index.Inode = stamp->Inode;
   }
-  FileBlocks blocks(fd, index.FileSize, progress);
-  model::notation::PgnReader reader(blocks);
+  if (::lseek(fd, static_cast<off_t>(from.Offset), SEEK_SET) < 0) {
+    index.Error = CannotRead(index.Path, std::strerror(errno));
+    return;
+  }
+  FileBlocks blocks(fd, from.Offset, index.FileSize, progress);
+  model::notation::PgnReader reader(blocks, from);
+  reader.CountFrom(index.Games.size(), from.Line);
   IndexedGame game;
   HeadersVisitor headers(game, index.Names);
-  index.Games.reserve(index.FileSize / kLeastGameBytes);
+  index.Games.reserve(index.Games.size() + (index.FileSize - from.Offset) / kLeastGameBytes);
+  bool firstTold = !first;
   while (reader.ReadGame(headers)) {
     if (blocks.Cancelled()) {
       break;  // the game cut short by the cancel is left out
@@ -200,17 +205,68 @@ PgnIndex ScanPgnFile(const std::string& path, const ScanProgress& progress) {
     game.Line = start.Line;
     game.AtLineStart = start.AtLineStart;
     game.TextLength = static_cast<std::uint32_t>(reader.GameTextEnd() - start.Offset);
+    game.Length = reader.Offset() - start.Offset;  // until the next game is found
+    if (!index.Games.empty()) {
+      index.Games.back().Length = start.Offset - index.Games.back().Offset;
+    }
     index.Games.push_back(std::move(game));
+    if (!firstTold && reader.Offset() >= kFirstBytes) {
+      firstTold = true;
+      first(index);
+    }
   }
-  ::close(fd);
   index.Cancelled = blocks.Cancelled();
   if (!blocks.Error().empty()) {
-    index.Error = CannotRead(path, blocks.Error());
+    index.Error = CannotRead(index.Path, blocks.Error());
   }
-  for (std::size_t k = 0; k < index.Games.size(); ++k) {
-    const std::uint64_t end =
-        k + 1 < index.Games.size() ? index.Games[k + 1].Offset : reader.Offset();
-    index.Games[k].Length = end - index.Games[k].Offset;
+  if (!index.Games.empty()) {
+    index.Games.back().Length = reader.Offset() - index.Games.back().Offset;
+  }
+}
+
+// The file opened for reading, closed at the end of the scope; the index names why it
+// cannot be.
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(PgnIndex& index) : Fd(::open(index.Path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (Fd < 0) {
+      index.Error = CannotRead(index.Path, std::strerror(errno));
+    }
+  }
+  ~ReadOnlyFile() {
+    if (Fd >= 0) {
+      ::close(Fd);
+    }
+  }
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+  int Fd;
+};
+
+}  // namespace
+
+PgnIndex ScanPgnFile(const std::string& path, const ScanProgress& progress,
+                     const FirstGames& first) {
+  PgnIndex index;
+  index.Path = path;
+  const ReadOnlyFile file(index);
+  if (file.Fd >= 0) {
+    ScanFrom(index, file.Fd, {}, progress, first);
+  }
+  return index;
+}
+
+PgnIndex ScanAppended(PgnIndex index, const ScanProgress& progress, const FirstGames& first) {
+  model::notation::PgnGameStart from;
+  if (!index.Games.empty()) {
+    // The last game may go on in what was added: it is read again.
+    from = index.Games.back().Start();
+    index.Games.pop_back();
+  }
+  const ReadOnlyFile file(index);
+  if (file.Fd >= 0) {
+    ScanFrom(index, file.Fd, from, progress, first);
   }
   return index;
 }

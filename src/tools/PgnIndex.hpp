@@ -64,6 +64,7 @@ struct PgnIndex {
   std::uint64_t FileSize = 0;
   std::int64_t ModifiedTime = 0;  // nanoseconds since the epoch, as the file system tells
   std::uint64_t Inode = 0;        // a file replaced by a rename has a new one
+  std::uint64_t Fingerprint = 0;  // of the bytes indexed, where an index kept on disk says
   std::vector<IndexedGame> Games;
   NameTable Names;
   std::string Error;  // the sentence naming the file when it cannot be read; empty otherwise
@@ -88,11 +89,19 @@ struct PgnIndex {
   }
 };
 
+// Told once of the games of the file's first mebibyte, while the scan goes on.
+using FirstGames = std::function<void(const PgnIndex& first)>;
+
 // Scans the file; safe to run off the GUI thread. progress is called before each block of
 // the file is read (a mebibyte); when it cancels, the games found until then are kept. A
 // tag value that is not valid UTF-8 is read as Latin-1. Error is "The file "..." cannot be
 // read: ..." when the file cannot be opened or read; a file without games has none and no
 // Error.
-PgnIndex ScanPgnFile(const std::string& path, const ScanProgress& progress = {});
+PgnIndex ScanPgnFile(const std::string& path, const ScanProgress& progress = {},
+                     const FirstGames& first = {});
+// The index of a file that has grown since, with the games added: its last game is read
+// again, from its start, with what follows.
+PgnIndex ScanAppended(PgnIndex index, const ScanProgress& progress = {},
+                      const FirstGames& first = {});
 
 }  // namespace tarnel

@@ -111,6 +111,13 @@ class PgnReader {
   explicit PgnReader(PgnSource& source, const PgnGameStart& start = {});
   PgnReader(std::istream& in, const PgnGameStart& start);
 
+  // Numbers the games and lines from there on as the whole text's reader does: after
+  // gamesBefore games, on line.
+  void CountFrom(std::size_t gamesBefore, std::size_t line) {
+    GameNumber = gamesBefore;
+    LineNumber = line;
+  }
+
   // Reads the next game through the visitor; false, with no call, when no game is left.
   bool ReadGame(PgnVisitor& visitor);
 
