@@ -16,6 +16,7 @@ constexpr std::size_t kStreamBlock = 1 << 16;
 // No move or result is longer; a longer word is kept to this length, enough to quote it.
 constexpr std::size_t kLongestSymbol = 64;
 constexpr unsigned char kBom[] = {0xEF, 0xBB, 0xBF};
+const char* const kUnclosedComment = "a comment is not closed";
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
@@ -53,21 +54,6 @@ bool PgnReader::Refill() {
   return !next.empty();
 }
 
-int PgnReader::Get() {
-  const int c = Peek();
-  if (c == kEnd) {
-    return c;
-  }
-  ++At;
-  if (c == '\n') {
-    ++LineNumber;
-    AtLineStart = true;
-  } else if (c != '\r') {
-    AtLineStart = false;
-  }
-  return c;
-}
-
 // A byte-order mark where a token may start: the text's first bytes, or those of a file
 // joined to another. A mark cut short is taken as far as it goes.
 bool PgnReader::SkipBom() {
@@ -88,12 +74,19 @@ bool PgnReader::SkipBom() {
 
 // White space, byte-order marks, and lines that start with "%".
 void PgnReader::SkipBlanks() {
-  for (int c = Peek(); c != kEnd; c = Peek()) {
+  for (;;) {
+    for (; At < End && IsPgnBlank(static_cast<unsigned char>(*At)); ++At) {
+      if (*At == '\n') {
+        ++LineNumber;
+        AtLineStart = true;
+      } else if (*At != '\r') {
+        AtLineStart = false;
+      }
+    }
+    const int c = Peek();
     if (c == '%' && AtLineStart) {
       SkipLine();
-    } else if (IsPgnBlank(c)) {
-      Get();
-    } else if (!SkipBom()) {
+    } else if (c == kEnd || (!IsPgnBlank(c) && !SkipBom())) {
       return;
     }
   }
@@ -113,10 +106,12 @@ void PgnReader::SkipSpaces() {
 std::string_view PgnReader::ReadSymbol() {
   SymbolText.clear();
   while (IsSymbolChar(Peek())) {
-    const char c = static_cast<char>(*At++);
-    if (SymbolText.size() <= kLongestSymbol) {
-      SymbolText += c;
+    const char* start = At;
+    while (At < End && IsSymbolChar(static_cast<unsigned char>(*At))) {
+      ++At;
     }
+    const std::size_t room = kLongestSymbol + 1 - std::min(SymbolText.size(), kLongestSymbol + 1);
+    SymbolText.append(start, std::min(room, static_cast<std::size_t>(At - start)));
   }
   AtLineStart = false;
   return SymbolText;
@@ -167,15 +162,15 @@ std::string PgnReader::ReadTagPair(std::string* name, std::string* value) {
   return "";
 }
 
-std::string PgnReader::ReadBraceComment(std::string* text) {
+const char* PgnReader::ReadBraceComment(std::string* text) {
   Get();  // '{'
   bool space = false;
   for (int c = Get();; c = Get()) {
     if (c == kEnd) {
-      return "a comment is not closed";
+      return kUnclosedComment;
     }
     if (c == '}') {
-      return "";
+      return nullptr;
     }
     if (IsPgnBlank(c)) {
       space = !text->empty();
@@ -190,7 +185,7 @@ std::string PgnReader::ReadBraceComment(std::string* text) {
 }
 
 // A comment whose text nobody wants, passed over a block at a time.
-std::string PgnReader::PassBraceComment() {
+const char* PgnReader::PassBraceComment() {
   Get();  // '{'
   while (Peek() != kEnd) {
     const char* close = static_cast<const char*>(std::memchr(At, '}', End - At));
@@ -200,10 +195,10 @@ std::string PgnReader::PassBraceComment() {
     if (close != nullptr) {
       ++At;
       AtLineStart = false;
-      return "";
+      return nullptr;
     }
   }
-  return "a comment is not closed";
+  return kUnclosedComment;
 }
 
 std::string PgnReader::ReadLineComment() {
@@ -365,7 +360,7 @@ void PgnReader::StepTag(PgnVisitor& visitor) {
 void PgnReader::StepComment(PgnVisitor& visitor, int c) {
   const bool wanted = visitor.ReadsComments() && (!Started || Telling());
   std::string text;
-  std::string error;
+  const char* error = nullptr;
   if (c == ';') {
     text = ReadLineComment();
   } else if (wanted) {
@@ -373,7 +368,7 @@ void PgnReader::StepComment(PgnVisitor& visitor, int c) {
   } else {
     error = PassBraceComment();
   }
-  if (!error.empty()) {
+  if (error != nullptr) {
     Begin(visitor);
     Fail(error);
     return;

@@ -130,7 +130,20 @@ class PgnReader {
 
  private:
   int Peek() { return At < End || Refill() ? static_cast<unsigned char>(*At) : kPgnEnd; }
-  int Get();
+  int Get() {
+    const int c = Peek();
+    if (c == kPgnEnd) {
+      return c;
+    }
+    ++At;
+    if (c == '\n') {
+      ++LineNumber;
+      AtLineStart = true;
+    } else if (c != '\r') {
+      AtLineStart = false;
+    }
+    return c;
+  }
   bool Refill();
   void SkipBlanks();
   void SkipLine();
@@ -138,10 +151,11 @@ class PgnReader {
   bool SkipBom();
   std::string_view ReadSymbol();
   std::string ReadCharacter();
-  // Each consumes its token and answers an error text, empty when it is well formed.
+  // Each consumes its token and answers an error text, empty (or none) when it is well
+  // formed.
   std::string ReadTagPair(std::string* name, std::string* value);
-  std::string ReadBraceComment(std::string* text);
-  std::string PassBraceComment();
+  const char* ReadBraceComment(std::string* text);
+  const char* PassBraceComment();
   std::string ReadLineComment();
   int ReadNumber();
   std::string ReadSuffix();
