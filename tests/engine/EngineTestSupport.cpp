@@ -1,7 +1,6 @@
 #include "EngineTestSupport.hpp"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <stdlib.h>
 
 #include <boost/filesystem/operations.hpp>
