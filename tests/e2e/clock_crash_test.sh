@@ -7,7 +7,7 @@ source "$(dirname "$0")/board.sh"
 
 new_stockfish_session player
 write_config "{ \"BoardPanel\": { \"EnginePath\": \"$work/player\", \"EngineMoveTime\": \"100\" }, \"Play\": { \"Kind\": \"clock\", \"White\": \"180+2\", \"Black\": \"180+2\" } }"
-kept=$HOME/.tarnel/recovery.pgn
+kept=$HOME/.local/state/tarnel/recovery.pgn
 bestmoves() { grep -c '^bestmove' "$work/answered.txt" 2>/dev/null || true; }
 
 open_board "$work"

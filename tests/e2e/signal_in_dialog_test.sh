@@ -19,7 +19,7 @@ cases=(
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r signal keys title <<<"$row"
-  rm -f "$HOME/.tarnel/recovery.pgn"
+  rm -f "$HOME/.local/state/tarnel/recovery.pgn"
   open_board "$work"
   play e2e4
   expect_board 5 +e4
@@ -32,7 +32,7 @@ for row in "${cases[@]}"; do
     fail "SIG$signal in \"$title\" ended tarnel with status $TARNEL_STATUS: $(tail -3 "$E2E_OUTPUT_DIR/stderr.txt")"
   ! grep -qiE "double free|AddressSanitizer|segmentation" "$E2E_OUTPUT_DIR/stderr.txt" ||
     fail "SIG$signal in \"$title\": $(grep -iE "double free|AddressSanitizer" "$E2E_OUTPUT_DIR/stderr.txt")"
-  grep -q '1\. e4' "$HOME/.tarnel/recovery.pgn" ||
+  grep -q '1\. e4' "$HOME/.local/state/tarnel/recovery.pgn" ||
     fail "SIG$signal in \"$title\" did not keep the game in the recovery file"
 done
 
@@ -43,7 +43,7 @@ wait_dialog Tarnel 20 >/dev/null
 kill -s TERM "$TARNEL_PID"
 wait_exit 20
 [ "$TARNEL_STATUS" -eq 0 ] || fail "SIGTERM during the offer ended tarnel with status $TARNEL_STATUS"
-grep -q '1\. e4' "$HOME/.tarnel/recovery.pgn" || fail "SIGTERM during the offer lost the game"
+grep -q '1\. e4' "$HOME/.local/state/tarnel/recovery.pgn" || fail "SIGTERM during the offer lost the game"
 
 open_board "$work"
 answer r  # Restore

@@ -116,7 +116,11 @@ bool Analyst::Poll() {
 }
 
 void Analyst::TakeInLatest(const std::vector<engine::SEARCH_INFO>& infos) {
-  std::vector<bool> ranksShown(static_cast<std::size_t>(std::max(0, LineCount)) + 1, false);
+  // For each rank, from the latest line back: the bound that came last, until an exact line
+  // is shown; the bound then marks its score.
+  const std::size_t ranks = static_cast<std::size_t>(std::max(0, LineCount)) + 1;
+  std::vector<const engine::SEARCH_INFO*> lastBound(ranks, nullptr);
+  std::vector<bool> done(ranks, false);
   bool speedShown = false;
   for (auto info = infos.rbegin(); info != infos.rend(); ++info) {
     if (info->nps && !speedShown) {
@@ -124,14 +128,26 @@ void Analyst::TakeInLatest(const std::vector<engine::SEARCH_INFO>& infos) {
       Changed = speedShown = true;
     }
     const std::size_t rank = static_cast<std::size_t>(std::max(1, info->multiPv.value_or(1)));
-    if (rank < ranksShown.size() && !ranksShown[rank]) {
-      ranksShown[rank] = TakeIn(*info);
+    if (rank >= ranks || done[rank] || !info->score || info->pv.empty()) {
+      continue;
+    }
+    if (info->score->Bound != model::EVALUATION::EXACT) {
+      lastBound[rank] = lastBound[rank] != nullptr ? lastBound[rank] : &*info;
+    } else if (TakeIn(*info)) {
+      done[rank] = true;
+    }
+  }
+  for (std::size_t rank = 1; rank < ranks; ++rank) {
+    if (lastBound[rank] != nullptr) {
+      TakeIn(*lastBound[rank]);
     }
   }
 }
 
 // Only lines with moves and a score are shown; a line the engine cut short keeps its legal
-// moves.
+// moves. A bound (a search that failed high or low and starts again) brings a line of a
+// move or two: the slot keeps the moves of its last exact line and shows the bound's score
+// with its mark, until the search gives an exact line again.
 bool Analyst::TakeIn(const engine::SEARCH_INFO& info) {
   if (!info.score || info.pv.empty()) {
     return false;
@@ -140,15 +156,22 @@ bool Analyst::TakeIn(const engine::SEARCH_INFO& info) {
   if (rank > static_cast<std::size_t>(LineCount)) {
     return false;
   }
-  std::vector<model::ChessMove> moves = engine::LineMoves(Shown.Fen, info.pv);
-  if (moves.empty()) {
-    return false;
-  }
   if (Shown.Lines.size() < rank) {
     Shown.Lines.resize(rank);
   }
   ANALYSIS_LINE& line = Shown.Lines[rank - 1];
   const model::COLOR toMove = Shown_().GetState().ActiveColor;
+  const bool bound = info.score->Bound != model::EVALUATION::EXACT;
+  if (bound && !line.Moves.empty()) {
+    line.Evaluation = model::FromMoverSide(*info.score, toMove);
+    line.Depth = info.depth.value_or(line.Depth);
+    Changed = true;
+    return true;
+  }
+  std::vector<model::ChessMove> moves = engine::LineMoves(Shown.Fen, info.pv);
+  if (moves.empty()) {
+    return false;
+  }
   line.Evaluation = model::FromMoverSide(*info.score, toMove);
   line.Depth = info.depth.value_or(line.Depth);
   line.Text = model::LineText(Shown.Fen, moves);
