@@ -608,6 +608,7 @@ void MainFrame::OfferRecovery() {
   for (const auto& left : leftGames) {
     readings.push_back(left->Read());
     if (!readings.back().Error.empty()) {
+      BOOST_LOG_TRIVIAL(warning) << readings.back().Error;
       p->ShowNotice(PrintableText(readings.back().Error));
     }
     readable += readings.back().Game ? 1 : 0;
