@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../PendingEvents.hpp"
 #include "../board/WorkDirectory.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "gui/book/BookView.hpp"
@@ -28,15 +29,6 @@ class BookViewTest : public ::testing::Test {
     Board->OnGameChange([this] { Books.Follow(); });  // as the window has its views follow
   }
   ~BookViewTest() override { delete Frame; }
-
-  template <typename Condition>
-  static void WaitWhile(Condition busy) {
-    for (int turn = 0; busy() && turn < 60000; ++turn) {
-      wxTheApp->ProcessPendingEvents();
-      wxMilliSleep(1);
-    }
-    wxTheApp->ProcessPendingEvents();
-  }
 
   // The row of a move, by its SAN; -1 when the pane lists none.
   int RowOf(const std::string& san) {
@@ -112,7 +104,7 @@ TEST_F(BookViewTest, MakesABookInTheBackgroundAndOpensIt) {
   const std::string made = Work.Path("selfplay.bin").string();
   Books.Make(games.string(), made, {8, 1});
   EXPECT_TRUE(Books.Progress()->IsShown());
-  WaitWhile([this] { return Books.Making(); });
+  test::WaitWhile([this] { return Books.Making(); });
   ASSERT_FALSE(Books.Making());
   ASSERT_NE(Books.Book(), nullptr);
   EXPECT_EQ(Books.Book()->Path(), made);
