@@ -126,15 +126,17 @@ void BookMaker::AddMove(std::uint64_t key, std::uint16_t move, int points) {
   while (*link != kNone && Tallies[*link].Move != move) {
     link = &Tallies[*link].Next;
   }
-  if (*link == kNone) {
-    *link = static_cast<std::uint32_t>(Tallies.size());
+  // The link may lie in a tally, which a new one moves: it is read before that.
+  std::uint32_t made = *link;
+  if (made == kNone) {
+    made = *link = static_cast<std::uint32_t>(Tallies.size());
     Tallies.push_back({key, move, 0, 0, kNone});
   }
-  Tally& tally = Tallies[*link];
+  Tally& tally = Tallies[made];
   ++tally.Times;
   tally.Points += static_cast<std::uint32_t>(points);
   if (tally.Times >= kHalvingTimes) {
-    Halve(first == kNone ? *link : first);
+    Halve(first == kNone ? made : first);
   }
 }
 
