@@ -63,14 +63,14 @@ class BookGameReader final : public MainLineVisitor {
     }
   }
 
-  std::string MainLineMove(model::Game& game, const model::ChessMove& move) override {
+  PgnAnswer MainLineMove(model::Game& game, const model::ChessMove& move) override {
     if (Made.size() >= MaxPly) {
       return kEnough;
     }
     const model::Position& position = game.GetPosition();
     Made.push_back({position.Key(), model::BookMoveCode(position, move), position.SideToMove()});
     game.Play(move);
-    return "";
+    return {};
   }
 
   std::size_t MaxPly;
@@ -90,7 +90,7 @@ bool BookMaker::AddGames(std::istream& pgn, std::uint64_t total, const ScanProgr
     for (const BookGameReader::MadeMove& made : reader.Moves()) {
       AddMove(made.Key, made.Move, PointsOf(reader.Result(), made.Side));
     }
-    if (progress && !progress(static_cast<std::uint64_t>(pgn.tellg()), total)) {
+    if (progress && !progress(games.Offset(), total)) {
       return false;
     }
   }
