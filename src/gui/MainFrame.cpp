@@ -67,7 +67,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     : SessionHolder(options.Fen),
       wxFrame(nullptr, wxID_ANY, title, pos, size),
       CM(TarnelInstance::GetConfigManager()),
-      Recovery(CM.GetUserRoot()) {
+      Recovery(CM.GetStateFolder()) {
   auto* menuFile = new wxMenu;
   menuFile->Append(wxID_OPEN, "&Open...\tCtrl+O", "Open a game from a PGN file");
   menuFile->Append(wxID_SAVE, "&Save\tCtrl+S",
