@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "IndexRows.hpp"
 #include "model/notation/GameText.hpp"
 #include "support/TempDirectory.hpp"
 #include "tools/PgnFiles.hpp"
@@ -288,24 +289,6 @@ TEST(PgnIndexTest, DividesRandomFragmentsAsTheReaderDoes) {
   }
 }
 
-// Every number and text the index holds of each game.
-std::vector<std::string> Rows(const PgnIndex& index) {
-  std::vector<std::string> rows;
-  for (std::size_t k = 0; k < index.Games.size(); ++k) {
-    const IndexedGame& game = index.Games[k];
-    std::string row = std::to_string(game.Offset) + "+" + std::to_string(game.Length) + "/" +
-                      std::to_string(game.TextLength) + " line " + std::to_string(game.Line) +
-                      (game.AtLineStart ? "" : " mid-line") + " plies " +
-                      std::to_string(game.PlyCount) + " " + index.FirstMoves(k) + " " +
-                      index.ErrorOf(k);
-    for (std::size_t tag = 0; tag < kIndexedTagCount; ++tag) {
-      row += "|" + index.Tag(k, static_cast<IndexedTag>(tag));
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
-
 TEST(PgnIndexTest, AFileReadInPartsIsDividedAsOneReadingDividesIt) {
   const test::TempDirectory directory;
   const std::string path = (directory.Path() / "large.pgn").string();
@@ -338,7 +321,7 @@ TEST(PgnIndexTest, AFileReadInPartsIsDividedAsOneReadingDividesIt) {
   const PgnIndex inParts = ScanPgnFile(path);
   const PgnIndex whole = ScanAppended(empty);  // one reading from the start
   ASSERT_GT(whole.Games.size(), 20000u);
-  EXPECT_EQ(Rows(inParts), Rows(whole));
+  EXPECT_EQ(test::IndexRows(inParts), test::IndexRows(whole));
   std::uint64_t reported = 0;
   ScanPgnFile(path, [&reported](std::uint64_t done, std::uint64_t total) {
     EXPECT_LE(done, total);
