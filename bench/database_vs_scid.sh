@@ -19,9 +19,12 @@ base=$work/scid
 
 tarnel_round() {
   rm -rf /tmp/tarnel-bench-cache
-  TARNEL_DATABASE=$file "$build/bench/tarnel_database_bench" --benchmark_format=csv \
+  TARNEL_DATABASE=$file "$build/bench/tarnel_database_bench" --benchmark_format=json \
     --benchmark_filter='^(ScanTheFile|OpenWithTheIndex|SortAll/ByWhite|SortAll/ByEvent|TypeInTheFilter|ReadMainLines|FindAPosition/AfterE4E5Nf3|FindAPosition/Middlegame)' \
-    2>/dev/null | awk -F, 'NR > 1 { gsub(/"/, "", $1); printf "tarnel %s %.3f ms\n", $1, $3 }'
+    2>/dev/null | python3 -c '
+import json, sys
+for run in json.load(sys.stdin)["benchmarks"]:
+    print("tarnel %s %.3f ms" % (run["name"], run["real_time"]))'
 }
 
 scid_round() {

@@ -421,6 +421,11 @@ void ScanInParts(PgnIndex& index, const ScanProgress& progress, const FirstGames
   }
   const ReadOnlyFile file(index);
   index.Games = std::move(parts[0].Games.Games);
+  std::size_t found = index.Games.size();
+  for (const ScannedPart& part : parts) {
+    found += part.Games.Games.size();
+  }
+  index.Games.reserve(found + found / 64);  // the joined parts, and games read between them
   index.Names = std::move(parts[0].Games.Names);
   index.Cancelled = parts[0].Games.Cancelled;
   index.Error = parts[0].Games.Error;
