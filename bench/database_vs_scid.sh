@@ -29,7 +29,7 @@ for run in json.load(sys.stdin)["benchmarks"]:
 
 scid_round() {
   (cd "$work" && PATH=$PATH:/usr/games "$scid" "$here/scid/measure.tcl" "$file" "$base") |
-    awk '{ printf "scid %s %s ms%s\n", $1, $2, NF > 2 ? " (" $3 " " $4 " " $5 " " $6 ")" : "" }'
+    awk '{ printf "scid %s %s ms%s\n", $1, $2, (NF > 2 ? " (" $3 " " $4 " " $5 " " $6 ")" : "") }'
 }
 
 printf 'file: %s (%d bytes)\n' "$file" "$(stat -c %s "$file")"
