@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "play/match/MatchStatistics.hpp"
 
 namespace tarnel::play {
@@ -61,6 +63,13 @@ TEST_P(MatchStatisticsTest, LogLikelihoodRatioInBothModels) {
   EXPECT_NEAR(LogLikelihoodRatio(ELO_MODEL::LOGISTIC, -3, 1, c.results), c.logisticMinus3to1, 1e-5);
   EXPECT_NEAR(LogLikelihoodRatio(ELO_MODEL::NORMALIZED, -3, 1, c.results), c.normalizedMinus3to1,
               1e-5);
+}
+
+// Every game won: the interval reaches a sure win, where Elo has no bound.
+TEST(MatchStatisticsEdgeTest, AnIntervalReachingCertaintyIsUnbounded) {
+  const ELO_ESTIMATE estimate = EstimateElo(Trinomial({5, 0, 0}));
+  EXPECT_GT(estimate.elo, 1000);
+  EXPECT_TRUE(std::isinf(estimate.margin));
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, MatchStatisticsTest, testing::ValuesIn(kCases));

@@ -205,7 +205,7 @@ void MatchRunner::Conclude(RUNNING& running) {
     ++Finished;
     Out << "Finished game " << scheduled.number + 1 << " (" << Options.engines[scheduled.white].name
         << " vs " << Options.engines[scheduled.black].name << "): " << game.End()->Result << " {"
-        << game.End()->Message << "}\n";
+        << game.End()->Message << "}" << std::endl;
     if (!Options.pgnOut.empty()) {
       if (auto problem = AppendGame(Options.pgnOut, game.Record())) {
         Problem = *problem;

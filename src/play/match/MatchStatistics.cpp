@@ -119,7 +119,13 @@ std::vector<double> MostLikelyWithT(const DISTRIBUTION& observed, double referen
 
 double LogisticScore(double elo) { return 1 / (1 + std::pow(10.0, -elo / 400)); }
 
-double LogisticElo(double score) { return -400 * std::log10(1 / score - 1); }
+// An interval that reaches a sure win or a sure loss has no bound in Elo.
+double LogisticElo(double score) {
+  if (score <= 0 || score >= 1) {
+    return score <= 0 ? -HUGE_VAL : HUGE_VAL;
+  }
+  return -400 * std::log10(1 / score - 1);
+}
 
 double NormalCdf(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
 
