@@ -79,7 +79,12 @@ bool MatchGame::Advance(Clock::time_point now) {
     }
     return IsOver();
   }
+  // The engine that waits is looked at first: once the mover's answer is played, it searches.
   const COLOR mover = ToMove();
+  if (EngineOf(Opposite(mover)).Poll() == engine::SEARCH_STATE::LOST) {
+    Forfeit(Opposite(mover), EngineOf(Opposite(mover)).GetFailure(), "abandoned");
+    return true;
+  }
   const engine::SEARCH_STATE state = EngineOf(mover).Poll();
   TakeScores();
   if (state == engine::SEARCH_STATE::LOST) {
@@ -89,9 +94,6 @@ bool MatchGame::Advance(Clock::time_point now) {
   } else if (Clocks.HasFallen(mover, now)) {
     Failed[mover] = true;  // an engine that lets its flag fall may never answer
     Finish(model::FlagFall(Played.GetGame(), mover));
-  }
-  if (!IsOver() && EngineOf(Opposite(mover)).Poll() == engine::SEARCH_STATE::LOST) {
-    Forfeit(Opposite(mover), EngineOf(Opposite(mover)).GetFailure(), "abandoned");
   }
   return IsOver();
 }

@@ -55,33 +55,38 @@ void ReadKeys(const OPTION_GROUP& group, const KEY_READERS& readers,
   }
 }
 
-int WholeNumber(const std::string& option, const std::string& text, int least) {
+// The number the whole text spells, by the reader given (std::stoi, std::stod); none for a
+// text with anything else in it.
+template <class Number, class Reader>
+std::optional<Number> WholeText(const std::string& text, Reader read) {
   std::size_t used = 0;
-  int number = 0;
   try {
-    number = std::stoi(text, &used);
+    const Number number = read(text, &used);
+    if (used != 0 && used == text.size()) {
+      return number;
+    }
   } catch (const std::exception&) {
-    used = 0;
   }
-  if (used == 0 || used != text.size() || number < least) {
+  return std::nullopt;
+}
+
+int WholeNumber(const std::string& option, const std::string& text, int least) {
+  const auto number = WholeText<int>(
+      text, [](const std::string& t, std::size_t* used) { return std::stoi(t, used); });
+  if (!number || *number < least) {
     throw std::runtime_error(option + " needs a whole number of at least " + std::to_string(least) +
                              ", not '" + text + "'");
   }
-  return number;
+  return *number;
 }
 
 double Number(const std::string& option, const std::string& text) {
-  std::size_t used = 0;
-  double number = 0;
-  try {
-    number = std::stod(text, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used == 0 || used != text.size()) {
+  const auto number = WholeText<double>(
+      text, [](const std::string& t, std::size_t* used) { return std::stod(t, used); });
+  if (!number) {
     throw std::runtime_error(option + " needs a number, not '" + text + "'");
   }
-  return number;
+  return *number;
 }
 
 bool Flag(const std::string& option, const std::string& text) {
