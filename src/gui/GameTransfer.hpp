@@ -9,6 +9,7 @@
 
 #include "model/notation/GameText.hpp"
 #include "model/notation/PgnGame.hpp"
+#include "play/GameSession.hpp"
 #include "tools/PgnFiles.hpp"
 #include "tools/PgnSave.hpp"
 
@@ -35,7 +36,7 @@ class GameTransfer {
         Choose;
   };
 
-  GameTransfer(BoardPanel& board, Asker asker);
+  GameTransfer(BoardPanel& board, play::GameSession& session, Asker asker);
 
   // Opens the file's game (the one the user chooses of several), without asking first.
   bool Open(const std::string& path);
@@ -71,6 +72,7 @@ class GameTransfer {
   bool Saved(const std::string& path, std::optional<GamePlace> place);
 
   BoardPanel& Board;
+  play::GameSession& Session;
   Asker Ask;
   std::string Path;
   std::optional<GamePlace> Place;  // where the game sits in the file at Path

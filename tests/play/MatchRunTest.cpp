@@ -113,7 +113,7 @@ TEST(MatchRunTest, TheRulesEndGamesAndEachOpeningIsPlayedWithBothColours) {
     EXPECT_EQ(games[i].error, "");
     EXPECT_EQ(games[i].result, "1-0");
     EXPECT_EQ(games[i].termination, "normal");
-    EXPECT_EQ(games[i].lastComment, "White mates");
+    EXPECT_EQ(games[i].lastComment, "White wins by checkmate (1-0).");
     EXPECT_EQ(games[i].round, "1." + std::to_string(i + 1));
   }
   EXPECT_EQ(games[0].white, "Alpha");

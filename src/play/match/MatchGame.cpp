@@ -3,32 +3,13 @@
 #include "engine/SearchScore.hpp"
 #include "model/clock/ClockComment.hpp"
 #include "model/notation/CommentCommands.hpp"
-#include "model/notation/San.hpp"
+#include "play/GameSession.hpp"
 
 namespace tarnel::play {
 
 namespace {
 
 using model::COLOR;
-
-// How the rules' end of a game is told in its record.
-std::string RuleEndText(const model::GameResult& result) {
-  switch (result.Reason) {
-    case model::CHECKMATE:
-      return std::string(result.Text == "1-0" ? "White" : "Black") + " mates";
-    case model::STALEMATE:
-      return "Draw by stalemate";
-    case model::THREEFOLD_REPETITION:
-      return "Draw by threefold repetition";
-    case model::FIFTY_MOVE_RULE:
-      return "Draw by the fifty-move rule";
-    case model::INSUFFICIENT_MATERIAL:
-      return "Draw by insufficient material";
-    case model::NOT_OVER:
-      break;
-  }
-  return "";
-}
 
 std::string WinFor(COLOR side) { return side == model::WHITE ? "1-0" : "0-1"; }
 
@@ -168,7 +149,7 @@ void MatchGame::Note(const model::ChessMove& move, Clock::time_point now) {
 void MatchGame::JudgePosition() {
   const model::GameResult result = Played.GetGame().Result();
   if (result.Reason != model::NOT_OVER) {
-    Finish(model::GameEnding{result.Text, RuleEndText(result), "normal"});
+    Finish(model::GameEnding{result.Text, EndOfGame(Played.GetGame())->status, "normal"});
   } else if (auto resigned = AdjudicateResignation(Rules.resign, Scores)) {
     Finish(*resigned);
   } else if (auto drawn = AdjudicateDraw(Rules.draw, Scores)) {

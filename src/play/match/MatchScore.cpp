@@ -1,6 +1,5 @@
 #include "play/match/MatchScore.hpp"
 
-#include <cmath>
 #include <iomanip>
 #include <map>
 #include <numeric>
