@@ -101,7 +101,7 @@ TEST(MatchRunTest, TheRulesEndGamesAndEachOpeningIsPlayedWithBothColours) {
   const RUN run =
       RunMatch(folder, Joined({ScriptedEngine("Alpha", "go: bestmove a1a8"),
                                ScriptedEngine("Beta", "go: bestmove a1a8"),
-                               {"-each", "tc=5+0.1", "-games", "2", "-repeat", "-openings",
+                               {"-each", "tc=60+0.1", "-games", "2", "-repeat", "-openings",
                                 "file=" + suite.string(), "-pgnout", pgn.string()}}));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("Score of Alpha vs Beta: 1 - 1 - 0  [0.500] 2"), std::string::npos)
@@ -120,7 +120,7 @@ TEST(MatchRunTest, TheRulesEndGamesAndEachOpeningIsPlayedWithBothColours) {
   EXPECT_EQ(games[1].white, "Beta");
   const std::string text = ReadFile(pgn);
   EXPECT_NE(text.find("[FEN \"" + std::string(kMateInOne) + "\"]"), std::string::npos) << text;
-  EXPECT_NE(text.find("1. Ra8# {[%clk 0:00:0"), std::string::npos) << text;
+  EXPECT_NE(text.find("1. Ra8# {[%clk 0:01:0"), std::string::npos) << text;
 }
 
 // The engine that fails plays White in both games, and a new one is started for the second.
