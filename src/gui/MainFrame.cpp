@@ -17,7 +17,10 @@
 #include "base/log.hpp"
 #include "gui/AnnotationMenu.hpp"
 #include "gui/GameArea.hpp"
+#include "gui/GameDrop.hpp"
+#include "gui/RecentFiles.hpp"
 #include "gui/StatusLine.hpp"
+#include "gui/WindowTitle.hpp"
 #include "gui/analysis/AnalysisPane.hpp"
 #include "gui/analysis/EvaluationBar.hpp"
 #include "gui/analysis/EvaluationGraph.hpp"
@@ -69,6 +72,9 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
       Recovery(CM.GetStateFolder()) {
   auto* menuFile = new wxMenu;
   menuFile->Append(wxID_OPEN, "&Open...\tCtrl+O", "Open a game from a PGN file");
+  auto* recentMenu = new wxMenu;
+  menuFile->AppendSubMenu(recentMenu, "Open &Recent", "The files last opened or saved");
+  Recent = std::make_unique<RecentFiles>(*recentMenu);
   menuFile->Append(wxID_SAVE, "&Save\tCtrl+S",
                    "Save the game, in its place in the file it came from");
   menuFile->Append(wxID_SAVEAS, "Save &As...\tCtrl+Shift+S",
@@ -135,8 +141,11 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   KeptGeneration = p->C.GetHistoryGeneration();  // what an earlier run kept waits for its offer
   Database = std::make_unique<GameDatabase>(*this, *p, Dialogs().Tell);
   Database->AskBeforeReplacing([this] { return Transfer->MayDiscard(); });
-  Database->OnGameShown(
-      [this](const PgnIndex& index, std::size_t number) { Transfer->Opened(index, number); });
+  Database->OnGameShown([this](const PgnIndex& index, std::size_t number) {
+    Transfer->Opened(index, number);
+    TellProblem(Recent->Add(index.Path));
+    UpdateTitle();
+  });
   p->OnGameChange([this] { FollowGame(); });
   Engines = std::make_unique<EngineChoices>(
       [this](const engine::ENGINE_SETUP& setup) { p->PreferEngine(setup); });
@@ -175,7 +184,29 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
       p->ShowNotice(PrintableText(notice));
     }
   });
+  AcceptDrops();
   p->SetFocus();  // the arrow keys work before the board is first clicked
+}
+
+// The board and the move list fill the window: each takes what is dropped on it.
+void MainFrame::AcceptDrops() {
+  for (wxWindow* target : {static_cast<wxWindow*>(p), static_cast<wxWindow*>(Moves)}) {
+    target->SetDropTarget(new GameDrop([this](const std::string& file) { Database->Open(file); },
+                                       [this](const std::string& text) { Transfer->Paste(text); }));
+  }
+}
+
+void MainFrame::UpdateTitle() {
+  const model::notation::PgnGame& record = p->C.GetRecord();
+  SetTitle(wxString::FromUTF8(WindowTitle({record.TagValue("White"), record.TagValue("Black"),
+                                           Transfer->GetPath(), Transfer->IsModified()})));
+}
+
+void MainFrame::OnRecent(wxCommandEvent& event) {
+  const std::string path = Recent->Choose(event.GetId());
+  if (!path.empty()) {
+    Database->Open(path);
+  }
 }
 
 MainFrame::~MainFrame() {
@@ -565,7 +596,12 @@ void MainFrame::FollowGame() {
     Graph->Show(!Graph->IsShown());
     Layout();
   }
-  if (!Transfer || KeptGeneration == p->C.GetHistoryGeneration()) {
+  if (!Transfer) {
+    return;
+  }
+  // From the loop's next turn: a game pasted or opened is shown before its file is known.
+  CallAfter(&MainFrame::UpdateTitle);
+  if (KeptGeneration == p->C.GetHistoryGeneration()) {
     return;
   }
   KeptGeneration = p->C.GetHistoryGeneration();
@@ -671,6 +707,8 @@ void MainFrame::OnSave(wxCommandEvent& event) {
   const bool saved = event.GetId() == wxID_SAVEAS ? Transfer->SaveAs() : Transfer->Save();
   if (saved) {
     Recovery.Clear();
+    TellProblem(Recent->Add(Transfer->GetPath()));
+    UpdateTitle();
     Status->ShowText("The game is saved in \"" + PrintableText(Transfer->GetPath()) + "\".");
   }
 }
@@ -846,6 +884,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU(ID_Hint, MainFrame::OnHint)
   EVT_MENU(ID_AnalyseGame, MainFrame::OnAnalyseGame)
   EVT_MENU(wxID_OPEN, MainFrame::OnOpen)
+  EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, MainFrame::OnRecent)
   EVT_MENU(wxID_SAVE, MainFrame::OnSave)
   EVT_MENU(wxID_SAVEAS, MainFrame::OnSave)
   EVT_MENU_RANGE(ID_CopyPgn, ID_CopyFen, MainFrame::OnCopy)

@@ -32,6 +32,7 @@ class GameArea;
 class StatusLine;
 class GameDatabase;
 class LiveAnalysis;
+class RecentFiles;
 
 enum {
   ID_NewGame = 10,
@@ -143,6 +144,11 @@ class MainFrame : public wxFrame {
   // Open, Save, Save As, Copy PGN, Copy FEN and Paste, through dialogs and the clipboard;
   // nothing unsaved is replaced without asking.
   void OnOpen(wxCommandEvent& event);
+  // File > Open Recent, and the files and texts dropped on the window.
+  void OnRecent(wxCommandEvent& event);
+  void AcceptDrops();
+  // The title names the game shown, its file and whether it has changes not saved.
+  void UpdateTitle();
   void OnSave(wxCommandEvent& event);
   void OnCopy(wxCommandEvent& event);
   static void ReleasePrimarySelection();
@@ -177,6 +183,7 @@ class MainFrame : public wxFrame {
   StatusLine* Status = nullptr;
   std::unique_ptr<GameTransfer> Transfer;
   std::unique_ptr<GameDatabase> Database;
+  std::unique_ptr<RecentFiles> Recent;
   ConfigManager CM;
   RecoveryFile Recovery;
   int KeptGeneration = -1;
