@@ -107,8 +107,8 @@ void NameAllOpenings(benchmark::State& state) {
   const model::openings::OpeningBook& book = SharedOpeningNames().WaitForBook();
   std::vector<UnnamedGame> unnamed;
   for (std::size_t game = 0; game < Indexed().Games.size(); ++game) {
-    if (Indexed().Games[game].Error.empty()) {
-      unnamed.push_back({game, Indexed().Games[game].Offset});
+    if (Indexed().Games[game].Error == 0) {
+      unnamed.push_back({game, Indexed().Games[game].Start()});
     }
   }
   std::size_t named = 0;

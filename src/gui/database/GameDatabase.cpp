@@ -5,16 +5,16 @@
 #include <utility>
 
 #include "gui/board/BoardPanel.hpp"
-#include "gui/board/controller/BoardController.hpp"
+#include "play/GameSession.hpp"
 #include "tools/PgnFiles.hpp"
+#include "tools/config/XdgFolders.hpp"
+#include "tools/database/IndexFile.hpp"
 #include "tools/openings/OpeningNames.hpp"
 
 namespace tarnel::gui {
 
 namespace {
 
-// The games in the file's first bytes are listed before the whole file is read.
-constexpr std::uint64_t kFirstBytes = 1 << 20;
 constexpr int kProgressMilliseconds = 100;
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
@@ -25,8 +25,8 @@ std::string GamesText(std::size_t count) {
 
 }  // namespace
 
-GameDatabase::GameDatabase(wxFrame& frame, BoardPanel& board, Tell tell)
-    : Frame(frame), Board(board), TellUser(std::move(tell)) {
+GameDatabase::GameDatabase(wxFrame& frame, BoardPanel& board, play::GameSession& session, Tell tell)
+    : Frame(frame), Board(board), Session(session), TellUser(std::move(tell)) {
   Ticker.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ShowProgress(); });
 }
 
@@ -86,28 +86,22 @@ void GameDatabase::Open(const std::string& path) {
   BackgroundWork& work = *Scan;
   const int generation = ++ScanGeneration;  // what an earlier scan still hands over is dropped
   work.Worker = std::thread([this, path, &work, generation] {
-    auto first = std::make_shared<PgnIndex>(
-        ScanPgnFile(path, [](std::uint64_t done, std::uint64_t) { return done < kFirstBytes; }));
-    const bool whole = !first->Cancelled;  // a game cut by the cancel is left out of it
-    Post([this, first, whole, generation] {
-      if (generation == ScanGeneration) {
-        Take(first, whole);
-      }
-    });
-    if (whole) {
-      return;
-    }
-    auto full = std::make_shared<PgnIndex>(
-        ScanPgnFile(path, [&work](std::uint64_t done, std::uint64_t total) {
+    const auto hand = [this, generation](std::shared_ptr<PgnIndex> index, bool complete) {
+      Post([this, index, complete, generation] {
+        if (generation == ScanGeneration) {
+          Take(index, complete);
+        }
+      });
+    };
+    auto full = std::make_shared<PgnIndex>(IndexPgnFile(
+        path, UserFolders().Cache,
+        [&work](std::uint64_t done, std::uint64_t total) {
           work.Done = done;
           work.Total = total;
           return !work.Cancel;
-        }));
-    Post([this, full, generation] {
-      if (generation == ScanGeneration) {
-        Take(full, true);
-      }
-    });
+        },
+        [&hand](const PgnIndex& first) { hand(std::make_shared<PgnIndex>(first), false); }));
+    hand(full, true);
   });
   Ticker.Start(kProgressMilliseconds);
 }
@@ -187,7 +181,7 @@ void GameDatabase::OpenGame(std::size_t game) {
   model::notation::GameReading reading = ReadIndexedGame(*Scanned, game);
   if (!reading.Game) {
     if (!Searcher) {  // a search reads the index meanwhile
-      Scanned->Games[game].Error = reading.Error;
+      Scanned->SetError(game, reading.Error);
       if (Games != nullptr) {
         Games->RefreshGame(game);
       }
@@ -251,7 +245,7 @@ void GameDatabase::FindShownPosition() {
   Searcher = std::make_unique<BackgroundWork>();
   BackgroundWork& work = *Searcher;
   const int generation = ++SearchGeneration;
-  work.Worker = std::thread([this, index, fen = Board.C.G().GetFen(), &work, generation] {
+  work.Worker = std::thread([this, index, fen = Session.G().GetFen(), &work, generation] {
     PositionSearchResult result =
         FindPosition(*index, fen, [&work](std::uint64_t done, std::uint64_t total) {
           work.Done = done;
@@ -305,7 +299,7 @@ void GameDatabase::NameOpenings() {
 
 void GameDatabase::TakeOpenings(const std::vector<NamedGame>& named, bool finished) {
   for (const NamedGame& game : named) {
-    FillOpeningTags(Scanned->Games[game.Game], *game.Opening);
+    FillOpeningTags(*Scanned, game.Game, *game.Opening);
   }
   if (!finished) {
     Games->RefreshRows();

@@ -36,7 +36,7 @@ GameListWindow::GameListWindow(wxWindow* parent, std::function<void(std::size_t)
       return std::string();
     }
     const std::size_t game = Shown->GameAt(row);
-    return CellText(Index->Games[game], game, static_cast<GameColumn>(column));
+    return CellText(*Index, game, static_cast<GameColumn>(column));
   });
   Footer = new ProgressRow(panel, std::move(cancel));
   auto* sizer = new wxBoxSizer(wxVERTICAL);

@@ -91,7 +91,7 @@ void PgnGameBuilder::BeginGame() {
   Moves = 0;
 }
 
-std::string PgnGameBuilder::Tag(const std::string& name, const std::string& value) {
+PgnAnswer PgnGameBuilder::Tag(const std::string& name, const std::string& value) {
   if (name == "FEN") {
     const Fen fen(value);
     if (!fen.GetIsValid()) {
@@ -140,7 +140,7 @@ Game& PgnGameBuilder::Current() {
   return Built->GetGame();
 }
 
-std::string PgnGameBuilder::Move(std::string_view san) {
+PgnAnswer PgnGameBuilder::Move(std::string_view san) {
   Game& game = Current();
   if (++Moves > MostMoves) {
     return "the game has more than " + std::to_string(MostMoves) +
@@ -173,7 +173,7 @@ void PgnGameBuilder::Comment(std::string text) {
   }
 }
 
-std::string PgnGameBuilder::BeginVariation() {
+PgnAnswer PgnGameBuilder::BeginVariation() {
   Game& game = Current();
   if (!game.Current().Move) {
     return "a variation stands before any move";

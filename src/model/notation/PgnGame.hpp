@@ -71,11 +71,11 @@ class PgnGameBuilder : public PgnVisitor {
   explicit PgnGameBuilder(GameHandler handler, std::size_t mostMoves = kMostMovesPerGame);
 
   void BeginGame() override;
-  std::string Tag(const std::string& name, const std::string& value) override;
-  std::string Move(std::string_view san) override;
+  PgnAnswer Tag(const std::string& name, const std::string& value) override;
+  PgnAnswer Move(std::string_view san) override;
   void Nag(int nag) override;
   void Comment(std::string text) override;
-  std::string BeginVariation() override;
+  PgnAnswer BeginVariation() override;
   void EndVariation() override;
   void Result(std::string_view result) override;
   void EndGame(const std::string& error) override;

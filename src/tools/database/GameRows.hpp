@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +27,7 @@ const char* ColumnHeading(GameColumn column);
 
 // What the list shows of a game in a column. A game without players shows its first moves
 // where the white player would stand, and one that cannot be read why not.
-std::string CellText(const IndexedGame& game, std::size_t number, GameColumn column);
+std::string CellText(const PgnIndex& index, std::size_t number, GameColumn column);
 
 // The games of an index as a list shows them: those the filter lets through, in the order
 // of the column sorted by (the file's order at first). Rows and games count from 0.
@@ -54,8 +56,12 @@ class GameRows {
   bool Ascending() const { return Rising; }
 
  private:
-  bool Passes(const IndexedGame& game) const;
+  struct WordMatches;
+  WordMatches MatchesOf(const std::string& word) const;
+  bool Passes(const IndexedGame& game, const WordMatches& word) const;
   void Arrange();
+  const std::vector<std::uint32_t>& RanksIn(std::size_t order) const;
+  std::uint32_t KeyOf(std::size_t game) const;
   void SortShown();
 
   const PgnIndex& Index;
@@ -63,6 +69,7 @@ class GameRows {
   GameColumn Column = GameColumn::Number;
   bool Rising = true;
   std::vector<std::size_t> Shown;
+  mutable std::array<std::vector<std::uint32_t>, 3> Ranks;  // of the names, in each order
 };
 
 }  // namespace tarnel

@@ -105,7 +105,7 @@ class PositionFinder : public MainLineVisitor {
 
   void FirstPosition(Game& game) override { Reached(game); }
 
-  std::string MainLineMove(Game& game, const model::ChessMove& move) override {
+  PgnAnswer MainLineMove(Game& game, const model::ChessMove& move) override {
     if (Found) {
       NextMove = model::notation::ToSan(game, move);
       return kEnough;
@@ -139,12 +139,12 @@ std::vector<Hit> SearchShare(const PgnIndex& index, const Target& target, std::s
   PositionFinder finder(target);
   for (std::size_t game = first; game < index.Games.size() && !cancel; game += step) {
     ++done;
-    if (!index.Games[game].Error.empty()) {
+    if (index.Games[game].Error != 0) {
       continue;
     }
     in.clear();
     in.seekg(static_cast<std::streamoff>(index.Games[game].Offset));
-    model::notation::PgnReader reader(in);
+    model::notation::PgnReader reader(in, index.Games[game].Start());
     if (reader.ReadGame(finder) && finder.FoundIt()) {
       found.push_back({{game, finder.Next()}, finder.ResultText()});
     }

@@ -35,19 +35,18 @@ const Players kGames[] = {
 PgnIndex MakeIndex() {
   PgnIndex index;
   for (const Players& p : kGames) {
-    IndexedGame game;
-    game.Tags[static_cast<std::size_t>(IndexedTag::White)] = p.white;
-    game.Tags[static_cast<std::size_t>(IndexedTag::WhiteElo)] = p.whiteElo;
-    game.Tags[static_cast<std::size_t>(IndexedTag::Black)] = p.black;
-    game.Tags[static_cast<std::size_t>(IndexedTag::Result)] = p.result;
-    game.Tags[static_cast<std::size_t>(IndexedTag::Date)] = p.date;
-    game.Tags[static_cast<std::size_t>(IndexedTag::Event)] = p.event;
-    game.Tags[static_cast<std::size_t>(IndexedTag::Round)] = p.round;
-    game.Tags[static_cast<std::size_t>(IndexedTag::ECO)] = p.eco;
-    game.PlyCount = p.plies;
-    index.Games.push_back(game);
+    index.Games.emplace_back();
+    index.SetTag(index.Games.size() - 1, IndexedTag::White, p.white);
+    index.SetTag(index.Games.size() - 1, IndexedTag::WhiteElo, p.whiteElo);
+    index.SetTag(index.Games.size() - 1, IndexedTag::Black, p.black);
+    index.SetTag(index.Games.size() - 1, IndexedTag::Result, p.result);
+    index.SetTag(index.Games.size() - 1, IndexedTag::Date, p.date);
+    index.SetTag(index.Games.size() - 1, IndexedTag::Event, p.event);
+    index.SetTag(index.Games.size() - 1, IndexedTag::Round, p.round);
+    index.SetTag(index.Games.size() - 1, IndexedTag::ECO, p.eco);
+    index.Games.back().PlyCount = p.plies;
   }
-  index.Games[3].FirstMoves = "1. e4 e5 2. Nf3 Nc6 3. Bb5";
+  index.Games[3].FirstMoves = index.Names.Intern("1. e4 e5 2. Nf3 Nc6 3. Bb5");
   return index;
 }
 
@@ -144,10 +143,9 @@ TEST(GameRowsTest, SortKeysOrderNumbersAsNumbersMissingValuesFirstAndLongTextsWh
   for (const KeyCase& c : kKeyCases) {
     PgnIndex index;
     for (const char* value : c.values) {
-      IndexedGame game;
-      game.Tags[static_cast<std::size_t>(c.tag)] = value;
-      game.Tags[static_cast<std::size_t>(IndexedTag::Black)] = "Someone";
-      index.Games.push_back(game);
+      index.Games.emplace_back();
+      index.SetTag(index.Games.size() - 1, c.tag, value);
+      index.SetTag(index.Games.size() - 1, IndexedTag::Black, "Someone");
     }
     GameRows rows(index);
     rows.Sort(ColumnOf(c.tag), true);
@@ -172,13 +170,13 @@ TEST(GameRowsTest, TheNextAndPreviousGameFollowTheListAsShown) {
 
 TEST(GameRowsTest, CellsShowFirstMovesForAGameWithoutPlayersAndWhyAGameCannotBeRead) {
   PgnIndex index = MakeIndex();
-  index.Games[4].Error = "game 5, line 40, move 3. Kd8: illegal";
-  EXPECT_EQ(CellText(index.Games[3], 3, ColumnOf(IndexedTag::White)), "1. e4 e5 2. Nf3 Nc6 3. Bb5");
-  EXPECT_EQ(CellText(index.Games[3], 3, ColumnOf(IndexedTag::Black)), "");
-  EXPECT_EQ(CellText(index.Games[4], 4, ColumnOf(IndexedTag::White)),
+  index.SetError(4, "game 5, line 40, move 3. Kd8: illegal");
+  EXPECT_EQ(CellText(index, 3, ColumnOf(IndexedTag::White)), "1. e4 e5 2. Nf3 Nc6 3. Bb5");
+  EXPECT_EQ(CellText(index, 3, ColumnOf(IndexedTag::Black)), "");
+  EXPECT_EQ(CellText(index, 4, ColumnOf(IndexedTag::White)),
             "Cannot be read: game 5, line 40, move 3. Kd8: illegal");
-  EXPECT_EQ(CellText(index.Games[0], 0, GameColumn::Number), "1");
-  EXPECT_EQ(CellText(index.Games[0], 0, GameColumn::Moves), "41");
+  EXPECT_EQ(CellText(index, 0, GameColumn::Number), "1");
+  EXPECT_EQ(CellText(index, 0, GameColumn::Moves), "41");
   GameRows rows(index);
   rows.Filter("blackburne");
   EXPECT_EQ(Order(rows), std::vector<std::size_t>{5});  // still found, still listed
