@@ -61,12 +61,16 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "stockfish, sound-theme-freedesktop")
+# The sound library is opened at run time, when the first sound is played: without it the
+# board is silent.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "stockfish, sound-theme-freedesktop, libcanberra0")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tarnel.org/")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Tarnel shows a chess board drawn from sprite sheets and accepts only the\n\
 moves that the rules of chess allow: castling, en passant, promotion through\n\
 a picker on the board, and no move that leaves the own king in check.\n\
-A UCI engine such as Stockfish plays Black; without one you move both sides.\n\
+It plays the UCI engines installed, such as Stockfish, and reads and writes\n\
+PGN files; until an engine is chosen you move both sides.\n\
 Piece and board themes are chosen from the menus.")
 include(CPack)
