@@ -10,7 +10,7 @@ set(TARNEL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/tarnel)
 
 install(TARGETS tarnel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/pieces ${PROJECT_SOURCE_DIR}/assets/boards
-                  ${PROJECT_SOURCE_DIR}/assets/openings
+                  ${PROJECT_SOURCE_DIR}/assets/openings ${PROJECT_SOURCE_DIR}/assets/help
         DESTINATION ${TARNEL_DATADIR})
 install(FILES ${TARNEL_PACKAGING}/config DESTINATION ${TARNEL_DATADIR})
 
@@ -64,7 +64,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The sound library is opened at run time, when the first sound is played: without it the
 # board is silent.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "stockfish, sound-theme-freedesktop, libcanberra0")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tarnel.org/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tarnel.org/")  # as About names it
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Tarnel shows a chess board drawn from sprite sheets and accepts only the\n\

@@ -29,6 +29,7 @@
 #include "gui/board/BoardPanel.hpp"
 #include "gui/database/GameDatabase.hpp"
 #include "gui/database/OpeningStatus.hpp"
+#include "gui/help/HelpMenu.hpp"
 #include "gui/setup/SetupDialog.hpp"
 #include "model/Chess960.hpp"
 #include "model/Fen.hpp"
@@ -50,18 +51,21 @@ struct ViewSwitch {
   const char* Help;
 };
 const std::array<ViewSwitch, 4> kViewSwitches{{
-    {ID_ViewCoordinates, "Coordinates", "Coordinates",
+    {ID_ViewCoordinates, "Coordinates", "&Coordinates",
      "File letters and rank numbers along the board's edges"},
-    {ID_ViewAnimation, "Animation", "Animation",
+    {ID_ViewAnimation, "Animation", "&Animation",
      "The engine's moves and steps through the game slide to their squares"},
-    {ID_ViewMoveList, "MoveList", "Move list", "The game's moves beside the board"},
-    {ID_ViewAnalysis, "Analysis", "Analysis", "The engine's lines under the move list"},
+    {ID_ViewMoveList, "MoveList", "&Move list", "The game's moves beside the board"},
+    {ID_ViewAnalysis, "Analysis", "Ana&lysis", "The engine's lines under the move list"},
 }};
 
 // The engine that analyses when no engine of one's own is chosen: Debian's Stockfish.
 constexpr const char* kAnalysisEngine = "/usr/games/stockfish";
 
-wxString MoveTimeLabel(int milliseconds) { return wxString::Format("%g s", milliseconds / 1000.0); }
+// Numbered, so that each has an access key.
+wxString MoveTimeLabel(std::size_t n, int milliseconds) {
+  return wxString::Format("&%zu  %g s", n + 1, milliseconds / 1000.0);
+}
 
 }  // namespace
 
@@ -83,13 +87,10 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuFile->AppendSeparator();
   menuFile->Append(ID_CopyPgn, "Copy &PGN\tCtrl+C", "The game as PGN, to the clipboard");
   menuFile->Append(ID_CopyFen, "Copy &FEN\tCtrl+Shift+C", "The position as FEN, to the clipboard");
-  menuFile->Append(wxID_PASTE, "&Paste\tCtrl+V",
+  menuFile->Append(wxID_PASTE, "Pas&te\tCtrl+V",
                    "A FEN sets up its position, a PGN game is loaded");
   menuFile->AppendSeparator();
   menuFile->Append(wxID_EXIT);
-
-  auto* menuHelp = new wxMenu;
-  menuHelp->Append(wxID_ABOUT, "&About Tarnel", "The program, its licence and the engine in use");
 
   Area = new GameArea(this, [this](int width) { TellProblem(Window.KeepBoardLimit(width)); });
   p = new BoardPanel(Area, Session, options);
@@ -153,16 +154,16 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
 
   auto* menuBar = new wxMenuBar;
   menuBar->Append(menuFile, "&File");
-  menuBar->Append(new wxMenu, "Pieces");  // the theme lists come after the first paint
-  menuBar->Append(new wxMenu, "Board");
+  menuBar->Append(new wxMenu, "&Pieces");  // the theme lists come after the first paint
+  menuBar->Append(new wxMenu, "&Board");
   auto* viewMenu = getViewMenu();
-  menuBar->Append(viewMenu, "View");
+  menuBar->Append(viewMenu, "&View");
   auto* gameMenu = GameMenu();
   menuBar->Append(gameMenu, "&Game");
   menuBar->Append(EngineMenu(), "&Engine");
   menuBar->Append(Database->Menu(), "&Database");
   menuBar->Append(AnnotationMenu(), "&Annotate");
-  menuBar->Append(menuHelp, "&Help");
+  menuBar->Append(HelpMenu(), "&Help");
   SetMenuBar(menuBar);
   Play = std::make_unique<PlayCommands>(*this, *p, Session, *gameMenu, *viewMenu,
                                         [this] { FollowGame(); });
@@ -259,11 +260,11 @@ wxMenu* MainFrame::EngineMenu() {
   menu->Append(ID_ChooseEngine, "&Engines...",
                "The engines you keep, their options, and those for games and for analysis");
   menu->AppendSeparator();
-  menu->AppendRadioItem(ID_UseEngine, "Engine", "Play against this engine");
+  menu->AppendRadioItem(ID_UseEngine, "&Play against an engine", "Play against this engine");
   menu->AppendRadioItem(ID_NoEngine, "&No engine", "You move both sides");
   menu->AppendSeparator();
   for (std::size_t n = 0; n < kMoveTimes.size(); ++n) {
-    menu->AppendRadioItem(ID_FirstMoveTime + static_cast<int>(n), MoveTimeLabel(kMoveTimes[n]),
+    menu->AppendRadioItem(ID_FirstMoveTime + static_cast<int>(n), MoveTimeLabel(n, kMoveTimes[n]),
                           "The time the engine takes for a move");
   }
   menu->AppendSeparator();
@@ -351,7 +352,9 @@ void MainFrame::UpdateEngineMenu() {
                             : chosen      ? Engines->GameEngineName()
                             : LastEngine  ? LastEngine->command.program.filename().string()
                                           : std::string("No engine chosen");
-  bar->SetLabel(ID_UseEngine, wxString::FromUTF8(PrintableText(label)));
+  wxString shown = wxString::FromUTF8(PrintableText(label));
+  shown.Replace("&", "&&");  // a name, not a mnemonic
+  bar->SetLabel(ID_UseEngine, "&Play against " + shown);
   bar->Enable(ID_UseEngine, chosen || LastEngine.has_value());
   bar->Check(Session.HasLiveEngine() ? ID_UseEngine : ID_NoEngine, true);
   for (std::size_t n = 0; n < kMoveTimes.size(); ++n) {
@@ -389,8 +392,8 @@ bool SameFile(const std::string& a, const std::string& b) {
 void MainFrame::FillThemeMenus() {
   wxMenuBar* bar = GetMenuBar();
   for (const auto& [title, menu] :
-       {std::pair("Pieces", getPiecesMenu()), std::pair("Board", getSquaresMenu())}) {
-    delete bar->Replace(bar->FindMenu(title), menu, title);
+       {std::pair("&Pieces", getPiecesMenu()), std::pair("&Board", getSquaresMenu())}) {
+    delete bar->Replace(bar->FindMenu(wxStripMenuCodes(title)), menu, title);
   }
   CheckThemesInUse();
 }
@@ -835,6 +838,14 @@ void MainFrame::ShowAnnotationMenu(const model::GameState* node, wxPoint at) {
 
 void MainFrame::OnExit(wxCommandEvent&) { Close(); }
 
+void MainFrame::OnHelp(wxCommandEvent& event) {
+  if (event.GetId() == ID_HelpContents) {
+    ShowUserGuide(this, CM.GetRoots());
+  } else {
+    ShowKeyboardShortcuts(this, KeyboardShortcuts(*GetMenuBar()));
+  }
+}
+
 // The program's icon where it is installed, else the knight of the pieces in use: the
 // dialog never shows the toolkit's stand-in for a missing image.
 wxIcon MainFrame::AboutIcon() const {
@@ -864,6 +875,7 @@ void MainFrame::OnAbout(wxCommandEvent&) {
       "Tarnel is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; "
       "without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. "
       "See the GNU General Public License for more details.");
+  info.SetWebSite(kHomepage);
   info.SetIcon(AboutIcon());
   wxAboutBox(info, this);
 }
@@ -872,6 +884,8 @@ void MainFrame::OnAbout(wxCommandEvent&) {
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU(wxID_EXIT, MainFrame::OnExit)
   EVT_MENU(wxID_ABOUT, MainFrame::OnAbout)
+  EVT_MENU(ID_HelpContents, MainFrame::OnHelp)
+  EVT_MENU(ID_KeyboardShortcuts, MainFrame::OnHelp)
   EVT_MENU_RANGE(ID_NewGame, ID_FlipBoard, MainFrame::OnGameCommand)
   EVT_MENU(ID_ChooseEngine, MainFrame::OnChooseEngine)
   EVT_MENU(ID_NoEngine, MainFrame::OnNoEngine)

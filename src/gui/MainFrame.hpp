@@ -100,6 +100,8 @@ class MainFrame : private SessionHolder, public wxFrame {
  private:
   void OnExit(wxCommandEvent& event);
   void OnAbout(wxCommandEvent& event);
+  // Help > Contents and Help > Keyboard shortcuts.
+  void OnHelp(wxCommandEvent& event);
   wxIcon AboutIcon() const;
 
   // The Game and Engine menus; their check marks follow the board when a menu opens.
