@@ -586,6 +586,7 @@ void MainFrame::ShowAnalysisViews() {
 // The game in progress is kept after every change to its moves, so that a crash loses
 // nothing; once it is saved or discarded there is nothing to keep.
 void MainFrame::FollowGame() {
+  RememberEngine();  // for the Engine menu to start it again should it end
   Moves->Follow(Session.G(), Session.GetHistoryGeneration());
   Clocks->Follow();
   if (Play) {

@@ -78,6 +78,7 @@ void GameDatabase::Open(const std::string& path) {
   Stop(Scan);
   Stop(Namer);
   Stop(Searcher);
+  Lines.reset();
   ++SearchGeneration;
   if (Found != nullptr) {
     Found->Hide();  // its games were of the file before
@@ -245,19 +246,29 @@ void GameDatabase::FindShownPosition() {
   Searcher = std::make_unique<BackgroundWork>();
   BackgroundWork& work = *Searcher;
   const int generation = ++SearchGeneration;
-  work.Worker = std::thread([this, index, fen = Session.G().GetFen(), &work, generation] {
-    PositionSearchResult result =
-        FindPosition(*index, fen, [&work](std::uint64_t done, std::uint64_t total) {
-          work.Done = done;
-          work.Total = total;
-          return !work.Cancel;
+  work.Worker = std::thread(
+      [this, index, lines = Lines, fen = Session.G().GetFen(), &work, generation]() mutable {
+        if (!lines) {
+          work.Total = index->Games.size();
+          auto read = std::make_shared<MainLines>(MainLines::Read(*index, work.Done, work.Cancel));
+          if (read->Cancelled()) {
+            Post([this, generation] {
+              if (generation == SearchGeneration) {
+                TakeSearch({{}, {}, true});
+              }
+            });
+            return;
+          }
+          lines = std::move(read);
+        }
+        PositionSearchResult result = FindPosition(*lines, fen);
+        Post([this, lines, result = std::move(result), generation]() mutable {
+          if (generation == SearchGeneration) {
+            Lines = std::move(lines);
+            TakeSearch(std::move(result));
+          }
         });
-    Post([this, result = std::move(result), generation]() mutable {
-      if (generation == SearchGeneration) {
-        TakeSearch(std::move(result));
-      }
-    });
-  });
+      });
   Ticker.Start(kProgressMilliseconds);
 }
 

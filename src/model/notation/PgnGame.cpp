@@ -47,6 +47,12 @@ void PgnGame::SetTag(const std::string& name, const std::string& value) {
   TagList.push_back({name, value});
 }
 
+void PgnGame::RemoveTag(const std::string& name) {
+  TagList.erase(std::remove_if(TagList.begin(), TagList.end(),
+                               [&name](const PgnTag& tag) { return tag.Name == name; }),
+                TagList.end());
+}
+
 void PgnGame::RecordResult(const std::string& result) {
   SetTag("Result", result);
   ResultEnd = &MainLineEnd(G->Root());

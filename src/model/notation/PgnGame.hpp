@@ -35,6 +35,7 @@ class PgnGame {
   std::string TagValue(std::string_view name) const;
   // Replaces the value of a tag, or adds the tag at the end.
   void SetTag(const std::string& name, const std::string& value);
+  void RemoveTag(const std::string& name);
   // Whether its Variant tag says Chess960.
   bool IsChess960() const;
 

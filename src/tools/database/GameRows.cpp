@@ -4,37 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
+
+#include "tools/database/TextCompare.hpp"
 
 namespace tarnel {
 
 namespace {
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameLetter(char a, char b) { return Lower(a) == Lower(b); }
-
-// Case does not matter for ASCII letters; other bytes compare as they are.
-bool Contains(const std::string& text, const std::string& part) {
-  return std::search(text.begin(), text.end(), part.begin(), part.end(), SameLetter) != text.end();
-}
-
-bool StartsWith(const std::string& text, const std::string& start) {
-  return text.size() >= start.size() &&
-         std::equal(start.begin(), start.end(), text.begin(), SameLetter);
-}
-
-int CompareText(const std::string& a, const std::string& b) {
-  const auto [left, right] = std::mismatch(a.begin(), a.end(), b.begin(), b.end(), SameLetter);
-  if (left == a.end()) {
-    return right == b.end() ? 0 : -1;
-  }
-  if (right == b.end()) {
-    return 1;
-  }
-  return static_cast<unsigned char>(Lower(*left)) < static_cast<unsigned char>(Lower(*right)) ? -1
-                                                                                              : 1;
-}
 
 // A round "3.10" after "3.9": each part by its number.
 int CompareRound(const std::string& a, const std::string& b) {
@@ -137,6 +112,24 @@ void SortByKeys(std::vector<std::size_t>& games, const std::vector<std::uint32_t
 
 }  // namespace
 
+namespace {
+
+// "100,000": the digits in groups of three.
+std::string Grouped(std::size_t number) {
+  std::string digits = std::to_string(number);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) {
+    digits.insert(at - 3, ",");
+  }
+  return digits;
+}
+
+}  // namespace
+
+std::string ShownCountText(std::size_t shown, std::size_t all) {
+  const std::string games = all == 1 ? " game" : " games";
+  return shown == all ? Grouped(all) + games : Grouped(shown) + " of " + Grouped(all) + games;
+}
+
 std::optional<IndexedTag> TagOf(GameColumn column) {
   if (column == GameColumn::Number || column == GameColumn::Moves) {
     return std::nullopt;
@@ -175,12 +168,7 @@ std::string CellText(const PgnIndex& index, std::size_t number, GameColumn colum
 GameRows::GameRows(const PgnIndex& index) : Index(index) { Arrange(); }
 
 void GameRows::Filter(const std::string& text) {
-  Words.clear();
-  std::istringstream words(text);
-  std::string word;
-  while (words >> word) {
-    Words.push_back(word);
-  }
+  Chosen = GameFilter(text);
   Arrange();
 }
 
@@ -194,44 +182,14 @@ void GameRows::Sort(GameColumn column, bool ascending) {
 
 void GameRows::Update() { Arrange(); }
 
-// Which names a word matches, each way a field is matched: by part of the text, by its
-// start, whole.
-struct GameRows::WordMatches {
-  std::vector<bool> Inside;
-  std::vector<bool> Start;
-  std::vector<bool> Whole;
-};
-
-GameRows::WordMatches GameRows::MatchesOf(const std::string& word) const {
-  const std::size_t count = Index.Names.Count();
-  WordMatches matches{std::vector<bool>(count), std::vector<bool>(count), std::vector<bool>(count)};
-  for (NameId id = 0; id < count; ++id) {
-    const std::string& text = Index.Names.Text(id);
-    matches.Inside[id] = Contains(text, word);
-    matches.Start[id] = StartsWith(text, word);
-    matches.Whole[id] = text == word;
-  }
-  return matches;
-}
-
-bool GameRows::Passes(const IndexedGame& game, const WordMatches& word) const {
-  const auto id = [&game](IndexedTag tag) { return game.Tags[static_cast<std::size_t>(tag)]; };
-  return word.Inside[id(IndexedTag::White)] || word.Inside[id(IndexedTag::Black)] ||
-         word.Inside[id(IndexedTag::Event)] || word.Start[id(IndexedTag::Date)] ||
-         word.Whole[id(IndexedTag::Result)] || word.Start[id(IndexedTag::ECO)];
-}
-
 void GameRows::Arrange() {
-  Shown.resize(Index.Games.size());
-  for (std::size_t game = 0; game < Shown.size(); ++game) {
-    Shown[game] = game;
-  }
-  for (const std::string& word : Words) {
-    const WordMatches matches = MatchesOf(word);
-    Shown.erase(
-        std::remove_if(Shown.begin(), Shown.end(),
-                       [&](std::size_t game) { return !Passes(Index.Games[game], matches); }),
-        Shown.end());
+  Shown.clear();
+  Shown.reserve(Index.Games.size());
+  Chosen.Prepare(Index.Names);
+  for (std::size_t game = 0; game < Index.Games.size(); ++game) {
+    if (Chosen.Passes(Index.Games[game])) {
+      Shown.push_back(game);
+    }
   }
   SortShown();
 }

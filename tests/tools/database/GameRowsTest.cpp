@@ -77,6 +77,29 @@ const FilterCase kFilterCases[] = {
     {"14.11", {}},  // a date matches from its start only
     {"  Zukertort   ", {3}},
     {"nobody", {}},
+    // by field
+    {"white:carlsen", {1}},
+    {"black:carlsen", {2}},
+    {"player:ANAND", {2, 5}},
+    {"event:world round:10", {2}},
+    {"result:draw", {2}},
+    {"result:0-1", {3, 5}},
+    {"eco:B00-B99", {1, 5}},
+    {"eco:B20-", {1, 2, 3}},
+    {"eco:-b19", {5}},
+    {"year:2014", {2, 5}},
+    {"year:1800-1900", {3}},
+    {"year:2015-", {1}},
+    {"date:2014.11-2014.12", {2}},
+    {"elo:2700-", {1, 2}},
+    {"whiteelo:-2700", {5}},
+    {"elo:-1000", {}},  // a game without ratings has none in any range
+    {"elo:strong", {}},
+    {"moves:30-50", {1, 3}},
+    {"moves:-10", {4, 5}},
+    {"white:carlsen year:2019 eco:B20-B99", {1}},
+    {"white:carlsen year:2014", {}},
+    {"colour:white", {}},  // no such field: the word as it is
 };
 
 TEST(GameRowsTest, TheFilterNarrowsByPlayerEventYearResultAndEco) {
