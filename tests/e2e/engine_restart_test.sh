@@ -7,7 +7,7 @@ source "$(dirname "$0")/board.sh"
 
 new_stockfish_session
 write_config "{ \"BoardPanel\": { \"EnginePath\": \"$work/engine\" }, \"Play\": { \"Kind\": \"clock\", \"White\": \"180+2\", \"Black\": \"180+2\" } }"
-log=$HOME/.tarnel/logs/tarnel.txt
+log=$HOME/.local/state/tarnel/logs/tarnel.txt
 
 # The engine's processes: the recording script and Stockfish under it.
 engine_pids() {
