@@ -30,6 +30,7 @@
 #include "gui/database/GameDatabase.hpp"
 #include "gui/database/OpeningStatus.hpp"
 #include "gui/help/HelpMenu.hpp"
+#include "gui/preferences/PreferencesDialog.hpp"
 #include "gui/setup/SetupDialog.hpp"
 #include "model/Chess960.hpp"
 #include "model/Fen.hpp"
@@ -58,6 +59,9 @@ const std::array<ViewSwitch, 4> kViewSwitches{{
     {ID_ViewMoveList, "MoveList", "&Move list", "The game's moves beside the board"},
     {ID_ViewAnalysis, "Analysis", "Ana&lysis", "The engine's lines under the move list"},
 }};
+
+constexpr model::SOUND kSounds[] = {model::SOUND::MOVE, model::SOUND::CAPTURE, model::SOUND::CHECK,
+                                    model::SOUND::GAME_END, model::SOUND::LOW_TIME};
 
 // The engine that analyses when no engine of one's own is chosen: Debian's Stockfish.
 constexpr const char* kAnalysisEngine = "/usr/games/stockfish";
@@ -89,6 +93,9 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuFile->Append(ID_CopyFen, "Copy &FEN\tCtrl+Shift+C", "The position as FEN, to the clipboard");
   menuFile->Append(wxID_PASTE, "Pas&te\tCtrl+V",
                    "A FEN sets up its position, a PGN game is loaded");
+  menuFile->AppendSeparator();
+  menuFile->Append(wxID_PREFERENCES, "Pr&eferences...",
+                   "Your name, the sounds, the coordinates and the animation");
   menuFile->AppendSeparator();
   menuFile->Append(wxID_EXIT);
 
@@ -203,6 +210,43 @@ void MainFrame::UpdateTitle() {
   const model::notation::PgnGame& record = Session.GetRecord();
   SetTitle(wxString::FromUTF8(WindowTitle({record.TagValue("White"), record.TagValue("Black"),
                                            Transfer->GetPath(), Transfer->IsModified()})));
+}
+
+void MainFrame::ApplyPreferences() {
+  Transfer->SetPlayerName(Prefs.PlayerName());
+  for (const model::SOUND sound : kSounds) {
+    Play->HearSound(sound, Prefs.Heard(sound));
+  }
+}
+
+void MainFrame::OnPreferences(wxCommandEvent&) {
+  Preferences shown;
+  shown.PlayerName = Prefs.PlayerName();
+  shown.Sound = Play->IsSoundOn();
+  for (const model::SOUND sound : kSounds) {
+    shown.Heard[static_cast<std::size_t>(sound)] = Prefs.Heard(sound);
+  }
+  shown.Coordinates = GetMenuBar()->IsChecked(ID_ViewCoordinates);
+  shown.Animation = GetMenuBar()->IsChecked(ID_ViewAnimation);
+  PreferenceChanges changes;
+  changes.PlayerName = [this](const std::string& name) {
+    Transfer->SetPlayerName(name);
+    TellProblem(Prefs.KeepPlayerName(name));
+  };
+  changes.Sound = [this](bool on) { Play->ToggleSound(on); };
+  changes.Heard = [this](model::SOUND sound, bool heard) {
+    Play->HearSound(sound, heard);
+    TellProblem(Prefs.KeepHeard(sound, heard));
+  };
+  const auto viewSwitch = [this](int id, const char* key) {
+    return [this, id, key](bool on) {
+      ApplyView(id, on);
+      TellProblem(Window.KeepSwitch(key, on));
+    };
+  };
+  changes.Coordinates = viewSwitch(ID_ViewCoordinates, "Coordinates");
+  changes.Animation = viewSwitch(ID_ViewAnimation, "Animation");
+  PreferencesDialog(this, shown, changes).ShowModal();
 }
 
 void MainFrame::OnRecent(wxCommandEvent& event) {
@@ -901,6 +945,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU(ID_Hint, MainFrame::OnHint)
   EVT_MENU(ID_AnalyseGame, MainFrame::OnAnalyseGame)
   EVT_MENU(wxID_OPEN, MainFrame::OnOpen)
+  EVT_MENU(wxID_PREFERENCES, MainFrame::OnPreferences)
   EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, MainFrame::OnRecent)
   EVT_MENU(wxID_SAVE, MainFrame::OnSave)
   EVT_MENU(wxID_SAVEAS, MainFrame::OnSave)

@@ -17,6 +17,7 @@
 #include "gui/ThemeSettings.hpp"
 #include "gui/WindowSettings.hpp"
 #include "gui/engines/EngineChoices.hpp"
+#include "gui/preferences/PreferenceSettings.hpp"
 #include "play/GameSession.hpp"
 #include "tools/RecoveryFile.hpp"
 #include "tools/config/ConfigManager.hpp"
@@ -159,6 +160,9 @@ class MainFrame : private SessionHolder, public wxFrame {
   // File > Open Recent, and the files and texts dropped on the window.
   void OnRecent(wxCommandEvent& event);
   void AcceptDrops();
+  // File > Preferences, each change applied at once and kept.
+  void OnPreferences(wxCommandEvent& event);
+  void ApplyPreferences();
   // The title names the game shown, its file and whether it has changes not saved.
   void UpdateTitle();
   void OnSave(wxCommandEvent& event);
@@ -205,6 +209,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   std::map<int, std::string> ThemePaths;
   ThemeSettings Themes{[this] { ApplySavedThemes(); }};
   WindowSettings Window{[this] { ApplyWindowSettings(); }};
+  PreferenceSettings Prefs{[this] { ApplyPreferences(); }};
   wxMenu* Strengths = nullptr;
   std::optional<engine::ENGINE_SETUP> LastEngine;
   std::unique_ptr<EngineChoices> Engines;
