@@ -20,6 +20,8 @@ const Shortcut kBoardKeys[] = {
     {"Letters, digits", "Board: type a move (Nf3, g1f3, O-O), then Enter"},
     {"Backspace", "Board: take back a letter typed"},
     {"Escape", "Board: forget the move typed, the piece chosen or the premove"},
+    {"Shift+arrows", "Board: move the square cursor"},
+    {"Space", "Board: choose the piece under the square cursor, or move the one chosen there"},
 };
 
 void AddMenuShortcuts(const wxMenu& menu, const wxString& path, std::vector<Shortcut>& shortcuts) {
