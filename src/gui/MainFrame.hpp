@@ -34,6 +34,7 @@ class GameArea;
 class StatusLine;
 class GameDatabase;
 class LiveAnalysis;
+class BookView;
 class RecentFiles;
 
 enum {
@@ -60,6 +61,7 @@ enum {
   ID_ViewAnimation,
   ID_ViewMoveList,
   ID_ViewAnalysis,
+  ID_ViewBook,
   // Games and positions in and out.
   ID_CopyPgn = 410,
   ID_CopyFen,
@@ -89,6 +91,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   ~MainFrame() override;
 
   BoardPanel* GetBoard() const { return p; }
+  BookView& GetBooks() { return *Books; }
   play::GameSession& GetSession() { return Session; }
   MoveList* GetMoveList() const { return Moves; }
   GameTransfer& GetTransfer() { return *Transfer; }
@@ -200,6 +203,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   std::unique_ptr<GameTransfer> Transfer;
   std::unique_ptr<GameDatabase> Database;
   std::unique_ptr<RecentFiles> Recent;
+  std::unique_ptr<BookView> Books;
   ConfigManager CM;
   RecoveryFile Recovery;
   int KeptGeneration = -1;
