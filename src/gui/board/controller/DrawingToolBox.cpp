@@ -415,7 +415,8 @@ void DrawingToolBox::FrameBoard(const wxColour& colour) {
   const int left = std::min(a.x, b.x);
   const int top = std::min(a.y, b.y);
   const int side = std::max(a.x, b.x) - left + SquareSize;
-  DC->DrawRectangle(left - width / 2, top - width / 2, side + width, side + width);
+  // Inside the squares: the margins are the coordinates'.
+  DC->DrawRectangle(left + width / 2, top + width / 2, side - width, side - width);
 }
 
 void DrawingToolBox::DrawTargetDot(int i, int j) {
