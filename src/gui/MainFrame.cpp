@@ -58,6 +58,14 @@ const std::array<ViewSwitch, 4> kViewSwitches{{
 // The engine that analyses when no engine of one's own is chosen: Debian's Stockfish.
 constexpr const char* kAnalysisEngine = "/usr/games/stockfish";
 
+const char* const kNoEngineFound =
+    "No chess engine found: install stockfish, or add one in Engine > Engines\u2026";
+
+// The name the user gave the engine, else its program's.
+std::string EngineLabel(const engine::ENGINE_SETUP& setup) {
+  return setup.name.empty() ? setup.command.program.filename().string() : setup.name;
+}
+
 wxString MoveTimeLabel(int milliseconds) { return wxString::Format("%g s", milliseconds / 1000.0); }
 
 }  // namespace
@@ -261,9 +269,14 @@ void MainFrame::OnGameCommand(wxCommandEvent& event) {
   }
 }
 
+// An engine removed in the dialog is not offered again as the one last played.
 void MainFrame::OnChooseEngine(wxCommandEvent&) {
   if (const auto playing = Engines->ShowDialog(this)) {
-    RememberEngine();
+    if (playing->command.program.empty()) {
+      LastEngine.reset();
+    } else {
+      RememberEngine();
+    }
     p->ChooseEngine(*playing);
   }
 }
@@ -316,7 +329,7 @@ void MainFrame::UpdateEngineMenu() {
   const bool chosen = Engines->ForGames().has_value();
   const std::string label = !name.empty() ? name
                             : chosen      ? Engines->GameEngineName()
-                            : LastEngine  ? LastEngine->command.program.filename().string()
+                            : LastEngine  ? EngineLabel(*LastEngine)
                                           : std::string("No engine chosen");
   bar->SetLabel(ID_UseEngine, wxString::FromUTF8(PrintableText(label)));
   bar->Enable(ID_UseEngine, chosen || LastEngine.has_value());
@@ -581,10 +594,26 @@ void MainFrame::FollowGame() {
 }
 
 void MainFrame::Begin() {
-  Engines->FillOnFirstStart();
+  Engines->FillOnFirstStart([this] { PlayFoundEngine(); });
   OfferRecovery();
   if (!StartGamePath.empty()) {
     Database->Open(StartGamePath);
+  }
+}
+
+// The engine chosen from those found plays, and the status line says which and where it is
+// changed; without one found it says what to do.
+void MainFrame::PlayFoundEngine() {
+  const auto found = Engines->ForGames();
+  if (!found) {
+    if (!p->C.HasLiveEngine()) {
+      p->ShowNotice(kNoEngineFound);
+    }
+    return;
+  }
+  if (p->PlayFoundEngine(*found)) {
+    p->ShowNotice(PrintableText(found->name) +
+                  " plays against you; choose another in Engine > Engines\u2026");
   }
 }
 

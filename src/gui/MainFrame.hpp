@@ -161,6 +161,7 @@ class MainFrame : public wxFrame {
   GameTransfer::Asker Dialogs();
   std::size_t AskQuestion(const std::string& question, const std::vector<std::string>& answers);
   void FollowGame();
+  void PlayFoundEngine();
   void OfferRecovery();
 
   GameArea* Area = nullptr;

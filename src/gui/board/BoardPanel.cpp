@@ -223,6 +223,16 @@ void BoardPanel::PreferEngine(const engine::ENGINE_SETUP& setup) {
   }
 }
 
+bool BoardPanel::PlayFoundEngine(const engine::ENGINE_SETUP& setup) {
+  if (EngineFromCommandLine || C.HasLiveEngine()) {
+    return false;
+  }
+  EngineSetup = setup;
+  C.StartEngine(setup);
+  ShowChange(true);
+  return true;
+}
+
 void BoardPanel::ChooseMoveTime(std::chrono::milliseconds moveTime) {
   C.SetEngineMoveTime(moveTime);
   Keep("EngineMoveTime", std::to_string(moveTime.count()));

@@ -86,6 +86,49 @@ TEST(EngineList, FillsWithTheUciEnginesFoundOnce) {
   EXPECT_EQ(list.Find("my engine")->commandLine, "'/usr/games/my engine'");
 }
 
+engine::ENGINE_CHECK Found(const std::string& program, const std::string& name) {
+  return {engine::ENGINE_COMMAND{program, {}, {}}, name, "", {}};
+}
+
+// With no choice made, the strongest engine found by its file name plays and analyses:
+// Stockfish before all, else the next known one; a choice made already stays.
+TEST(EngineList, ChoosesTheStrongestEngineFoundWhenNoneIsChosen) {
+  struct Case {
+    std::vector<engine::ENGINE_CHECK> found;
+    std::string chosen;
+  };
+  const std::vector<Case> cases = {
+      {{Found("/usr/games/toga2", "Toga II"), Found("/usr/games/stockfish", "Stockfish 15.1"),
+        Found("/usr/games/glaurung", "Glaurung")},
+       "Stockfish 15.1"},
+      {{Found("/usr/games/glaurung", "Glaurung"), Found("/usr/games/sjaakii", "Sjaak II"),
+        Found("/usr/games/ethereal-chess", "Ethereal 12"), Found("/opt/x/mine", "Mine")},
+       "Ethereal 12"},
+      {{Found("/opt/x/mine", "Mine")}, ""},
+      {{}, ""},
+  };
+  for (const Case& c : cases) {
+    EngineList list;
+    list.Fill(c.found, engine::MACHINE{});
+    EXPECT_EQ(list.ForGames(), c.chosen);
+    EXPECT_EQ(list.ForAnalysis(), c.chosen);
+  }
+  EngineList chosen;
+  chosen.Add(Kept("Mine", "/opt/x/mine"));
+  chosen.ChooseForGames("Mine");
+  chosen.Fill({Found("/usr/games/stockfish", "Stockfish 15.1")}, engine::MACHINE{});
+  EXPECT_EQ(chosen.ForGames(), "Mine");
+  EXPECT_EQ(chosen.ForAnalysis(), "");
+}
+
+// The engine starts under the name the user keeps it by.
+TEST(SetupOf, CarriesTheNameTheUserGave) {
+  std::string refusal;
+  const auto setup = SetupOf(Kept("My Fish", "/usr/games/stockfish"), refusal);
+  ASSERT_TRUE(setup) << refusal;
+  EXPECT_EQ(setup->name, "My Fish");
+}
+
 EngineList Sample() {
   EngineList list;
   list.Add(KEPT_ENGINE{"Stockfish 16", "/usr/games/stockfish", "", {{"Hash", "256"}}});

@@ -73,6 +73,7 @@ void BoardController::StartEngine(const engine::ENGINE_SETUP& setup) {
   StopEngine();
   const boost::filesystem::path enginePath = engine::ProgramPath(setup.command.program);
   EnginePath = enginePath;
+  EngineName = setup.name;  // the user's name for it; else its own, once it has told it
   boost::system::error_code error;
   if (enginePath.empty() ||
       (enginePath == kDefaultEnginePath && !boost::filesystem::exists(enginePath, error))) {
@@ -562,7 +563,8 @@ std::string BoardController::StatusText() {
     text += " Check.";
   }
   if (IsEngineStarting()) {
-    text += " Starting " + EnginePath.filename().string() + "\u2026";
+    text += " Starting " + (EngineName.empty() ? EnginePath.filename().string() : EngineName) +
+            "\u2026";
   } else if (IsThinking()) {
     text += " " + EngineName + " is thinking\u2026";
   } else if (HasLiveEngine() && !PlayedHere) {
