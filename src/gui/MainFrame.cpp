@@ -605,15 +605,15 @@ void MainFrame::Begin() {
 // changed; without one found it says what to do.
 void MainFrame::PlayFoundEngine() {
   const auto found = Engines->ForGames();
+  std::string sentence;
   if (!found) {
-    if (!p->C.HasLiveEngine()) {
-      p->ShowNotice(kNoEngineFound);
-    }
-    return;
+    sentence = p->C.HasLiveEngine() ? "" : kNoEngineFound;
+  } else if (p->PlayFoundEngine(*found)) {
+    sentence = found->name + " plays against you; choose another in Engine > Engines\u2026";
   }
-  if (p->PlayFoundEngine(*found)) {
-    p->ShowNotice(PrintableText(found->name) +
-                  " plays against you; choose another in Engine > Engines\u2026");
+  if (!sentence.empty()) {
+    BOOST_LOG_TRIVIAL(info) << sentence;
+    p->ShowNotice(PrintableText(sentence));
   }
 }
 
