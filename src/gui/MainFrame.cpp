@@ -72,7 +72,8 @@ wxString MoveTimeLabel(int milliseconds) { return wxString::Format("%g s", milli
 
 MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size,
                      const StartOptions& options)
-    : wxFrame(nullptr, wxID_ANY, title, pos, size),
+    : SessionHolder(options.Fen),
+      wxFrame(nullptr, wxID_ANY, title, pos, size),
       CM(TarnelInstance::GetConfigManager()),
       Recovery(CM.GetUserRoot()) {
   auto* menuFile = new wxMenu;
@@ -93,7 +94,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuHelp->Append(wxID_ABOUT, "&About Tarnel", "The program, its licence and the engine in use");
 
   Area = new GameArea(this, [this](int width) { TellProblem(Window.KeepBoardLimit(width)); });
-  p = new BoardPanel(Area, options);
+  p = new BoardPanel(Area, Session, options);
   Moves = new MoveList(
       Area,
       [this](const model::GameState& node) {
@@ -108,7 +109,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Status = new StatusLine(this);
   Bar = new EvaluationBar(this);
   Pane = new AnalysisPane(this);
-  Live = std::make_unique<LiveAnalysis>(*p, *Pane, *Bar);
+  Live = std::make_unique<LiveAnalysis>(*p, Session, *Pane, *Bar);
   Live->OnRunningChange([this] { ShowAnalysisViews(); });
   Bar->Hide();  // the bar and the pane show while an engine analyses
   Pane->Hide();
@@ -121,13 +122,13 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   GameAnalysis = std::make_unique<WholeGameAnalysis>(
       *Progress,
       [this](const GameAnalyst& analyst) {
-        p->Edit([&](BoardController& c) {
+        p->Edit([&](play::GameSession& c) {
           return c.AnnotateMainLine(analyst.GetLine(), analyst.GetResults());
         });
       },
       [this](const std::string& failure) { p->ShowNotice(PrintableText(failure)); });
   // The clocks stand at the board's left edge, level with its top and bottom.
-  Clocks = new ClockPane(this, *p);
+  Clocks = new ClockPane(this, *p, Session);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(Bar, 0, wxEXPAND);
   row->Add(Clocks, 0, wxEXPAND);
@@ -139,9 +140,9 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   sizer->Add(Progress, 0, wxEXPAND);
   sizer->Add(Status, 0, wxEXPAND);
   SetSizer(sizer);
-  Transfer = std::make_unique<GameTransfer>(*p, Dialogs());
-  KeptGeneration = p->C.GetHistoryGeneration();  // what an earlier run kept waits for its offer
-  Database = std::make_unique<GameDatabase>(*this, *p, Dialogs().Tell);
+  Transfer = std::make_unique<GameTransfer>(*p, Session, Dialogs());
+  KeptGeneration = Session.GetHistoryGeneration();  // what an earlier run kept waits for its offer
+  Database = std::make_unique<GameDatabase>(*this, *p, Session, Dialogs().Tell);
   Database->AskBeforeReplacing([this] { return Transfer->MayDiscard(); });
   Database->OnGameShown(
       [this](const PgnIndex& index, std::size_t number) { Transfer->Opened(index, number); });
@@ -162,14 +163,15 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuBar->Append(AnnotationMenu(), "&Annotate");
   menuBar->Append(menuHelp, "&Help");
   SetMenuBar(menuBar);
-  Play = std::make_unique<PlayCommands>(*this, *p, *gameMenu, *viewMenu, [this] { FollowGame(); });
+  Play = std::make_unique<PlayCommands>(*this, *p, Session, *gameMenu, *viewMenu,
+                                        [this] { FollowGame(); });
   Clocks->OnLowTime([this] { Play->LowTime(); });
 
-  Status->ShowText(p->C.StatusText());
+  Status->ShowText(Session.StatusText());
   Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
   CallAfter(&MainFrame::FillThemeMenus);
-  p->C.NameOpenings(&OpeningStatusText);
-  CallAfter([this] { WhenOpeningNamesRead(this, [this] { p->ShowStatus(""); }); });
+  Session.NameOpenings(&OpeningStatusText);
+  CallAfter([this] { WhenOpeningNamesRead(this, [this] { p->OnNotice(""); }); });
   FollowGame();
   if (options.GamePath) {
     StartGamePath = options.GamePath->string();
@@ -288,7 +290,7 @@ void MainFrame::OnNoEngine(wxCommandEvent&) {
 
 // The engine chosen for games, or else the one last played.
 void MainFrame::OnUseEngine(wxCommandEvent&) {
-  if (p->C.HasLiveEngine()) {
+  if (Session.HasLiveEngine()) {
     return;
   }
   if (const auto chosen = Engines->ForGames()) {
@@ -299,7 +301,7 @@ void MainFrame::OnUseEngine(wxCommandEvent&) {
 }
 
 void MainFrame::RememberEngine() {
-  if (p->C.HasLiveEngine()) {
+  if (Session.HasLiveEngine()) {
     LastEngine = p->GetEngineSetup();
   }
 }
@@ -309,7 +311,7 @@ void MainFrame::OnMoveTime(wxCommandEvent& event) {
 }
 
 void MainFrame::OnStrength(wxCommandEvent& event) {
-  const auto labels = p->C.GetStrengths();
+  const auto labels = Session.GetStrengths();
   const std::size_t n = event.GetId() - ID_FirstStrength;
   if (n < labels.size()) {
     p->ChooseStrength(labels[n]);
@@ -325,7 +327,7 @@ void MainFrame::OnMenuOpen(wxMenuEvent& event) {
 void MainFrame::UpdateEngineMenu() {
   auto* bar = GetMenuBar();
   RememberEngine();
-  const std::string name = p->C.GetEngineName();
+  const std::string name = Session.GetEngineName();
   const bool chosen = Engines->ForGames().has_value();
   const std::string label = !name.empty() ? name
                             : chosen      ? Engines->GameEngineName()
@@ -333,20 +335,20 @@ void MainFrame::UpdateEngineMenu() {
                                           : std::string("No engine chosen");
   bar->SetLabel(ID_UseEngine, wxString::FromUTF8(PrintableText(label)));
   bar->Enable(ID_UseEngine, chosen || LastEngine.has_value());
-  bar->Check(p->C.HasLiveEngine() ? ID_UseEngine : ID_NoEngine, true);
+  bar->Check(Session.HasLiveEngine() ? ID_UseEngine : ID_NoEngine, true);
   for (std::size_t n = 0; n < kMoveTimes.size(); ++n) {
-    if (p->C.GetEngineMoveTime().count() == kMoveTimes[n]) {
+    if (Session.GetEngineMoveTime().count() == kMoveTimes[n]) {
       bar->Check(ID_FirstMoveTime + static_cast<int>(n), true);
     }
   }
   while (Strengths->GetMenuItemCount() > 0) {
     Strengths->Destroy(Strengths->FindItemByPosition(0));
   }
-  const auto labels = p->C.GetStrengths();
+  const auto labels = Session.GetStrengths();
   for (std::size_t n = 0; n < labels.size() && ID_FirstStrength + n <= ID_LastStrength; ++n) {
     const int id = ID_FirstStrength + static_cast<int>(n);
     Strengths->AppendRadioItem(id, wxString::FromUTF8(labels[n]));
-    if (labels[n] == p->C.GetStrength()) {
+    if (labels[n] == Session.GetStrength()) {
       Strengths->Check(id, true);
     }
   }
@@ -528,12 +530,12 @@ engine::ENGINE_SETUP MainFrame::AnalysisEnginePath() const {
              boost::filesystem::is_regular_file(engine::ProgramPath(p->GetEnginePath()), error)) {
     setup = p->GetEngineSetup();
   }
-  setup.chess960 = p->C.GetRecord().IsChess960();
+  setup.chess960 = Session.GetRecord().IsChess960();
   return setup;
 }
 
 void MainFrame::OnAnalyseGame(wxCommandEvent&) {
-  if (p->C.G().Root().NextStates.empty()) {
+  if (Session.G().Root().NextStates.empty()) {
     p->ShowNotice("The game has no moves to analyse.");
     return;
   }
@@ -546,7 +548,7 @@ void MainFrame::OnAnalyseGame(wxCommandEvent&) {
     p->ShowNotice("The time for each position must be a number of seconds above zero.");
     return;
   }
-  GameAnalysis->Start(p->C.G(), p->C.GetGameNumber(), *perPosition, AnalysisEnginePath());
+  GameAnalysis->Start(Session.G(), Session.GetGameNumber(), *perPosition, AnalysisEnginePath());
 }
 
 void MainFrame::OnHint(wxCommandEvent&) { p->AskHint(); }
@@ -563,7 +565,7 @@ void MainFrame::ShowAnalysisViews() {
 // The game in progress is kept after every change to its moves, so that a crash loses
 // nothing; once it is saved or discarded there is nothing to keep.
 void MainFrame::FollowGame() {
-  Moves->Follow(p->C.G(), p->C.GetHistoryGeneration());
+  Moves->Follow(Session.G(), Session.GetHistoryGeneration());
   Clocks->Follow();
   if (Play) {
     Play->Follow();
@@ -571,22 +573,22 @@ void MainFrame::FollowGame() {
   if (Live) {
     Live->Follow();
   }
-  if (GameAnalysis && GameAnalysis->Follow(p->C.GetGameNumber())) {
+  if (GameAnalysis && GameAnalysis->Follow(Session.GetGameNumber())) {
     p->ShowNotice("The analysis of the game stopped: another game is shown.");
   }
-  if (Graph && Graph->Follow(p->C.G()) != Graph->IsShown()) {
+  if (Graph && Graph->Follow(Session.G()) != Graph->IsShown()) {
     Graph->Show(!Graph->IsShown());
     Layout();
   }
-  if (!Transfer || KeptGeneration == p->C.GetHistoryGeneration()) {
+  if (!Transfer || KeptGeneration == Session.GetHistoryGeneration()) {
     return;
   }
-  KeptGeneration = p->C.GetHistoryGeneration();
+  KeptGeneration = Session.GetHistoryGeneration();
   if (!Transfer->IsModified()) {
     Recovery.Clear();
     return;
   }
-  const auto problem = Recovery.Keep(p->C.GetRecord());
+  const auto problem = Recovery.Keep(Session.GetRecord());
   if (problem && !RecoveryProblemTold) {
     RecoveryProblemTold = true;
     p->ShowNotice(PrintableText(*problem));
@@ -607,7 +609,7 @@ void MainFrame::PlayFoundEngine() {
   const auto found = Engines->ForGames();
   std::string sentence;
   if (!found) {
-    sentence = p->C.HasLiveEngine() ? "" : kNoEngineFound;
+    sentence = Session.HasLiveEngine() ? "" : kNoEngineFound;
   } else if (p->PlayFoundEngine(*found)) {
     sentence = found->name + " plays against you; choose another in Engine > Engines\u2026";
   }
@@ -715,7 +717,7 @@ void MainFrame::CopyToClipboard(const std::string& text) {
 }
 
 void MainFrame::OnSetUpPosition(wxCommandEvent&) {
-  SetupDialog dialog(this, p->C.G().GetFen(), p->C.DTB.ActiveSkin->GetPiecesPath());
+  SetupDialog dialog(this, Session.G().GetFen(), p->GetPiecesPath());
   if (dialog.ShowModal() != wxID_OK) {
     return;
   }
@@ -727,7 +729,7 @@ void MainFrame::OnSetUpPosition(wxCommandEvent&) {
     case SETUP_DONE::LOOK:
       // The side to move is the user's, so that no engine moves before the user does; the
       // analysis looks at the position.
-      p->C.SetUserColor(model::Fen(fen).GetState().ActiveColor);
+      Session.SetUserColor(model::Fen(fen).GetState().ActiveColor);
       if (Transfer->Paste(fen) && !Live->IsRunning()) {
         wxCommandEvent analyse(wxEVT_MENU, ID_Analyse);
         analyse.SetInt(1);
@@ -794,22 +796,22 @@ void MainFrame::OnAnnotate(wxCommandEvent& event) {
       EditComment();
       break;
     case ID_CopyLine:
-      CopyToClipboard(p->C.LinePgn());
+      CopyToClipboard(Session.LinePgn());
       break;
     default:
-      p->Edit([&event](BoardController& c) { return ApplyAnnotation(event.GetId(), c); });
+      p->Edit([&event](play::GameSession& c) { return ApplyAnnotation(event.GetId(), c); });
       break;
   }
 }
 
 void MainFrame::EditComment() {
-  const model::GameState& node = p->C.G().Current();
+  const model::GameState& node = Session.G().Current();
   const std::string about = node.Move ? "the move " + node.San : std::string("the game");
   wxTextEntryDialog dialog(this, wxString::FromUTF8("Comment on " + about + ":"), "Comment",
                            wxString::FromUTF8(model::notation::CommentWords(node.Comments)));
   if (dialog.ShowModal() == wxID_OK) {
     const std::string text = dialog.GetValue().utf8_string();
-    p->Edit([&text](BoardController& c) { return c.SetComment(text); });
+    p->Edit([&text](play::GameSession& c) { return c.SetComment(text); });
   }
 }
 
@@ -818,7 +820,7 @@ void MainFrame::ShowAnnotationMenu(const model::GameState* node, wxPoint at) {
   if (node != nullptr) {
     p->GoTo(*node);
   }
-  std::unique_ptr<wxMenu> menu(AnnotationMenu(&p->C));
+  std::unique_ptr<wxMenu> menu(AnnotationMenu(&Session));
   Moves->PopupMenu(menu.get(), at);
 }
 
@@ -838,8 +840,8 @@ wxIcon MainFrame::AboutIcon() const {
 }
 
 void MainFrame::OnAbout(wxCommandEvent&) {
-  const std::string engine = p->C.HasLiveEngine()
-                                 ? "Engine in use: " + PrintableText(p->C.GetEngineName()) + "."
+  const std::string engine = Session.HasLiveEngine()
+                                 ? "Engine in use: " + PrintableText(Session.GetEngineName()) + "."
                                  : std::string("No engine plays: you move both sides.");
   wxAboutDialogInfo info;
   info.SetName("Tarnel");

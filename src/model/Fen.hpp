@@ -10,6 +10,9 @@
 
 namespace tarnel::model {
 
+// The position every standard game starts from.
+constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
 // The highest value either counter of a position keeps; larger numbers stop there.
 constexpr short kCounterLimit = 32767;
 

@@ -37,7 +37,7 @@ int OtherCastlingSquare(const PositionMove& move) {
 
 Game::Game(std::string fen) : H(fen) {
   Pos = Position::Rebuilt(Fen(std::move(fen)), Pos);
-  H.Current().EnPassantCounts = IsEnPassantUsable();
+  MarkRepetition(H.Current());
 }
 
 const MoveList& Game::Moves() {
@@ -202,7 +202,14 @@ void Game::Record(const PositionMove& chosen, const ChessMove& move, std::string
 void Game::MarkPosition(std::string san) {
   GameState& node = H.Current();
   node.San = san.empty() ? std::string() : san + CheckSuffix();
+  MarkRepetition(node);
+}
+
+// A pawn beside the one that has made its double step may be pinned, or its capture leave a
+// check: the key then goes without the en passant file, as the rule of repetition says.
+void Game::MarkRepetition(GameState& node) {
   node.EnPassantCounts = IsEnPassantUsable();
+  node.Key = node.EnPassantCounts ? Pos.Key() : Pos.KeyWithoutEnPassant();
 }
 
 std::string Game::CheckSuffix() {

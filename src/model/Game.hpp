@@ -115,6 +115,7 @@ class Game {
   void Record(const PositionMove& chosen, const ChessMove& move, std::string san);
   void Rebuilt();
   void MarkPosition(std::string san);
+  void MarkRepetition(GameState& node);
   std::string CheckSuffix();
   bool IsEnPassantUsable();
   // Whether side c has a legal move; for the side not to move, without its en passant square.

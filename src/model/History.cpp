@@ -24,17 +24,6 @@ std::string_view EnPassantField(const std::string& fen, std::size_t start) {
 
 }  // namespace
 
-bool IsSamePosition(const GameState& a, const GameState& b) {
-  const std::string_view placement = FirstThreeFields(a.FEN);
-  if (placement != FirstThreeFields(b.FEN)) {
-    return false;
-  }
-  const std::string_view none = "-";
-  const std::string_view square =
-      a.EnPassantCounts ? EnPassantField(a.FEN, placement.size()) : none;
-  return square == (b.EnPassantCounts ? EnPassantField(b.FEN, placement.size()) : none);
-}
-
 std::string PositionKey(const GameState& node) {
   const std::string_view placement = FirstThreeFields(node.FEN);
   std::string key(placement);

@@ -7,8 +7,8 @@
 
 #include "../board/WorkDirectory.hpp"
 #include "gui/board/BoardPanel.hpp"
-#include "gui/board/controller/BoardController.hpp"
 #include "gui/database/GameDatabase.hpp"
+#include "play/GameSession.hpp"
 
 namespace tarnel::gui {
 namespace {
@@ -24,10 +24,10 @@ class GameDatabaseTest : public ::testing::Test {
  protected:
   GameDatabaseTest()
       : Frame(new wxFrame(nullptr, wxID_ANY, "board")),
-        Board(new BoardPanel(Frame)),
-        Database(*Frame, *Board,
+        Board(new BoardPanel(Frame, Session)),
+        Database(*Frame, *Board, Session,
                  [this](const std::string& sentence) { Told.push_back(sentence); }) {}
-  ~GameDatabaseTest() override { Frame->Destroy(); }
+  ~GameDatabaseTest() override { delete Frame; }
 
   // Opens the file and waits until its scan has handed over the whole index and its games'
   // openings are named.
@@ -55,11 +55,12 @@ class GameDatabaseTest : public ::testing::Test {
   }
 
   std::string FirstMove() {
-    const auto& first = Board->C.G().Root().NextStates;
+    const auto& first = Session.G().Root().NextStates;
     return first.empty() ? "" : first.front()->San;
   }
 
   test::WorkDirectory Work;
+  play::GameSession Session;  // the game the panel shows, which outlives it
   wxFrame* Frame;
   BoardPanel* Board;
   GameDatabase Database;
@@ -125,7 +126,7 @@ TEST_F(GameDatabaseTest, WhatCannotBeOpenedIsToldAndTheBoardStays) {
 
 TEST_F(GameDatabaseTest, FindsTheBoardsPositionInTheGamesOfTheFile) {
   Open("three.pgn", kThreeGames);
-  ASSERT_TRUE(Board->C.Move(model::Coord("e2"), model::Coord("e4")));
+  ASSERT_TRUE(Session.Move(model::Coord("e2"), model::Coord("e4")));
   Database.FindShownPosition();
   WaitWhile([this] { return Database.Searching(); });
   ASSERT_NE(Database.Search(), nullptr);
@@ -138,7 +139,7 @@ TEST_F(GameDatabaseTest, FindsTheBoardsPositionInTheGamesOfTheFile) {
   wxListEvent open(wxEVT_LIST_ITEM_ACTIVATED, Database.Search()->GameList().GetId());
   open.m_itemIndex = 0;
   Database.Search()->GameList().GetEventHandler()->ProcessEvent(open);
-  EXPECT_EQ(Board->C.G().Root().NextStates.front()->NextStates.front()->San, "e5");
+  EXPECT_EQ(Session.G().Root().NextStates.front()->NextStates.front()->San, "e5");
 }
 
 }  // namespace
