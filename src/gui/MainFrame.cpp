@@ -163,7 +163,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuBar->Append(AnnotationMenu(), "&Annotate");
   menuBar->Append(menuHelp, "&Help");
   SetMenuBar(menuBar);
-  Play = std::make_unique<PlayCommands>(*this, *p, Session, *gameMenu, *viewMenu,
+  Play = std::make_unique<PlayCommands>(*this, *p, Session, *Transfer, *gameMenu, *viewMenu,
                                         [this] { FollowGame(); });
   Clocks->OnLowTime([this] { Play->LowTime(); });
 
@@ -755,11 +755,11 @@ void MainFrame::OnNewChess960Game(wxCommandEvent&) {
   }
   const std::string text = dialog.GetValue().Trim().Trim(false).utf8_string();
   if (text.empty()) {
-    p->NewChess960Game(model::RandomChess960Number());
+    Transfer->StartNew([this] { p->NewChess960Game(model::RandomChess960Number()); });
     return;
   }
   if (const auto number = model::ReadChess960Number(text)) {
-    p->NewChess960Game(*number);
+    Transfer->StartNew([this, number] { p->NewChess960Game(*number); });
     return;
   }
   Dialogs().Tell(

@@ -5,6 +5,7 @@
 # namespace of its own) and an empty PATH, the start says that no engine was found.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
+export E2E_ENGINES=found
 
 require_program "$STOCKFISH"
 new_session

@@ -211,6 +211,26 @@ TEST_F(EngineListFile, IsKeptInTheConfigurationOverARestart) {
   ExpectSame(block.List, Sample());
 }
 
+// The last engine removed leaves an empty list in the file, not the one before.
+TEST_F(EngineListFile, KeepsTheListEmptiedOfItsLastEngine) {
+  {
+    ConfigManager manager;
+    EngineBlock block;
+    manager.AddModule(&block);
+    EngineList one;
+    one.Add(Kept("Stockfish", "/usr/games/stockfish"));
+    block.SetSettings(one.ToTree());
+    ASSERT_EQ(manager.Save(), std::nullopt);
+    block.SetSettings(EngineList().ToTree());
+    ASSERT_EQ(manager.Save(), std::nullopt);
+  }
+  ConfigManager manager;
+  EngineBlock block;
+  manager.AddModule(&block);
+  manager.Configure();
+  EXPECT_TRUE(block.List.Engines().empty());
+}
+
 // The search runs while the caller goes on; its result is taken once, when it has ended.
 // Only programs named as engines are asked: any other program is never run.
 TEST(EngineDiscovery, AsksTheProgramsNamedAsEnginesOffTheCallingThread) {
