@@ -43,6 +43,11 @@ struct GAME_END {
 // piece. The one place that maps the game's end to what the players are told.
 boost::optional<GAME_END> EndOfGame(model::Game& game);
 
+// A new game of the same variant from the game's first position, with its moves up to the
+// position shown: what is played on from a game looked at. Tags, comments and the moves
+// after it stay behind.
+std::unique_ptr<model::notation::PgnGame> LineUpToCurrent(const model::notation::PgnGame& game);
+
 // Ties the game on the board to the engine that plays the side the user does not. The
 // engine starts and searches while the event loop runs: its start and each search are
 // begun here and followed by Poll, which the view calls whenever the engine writes and
@@ -134,7 +139,8 @@ class GameSession {
   // The side the user plays; the engine takes the other and moves at once when it is due.
   void SetUserColor(model::COLOR color);
   // Plays the colour against the engine from the position on the board. A game that was
-  // only looked at stays as it was read: the play goes on in a new game from this position.
+  // only looked at stays as it was read: the play goes on in a new game of its variant, with
+  // its moves up to this position.
   void PlayFrom(model::COLOR color);
   model::COLOR GetUserColor() const { return UserColor; }
   void SetEngineMoveTime(std::chrono::milliseconds moveTime);

@@ -137,7 +137,7 @@ write_config() {  # write_config JSON
 # first start look for the machine's engines and choose one.
 keep_engines_unchosen() {
   [ "${E2E_ENGINES:-}" = found ] && return 0
-  mkdir -p "$HOME/.tarnel"
+  mkdir -p "$HOME/.tarnel" 2>/dev/null || return 0  # a home the test made unusable on purpose
   python3 - "$HOME/.tarnel/config.json" "$STOCKFISH" <<'PYTHON'
 import json, os, sys
 path, stockfish = sys.argv[1], sys.argv[2]
