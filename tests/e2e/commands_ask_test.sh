@@ -23,7 +23,7 @@ new_game_with() {
 }
 
 new_session
-config=$HOME/.tarnel/config.json
+config=$HOME/.config/tarnel/config.json
 open_board "$work"
 
 play e2e4

@@ -9,9 +9,9 @@ export E2E_ENGINES=found
 
 require_program "$STOCKFISH"
 new_session
-log=$HOME/.tarnel/logs/tarnel.txt
-traces=$HOME/.tarnel/logs/engines_traces.txt
-config=$HOME/.tarnel/config.json
+log=$HOME/.local/state/tarnel/logs/tarnel.txt
+traces=$HOME/.local/state/tarnel/logs/engines_traces.txt
+config=$HOME/.config/tarnel/config.json
 
 open_board "$work"
 wait_for 60 grep -q "plays against you; choose another in Engine > Engines" "$log" ||
@@ -29,7 +29,7 @@ reply=$(grep -m1 "\[$STOCKFISH\]> bestmove" "$traces" | sed 's/.*> bestmove \([a
 expect_board 10 "-${reply:0:2}" "+${reply:2:2}"
 screenshot answered
 
-leftovers=$(find "$HOME" -path "$HOME/.tarnel" -prune -o -newer "$work" -print | grep -v "^$HOME\$" || true)
+leftovers=$(find "$HOME" -newer "$work" -type f | grep -v '/tarnel/' || true)
 [ -z "$leftovers" ] || fail "the engines asked at the search left files in the home: $leftovers"
 kill "$TARNEL_PID"
 wait_exit
@@ -51,7 +51,7 @@ TARNEL_PID=$!
 FRAME=$(wait_window Tarnel)
 wait_board
 wait_for 60 grep -q "No chess engine found: install stockfish, or add one in Engine > Engines" \
-  "$HOME/.tarnel/logs/tarnel.txt" || fail "the start did not say that no engine was found"
+  "$HOME/.local/state/tarnel/logs/tarnel.txt" || fail "the start did not say that no engine was found"
 screenshot no_engine
 play e2e4
 expect_board 5 +e4 -e2

@@ -39,6 +39,7 @@ void GameAnalyst::SearchNext() {
       engine::SEARCH_LIMITS limits;
       limits.moveTime = PerPosition;
       Latest.reset();
+      LatestIsExact = false;
       Searcher->StartSearch(*Replay, limits);
       Searching = true;
       return;
@@ -54,11 +55,7 @@ bool GameAnalyst::Poll() {
   }
   const engine::SEARCH_STATE state = Searcher->Poll();
   for (const engine::SEARCH_INFO& info : Searcher->TakeSearchInfos()) {
-    if (info.score && info.multiPv.value_or(1) == 1) {
-      Latest = model::SEARCHED_POSITION{
-          model::FromMoverSide(*info.score, Replay->GetState().ActiveColor),
-          engine::LineMoves(Replay->GetFen(), info.pv)};
-    }
+    TakeIn(info);
   }
   if (state == engine::SEARCH_STATE::LOST) {
     Failure = "Engine \"" + EnginePath.string() + "\" " +
@@ -74,6 +71,22 @@ bool GameAnalyst::Poll() {
     SearchNext();
   }
   return !Searching;
+}
+
+// The position's result is the engine's last exact line, whole; a bound's line of a move
+// or two stands for the position only until the first exact one.
+void GameAnalyst::TakeIn(const engine::SEARCH_INFO& info) {
+  if (!info.score || info.multiPv.value_or(1) != 1) {
+    return;
+  }
+  const bool exact = info.score->Bound == model::EVALUATION::EXACT;
+  if (!exact && LatestIsExact) {
+    return;
+  }
+  Latest =
+      model::SEARCHED_POSITION{model::FromMoverSide(*info.score, Replay->GetState().ActiveColor),
+                               engine::LineMoves(Replay->GetFen(), info.pv)};
+  LatestIsExact = exact;
 }
 
 // The best move stands at the head of the line, whatever the last line said.

@@ -7,16 +7,15 @@
 
 namespace tarnel {
 
-const char* const MainLineVisitor::kEnough = "enough";
+const model::notation::PgnAnswer MainLineVisitor::kEnough = PgnAnswer::SkipGame();
 
 void MainLineVisitor::BeginGame() {
   StartFen = model::notation::kStandardStart;
   Replay.reset();
-  Depth = 0;
   BeginMainLine();
 }
 
-std::string MainLineVisitor::Tag(const std::string& name, const std::string& value) {
+model::notation::PgnAnswer MainLineVisitor::Tag(const std::string& name, const std::string& value) {
   if (name != "FEN") {
     OtherTag(name, value);
     return "";
@@ -29,10 +28,7 @@ std::string MainLineVisitor::Tag(const std::string& name, const std::string& val
   return "";
 }
 
-std::string MainLineVisitor::Move(std::string_view san) {
-  if (Depth > 0) {
-    return "";
-  }
+model::notation::PgnAnswer MainLineVisitor::Move(std::string_view san) {
   model::Game& game = Played();
   const auto coordinates = model::notation::ReadCoordinateMove(game, san);
   const auto reading = coordinates ? *coordinates : model::notation::ReadSan(game, san);
@@ -40,11 +36,6 @@ std::string MainLineVisitor::Move(std::string_view san) {
     return kEnough;
   }
   return MainLineMove(game, *reading.Move);
-}
-
-std::string MainLineVisitor::BeginVariation() {
-  ++Depth;
-  return "";
 }
 
 void MainLineVisitor::EndGame(const std::string&) { Played(); }
