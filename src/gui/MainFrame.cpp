@@ -61,6 +61,11 @@ constexpr const char* kAnalysisEngine = "/usr/games/stockfish";
 const char* const kNoEngineFound =
     "No chess engine found: install stockfish, or add one in Engine > Engines\u2026";
 
+// A file name typed without an extension gets ".pgn", as the dialog's filter suggests.
+std::string WithPgnExtension(const std::string& path) {
+  return boost::filesystem::path(path).has_extension() ? path : path + ".pgn";
+}
+
 // The name the user gave the engine, else its program's.
 std::string EngineLabel(const engine::ENGINE_SETUP& setup) {
   return setup.name.empty() ? setup.command.program.filename().string() : setup.name;
@@ -240,8 +245,8 @@ wxMenu* MainFrame::EngineMenu() {
   menu->AppendRadioItem(ID_NoEngine, "&No engine", "You move both sides");
   menu->AppendSeparator();
   for (std::size_t n = 0; n < kMoveTimes.size(); ++n) {
-    menu->AppendRadioItem(ID_FirstMoveTime + static_cast<int>(n), MoveTimeLabel(kMoveTimes[n]),
-                          "The time the engine takes for a move");
+    menu->AppendCheckItem(ID_FirstMoveTime + static_cast<int>(n), MoveTimeLabel(kMoveTimes[n]),
+                          "The time the engine takes for a move, in games with no clock");
   }
   menu->AppendSeparator();
   Strengths = new wxMenu;
@@ -336,10 +341,11 @@ void MainFrame::UpdateEngineMenu() {
   bar->SetLabel(ID_UseEngine, wxString::FromUTF8(PrintableText(label)));
   bar->Enable(ID_UseEngine, chosen || LastEngine.has_value());
   bar->Check(Session.HasLiveEngine() ? ID_UseEngine : ID_NoEngine, true);
+  // A game on a clock gives the engine no time per move: none is checked then.
+  const bool perMove = Session.GetTimeControl().FixedMoveTime;
   for (std::size_t n = 0; n < kMoveTimes.size(); ++n) {
-    if (Session.GetEngineMoveTime().count() == kMoveTimes[n]) {
-      bar->Check(ID_FirstMoveTime + static_cast<int>(n), true);
-    }
+    bar->Check(ID_FirstMoveTime + static_cast<int>(n),
+               perMove && Session.GetEngineMoveTime().count() == kMoveTimes[n]);
   }
   while (Strengths->GetMenuItemCount() > 0) {
     Strengths->Destroy(Strengths->FindItemByPosition(0));
@@ -660,7 +666,7 @@ GameTransfer::Asker MainFrame::Dialogs() {
     if (dialog.ShowModal() != wxID_OK) {
       return std::nullopt;
     }
-    return dialog.GetPath().utf8_string();
+    return WithPgnExtension(dialog.GetPath().utf8_string());
   };
   asker.Choose = [this](const std::string& question, const std::vector<std::string>& answers) {
     return AskQuestion(question, answers);
