@@ -18,11 +18,6 @@ bool IsUsualCastling(const PositionMove& move) {
   return move.Castling && FileOf(move.From) == 4 && (FileOf(move.To) == 0 || FileOf(move.To) == 7);
 }
 
-ChessMove ToChessMove(const PositionMove& move) {
-  const int to = IsUsualCastling(move) ? Position::CastlingKingTarget(move) : move.To;
-  return {CoordOf(move.From), CoordOf(to), PromotionLetter(move.Promotion)};
-}
-
 // The square a castling move may also be given by: the rook's in the usual game, the king's
 // target in Chess960 when no king's step reaches it; -1 when there is none.
 int OtherCastlingSquare(const PositionMove& move) {
@@ -34,6 +29,11 @@ int OtherCastlingSquare(const PositionMove& move) {
 }
 
 }  // namespace
+
+ChessMove ToChessMove(const PositionMove& move) {
+  const int to = IsUsualCastling(move) ? Position::CastlingKingTarget(move) : move.To;
+  return {CoordOf(move.From), CoordOf(to), PromotionLetter(move.Promotion)};
+}
 
 Game::Game(std::string fen) : H(fen) {
   Pos = Position::Rebuilt(Fen(std::move(fen)), Pos);

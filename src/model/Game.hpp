@@ -16,6 +16,10 @@
 
 namespace tarnel::model {
 
+// A move of the position as the game gives it: the castling of the usual game as the king's
+// move of two files, any other castling as the king's move onto its rook.
+ChessMove ToChessMove(const PositionMove& move);
+
 // The current position and the only place where it changes. A move is played under the
 // rules and recorded in the history with its SAN; the cursor moves through the history
 // rebuild the position. A game is never copied or moved: views hold on to its nodes.
@@ -103,6 +107,7 @@ class Game {
 
   FenState GetState() const;
   std::string GetFen() const;
+  const Position& GetPosition() const { return Pos; }
 
  private:
   const MoveList& Moves();
