@@ -742,6 +742,11 @@ void MainFrame::OnSetUpPosition(wxCommandEvent&) {
     return;
   }
   const std::string fen = dialog.GetFen();
+  const auto chess960 = dialog.GetChess960();
+  if (chess960 && dialog.GetDone() != SETUP_DONE::COPY_FEN) {
+    PlayChess960(*chess960, dialog.GetDone());
+    return;
+  }
   switch (dialog.GetDone()) {
     case SETUP_DONE::COPY_FEN:
       CopyToClipboard(fen);
@@ -762,6 +767,17 @@ void MainFrame::OnSetUpPosition(wxCommandEvent&) {
         p->PlayAs(dialog.GetDone() == SETUP_DONE::PLAY_WHITE ? model::WHITE : model::BLACK);
       }
       return;
+  }
+}
+
+// A Chess960 start from the editor is a Chess960 game, played as the side chosen, or by
+// the user on both sides to look at it.
+void MainFrame::PlayChess960(int number, SETUP_DONE done) {
+  if (!Transfer->StartNew([this, number] { p->NewChess960Game(number); })) {
+    return;
+  }
+  if (done != SETUP_DONE::LOOK) {
+    p->PlayAs(done == SETUP_DONE::PLAY_WHITE ? model::WHITE : model::BLACK);
   }
 }
 

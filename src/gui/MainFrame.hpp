@@ -17,6 +17,7 @@
 #include "gui/ThemeSettings.hpp"
 #include "gui/WindowSettings.hpp"
 #include "gui/engines/EngineChoices.hpp"
+#include "gui/setup/SetupDialog.hpp"
 #include "play/GameSession.hpp"
 #include "tools/RecoveryFile.hpp"
 #include "tools/config/ConfigManager.hpp"
@@ -166,6 +167,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   void OnSetUpPosition(wxCommandEvent& event);
   // Game > New Chess960 game...: the start position by its number, or a random one.
   void OnNewChess960Game(wxCommandEvent& event);
+  void PlayChess960(int number, SETUP_DONE done);
 
   // The Annotate menu and the move list's context menu.
   void OnAnnotate(wxCommandEvent& event);

@@ -2,7 +2,8 @@
 # The editor's tools on the board's own position after 1. e4, whose FEN names the en passant
 # square e3: the editor takes it as the board does. The eraser takes a piece away clicked
 # and every piece it is dragged over; a piece chosen in the palette replaces the one of the
-# square clicked; the FEN copied shows all of it.
+# square clicked; the FEN copied shows all of it. Its Chess960 row sets up a starting
+# position at random, copied with its castling rights.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
@@ -11,6 +12,8 @@ new_session
 # pixels below the board, a row of white pieces (K Q R B N P) over a row of black ones and
 # the eraser.
 CELL=48 EDGE=12
+# The Chess960 row's Random button, as the dialog lays it out at the default font.
+RANDOM_960="673 346"
 editor_square() {  # editor_square SQUARE -> "X Y" of its centre, in the dialog
   local file=$(($(printf '%d' "'${1:0:1}") - 97)) rank=${1:1:1}
   echo "$((EDGE + file * CELL + CELL / 2)) $((EDGE + (8 - rank) * CELL + CELL / 2))"
@@ -60,4 +63,11 @@ screenshot edited
 fen=$(copied_fen)
 [ "$fen" = "rnbqkbnr/8/8/8/8/8/PPPQ1PPP/RNBQKBNR b KQkq - 0 1" ] ||
   fail "the editor's tools left another position: $fen"
+open_editor
+click "$DIALOG" $RANDOM_960  # Chess960 > Random
+screenshot chess960
+fen=$(copied_fen)
+[[ $fen =~ ^([bnqrk]{8})/pppppppp/8/8/8/8/PPPPPPPP/([BNQRK]{8})\ w\ KQkq\ -\ 0\ 1$ ]] &&
+  [ "${BASH_REMATCH[2]}" = "$(tr a-z A-Z <<<"${BASH_REMATCH[1]}")" ] ||
+  fail "the editor's Chess960 start is not one: $fen"
 echo "editor tools test passed"
