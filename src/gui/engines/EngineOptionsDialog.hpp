@@ -2,9 +2,9 @@
 
 #include <wx/dialog.h>
 #include <wx/scrolwin.h>
-#include <wx/textctrl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <functional>
 #include <string>
@@ -24,7 +24,7 @@ namespace tarnel::gui {
 class EngineOptionsDialog : public wxDialog {
  public:
   // How many options have controls at a time.
-  static constexpr std::size_t kRowsShown = 100;
+  static constexpr std::size_t kRowsShown = 50;
 
   EngineOptionsDialog(wxWindow* parent, const KEPT_ENGINE& kept);
 

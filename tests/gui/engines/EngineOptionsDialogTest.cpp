@@ -44,11 +44,13 @@ class EngineOptionsDialogTest : public ::testing::Test {
   // Opens the dialog on the engine and runs the event loop until its options are shown.
   void Open(int many, const engine::OPTION_VALUES& kept = {}) {
     ::setenv("TARNEL_ENGINE_SCRIPT", Script(many).c_str(), 1);
-    Dialog = new EngineOptionsDialog(nullptr, KEPT_ENGINE{"Many", TARNEL_SCRIPTED_ENGINE, "", kept});
+    Dialog =
+        new EngineOptionsDialog(nullptr, KEPT_ENGINE{"Many", TARNEL_SCRIPTED_ENGINE, "", kept});
     auto* ok = dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel("&OK", Dialog));
     ASSERT_NE(ok, nullptr);
     const auto start = std::chrono::steady_clock::now();
-    while (!ok->IsEnabled() && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+    while (!ok->IsEnabled() &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
       wxTheApp->Yield(true);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -71,8 +73,8 @@ class EngineOptionsDialogTest : public ::testing::Test {
 // the dialog can be confirmed and keeps what the user changed.
 TEST_F(EngineOptionsDialogTest, LeavesOutWhatTheUserCannotSet) {
   Open(2);
-  for (const char* name : {"UCI_Chess960", "Ponder", "UCI_AnalyseMode", "UCI_Opponent",
-                           "UCI_Elo", "EmptyCombo"}) {
+  for (const char* name :
+       {"UCI_Chess960", "Ponder", "UCI_AnalyseMode", "UCI_Opponent", "UCI_Elo", "EmptyCombo"}) {
     EXPECT_EQ(Control(name), nullptr) << name;
   }
   ASSERT_NE(Control("Style"), nullptr);
@@ -92,8 +94,10 @@ TEST_F(EngineOptionsDialogTest, MakesControlsForAPageOfManyOptions) {
   // A row is a name and a control.
   EXPECT_EQ(Control("Knob 0")->GetParent()->GetChildren().size(),
             2 * EngineOptionsDialog::kRowsShown);
-  EXPECT_NE(Control("Knob 98"), nullptr);
-  EXPECT_EQ(Control("Knob 99"), nullptr);
+  // Style comes first, then the knobs.
+  const std::size_t knobs = EngineOptionsDialog::kRowsShown - 1;
+  EXPECT_NE(Control("Knob " + std::to_string(knobs - 1)), nullptr);
+  EXPECT_EQ(Control("Knob " + std::to_string(knobs)), nullptr);
   dynamic_cast<wxSpinCtrl*>(Control("Knob 3"))->SetValue(9);
 
   wxTextCtrl* finder = nullptr;
