@@ -60,6 +60,9 @@ const std::array<ViewSwitch, 5> kViewSwitches{{
 // The engine that analyses when no engine of one's own is chosen: Debian's Stockfish.
 constexpr const char* kAnalysisEngine = "/usr/games/stockfish";
 
+// Room between the evaluation bar and the window's edges, in pixels.
+constexpr int kBarMargin = 4;
+
 const char* const kNoEngineFound =
     "No chess engine found: install stockfish, or add one in Engine > Engines\u2026";
 
@@ -137,7 +140,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   // The clocks stand at the board's left edge, level with its top and bottom.
   Clocks = new ClockPane(this, *p, Session);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(Bar, 0, wxEXPAND);
+  row->Add(Bar, 0, wxEXPAND | wxLEFT | wxTOP | wxBOTTOM, kBarMargin);  // clear of the edge
   row->Add(Clocks, 0, wxEXPAND);
   row->Add(Area, 1, wxEXPAND);
   auto* sizer = new wxBoxSizer(wxVERTICAL);

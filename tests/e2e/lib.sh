@@ -139,8 +139,10 @@ write_config() {  # write_config JSON
 # first start look for the machine's engines and choose one.
 keep_engines_unchosen() {
   [ "${E2E_ENGINES:-}" = found ] && return 0
-  mkdir -p "$HOME/.config/tarnel" 2>/dev/null || return 0  # a home the test made unusable on purpose
-  python3 - "$HOME/.config/tarnel/config.json" "$STOCKFISH" <<'PYTHON'
+  [ -e "$HOME/.tarnel" ] && return 0  # an old home, whose files the program moves itself
+  local folder=${XDG_CONFIG_HOME:-$HOME/.config}/tarnel
+  mkdir -p "$folder" 2>/dev/null || return 0  # a home the test made unusable on purpose
+  python3 - "$folder/config.json" "$STOCKFISH" <<'PYTHON'
 import json, os, sys
 path, stockfish = sys.argv[1], sys.argv[2]
 settings = {}
