@@ -105,9 +105,11 @@ std::optional<ENGINE_OPTION> ParseEngineOption(const std::string& line) {
 
 bool IsSetByTheBoard(const std::string& name) {
   static const std::set<std::string> kSetByTheBoard = {
-      "UCI_Chess960",      "Ponder",           "UCI_AnalyseMode", "UCI_Opponent",
-      "UCI_ShowCurrLine",  "UCI_ShowRefutations", "UCI_SetPositionValue", "UCI_EngineAbout",
-      "UCI_LimitStrength", "UCI_Elo"};
+      "UCI_Chess960",         "Ponder",
+      "UCI_AnalyseMode",      "UCI_Opponent",
+      "UCI_ShowCurrLine",     "UCI_ShowRefutations",
+      "UCI_SetPositionValue", "UCI_EngineAbout",
+      "UCI_LimitStrength",    "UCI_Elo"};
   return kSetByTheBoard.count(name) > 0;
 }
 

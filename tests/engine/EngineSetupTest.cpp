@@ -36,11 +36,9 @@ TEST_F(EngineSetup, SendsTheUsersValuesOnceStartedAndLeavesOutThoseItWouldRefuse
   Engine engine(setup);
   engine.StartSearch("startpos", std::chrono::milliseconds(100));
   ASSERT_EQ(PollToTheEnd(engine), SEARCH_STATE::ANSWERED);
-  const std::vector<std::string> expected = {"uci",
-                                             "setoption name Hash value 256",
+  const std::vector<std::string> expected = {"uci", "setoption name Hash value 256",
                                              "setoption name Style value Risky",
-                                             "setoption name UCI_Chess960 value false",
-                                             "isready"};
+                                             "setoption name UCI_Chess960 value false", "isready"};
   const std::vector<std::string> received = Received();
   ASSERT_GE(received.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(received.begin(), received.begin() + expected.size()),
