@@ -47,7 +47,7 @@ struct ViewSwitch {
   const char* Label;
   const char* Help;
 };
-const std::array<ViewSwitch, 5> kViewSwitches{{
+const std::array<ViewSwitch, 6> kViewSwitches{{
     {ID_ViewCoordinates, "Coordinates", "Coordinates",
      "File letters and rank numbers along the board's edges"},
     {ID_ViewAnimation, "Animation", "Animation",
@@ -55,6 +55,8 @@ const std::array<ViewSwitch, 5> kViewSwitches{{
     {ID_ViewMoveList, "MoveList", "Move list", "The game's moves beside the board"},
     {ID_ViewAnalysis, "Analysis", "Analysis", "The engine's lines under the move list"},
     {ID_ViewBook, "Book", "Book", "The opening book's moves for the position shown"},
+    {ID_ViewScores, "MoveListScores", "Evaluations in the move list",
+     "Each analysed move's evaluation beside it"},
 }};
 
 // The engine that analyses when no engine of one's own is chosen: Debian's Stockfish.
@@ -463,6 +465,9 @@ void MainFrame::ApplyView(int id, bool on) {
     case ID_ViewBook:
       Books->Show(on);
       break;
+    case ID_ViewScores:
+      Moves->ShowScores(on);
+      break;
     default:
       break;
   }
@@ -857,7 +862,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU_OPEN(MainFrame::OnMenuOpen)
   EVT_MENU_RANGE(ID_FirstPiecesTheme, ID_LastPiecesTheme, MainFrame::ChangePieces)
   EVT_MENU_RANGE(ID_FirstBoardTheme, ID_LastBoardTheme, MainFrame::ChangeSquares)
-  EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewBook, MainFrame::ToggleView)
+  EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewScores, MainFrame::ToggleView)
   EVT_MENU(ID_Analyse, MainFrame::OnAnalyse)
   EVT_MENU(ID_Hint, MainFrame::OnHint)
   EVT_MENU(ID_AnalyseGame, MainFrame::OnAnalyseGame)
