@@ -127,6 +127,19 @@ TEST_F(GameSessionEditsTest, CommentsAndSymbolsAreShownAndSavedAsNags) {
   EXPECT_FALSE(Controller.ToggleNag(1));  // no move to judge
 }
 
+// The status line tells the analysed move's evaluation, and with the one before it what the
+// mover lost by it; a move never analysed tells none.
+TEST_F(GameSessionEditsTest, TheStatusTellsTheScoreOfTheMoveShown) {
+  Load("1. e4 {[%eval 0.2]} e5 {[%eval 1.4]} 2. Nf3 *");
+  GoTo({"e4"});
+  EXPECT_EQ(Controller.StatusText(), "Last move: 1. e4 (+0.20). Black to move.");
+  GoTo({"e4", "e5"});
+  EXPECT_EQ(Controller.StatusText(),
+            "Last move: 1... e5 (+1.40, 11% of Black's winning chances lost). White to move.");
+  GoTo({"e4", "e5", "Nf3"});
+  EXPECT_EQ(Controller.StatusText(), "Last move: 2. Nf3. Black to move.");
+}
+
 TEST_F(GameSessionEditsTest, AMovePlayedEndsWhatCanBeUndone) {
   Controller.Move(Coord("e2"), Coord("e4"));
   ASSERT_TRUE(Controller.SetComment("Best by test"));

@@ -80,11 +80,11 @@ TEST_F(EvaluationGraphTest, TheScaleIsLabelledAtEachGridline) {
     const int top = pawns > 0 ? gridline + 1 : gridline - 9;
     int ink = 0;
     for (int y = std::max(0, top); y < std::min(kSize.y, top + 9); ++y) {
-      for (int x = 0; x < 16; ++x) {
-        ink += Pixel(image, wxPoint(x, y)) != Pixel(image, wxPoint(kSize.x / 2 + 7 + x, y));
+      for (int x = 2; x < 18; ++x) {  // clear of the curve's edge at the left
+        ink += Pixel(image, wxPoint(x, y)) != Pixel(image, wxPoint(kSize.x / 2 + 8 + x, y));
       }
     }
-    EXPECT_GT(ink, 4) << "no label at " << pawns;
+    EXPECT_GT(ink, 10) << "no label at " << pawns;
   }
 }
 
