@@ -232,7 +232,7 @@ wxMenu* MainFrame::EngineMenu() {
   menu->AppendCheckItem(ID_Analyse, "&Analyse\tCtrl+Shift+A",
                         "The engine searches the position shown and shows its best lines");
   menu->Append(ID_Hint, "&Hint\tCtrl+Shift+H",
-               "The engine's best move for you, in a game against it");
+               "The best move of the position shown: the analysis's, or in a game the engine's");
   menu->AppendSeparator();
   menu->Append(ID_ChooseEngine, "&Engines...",
                "The engines you keep, their options, and those for games and for analysis");
@@ -553,7 +553,7 @@ void MainFrame::OnAnalyseGame(wxCommandEvent&) {
   GameAnalysis->Start(Session.G(), Session.GetGameNumber(), *perPosition, AnalysisEnginePath());
 }
 
-void MainFrame::OnHint(wxCommandEvent&) { p->AskHint(); }
+void MainFrame::OnHint(wxCommandEvent&) { p->AskHint(Live->BestMove(), Live->IsRunning()); }
 
 void MainFrame::ShowAnalysisViews() {
   Bar->Show(Live->IsRunning());
