@@ -4,6 +4,7 @@
 #include <boost/filesystem/operations.hpp>
 #include <cctype>
 #include <exception>
+#include <random>
 
 #include "base/Contract.hpp"
 #include "base/log.hpp"
@@ -14,6 +15,7 @@
 #include "model/notation/CommentCommands.hpp"
 #include "model/notation/MoveNumber.hpp"
 #include "model/notation/San.hpp"
+#include "play/BookPlayer.hpp"
 #include "play/EnginePlayer.hpp"
 #include "play/EngineSession.hpp"
 
@@ -104,7 +106,15 @@ void GameSession::StartEngine(const engine::ENGINE_SETUP& setup) {
   }
   // Told to the engine once it has started; its first move waits for that too.
   started.Session->SetStrength(Strength);
-  SetPlayer(side, std::make_unique<EnginePlayer>(std::move(started.Session)));
+  SetPlayer(side, std::make_unique<BookPlayer>(
+                      Book, BookPlay, std::random_device()(),
+                      std::make_unique<EnginePlayer>(std::move(started.Session))));
+}
+
+void GameSession::SetBook(std::shared_ptr<const PolyglotBook> book,
+                          const model::BookPolicy& policy) {
+  Book = std::move(book);
+  BookPlay = policy;
 }
 
 void GameSession::SetPlayer(model::COLOR side, std::unique_ptr<Player> player) {
@@ -215,6 +225,12 @@ void GameSession::TakeAnswer(model::COLOR side, const PlayerAnswer& answer) {
   }
   if (answer.Move) {
     PlayAnswer(*answer.Move);
+    if (!answer.Said.empty()) {
+      Notice = answer.Said;
+      for (SessionObserver* observer : Observers) {
+        observer->OnNotice(Notice);
+      }
+    }
     PlayPremove();
   }
 }
