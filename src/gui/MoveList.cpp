@@ -254,17 +254,22 @@ void MoveList::PlaceEntry(std::size_t n, wxDC& dc) {
   const wxString text = ShownText(entry);
   const bool sticks =
       entry.Kind == MoveListEntry::CLOSE || (n > 0 && Entries[n - 1].Kind == MoveListEntry::OPEN);
-  Pieces.push_back({n, text, PlaceText(WidthOf(dc, text, entry), sticks ? 0 : kGap)});
-  if (ScoresShown && !entry.Score.empty()) {
-    const wxString score = wxString::FromUTF8(entry.Score);
-    dc.SetFont(ScoreFont);
-    Pieces.push_back({n, score, PlaceText(WidthIn(dc, score, kScoreWidths), kScoreGap), true});
+  const int textWidth = WidthOf(dc, text, entry);
+  if (!ScoresShown || entry.Score.empty()) {
+    Pieces.push_back({n, text, PlaceText(textWidth, sticks ? 0 : kGap)});
+    return;
   }
+  const wxString score = wxString::FromUTF8(entry.Score);
+  dc.SetFont(ScoreFont);
+  const int scoreWidth = WidthIn(dc, score, kScoreWidths);
+  // The move keeps its score on its own row.
+  Pieces.push_back({n, text, PlaceText(textWidth, sticks ? 0 : kGap, kScoreGap + scoreWidth)});
+  Pieces.push_back({n, score, PlaceText(scoreWidth, kScoreGap), true});
 }
 
-wxRect MoveList::PlaceText(int width, int gap) {
+wxRect MoveList::PlaceText(int width, int gap, int followedBy) {
   gap = Pen.x == kMargin ? 0 : gap;
-  if (Pen.x + gap + width > LaidOutWidth - kMargin && Pen.x > kMargin) {
+  if (Pen.x + gap + width + followedBy > LaidOutWidth - kMargin && Pen.x > kMargin) {
     Pen = wxPoint(kMargin, Pen.y + LineHeight);
   } else {
     Pen.x += gap;

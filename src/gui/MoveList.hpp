@@ -92,8 +92,9 @@ class MoveList : public wxScrolledCanvas {
   int WidthOf(wxDC& dc, const wxString& text, const model::notation::MoveListEntry& entry);
   int WidthIn(wxDC& dc, const wxString& text, std::size_t font);
   // Moves the pen on past a text that width wide, gap after the last one or at the start of
-  // the next row when it does not fit; where the text goes.
-  wxRect PlaceText(int width, int gap);
+  // the next row when it does not fit there with the followedBy pixels that must follow it
+  // on its row; where the text goes.
+  wxRect PlaceText(int width, int gap, int followedBy = 0);
   wxRect OnScreen(const wxRect& logical) const;
 
   Chooser Choose;

@@ -220,6 +220,24 @@ TEST_F(MoveListTest, ScoresStandBesideTheirMovesUntilSwitchedOff) {
   EXPECT_FALSE(Frame->GetMenuBar()->IsChecked(ID_ViewScores));
 }
 
+// Over many rows, no analysed move is parted from its score at a row's end.
+TEST_F(MoveListTest, AMoveAndItsScoreShareTheirRow) {
+  std::string pgn;
+  for (int ply = 0; ply < 40; ++ply) {
+    const char* moves[] = {"Nf3", "Nf6", "Ng1", "Ng8"};
+    pgn += (ply % 2 == 0 ? std::to_string(ply / 2 + 1) + ". " : "") + moves[ply % 4] + " {[%eval " +
+           std::to_string((ply * 37) % 300 - 150) + ".0" + std::to_string(ply % 10) + "]} ";
+  }
+  ASSERT_TRUE(Transfer->Paste(pgn + "*"));
+  ASSERT_GT(List().Rows(), 5);
+  for (const model::GameState* node = &C().G().Root(); !node->NextStates.empty();) {
+    node = node->NextStates.front();
+    const wxRect score = List().ScorePlaceOf(*node);
+    ASSERT_FALSE(score.IsEmpty());
+    EXPECT_EQ(score.GetY(), List().PlaceOf(*node).GetY()) << node->San << " at ply " << node->Ply;
+  }
+}
+
 const char* const kThreeGames =
     "[Event \"One\"]\n\n1. e4 e5 *\n\n\n"
     "[Event \"Two\"]\r\n\r\n1. d4 d5 2. c4 *\r\n"

@@ -50,7 +50,7 @@ void EvaluationGraph::OnPaint(wxPaintEvent&) {
 
 // White's share below the curve, Black's above; the position shown as an upright line.
 void EvaluationGraph::Draw(wxDC& dc, wxSize size) const {
-  dc.SetBackground(wxBrush(wxColour(60, 60, 60)));
+  dc.SetBackground(wxBrush(kBackground));
   dc.Clear();
   std::vector<wxPoint> area{wxPoint(0, size.y)};
   for (std::size_t move = 0; move < Shares.size(); ++move) {
@@ -71,23 +71,29 @@ void EvaluationGraph::Draw(wxDC& dc, wxSize size) const {
 }
 
 // Even chances as a line across, and dotted lines at the chances of one and three pawns
-// for either side, labelled at the left.
+// for either side, each labelled at the left on a patch of the background.
 void EvaluationGraph::DrawScale(wxDC& dc, wxSize size) const {
   dc.SetPen(wxPen(wxColour(200, 60, 60)));
   dc.DrawLine(0, size.y / 2, size.x, size.y / 2);
   dc.SetFont(wxFont(wxFontInfo(7)));
   dc.SetTextForeground(kLabelColour);
-  for (const int pawns : {3, 1, -1, -3}) {
-    model::EVALUATION evaluation;
-    evaluation.Value = pawns * 100;
-    const int y = YOf(model::BarShare(evaluation), size.y);
+  dc.SetTextBackground(kBackground);
+  dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
+  for (const int pawns : kGridPawns) {
+    const int y = YOf(model::BarShare(GridEvaluation(pawns)), size.y);
     dc.SetPen(wxPen(wxColour(128, 128, 128), 1, wxPENSTYLE_DOT));
     dc.DrawLine(0, y, size.x, y);
     const wxString label =
         wxString::FromUTF8(pawns > 0 ? "+" : "\u2212") + wxString::Format("%d", std::abs(pawns));
-    const wxSize extent = dc.GetTextExtent(label);
-    dc.DrawText(label, 2, y - (pawns > 0 ? 0 : extent.y));
+    dc.DrawText(label, 2, y - dc.GetTextExtent(label).y / 2);
   }
+  dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+}
+
+model::EVALUATION EvaluationGraph::GridEvaluation(int pawns) {
+  model::EVALUATION evaluation;
+  evaluation.Value = pawns * 100;
+  return evaluation;
 }
 
 const wxColour* EvaluationGraph::MistakeColour(const model::GameState& node) {

@@ -31,7 +31,9 @@ class EvaluationGraph : public wxPanel {
   wxPoint MistakeAt(std::size_t move, wxSize size) const;
 
   static constexpr int kDotRadius = 3;
-  static inline const wxColour kLabelColour{110, 110, 110};
+  // The evaluations in pawns whose heights are marked and labelled.
+  static constexpr int kGridPawns[] = {3, 1, -1, -3};
+  static model::EVALUATION GridEvaluation(int pawns);
 
  private:
   void OnPaint(wxPaintEvent& event);
@@ -42,6 +44,9 @@ class EvaluationGraph : public wxPanel {
   static const wxColour* MistakeColour(const model::GameState& node);
   int XOf(std::size_t move, int width) const;
   static int YOf(double share, int height);
+
+  static inline const wxColour kBackground{60, 60, 60};
+  static inline const wxColour kLabelColour{200, 200, 200};
 
   std::function<void(const model::GameState&)> Chosen;
   std::vector<const model::GameState*> Nodes;  // the main line's moves

@@ -73,13 +73,11 @@ TEST_F(EvaluationGraphTest, MistakesAreDotsOfThreeColours) {
 // either side: there the rows differ from the same rows in the middle of the even curve.
 TEST_F(EvaluationGraphTest, TheScaleIsLabelledAtEachGridline) {
   const wxImage image = Drawn({0, 0, 0, 0});
-  for (const int pawns : {3, 1, -1, -3}) {
-    model::EVALUATION evaluation;
-    evaluation.Value = pawns * 100;
-    const int gridline = static_cast<int>(kSize.y * (1 - model::BarShare(evaluation)));
-    const int top = pawns > 0 ? gridline + 1 : gridline - 9;
+  for (const int pawns : EvaluationGraph::kGridPawns) {
+    const double share = model::BarShare(EvaluationGraph::GridEvaluation(pawns));
+    const int gridline = static_cast<int>(kSize.y * (1 - share));
     int ink = 0;
-    for (int y = std::max(0, top); y < std::min(kSize.y, top + 9); ++y) {
+    for (int y = gridline - 3; y <= gridline + 3; ++y) {
       for (int x = 2; x < 18; ++x) {  // clear of the curve's edge at the left
         ink += Pixel(image, wxPoint(x, y)) != Pixel(image, wxPoint(kSize.x / 2 + 8 + x, y));
       }
