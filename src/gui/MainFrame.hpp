@@ -34,6 +34,7 @@ class StatusLine;
 class GameDatabase;
 class LiveAnalysis;
 class BookView;
+class TablebaseView;
 
 enum {
   ID_NewGame = 10,
@@ -60,6 +61,7 @@ enum {
   ID_ViewMoveList,
   ID_ViewAnalysis,
   ID_ViewBook,
+  ID_ViewTablebase,
   // Games and positions in and out.
   ID_CopyPgn = 410,
   ID_CopyFen,
@@ -90,6 +92,7 @@ class MainFrame : private SessionHolder, public wxFrame {
 
   BoardPanel* GetBoard() const { return p; }
   BookView& GetBooks() { return *Books; }
+  TablebaseView& GetEndings() { return *Endings; }
   play::GameSession& GetSession() { return Session; }
   MoveList* GetMoveList() const { return Moves; }
   GameTransfer& GetTransfer() { return *Transfer; }
@@ -191,6 +194,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   std::unique_ptr<GameTransfer> Transfer;
   std::unique_ptr<GameDatabase> Database;
   std::unique_ptr<BookView> Books;
+  std::unique_ptr<TablebaseView> Endings;
   ConfigManager CM;
   RecoveryFile Recovery;
   int KeptGeneration = -1;
