@@ -2,6 +2,7 @@
 
 #include <gtb-probe.h>
 
+#include <atomic>
 #include <boost/filesystem.hpp>
 #include <regex>
 
@@ -74,10 +75,17 @@ TablesInit OwnInit() {
   return reinterpret_cast<TablesInit>(OwnSymbol("libgaviotatb.so.1", "tb_init"));
 }
 
+// The library holds one set of tables for the whole process.
+std::atomic<bool> TablesOpen{false};
+
 }  // namespace
 
 std::unique_ptr<GaviotaTables> GaviotaTables::Open(const std::string& folder,
                                                    std::string* problem) {
+  if (TablesOpen) {
+    *problem = "The Gaviota tablebase in " + folder + " is not opened: other tables are open.";
+    return nullptr;
+  }
   const auto scheme = SchemeOf(folder);
   if (!scheme) {
     *problem = "No Gaviota tablebase in " + folder + ".";
@@ -89,7 +97,7 @@ std::unique_ptr<GaviotaTables> GaviotaTables::Open(const std::string& folder,
     return nullptr;
   }
   const char** paths = tbpaths_add(tbpaths_init(), folder.c_str());
-  const char* found = init(0, *scheme, paths);
+  init(0, *scheme, paths);
   tbcache_init(kCacheBytes, kWdlCachePercent);
   if (tb_availability() == 0) {
     tbcache_done();
@@ -98,8 +106,8 @@ std::unique_ptr<GaviotaTables> GaviotaTables::Open(const std::string& folder,
     *problem = "The Gaviota tablebase in " + folder + " cannot be read.";
     return nullptr;
   }
-  BOOST_LOG_TRIVIAL(info) << "Gaviota tablebase in " << folder << ": "
-                          << (found != nullptr ? found : "");
+  BOOST_LOG_TRIVIAL(info) << "Gaviota tablebase in " << folder;
+  TablesOpen = true;
   return std::unique_ptr<GaviotaTables>(new GaviotaTables(folder, paths));
 }
 
@@ -107,6 +115,7 @@ GaviotaTables::GaviotaTables(std::string folder, const char** paths)
     : Path(std::move(folder)), Paths(paths) {}
 
 GaviotaTables::~GaviotaTables() {
+  TablesOpen = false;
   tbcache_done();
   tb_done();
   tbpaths_done(Paths);

@@ -10,7 +10,8 @@
 namespace tarnel {
 
 // The Gaviota tables of one folder, probed for the distance to mate. The probing library
-// keeps its tables for the whole process, so the program holds one of these at a time.
+// keeps its tables for the whole process, so the program holds one of these at a time: a second is
+// refused while one is open.
 class GaviotaTables {
  public:
   // The tables of a folder (of one compression scheme, as the .gtb.cpN files say); none,

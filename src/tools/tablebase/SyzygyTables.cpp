@@ -2,6 +2,7 @@
 
 #include <tbprobe.h>
 
+#include <atomic>
 #include <boost/filesystem.hpp>
 
 #include "model/Coord.hpp"
@@ -47,9 +48,16 @@ TablesInit OwnInit() {
   return reinterpret_cast<TablesInit>(OwnSymbol("libfathom.so.1", "tb_init"));
 }
 
+// The library holds one set of tables for the whole process.
+std::atomic<bool> TablesOpen{false};
+
 }  // namespace
 
 std::unique_ptr<SyzygyTables> SyzygyTables::Open(const std::string& folder, std::string* problem) {
+  if (TablesOpen) {
+    *problem = "The Syzygy tablebase in " + folder + " is not opened: other tables are open.";
+    return nullptr;
+  }
   boost::system::error_code error;
   const TablesInit init = OwnInit();
   if (init == nullptr || !boost::filesystem::is_directory(folder, error) || !init(folder.c_str()) ||
@@ -57,10 +65,14 @@ std::unique_ptr<SyzygyTables> SyzygyTables::Open(const std::string& folder, std:
     *problem = "No Syzygy tablebase in " + folder + ".";
     return nullptr;
   }
+  TablesOpen = true;
   return std::unique_ptr<SyzygyTables>(new SyzygyTables(folder));
 }
 
-SyzygyTables::~SyzygyTables() { tb_free(); }
+SyzygyTables::~SyzygyTables() {
+  TablesOpen = false;
+  tb_free();
+}
 
 int SyzygyTables::MostPieces() const { return static_cast<int>(TB_LARGEST); }
 

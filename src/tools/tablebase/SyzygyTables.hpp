@@ -11,7 +11,8 @@ namespace tarnel {
 
 // The Syzygy tables of one folder: win, draw or loss under the fifty-move rule and the
 // distance to the next capture or pawn move (DTZ). The probing library keeps its tables for
-// the whole process, so the program holds one of these at a time.
+// the whole process, so the program holds one of these at a time: a second is refused while one is
+// open.
 class SyzygyTables {
  public:
   // The tables of a folder; none, with the sentence naming the folder in *problem, when it

@@ -127,6 +127,15 @@ TEST_F(GaviotaTest, PositionsBeyondTheTablesAreNotProbed) {
   EXPECT_FALSE(Tables->ProbeMoves(PositionOf("4k3/8/8/8/8/8/8/R3K2r w - - 0 1")).has_value());
 }
 
+// The library keeps one set of tables: a second would take the first's away.
+TEST_F(GaviotaTest, ASecondSetOfTablesIsRefusedWhileOneIsOpen) {
+  std::string problem;
+  EXPECT_EQ(GaviotaTables::Open(kGaviotaFolder, &problem), nullptr);
+  EXPECT_EQ(problem, std::string("The Gaviota tablebase in ") + kGaviotaFolder +
+                         " is not opened: other tables are open.");
+  EXPECT_TRUE(Tables->Probe(PositionOf("k7/8/1K6/8/8/8/7Q/8 w - - 0 1")).has_value());
+}
+
 TEST(TablebaseFoldersTest, AFolderWithoutTablesIsToldAndNothingProbed) {
   test::TempDirectory empty;
   const std::string folder = empty.Path().string();
