@@ -81,7 +81,10 @@ void GameSession::StartEngine(const engine::ENGINE_SETUP& setup) {
     return;
   }
   const model::COLOR side = model::Opposite(UserColor);
-  EngineSession::START started = EngineSession::Start(setup, Limits);
+  engine::ENGINE_SETUP withTables = setup;
+  withTables.gaviotaFolder = GaviotaFolder;
+  withTables.syzygyFolder = SyzygyFolder;
+  EngineSession::START started = EngineSession::Start(withTables, Limits);
   if (!started.Session) {
     EndEngine(side, started.Failure, started.Detail);
     return;

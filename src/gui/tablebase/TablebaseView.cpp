@@ -109,6 +109,7 @@ std::vector<std::string> TablebaseView::OpenChosen(const TablebaseFolders& folde
   Chosen = folders;
   std::vector<std::string> problems;
   Tables.Open(Chosen, &problems);
+  Session.SetTablebaseFolders(Chosen.Gaviota, Chosen.Syzygy);
   Arrange();
   return problems;
 }
