@@ -5,12 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <boost/filesystem/operations.hpp>
 #include <cstdlib>
 #include <string>
 
 #include "tools/PgnIndex.hpp"
 #include "tools/database/GameOpenings.hpp"
 #include "tools/database/GameRows.hpp"
+#include "tools/database/IndexFile.hpp"
 #include "tools/database/MainLines.hpp"
 #include "tools/database/PositionSearch.hpp"
 #include "tools/openings/OpeningNames.hpp"
@@ -20,8 +22,7 @@ namespace {
 using namespace tarnel;
 
 const char* const kAfterE4E5 = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2";
-const char* const kAfterE4E5Nf3 =
-    "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2";
+const char* const kAfterE4E5Nf3 = "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2";
 const char* const kAfterE4C5Nf3 = "rnbqkbnr/pp1ppppp/8/2p5/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2";
 // Few pieces and no pawn: nothing rules a game out early, every main line is played through.
 const char* const kRookEnding = "8/8/8/4k3/8/8/8/R3K3 w - - 0 1";
@@ -75,6 +76,36 @@ void ReadMainLines(benchmark::State& state) {
   }
 }
 BENCHMARK(ReadMainLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The file opened again, its index kept on disk in a cache folder of the benchmark's.
+void OpenWithTheIndex(benchmark::State& state) {
+  if (!Usable(state)) {
+    return;
+  }
+  const boost::filesystem::path cache =
+      boost::filesystem::temp_directory_path() / "tarnel-bench-cache";
+  state.counters["games"] = static_cast<double>(IndexPgnFile(DatabasePath(), cache).Games.size());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(IndexPgnFile(DatabasePath(), cache).Games.size());
+  }
+}
+BENCHMARK(OpenWithTheIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A letter typed in the filter of the whole list, then the next ("Carlsen" as typed).
+void TypeInTheFilter(benchmark::State& state) {
+  if (!Usable(state)) {
+    return;
+  }
+  GameRows rows(Indexed());
+  const std::string typed = "Carlsen";
+  std::size_t letters = 0;
+  for (auto _ : state) {
+    rows.Filter(typed.substr(0, letters % typed.size() + 1));
+    ++letters;
+    benchmark::DoNotOptimize(rows.Count());
+  }
+}
+BENCHMARK(TypeInTheFilter)->Unit(benchmark::kMillisecond);
 
 void FindAPosition(benchmark::State& state, const char* fen) {
   if (!Usable(state)) {

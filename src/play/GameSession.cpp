@@ -4,15 +4,18 @@
 #include <boost/filesystem/operations.hpp>
 #include <cctype>
 #include <exception>
+#include <random>
 
 #include "base/Contract.hpp"
 #include "base/log.hpp"
 #include "engine/Strength.hpp"
 #include "model/Chess960.hpp"
 #include "model/clock/ClockComment.hpp"
+#include "model/clock/ResumedClock.hpp"
 #include "model/input/TypedMove.hpp"
 #include "model/notation/MoveNumber.hpp"
 #include "model/notation/San.hpp"
+#include "play/BookPlayer.hpp"
 #include "play/EnginePlayer.hpp"
 #include "play/EngineSession.hpp"
 
@@ -91,7 +94,15 @@ void GameSession::StartEngine(const engine::ENGINE_SETUP& setup) {
   }
   // Told to the engine once it has started; its first move waits for that too.
   started.Session->SetStrength(Strength);
-  SetPlayer(side, std::make_unique<EnginePlayer>(std::move(started.Session)));
+  SetPlayer(side, std::make_unique<BookPlayer>(
+                      Book, BookPlay, std::random_device()(),
+                      std::make_unique<EnginePlayer>(std::move(started.Session))));
+}
+
+void GameSession::SetBook(std::shared_ptr<const PolyglotBook> book,
+                          const model::BookPolicy& policy) {
+  Book = std::move(book);
+  BookPlay = policy;
 }
 
 void GameSession::SetPlayer(model::COLOR side, std::unique_ptr<Player> player) {
@@ -202,6 +213,12 @@ void GameSession::TakeAnswer(model::COLOR side, const PlayerAnswer& answer) {
   }
   if (answer.Move) {
     PlayAnswer(*answer.Move);
+    if (!answer.Said.empty()) {
+      Notice = answer.Said;
+      for (SessionObserver* observer : Observers) {
+        observer->OnNotice(Notice);
+      }
+    }
     PlayPremove();
   }
 }
@@ -287,6 +304,24 @@ void GameSession::LoadGame(std::unique_ptr<model::notation::PgnGame> game) {
 
 void GameSession::ResumeGame(std::unique_ptr<model::notation::PgnGame> game) {
   ShowAtEnd(std::move(game), true);
+  ClockAsRecorded();
+}
+
+// A game that was on a clock goes on with its clocks as its moves note them; a tag whose
+// sides differ ("?") was played on the control chosen here.
+void GameSession::ClockAsRecorded() {
+  const std::string tag = Played->TagValue("TimeControl");
+  boost::optional<model::TimeControl> control = model::SharedTimeControl(tag);
+  if (!control && tag == "?" && !Control.FixedMoveTime) {
+    control = Control;
+  }
+  if (!control) {
+    return;
+  }
+  Clock = model::ResumedClock(*control, G().Current(), Now());
+  if (EndOfGame(G())) {
+    Clock->Stop(Now());
+  }
 }
 
 void GameSession::ShowAtEnd(std::unique_ptr<model::notation::PgnGame> game, bool playedHere) {

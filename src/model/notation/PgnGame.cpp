@@ -16,6 +16,14 @@ const char* const kStandardStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR 
 
 PgnGame::PgnGame(const std::string& fen) : G(std::make_unique<Game>(fen)) {}
 
+std::string PgnDate(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y.%m.%d", &local);
+  return text;
+}
+
 bool IsChess960Variant(const std::string& variant) {
   std::string squeezed;
   for (char c : variant) {
