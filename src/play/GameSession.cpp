@@ -18,6 +18,7 @@
 #include "play/BookPlayer.hpp"
 #include "play/EnginePlayer.hpp"
 #include "play/EngineSession.hpp"
+#include "play/TablebaseAdjudication.hpp"
 
 namespace tarnel::play {
 
@@ -366,6 +367,10 @@ void GameSession::FinishMove() {
   ClockMoved();
   if (EndOfGame(G())) {
     TellObservers(&SessionObserver::OnEnded);
+  } else if (Adjudicator != nullptr) {
+    if (const auto probed = Adjudicator->ProbeMoves(G().GetPosition())) {
+      End(TablebaseEnding(probed->Position, G().GetPosition().SideToMove()));
+    }
   }
 }
 
