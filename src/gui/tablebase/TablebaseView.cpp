@@ -60,12 +60,23 @@ TablebaseView::TablebaseView(wxFrame& frame, BoardPanel& board, play::GameSessio
   Moves->Hide();  // until some tables are open
 }
 
+TablebaseView::~TablebaseView() { Session.AdjudicateBy(nullptr); }
+
 void TablebaseView::AddCommands(wxMenu& menu) {
-  const int id = wxWindow::NewControlId();
-  menu.Append(id, "&Tablebase folders...",
+  const int folders = wxWindow::NewControlId();
+  menu.Append(folders, "&Tablebase folders...",
               "The folders of the Gaviota and Syzygy endgame tables the tablebase pane probes");
   Frame.Bind(
-      wxEVT_MENU, [this](wxCommandEvent&) { AskFolders(); }, id);
+      wxEVT_MENU, [this](wxCommandEvent&) { AskFolders(); }, folders);
+  const int adjudicate = wxWindow::NewControlId();
+  menu.AppendCheckItem(adjudicate, "&Adjudicate by tablebase",
+                       "A move into a position of the tables ends the game with their result");
+  Frame.Bind(
+      wxEVT_MENU,
+      [this](wxCommandEvent& event) {
+        Session.AdjudicateBy(event.IsChecked() ? &Tables : nullptr);
+      },
+      adjudicate);
 }
 
 void TablebaseView::Show(bool shown) {

@@ -25,11 +25,13 @@ class TablebaseView {
   using Tell = std::function<void(const std::string& sentence)>;
 
   TablebaseView(wxFrame& frame, BoardPanel& board, play::GameSession& session, Tell tell);
+  ~TablebaseView();
   TablebaseView(const TablebaseView&) = delete;
   TablebaseView& operator=(const TablebaseView&) = delete;
 
   TablebasePane* Pane() const { return Moves; }
-  // Appends "Tablebase folders..." to the menu, bound to the frame.
+  // Appends "Tablebase folders..." and the switch "Adjudicate by tablebase" (off at the
+  // start) to the menu, bound to the frame.
   void AddCommands(wxMenu& menu);
 
   // The pane shows while the View menu says so and some tables are open.
