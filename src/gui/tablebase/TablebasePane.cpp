@@ -1,51 +1,23 @@
 #include "gui/tablebase/TablebasePane.hpp"
 
-#include <wx/sizer.h>
-
 namespace tarnel::gui {
 
 namespace {
 
-constexpr int kMargin = 4;
+constexpr int kResultWidth = 200;
 
 }  // namespace
 
-TablebasePane::TablebasePane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
-  Heading = new wxStaticText(this, wxID_ANY, "");
-  Moves = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 110),
-                         wxLC_REPORT | wxLC_SINGLE_SEL);
-  Moves->AppendColumn("Move");
-  Moves->AppendColumn("Result", wxLIST_FORMAT_LEFT, 200);
-  Moves->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
-    ChooseRow(static_cast<std::size_t>(event.GetIndex()));
-  });
-  auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(Heading, 0, wxLEFT | wxTOP, kMargin);
-  sizer->Add(Moves, 1, wxEXPAND | wxALL, kMargin);
-  SetSizer(sizer);
-}
+TablebasePane::TablebasePane(wxWindow* parent)
+    : MoveRowsPane(parent, {{"Move", wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE},
+                            {"Result", wxLIST_FORMAT_LEFT, kResultWidth}}) {}
 
 void TablebasePane::ShowMoves(const std::string& heading, const std::vector<TablebaseRow>& rows) {
-  Heading->SetLabel(wxString::FromUTF8(heading));
-  Moves->DeleteAllItems();
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    const long item = Moves->InsertItem(static_cast<long>(k), wxString::FromUTF8(rows[k].Move));
-    Moves->SetItem(item, 1, wxString::FromUTF8(rows[k].Result));
+  std::vector<std::vector<std::string>> texts;
+  for (const TablebaseRow& row : rows) {
+    texts.push_back({row.Move, row.Result});
   }
-}
-
-std::vector<std::string> TablebasePane::GetRows() const {
-  std::vector<std::string> rows;
-  for (long item = 0; item < Moves->GetItemCount(); ++item) {
-    rows.push_back((Moves->GetItemText(item, 0) + " " + Moves->GetItemText(item, 1)).utf8_string());
-  }
-  return rows;
-}
-
-void TablebasePane::ChooseRow(std::size_t row) {
-  if (Chosen && row < static_cast<std::size_t>(Moves->GetItemCount())) {
-    Chosen(row);
-  }
+  ShowRows(heading, texts);
 }
 
 }  // namespace tarnel::gui

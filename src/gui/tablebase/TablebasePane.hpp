@@ -1,12 +1,9 @@
 #pragma once
 
-#include <wx/listctrl.h>
-#include <wx/panel.h>
-#include <wx/stattext.h>
-
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "gui/MoveRowsPane.hpp"
 
 namespace tarnel::gui {
 
@@ -18,24 +15,12 @@ struct TablebaseRow {
 
 // The tablebase's verdict on the position shown, under the board: a heading with the
 // position's result and one row per legal move, the best first. A click on a row plays its
-// move.
-class TablebasePane : public wxPanel {
+// move; a row reads "Qh8 Win, mate in 1".
+class TablebasePane : public MoveRowsPane {
  public:
   explicit TablebasePane(wxWindow* parent);
 
-  void OnMoveChosen(std::function<void(std::size_t)> chosen) { Chosen = std::move(chosen); }
   void ShowMoves(const std::string& heading, const std::vector<TablebaseRow>& rows);
-
-  // What the pane shows, a row as "Qh8 Win, mate in 1", for whoever reads it.
-  wxString GetHeading() const { return Heading->GetLabel(); }
-  std::vector<std::string> GetRows() const;
-  // What a click on a row does.
-  void ChooseRow(std::size_t row);
-
- private:
-  wxStaticText* Heading;
-  wxListCtrl* Moves;
-  std::function<void(std::size_t)> Chosen;
 };
 
 }  // namespace tarnel::gui

@@ -109,10 +109,7 @@ void TablebaseView::Follow() {
 
 void TablebaseView::PlayRow(std::size_t row) {
   if (row < Listed.size()) {
-    Board.PlayText(model::notation::ToSan(Session.G(), Listed[row].Move));
-    // The keys step through the game again rather than through the rows, once the list is
-    // done with the click.
-    Frame.CallAfter([this] { Board.SetFocus(); });
+    PlayChosenMove(Frame, Board, Session.G(), Listed[row].Move);
   }
 }
 
