@@ -18,20 +18,20 @@ struct SymbolItem {
 
 // In the order of MoveSymbols and then PositionSymbols.
 const SymbolItem kSymbolItems[] = {
-    {"Good move", "Ctrl+1"},
-    {"Mistake", "Ctrl+2"},
-    {"Brilliant move", "Ctrl+3"},
-    {"Blunder", "Ctrl+4"},
-    {"Interesting move", "Ctrl+5"},
-    {"Dubious move", "Ctrl+6"},
-    {"Equal position", "Alt+1"},
-    {"White is slightly better", "Alt+2"},
-    {"Black is slightly better", "Alt+3"},
-    {"White is better", "Alt+4"},
-    {"Black is better", "Alt+5"},
-    {"White is winning", "Alt+6"},
-    {"Black is winning", "Alt+7"},
-    {"Unclear position", "Alt+8"},
+    {"&Good move", "Ctrl+1"},
+    {"&Mistake", "Ctrl+2"},
+    {"&Brilliant move", "Ctrl+3"},
+    {"B&lunder", "Ctrl+4"},
+    {"&Interesting move", "Ctrl+5"},
+    {"&Dubious move", "Ctrl+6"},
+    {"&Equal position", "Alt+1"},
+    {"&White is slightly better", "Alt+2"},
+    {"&Black is slightly better", "Alt+3"},
+    {"W&hite is better", "Alt+4"},
+    {"B&lack is better", "Alt+5"},
+    {"White &is winning", "Alt+6"},
+    {"Blac&k is winning", "Alt+7"},
+    {"&Unclear position", "Alt+8"},
 };
 
 std::vector<NagSymbol> AllSymbols() {
@@ -61,7 +61,7 @@ wxMenu* AnnotationMenu(const play::GameSession* greyFor) {
   menu->Append(ID_Comment, "&Comment...\tCtrl+E", "Write or change the comment on this move");
   menu->AppendSubMenu(SymbolMenu(0, moves, symbols), "&Move symbol");
   menu->AppendSubMenu(SymbolMenu(moves, symbols.size() - moves, symbols), "&Position symbol");
-  menu->Append(ID_ClearMarks, "Clear &marks", "Take the squares and arrows off this position");
+  menu->Append(ID_ClearMarks, "Cle&ar marks", "Take the squares and arrows off this position");
   menu->AppendSeparator();
   menu->Append(ID_PromoteVariation, "P&romote variation", "This line becomes the main line");
   menu->Append(ID_DeleteVariation, "&Delete variation");

@@ -17,6 +17,7 @@
 #include "gui/ThemeSettings.hpp"
 #include "gui/WindowSettings.hpp"
 #include "gui/engines/EngineChoices.hpp"
+#include "gui/preferences/PreferenceSettings.hpp"
 #include "play/GameSession.hpp"
 #include "tools/RecoveryFile.hpp"
 #include "tools/config/ConfigManager.hpp"
@@ -35,6 +36,7 @@ class GameDatabase;
 class LiveAnalysis;
 class BookView;
 class TablebaseView;
+class RecentFiles;
 
 enum {
   ID_NewGame = 10,
@@ -105,6 +107,8 @@ class MainFrame : private SessionHolder, public wxFrame {
  private:
   void OnExit(wxCommandEvent& event);
   void OnAbout(wxCommandEvent& event);
+  // Help > Contents and Help > Keyboard shortcuts.
+  void OnHelp(wxCommandEvent& event);
   wxIcon AboutIcon() const;
 
   // The Game and Engine menus; their check marks follow the board when a menu opens.
@@ -159,6 +163,14 @@ class MainFrame : private SessionHolder, public wxFrame {
   // Open, Save, Save As, Copy PGN, Copy FEN and Paste, through dialogs and the clipboard;
   // nothing unsaved is replaced without asking.
   void OnOpen(wxCommandEvent& event);
+  // File > Open Recent, and the files and texts dropped on the window.
+  void OnRecent(wxCommandEvent& event);
+  void AcceptDrops();
+  // File > Preferences, each change applied at once and kept.
+  void OnPreferences(wxCommandEvent& event);
+  void ApplyPreferences();
+  // The title names the game shown, its file and whether it has changes not saved.
+  void UpdateTitle();
   void OnSave(wxCommandEvent& event);
   void OnCopy(wxCommandEvent& event);
   static void ReleasePrimarySelection();
@@ -194,6 +206,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   StatusLine* Status = nullptr;
   std::unique_ptr<GameTransfer> Transfer;
   std::unique_ptr<GameDatabase> Database;
+  std::unique_ptr<RecentFiles> Recent;
   std::unique_ptr<BookView> Books;
   std::unique_ptr<TablebaseView> Endings;
   ConfigManager CM;
@@ -206,6 +219,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   std::map<int, std::string> ThemePaths;
   ThemeSettings Themes{[this] { ApplySavedThemes(); }};
   WindowSettings Window{[this] { ApplyWindowSettings(); }};
+  PreferenceSettings Prefs{[this] { ApplyPreferences(); }};
   wxMenu* Strengths = nullptr;
   std::optional<engine::ENGINE_SETUP> LastEngine;
   std::unique_ptr<EngineChoices> Engines;
