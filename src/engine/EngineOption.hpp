@@ -23,8 +23,9 @@ struct ENGINE_OPTION {
   }
 };
 
-// The option an "option" line announces; none for any other line, for an unknown type, and
-// for a spin whose limits are no numbers or reversed, or whose default lies outside them.
+// The option an "option" line announces; none for any other line, for an unknown type, for
+// a spin whose limits are no numbers or reversed, or whose default lies outside them, and for
+// a combo with no values, which could take none.
 // An empty "<empty>" string default is read as the empty text.
 std::optional<ENGINE_OPTION> ParseEngineOption(const std::string& line);
 
@@ -32,6 +33,12 @@ std::optional<ENGINE_OPTION> ParseEngineOption(const std::string& line);
 // or none when it can. A button takes no value (an empty one).
 std::optional<std::string> OptionValueRefusal(const ENGINE_OPTION& option,
                                               const std::string& value);
+
+// Whether the board sets the option itself, so that the user gives it no value: those the
+// UCI protocol leaves to the program that drives the engine (UCI_Chess960, Ponder,
+// UCI_AnalyseMode, UCI_Opponent, UCI_ShowCurrLine, UCI_ShowRefutations, UCI_SetPositionValue,
+// UCI_EngineAbout), and UCI_LimitStrength and UCI_Elo, which the Strength menu sets.
+bool IsSetByTheBoard(const std::string& name);
 
 // The command that sets the option to the value, or presses a button.
 std::string SetOptionCommand(const std::string& name, const std::string& value);

@@ -234,6 +234,16 @@ void BoardPanel::PreferEngine(const engine::ENGINE_SETUP& setup) {
   }
 }
 
+bool BoardPanel::PlayFoundEngine(const engine::ENGINE_SETUP& setup) {
+  if (EngineFromCommandLine || Session.HasLiveEngine()) {
+    return false;
+  }
+  EngineSetup = setup;
+  Session.StartEngine(setup);
+  ShowChange(true);
+  return true;
+}
+
 void BoardPanel::ChooseMoveTime(std::chrono::milliseconds moveTime) {
   Session.SetEngineMoveTime(moveTime);
   Keep("EngineMoveTime", std::to_string(moveTime.count()));
