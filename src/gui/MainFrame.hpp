@@ -64,6 +64,7 @@ enum {
   ID_ViewMoveList,
   ID_ViewAnalysis,
   ID_ViewBook,
+  ID_ViewScores,
   ID_ViewTablebase,
   // Games and positions in and out.
   ID_CopyPgn = 410,
