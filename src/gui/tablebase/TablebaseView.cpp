@@ -81,30 +81,27 @@ void TablebaseView::AddCommands(wxMenu& menu) {
 
 void TablebaseView::Show(bool shown) {
   Wanted = shown;
-  Arrange();
-}
-
-void TablebaseView::Arrange() {
-  const bool shown = Wanted && Tables.Any();
-  if (Moves->IsShown() != shown) {
-    Moves->Show(shown);
-    Frame.Layout();
-  }
   Follow();
 }
 
+// The pane takes room under the board only for a position the tables hold: a game of many
+// pieces keeps the whole window for the board.
 void TablebaseView::Follow() {
-  if (!Moves->IsShown()) {
+  model::Game& game = Session.G();
+  const auto probed = Wanted && Tables.Any() ? Tables.ProbeMoves(game.GetPosition()) : std::nullopt;
+  if (Moves->IsShown() != probed.has_value()) {
+    Moves->Show(probed.has_value());
+    Frame.Layout();
+  }
+  Listed = probed ? probed->Moves : std::vector<model::TablebaseMove>();
+  if (!probed) {
     return;
   }
-  model::Game& game = Session.G();
-  const auto probed = Tables.ProbeMoves(game.GetPosition());
-  Listed = probed ? probed->Moves : std::vector<model::TablebaseMove>();
   std::vector<TablebaseRow> rows;
   for (const model::TablebaseMove& move : Listed) {
     rows.push_back({model::notation::ToSan(game, move.Move), model::ResultText(move.Result)});
   }
-  Moves->ShowMoves(probed ? model::ResultText(probed->Position) : "Not in the tablebases", rows);
+  Moves->ShowMoves(model::ResultText(probed->Position), rows);
 }
 
 void TablebaseView::PlayRow(std::size_t row) {
@@ -118,7 +115,7 @@ std::vector<std::string> TablebaseView::OpenChosen(const TablebaseFolders& folde
   std::vector<std::string> problems;
   Tables.Open(Chosen, &problems);
   Session.SetTablebaseFolders(Chosen.Gaviota, Chosen.Syzygy);
-  Arrange();
+  Follow();
   return problems;
 }
 

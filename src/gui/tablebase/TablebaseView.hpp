@@ -34,7 +34,7 @@ class TablebaseView {
   // start) to the menu, bound to the frame.
   void AddCommands(wxMenu& menu);
 
-  // The pane shows while the View menu says so and some tables are open.
+  // The pane shows while the View menu says so and the tables hold the position shown.
   void Show(bool shown);
   // The pane for the position shown now.
   void Follow();
@@ -46,7 +46,6 @@ class TablebaseView {
  private:
   void AskFolders();
   void PlayRow(std::size_t row);
-  void Arrange();
   // The folders the configuration names, at the start.
   void Reopen();
   // Opens the folders' tables, shows the pane for them, and gives the sentences of the
