@@ -671,7 +671,7 @@ void MainFrame::OnSave(wxCommandEvent& event) {
   const bool saved = event.GetId() == wxID_SAVEAS ? Transfer->SaveAs() : Transfer->Save();
   if (saved) {
     Recovery.Clear();
-    Status->ShowText("The game is saved in \"" + PrintableText(Transfer->GetPath()) + "\".");
+    Status->ShowText("The game has been saved to \"" + PrintableText(Transfer->GetPath()) + "\".");
   }
 }
 
@@ -717,7 +717,7 @@ void MainFrame::OnSetUpPosition(wxCommandEvent&) {
 void MainFrame::OnNewChess960Game(wxCommandEvent&) {
   wxTextEntryDialog dialog(this,
                            "The number of the starting position, from 0 to 959 (518 is the usual "
-                           "one); none for a random one.",
+                           "one); leave it empty for a random one.",
                            "New Chess960 game");
   if (dialog.ShowModal() != wxID_OK) {
     return;

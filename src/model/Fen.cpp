@@ -29,6 +29,19 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
   }
 }
 
+// An EPD line holds the first four fields of a FEN and then its operations, each ended by a
+// semicolon ("bm Nf3; id \"WAC.001\";"); a FEN
+// may leave out its two counters. Either reads as a FEN whose clock is 0 and whose move number
+// is 1. Any other count of fields stays as it is, for the check of the count to refuse.
+void CompleteCounters(std::vector<std::string>& fields) {
+  const bool epd = fields.size() > 4 && !fields.back().empty() && fields.back().back() == ';';
+  if (fields.size() == 4 || epd) {
+    fields.resize(4);
+    fields.emplace_back("0");
+    fields.emplace_back("1");
+  }
+}
+
 }  // namespace
 
 bool FenState::operator==(const FenState& other) const {
@@ -42,7 +55,9 @@ bool FenState::operator==(const FenState& other) const {
          ActiveColor == other.ActiveColor;
 }
 
-Fen::Fen(std::string fen) : FEN(std::move(fen)), Fields(SplitAt(FEN, ' ')), IsValid(true) {
+Fen::Fen(std::string fen)
+    : FEN(std::move(fen)), Fields(SplitAt(FEN, ' ')), FieldsGiven(Fields.size()), IsValid(true) {
+  CompleteCounters(Fields);
   Validate();
   if (IsValid) {
     InitFenState();
@@ -153,7 +168,10 @@ FEN_ERROR Fen::GetError() const { return Error; }
 std::string Fen::GetErrorMsg() const {
   switch (Error) {
     case INVALID_FIELD_NUMBER:
-      return "Number of field in the FEN is invalid.";
+      return "A FEN has six fields separated by spaces (the placement of the pieces, the side to "
+             "move, the castling rights, the en passant square, the half-move clock and the move "
+             "number), or the first four of them; this text has " +
+             std::to_string(FieldsGiven) + ".";
     case WRONG_ROW_NUMBER:
       return "Wrong number of row in the board field";
     case TOO_MUCH_SQUARE:
@@ -181,6 +199,10 @@ std::string Fen::GetImpossibility(bool chess960) const {
     return "";
   }
   return ImpossiblePosition(Fields, Position(*this), State, chess960);
+}
+
+bool Fen::AllowsOnlyChess960() const {
+  return IsValid && OnlyChess960Allows(Position(*this), State);
 }
 
 std::string Fen::GetCanonical() const { return Position(*this).FenText(); }

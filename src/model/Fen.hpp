@@ -55,6 +55,8 @@ enum FEN_ERROR {
 class Fen {
  public:
   // Never throws: a bad text gives IsValid false and the code of the last failing check.
+  // Four fields, or an EPD line (four fields and operations), read with the half-move clock 0
+  // and the move number 1.
   explicit Fen(std::string fen);
 
   std::string GetFen() const;
@@ -67,6 +69,9 @@ class Fen {
   // are tried on positions of a few pieces, and a history rebuilds its own positions. In
   // Chess960 a right to castle needs the king anywhere on its first rank.
   std::string GetImpossibility(bool chess960 = false) const;
+  // Whether only Chess960 allows the text's castling rights (an X-FEN or Shredder-FEN of a
+  // Chess960 position): the variant a bare position calls for.
+  bool AllowsOnlyChess960() const;
   // A valid text as the writer gives it, its full-move number 0 made 1.
   std::string GetCanonical() const;
 
@@ -92,7 +97,8 @@ class Fen {
 
   FEN_ERROR Error = INVALID_FIELD_NUMBER;
   std::string FEN;
-  std::vector<std::string> Fields;
+  std::vector<std::string> Fields;  // six, the counters completed when they were left out
+  std::size_t FieldsGiven;
   bool IsValid = false;
   FenState State;
 };

@@ -105,21 +105,34 @@ bool Game::Move(Coord src, Coord dst) {
   return true;
 }
 
-bool Game::Play(const ChessMove& move) {
+boost::optional<PositionMove> Game::Named(const ChessMove& move) {
   const PositionMove* found = move.From == move.To ? nullptr : Find(move.From, move.To, true);
   if (found == nullptr) {
-    return false;
+    return boost::none;
   }
   const bool promotes = found->Promotion != NO_KIND;
   if (promotes != (move.Promotion != 0) || (promotes && !IsPromotionLetter(move.Promotion))) {
-    return false;
+    return boost::none;
   }
   PositionMove chosen = *found;
   if (promotes) {
     chosen.Promotion = KindOfLetter(move.Promotion);
   }
-  const ChessMove played = ToChessMove(chosen);
-  Record(chosen, played, notation::SanBeforeCheck(*this, played));
+  return chosen;
+}
+
+boost::optional<ChessMove> Game::LegalMoveNamed(const ChessMove& move) {
+  const boost::optional<PositionMove> named = Named(move);
+  return named ? boost::optional<ChessMove>(ToChessMove(*named)) : boost::none;
+}
+
+bool Game::Play(const ChessMove& move) {
+  const boost::optional<PositionMove> chosen = Named(move);
+  if (!chosen) {
+    return false;
+  }
+  const ChessMove played = ToChessMove(*chosen);
+  Record(*chosen, played, notation::SanBeforeCheck(*this, played));
   return true;
 }
 

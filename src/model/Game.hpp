@@ -31,6 +31,10 @@ class Game {
   // Plays a legal move in one step, promotion included: a pawn reaching its last rank needs
   // its piece letter, any other move none. False, and nothing changes, for any other move.
   bool Play(const ChessMove& move);
+  // The legal move Play would play for that move, in the form LegalMoves gives it (castling
+  // written as the king taking its rook comes back as the king's two-file step in the usual
+  // game); none when Play would refuse it.
+  boost::optional<ChessMove> LegalMoveNamed(const ChessMove& move);
   // Whether the side to move may play the piece on src to dst now. Castling is the king's
   // move of two files when king and rook stand on the squares of the usual game, else the
   // king's move onto its rook; Move and Play also take the other form, and a Chess960 king's
@@ -112,6 +116,7 @@ class Game {
   const MoveList& MovesOnto(int target, Kind kind);
   // The legal move a move of the caller names; with alternatives, castling in its other forms.
   const PositionMove* Find(Coord src, Coord dst, bool alternatives);
+  boost::optional<PositionMove> Named(const ChessMove& move);
   void Record(const PositionMove& chosen, const ChessMove& move, std::string san);
   void Rebuilt();
   void MarkPosition(std::string san);

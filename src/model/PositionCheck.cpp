@@ -128,7 +128,9 @@ std::string BadCastlingRight(const Position& position, const FenState& state, bo
              " side: that needs its king on its first rank and its rook on " +
              Coord(row, right.Rook).GetXY() + ", on the " + wing + "'s side of it.";
     }
-    if (!chess960 && !CastlingAllowed(position, right.Side, right.KingSide)) {
+    const short corner = right.KingSide ? 7 : 0;
+    if (!chess960 &&
+        (right.Rook != corner || !CastlingAllowed(position, right.Side, right.KingSide))) {
       return ColorName(right.Side) + " cannot have the right to castle " + wing +
              " side: that needs its king on " + Coord(row, 4).GetXY() + " and its rook on " +
              Coord(row, right.KingSide ? 7 : 0).GetXY() + ".";
@@ -146,6 +148,11 @@ std::string WaitingSideInCheck(const Position& position, const FenState& state) 
 }
 
 }  // namespace
+
+bool OnlyChess960Allows(const Position& position, const FenState& state) {
+  return !BadCastlingRight(position, state, false).empty() &&
+         BadCastlingRight(position, state, true).empty();
+}
 
 bool CastlingAllowed(const Position& position, COLOR side, bool kingSide) {
   const short row = BackRow(side);

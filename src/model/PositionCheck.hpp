@@ -17,6 +17,10 @@ namespace tarnel::model {
 std::string ImpossiblePosition(const std::vector<std::string>& fields, const Position& position,
                                const FenState& state, bool chess960 = false);
 
+// Whether the castling rights are ones Chess960 allows and the usual game does not: a king
+// off the e-file or a rook off its corner, each right's rook further out on its wing.
+bool OnlyChess960Allows(const Position& position, const FenState& state);
+
 // Whether the king and the rook of that wing stand on their first squares, as a right to
 // castle there needs.
 bool CastlingAllowed(const Position& position, COLOR side, bool kingSide);

@@ -205,7 +205,14 @@ TEST(FenTest, ErrorMessages) {
     std::string text;
     const char* message;
   } cases[] = {
-      {"x", "Number of field in the FEN is invalid."},
+      {"x",
+       "A FEN has six fields separated by spaces (the placement of the pieces, the side to move, "
+       "the castling rights, the en passant square, the half-move clock and the move number), or "
+       "the first four of them; this text has 1."},
+      {kStart + " 2",
+       "A FEN has six fields separated by spaces (the placement of the pieces, the "
+       "side to move, the castling rights, the en passant square, the half-move "
+       "clock and the move number), or the first four of them; this text has 7."},
       {WithField(0, "8/8"), "Wrong number of row in the board field"},
       {WithField(0, "9/8/8/8/8/8/8/8"), "Too much squares in a row, in the board field"},
       {WithField(0, "7/8/8/8/8/8/8/8"), "Not enough squares in a row, in the board field"},
@@ -218,6 +225,35 @@ TEST(FenTest, ErrorMessages) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Fen(c.text).GetErrorMsg(), c.message) << c.text;
+  }
+}
+
+// XBoard and EPD files give the four fields of the position alone, an EPD line followed by its
+// operations; the clock then reads 0 and the move number 1.
+TEST(FenTest, FourFieldsAndEpdOperationsReadWithTheCountersOfAFirstMove) {
+  const struct {
+    std::string text;
+    std::string canonical;
+  } cases[] = {
+      {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3",
+       "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"},
+      {"r1bqk1nr/pppp1ppp/2n5/2b1p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - bm O-O; id \"Italian\";",
+       "r1bqk1nr/pppp1ppp/2n5/2b1p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 0 1"},
+      {"2kr4/8/8/8/8/8/8/4K3 b - - c0 \"mate in 3; or not\"; id \"x.1\";",
+       "2kr4/8/8/8/8/8/8/4K3 b - - 0 1"},
+      {"4k3/8/8/8/8/8/8/4K3 w - - acd 12;", "4k3/8/8/8/8/8/8/4K3 w - - 0 1"},
+  };
+  for (const auto& c : cases) {
+    const Fen fen(c.text);
+    ASSERT_TRUE(fen.GetIsValid()) << c.text << ": " << fen.GetErrorMsg();
+    EXPECT_EQ(fen.GetCanonical(), c.canonical) << c.text;
+    EXPECT_EQ(fen.GetImpossibility(), "") << c.text;
+  }
+  // Five fields, or six and a seventh, are neither a FEN nor an EPD line.
+  for (const std::string& text :
+       {kStart.substr(0, kStart.rfind(' ')), kStart + " 2", WithField(4, "bm") + " e4"}) {
+    test::LogCapture log;
+    EXPECT_EQ(Fen(text).GetError(), INVALID_FIELD_NUMBER) << text;
   }
 }
 

@@ -137,7 +137,9 @@ TEST_F(HistoryTest, SteppingBackToAnInvalidStartKeepsTheBoard) {
   EXPECT_EQ(position.State(), FenState());
   EXPECT_EQ(log.Text(),
             "Invalid FEN used in Fen class constructor: not a position\n"
-            "Can't build board: Number of field in the FEN is invalid.\n");
+            "Can't build board: A FEN has six fields separated by spaces (the placement of the "
+            "pieces, the side to move, the castling rights, the en passant square, the half-move "
+            "clock and the move number), or the first four of them; this text has 3.\n");
 }
 
 }  // namespace

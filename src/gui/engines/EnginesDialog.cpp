@@ -96,7 +96,7 @@ void EnginesDialog::OnAdd(wxCommandEvent&) {
   if (dialog.ShowModal() == wxID_OK && dialog.GetAdded()) {
     const std::string name = Engines.Add(*dialog.GetAdded());
     Fill(name);
-    Tell(name + " is added.");
+    Tell(name + " has been added.");
   }
 }
 
@@ -107,7 +107,7 @@ void EnginesDialog::OnRemove(wxCommandEvent&) {
   }
   Engines.Remove(name);
   Fill("");
-  Tell(name + " is removed.");
+  Tell(name + " has been removed.");
 }
 
 void EnginesDialog::OnRename(wxCommandEvent&) {

@@ -68,11 +68,7 @@ boost::optional<SanReading> ReadCoordinateMove(Game& game, std::string_view text
   if (!piece || (parsed->Piece != 0 && LowerLetter(*piece) != parsed->Piece)) {
     return reading;
   }
-  for (const ChessMove& legal : game.LegalMoves()) {
-    if (legal == *named) {
-      reading.Move = legal;
-    }
-  }
+  reading.Move = game.LegalMoveNamed(*named);  // castling also as the king taking its rook
   return reading;
 }
 

@@ -11,12 +11,15 @@ class EntryCollector : public MovetextVisitor {
  public:
   // A comment is shown by its words: its commands (an evaluation, a clock's time) are drawn
   // elsewhere or not at all.
-  void Comment(const std::string& text) override {
+  bool Comment(const std::string& text) override {
     if (text.find("[%") == std::string::npos) {
       Entries.push_back({MoveListEntry::COMMENT, text, nullptr, Depth});
     } else if (std::string words = CommentWords({text}); !words.empty()) {
       Entries.push_back({MoveListEntry::COMMENT, std::move(words), nullptr, Depth});
+    } else {
+      return false;
     }
+    return true;
   }
   void Move(const GameState& node, const std::string& number) override {
     Entries.push_back(

@@ -69,8 +69,7 @@ class MovetextWalk {
 
   void TellMove(const GameState& node) {
     for (const std::string& comment : node.CommentsBefore) {
-      Visitor.Comment(comment);
-      NeedNumber = true;
+      NeedNumber = Visitor.Comment(comment) || NeedNumber;
     }
     // The mover's half-move counted from a White move of the first position's number.
     const std::size_t ply = node.Ply - 1 + (Start.ActiveColor == BLACK ? 1 : 0);
@@ -84,8 +83,7 @@ class MovetextWalk {
     for (int nag : node.Nags) {
       Visitor.Nag(nag);
     }
-    Visitor.Comments(node);
-    NeedNumber = NeedNumber || !node.Comments.empty();
+    NeedNumber = Visitor.Comments(node) || NeedNumber;
   }
 
   MovetextVisitor& Visitor;
@@ -96,10 +94,12 @@ class MovetextWalk {
 
 }  // namespace
 
-void MovetextVisitor::Comments(const GameState& node) {
+bool MovetextVisitor::Comments(const GameState& node) {
+  bool shown = false;
   for (const std::string& comment : node.Comments) {
-    Comment(comment);
+    shown = Comment(comment) || shown;
   }
+  return shown;
 }
 
 void WalkMovetext(const GameState& root, MovetextVisitor& visitor) {

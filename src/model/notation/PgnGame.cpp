@@ -14,7 +14,12 @@ namespace tarnel::model::notation {
 
 const char* const kStandardStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
-PgnGame::PgnGame(const std::string& fen) : G(std::make_unique<Game>(fen)) {}
+PgnGame::PgnGame(const std::string& fen, std::vector<PgnTag> tags)
+    : TagList(std::move(tags)), G(std::make_unique<Game>(fen)) {
+  if (fen != kStandardStart && TagValue("Variant").empty() && Fen(fen).AllowsOnlyChess960()) {
+    TagList.push_back({"Variant", "Chess960"});
+  }
+}
 
 bool IsChess960Variant(const std::string& variant) {
   std::string squeezed;
@@ -91,21 +96,38 @@ void PgnGameBuilder::BeginGame() {
   Moves = 0;
 }
 
+// Tags come in any order: the first position is checked again when the variant is told.
 std::string PgnGameBuilder::Tag(const std::string& name, const std::string& value) {
   if (name == "FEN") {
     const Fen fen(value);
     if (!fen.GetIsValid()) {
       return "the FEN tag holds no valid position: " + fen.GetErrorMsg();
     }
-    const bool chess960 = std::any_of(Tags.begin(), Tags.end(), [](const PgnTag& tag) {
-      return tag.Name == "Variant" && IsChess960Variant(tag.Value);
-    });
-    if (const std::string impossible = fen.GetImpossibility(chess960); !impossible.empty()) {
-      return "the FEN tag holds a position that cannot occur: " + impossible;
-    }
     StartFen = fen.GetCanonical();
-  } else if (name != "SetUp") {
+    return StartProblem(fen);
+  }
+  if (name == "SetUp") {
+    return "";
+  }
+  const auto same =
+      std::find_if(Tags.begin(), Tags.end(), [&](const PgnTag& tag) { return tag.Name == name; });
+  if (same != Tags.end()) {
+    same->Value = value;  // a tag given twice keeps its last value
+  } else {
     Tags.push_back({name, value});
+  }
+  return name == "Variant" && StartFen != kStandardStart ? StartProblem(Fen(StartFen)) : "";
+}
+
+// A Variant tag read so far decides whether the position is one of Chess960; without one, a
+// position that only Chess960 allows is taken as one.
+std::string PgnGameBuilder::StartProblem(const Fen& fen) const {
+  const auto variant = std::find_if(Tags.begin(), Tags.end(),
+                                    [](const PgnTag& tag) { return tag.Name == "Variant"; });
+  const bool chess960 =
+      variant != Tags.end() ? IsChess960Variant(variant->Value) : fen.AllowsOnlyChess960();
+  if (const std::string impossible = fen.GetImpossibility(chess960); !impossible.empty()) {
+    return "the FEN tag holds a position that cannot occur: " + impossible;
   }
   return "";
 }
@@ -128,10 +150,7 @@ void AddComment(Game& game, const std::string& text) {
 // The game is made at the first thing after the tags, from the position they give.
 Game& PgnGameBuilder::Current() {
   if (!Built) {
-    Built = std::make_unique<PgnGame>(StartFen);
-    for (const PgnTag& tag : Tags) {
-      Built->SetTag(tag.Name, tag.Value);
-    }
+    Built = std::make_unique<PgnGame>(StartFen, Tags);
     for (const std::string& comment : GameComments) {
       AddComment(Built->GetGame(), comment);
     }

@@ -26,7 +26,9 @@ struct PgnTag {
 // tells them.
 class PgnGame {
  public:
-  explicit PgnGame(const std::string& fen = kStandardStart);
+  // A first position whose castling rights only Chess960 allows makes a Chess960 game: the
+  // Variant tag is added when the tags have none.
+  explicit PgnGame(const std::string& fen = kStandardStart, std::vector<PgnTag> tags = {});
 
   Game& GetGame() { return *G; }
   const Game& GetGame() const { return *G; }
@@ -82,6 +84,7 @@ class PgnGameBuilder : public PgnVisitor {
 
  private:
   Game& Current();
+  std::string StartProblem(const Fen& fen) const;
 
   GameHandler Handler;
   std::vector<PgnTag> Tags;

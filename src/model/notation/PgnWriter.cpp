@@ -124,18 +124,22 @@ class MovetextWriter : public MovetextVisitor {
     Filler.End();
   }
 
-  void Comment(const std::string& text) override { Filler.AddComment(text); }
+  // A comment in the file is text a reader sees, commands and all.
+  bool Comment(const std::string& text) override {
+    Filler.AddComment(text);
+    return true;
+  }
   // The position's marks go into its first comment, before the words.
-  void Comments(const GameState& node) override {
+  bool Comments(const GameState& node) override {
     if (node.Marks.Empty()) {
-      MovetextVisitor::Comments(node);
-      return;
+      return MovetextVisitor::Comments(node);
     }
     const std::vector<std::string>& comments = node.Comments;
     Filler.AddComment(CommentWithMarks(comments.empty() ? "" : comments.front(), node.Marks));
     for (std::size_t n = 1; n < comments.size(); ++n) {
       Filler.AddComment(comments[n]);
     }
+    return true;
   }
   void Move(const GameState& node, const std::string& number) override {
     if (!number.empty()) {
