@@ -169,7 +169,7 @@ void ReplayLongGame(benchmark::State& state, BeforeMove beforeMove) {
 // position before it, while the game is replayed.
 void SanOfEveryMove(benchmark::State& state) {
   ReplayLongGame(state, [](Game& game, const tarnel::model::ChessMove& move) {
-    std::string san = tarnel::model::notation::ToSan(game, move);
+    std::string san = tarnel::model::notation::ToSan(game.GetPosition(), move);
     benchmark::DoNotOptimize(san);
   });
 }

@@ -55,7 +55,7 @@ void PrintMoves(std::ostream& out, const GameState& root, bool chess960) {
   while (!node->NextStates.empty()) {
     node = node->NextStates.front();
     out << (first ? "" : " ")
-        << (chess960 ? tarnel::engine::MoveText(node->ParentState->FEN, *node->Move, true)
+        << (chess960 ? tarnel::engine::MoveText(node->ParentState->Reached, *node->Move, true)
                      : tarnel::model::notation::ToLan(*node->Move));
     first = false;
   }
@@ -69,7 +69,7 @@ void Print(std::ostream& out, Output output, const PgnGame& game) {
       tarnel::model::notation::WritePgn(out, game);
       break;
     case Output::FEN:
-      out << MainLineEnd(root).FEN << '\n';
+      out << MainLineEnd(root).Reached.FenText() << '\n';
       break;
     case Output::UCI:
       PrintMoves(out, root, game.IsChess960());

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "model/Fen.hpp"
 #include "model/PieceLetters.hpp"
 #include "model/position/Bitboard.hpp"
 #include "model/position/Position.hpp"
@@ -55,8 +54,7 @@ std::optional<model::Coord> SquareOf(const std::string& text) {
 
 }  // namespace
 
-std::string MoveText(const std::string& fen, const model::ChessMove& move, bool chess960) {
-  const model::Position position{model::Fen(fen)};
+std::string MoveText(const model::Position& position, const model::ChessMove& move, bool chess960) {
   model::Coord to = move.To;
   if (IsCastling(position, move)) {
     if (chess960) {
@@ -79,12 +77,12 @@ std::string PositionCommand(const model::Game& game, bool chess960) {
     line.push_back(node);
   }
   std::reverse(line.begin(), line.end());
-  const std::string& first = game.Root().FEN;
+  const std::string first = game.Root().Reached.FenText();
   std::string command = first == kStartPosition ? "position startpos" : "position fen " + first;
   if (!line.empty()) {
     command += " moves";
     for (const model::GameState* node : line) {
-      command += ' ' + MoveText(node->ParentState->FEN, *node->Move, chess960);
+      command += ' ' + MoveText(node->ParentState->Reached, *node->Move, chess960);
     }
   }
   return command;
@@ -101,7 +99,7 @@ std::optional<model::ChessMove> ReadEngineMove(model::Game& game, const std::str
   if (!from || !to) {
     return std::nullopt;
   }
-  const model::Position position{model::Fen(game.GetFen())};
+  const model::Position& position = game.GetPosition();
   const std::vector<model::ChessMove> legal = game.LegalMoves();
   const model::ChessMove named{*from, *to, promotion};
   if (std::find(legal.begin(), legal.end(), named) != legal.end()) {

@@ -30,6 +30,7 @@
 #include "model/Chess960.hpp"
 #include "model/Fen.hpp"
 #include "model/notation/CommentCommands.hpp"
+#include "model/notation/San.hpp"
 #include "tools/TarnelInstance.hpp"
 
 namespace tarnel::gui {
@@ -775,7 +776,8 @@ void MainFrame::OnAnnotate(wxCommandEvent& event) {
 
 void MainFrame::EditComment() {
   const model::GameState& node = p->C.G().Current();
-  const std::string about = node.Move ? "the move " + node.San : std::string("the game");
+  const std::string about =
+      node.Move ? "the move " + model::notation::SanOf(node) : std::string("the game");
   wxTextEntryDialog dialog(this, wxString::FromUTF8("Comment on " + about + ":"), "Comment",
                            wxString::FromUTF8(model::notation::CommentWords(node.Comments)));
   if (dialog.ShowModal() == wxID_OK) {

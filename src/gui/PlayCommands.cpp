@@ -80,7 +80,7 @@ void PlayCommands::ApplyStored(const model::TimeControl& control) {
   kept.MoveTime = Board.C.GetEngineMoveTime();
   Board.C.SetTimeControl(kept);
   if (Board.C.IsPlayedHere() && Board.C.G().Depth() == 0) {
-    Board.C.SetUpPosition(Board.C.G().Root().FEN);
+    Board.C.SetUpPosition(Board.C.G().Root().Reached.FenText());
     Shown();
   }
 }

@@ -20,7 +20,7 @@ void AppendNumber(std::string& text, short number) {
 }  // namespace
 
 void AppendStateFields(std::string& text, const FenState& state, const BackRank& white,
-                       const BackRank& black, CastlingLetters letters) {
+                       const BackRank& black, CastlingLetters letters, FenCounters counters) {
   text += state.ActiveColor == WHITE ? " w " : " b ";
   AppendCastlingField(text, state, white, black, letters);
   text += ' ';
@@ -29,6 +29,9 @@ void AppendStateFields(std::string& text, const FenState& state, const BackRank&
     text += state.EnPassant->GetY();
   } else {
     text += '-';
+  }
+  if (counters == FenCounters::Left) {
+    return;
   }
   text += ' ';
   AppendNumber(text, state.HalfMove);

@@ -8,16 +8,19 @@
 
 namespace tarnel::model {
 
+// Whether a FEN text ends with the half-move clock and the move number, or stops before them.
+enum class FenCounters { Written, Left };
+
 // The fields after the placement: side to move, castling, en passant square and counters,
 // each preceded by a space.
 void AppendStateFields(std::string& text, const FenState& state, const BackRank& white,
-                       const BackRank& black, CastlingLetters letters);
+                       const BackRank& black, CastlingLetters letters, FenCounters counters);
 
 // A whole FEN text from the occupied squares (bit i * 8 + j for row i, file j) and the
 // letter on each of them.
 template <typename LetterAt>
 std::string WriteFen(std::uint64_t occupied, const LetterAt& letterAt, const FenState& state,
-                     CastlingLetters letters) {
+                     CastlingLetters letters, FenCounters counters = FenCounters::Written) {
   char placement[72];
   std::size_t size = 0;
   BackRank white;
@@ -50,7 +53,7 @@ std::string WriteFen(std::uint64_t occupied, const LetterAt& letterAt, const Fen
   std::string text;
   text.reserve(size + 24);
   text.assign(placement, size);
-  AppendStateFields(text, state, white, black, letters);
+  AppendStateFields(text, state, white, black, letters, counters);
   return text;
 }
 

@@ -7,36 +7,13 @@
 
 #include "base/Contract.hpp"
 #include "model/Promotion.hpp"
-#include "model/notation/San.hpp"
+#include "model/position/MoveForms.hpp"
 
 namespace tarnel::model {
 
-namespace {
+Game::Game(const std::string& fen) : Game(Position::Rebuilt(Fen(fen), Position())) {}
 
-// King on the e-file and rook in its corner: the castling of the usual game.
-bool IsUsualCastling(const PositionMove& move) {
-  return move.Castling && FileOf(move.From) == 4 && (FileOf(move.To) == 0 || FileOf(move.To) == 7);
-}
-
-ChessMove ToChessMove(const PositionMove& move) {
-  const int to = IsUsualCastling(move) ? Position::CastlingKingTarget(move) : move.To;
-  return {CoordOf(move.From), CoordOf(to), PromotionLetter(move.Promotion)};
-}
-
-// The square a castling move may also be given by: the rook's in the usual game, the king's
-// target in Chess960 when no king's step reaches it; -1 when there is none.
-int OtherCastlingSquare(const PositionMove& move) {
-  if (IsUsualCastling(move)) {
-    return move.To;
-  }
-  const int target = Position::CastlingKingTarget(move);
-  return std::abs(FileOf(target) - FileOf(move.From)) >= 2 ? target : -1;
-}
-
-}  // namespace
-
-Game::Game(std::string fen) : H(fen) {
-  Pos = Position::Rebuilt(Fen(std::move(fen)), Pos);
+Game::Game(const Position& start) : Pos(start), H(start) {
   H.Current().EnPassantCounts = IsEnPassantUsable();
 }
 
@@ -75,21 +52,7 @@ const MoveList& Game::MovesOnto(int target, Kind kind) {
 }
 
 const PositionMove* Game::Find(Coord src, Coord dst, bool alternatives) {
-  const int from = SquareOf(src);
-  const int to = SquareOf(dst);
-  for (const PositionMove& move : MovesLike(from, to)) {
-    if (move.From != from) {
-      continue;
-    }
-    if (!move.Castling) {
-      if (move.To == to) {
-        return &move;
-      }
-    } else if (ToChessMove(move).To == dst || (alternatives && OtherCastlingSquare(move) == to)) {
-      return &move;
-    }
-  }
-  return nullptr;
+  return FindLegalMove(MovesLike(SquareOf(src), SquareOf(dst)), src, dst, alternatives);
 }
 
 bool Game::Move(Coord src, Coord dst) {
@@ -100,39 +63,20 @@ bool Game::Move(Coord src, Coord dst) {
   }
   PositionMove chosen = *found;
   chosen.Promotion = NO_KIND;
-  const ChessMove move = ToChessMove(chosen);
-  Record(chosen, move, notation::SanBeforeCheck(*this, move));
+  Record(chosen);
   return true;
 }
 
-boost::optional<PositionMove> Game::Named(const ChessMove& move) {
-  const PositionMove* found = move.From == move.To ? nullptr : Find(move.From, move.To, true);
-  if (found == nullptr) {
-    return boost::none;
-  }
-  const bool promotes = found->Promotion != NO_KIND;
-  if (promotes != (move.Promotion != 0) || (promotes && !IsPromotionLetter(move.Promotion))) {
-    return boost::none;
-  }
-  PositionMove chosen = *found;
-  if (promotes) {
-    chosen.Promotion = KindOfLetter(move.Promotion);
-  }
-  return chosen;
-}
-
-boost::optional<ChessMove> Game::LegalMoveNamed(const ChessMove& move) {
-  const boost::optional<PositionMove> named = Named(move);
-  return named ? boost::optional<ChessMove>(ToChessMove(*named)) : boost::none;
-}
-
 bool Game::Play(const ChessMove& move) {
-  const boost::optional<PositionMove> chosen = Named(move);
+  if (move.From == move.To) {
+    return false;
+  }
+  const boost::optional<PositionMove> chosen =
+      NamedLegalMove(MovesLike(SquareOf(move.From), SquareOf(move.To)), move);
   if (!chosen) {
     return false;
   }
-  const ChessMove played = ToChessMove(*chosen);
-  Record(*chosen, played, notation::SanBeforeCheck(*this, played));
+  Record(*chosen);
   return true;
 }
 
@@ -162,29 +106,6 @@ std::vector<ChessMove> Game::LegalMoves() {
   return moves;
 }
 
-std::vector<ChessMove> Game::LegalMovesOf(char letter, Coord to) {
-  std::vector<ChessMove> moves;
-  moves.reserve(2);
-  const int target = SquareOf(to);
-  const bool king = IsKind(letter, KING);
-  for (const PositionMove& move : king ? Moves() : MovesOnto(target, KindOfLetter(letter))) {
-    const bool reaches = move.Castling ? ToChessMove(move).To == to : move.To == target;
-    if (reaches && Pos.LetterAt(move.From) == letter) {
-      moves.push_back(ToChessMove(move));
-    }
-  }
-  return moves;
-}
-
-boost::optional<ChessMove> Game::CastlingMove(bool kingSide) {
-  for (const PositionMove& move : Moves()) {
-    if (move.Castling && (move.To > move.From) == kingSide) {
-      return ToChessMove(move);
-    }
-  }
-  return boost::none;
-}
-
 std::vector<Coord> Game::LegalDestinations(Coord from) {
   std::vector<Coord> squares;
   const int square = SquareOf(from);
@@ -203,26 +124,12 @@ std::vector<Coord> Game::LegalDestinations(Coord from) {
   return squares;
 }
 
-void Game::Record(const PositionMove& chosen, const ChessMove& move, std::string san) {
+void Game::Record(const PositionMove& chosen) {
   Pos.Play(chosen);
   Rebuilt();
   H.New(Pos);
-  H.Current().Move = move;
-  MarkPosition(std::move(san));
-}
-
-// A move's SAN without its check sign gets the sign of the position it led to.
-void Game::MarkPosition(std::string san) {
-  GameState& node = H.Current();
-  node.San = san.empty() ? std::string() : san + CheckSuffix();
-  node.EnPassantCounts = IsEnPassantUsable();
-}
-
-std::string Game::CheckSuffix() {
-  if (!IsCheck()) {
-    return "";
-  }
-  return HasLegalMove() ? "+" : "#";
+  H.Current().Move = ToChessMove(chosen);
+  H.Current().EnPassantCounts = IsEnPassantUsable();
 }
 
 bool Game::IsEnPassantUsable() {
@@ -318,8 +225,7 @@ GameResult Game::Result() {
   return {};
 }
 
-// The waiting move's node takes the promotion: its SAN is written again from the position
-// before it, and its check sign from the position after it.
+// The waiting move's node takes the promotion in its move and its position.
 void Game::Promote(char name) {
   const boost::optional<Coord> pawn = GetNextPromotingPawn();
   if (!pawn) {
@@ -329,19 +235,13 @@ void Game::Promote(char name) {
   const char letter = IsPromotionLetter(name) ? LowerLetter(name) : 'q';
   GameState& node = H.Current();
   // A pawn that stood on its last rank in the first position keeps the node's move as it is.
-  std::string san = node.San.substr(0, node.San.find_first_of("+#"));
   if (node.Move && node.Move->To == *pawn && node.Move->Promotion == 0) {
     node.Move->Promotion = letter;
-    const ChessMove move = *node.Move;
-    H.Previous(&Pos);
-    Rebuilt();
-    san = notation::SanBeforeCheck(*this, move);
-    H.ToNode(&node, &Pos);
   }
   Pos.Put(SquareOf(*pawn), LetterOf(KindOfLetter(letter), color));
   Rebuilt();
   H.Rewrite(Pos);
-  MarkPosition(std::move(san));
+  node.EnPassantCounts = IsEnPassantUsable();
 }
 
 // A black pawn on rank 1 or a white pawn on rank 8, lowest file first.
@@ -453,6 +353,8 @@ bool Game::DeleteVariation() {
 
 FenState Game::GetState() const { return Pos.State(); }
 
-std::string Game::GetFen() const { return H.GetFen(); }
+std::string Game::GetFen() const { return Pos.FenText(); }
+
+const Position& Game::GetPosition() const { return Pos; }
 
 }  // namespace tarnel::model

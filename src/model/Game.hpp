@@ -17,11 +17,14 @@
 namespace tarnel::model {
 
 // The current position and the only place where it changes. A move is played under the
-// rules and recorded in the history with its SAN; the cursor moves through the history
-// rebuild the position. A game is never copied or moved: views hold on to its nodes.
+// rules and recorded in the history with the position it leads to; the cursor moves through
+// the history give the position of the node reached. A game is never copied or moved: views
+// hold on to its nodes.
 class Game {
  public:
-  explicit Game(std::string fen);
+  // The position of a FEN text; for an invalid text, logged, the empty board.
+  explicit Game(const std::string& fen);
+  explicit Game(const Position& start);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -31,10 +34,6 @@ class Game {
   // Plays a legal move in one step, promotion included: a pawn reaching its last rank needs
   // its piece letter, any other move none. False, and nothing changes, for any other move.
   bool Play(const ChessMove& move);
-  // The legal move Play would play for that move, in the form LegalMoves gives it (castling
-  // written as the king taking its rook comes back as the king's two-file step in the usual
-  // game); none when Play would refuse it.
-  boost::optional<ChessMove> LegalMoveNamed(const ChessMove& move);
   // Whether the side to move may play the piece on src to dst now. Castling is the king's
   // move of two files when king and rook stand on the squares of the usual game, else the
   // king's move onto its rook; Move and Play also take the other form, and a Chess960 king's
@@ -46,10 +45,6 @@ class Game {
   bool IsPromotion(Coord src, Coord dst) const;
   // Every legal move of the side to move, a promotion once per piece, in board order.
   std::vector<ChessMove> LegalMoves();
-  // The legal moves onto a square of the pieces of a FEN letter ('N' a white knight).
-  std::vector<ChessMove> LegalMovesOf(char letter, Coord to);
-  // The side to move's legal castling towards the h-file, or the a-file.
-  boost::optional<ChessMove> CastlingMove(bool kingSide);
   // The squares the piece on from may go to now, in board order; none for a piece of the
   // side not to move.
   std::vector<Coord> LegalDestinations(Coord from);
@@ -107,6 +102,7 @@ class Game {
 
   FenState GetState() const;
   std::string GetFen() const;
+  const Position& GetPosition() const;
 
  private:
   const MoveList& Moves();
@@ -116,11 +112,8 @@ class Game {
   const MoveList& MovesOnto(int target, Kind kind);
   // The legal move a move of the caller names; with alternatives, castling in its other forms.
   const PositionMove* Find(Coord src, Coord dst, bool alternatives);
-  boost::optional<PositionMove> Named(const ChessMove& move);
-  void Record(const PositionMove& chosen, const ChessMove& move, std::string san);
+  void Record(const PositionMove& chosen);
   void Rebuilt();
-  void MarkPosition(std::string san);
-  std::string CheckSuffix();
   bool IsEnPassantUsable();
   // Whether side c has a legal move; for the side not to move, without its en passant square.
   bool HasLegalMove(COLOR c);

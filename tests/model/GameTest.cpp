@@ -7,6 +7,7 @@
 #include "TestSupport.hpp"
 #include "model/Game.hpp"
 #include "model/Perft.hpp"
+#include "model/notation/San.hpp"
 
 namespace tarnel::model {
 namespace {
@@ -242,7 +243,7 @@ TEST(GameTest, PromotionCompletesTheWaitingMove) {
   EXPECT_EQ(game.GetPiece("e8").value(), 'N');
   EXPECT_FALSE(game.GetNextPromotingPawn());
   EXPECT_EQ(game.GetState().ActiveColor, BLACK);
-  EXPECT_EQ(game.Current().San, "e8=N");
+  EXPECT_EQ(notation::SanOf(game.Current()), "e8=N");
   EXPECT_EQ(game.Current().Move, (ChessMove{"e7", "e8", 'n'}));
   EXPECT_EQ(game.GetFen(), "4N3/8/8/8/8/8/k7/4K3 b - - 0 1");
   game.Previous();
@@ -254,7 +255,7 @@ TEST(GameTest, PromotionCompletesTheWaitingMove) {
   ASSERT_TRUE(black.Move("b2", "b1"));
   black.Promote('Q');
   EXPECT_EQ(black.GetPiece("b1").value(), 'q');
-  EXPECT_EQ(black.Current().San, "b1=Q+");
+  EXPECT_EQ(notation::SanOf(black.Current()), "b1=Q+");
   black.Promote('r');  // nothing waits any more
   EXPECT_EQ(black.GetPiece("b1").value(), 'q');
 }
@@ -268,7 +269,7 @@ TEST(GameTest, StartsEmptyFromAnInvalidText) {
       EXPECT_TRUE(game.IsEmpty(Coord(i, j)));
     }
   }
-  EXPECT_EQ(game.GetFen(), "8/8/8 w - - 0 1");
+  EXPECT_EQ(game.GetFen(), "8/8/8/8/8/8/8/8 w - - 0 0");
   EXPECT_EQ(log.Text(),
             "Invalid FEN used in Fen class constructor: 8/8/8 w - - 0 1\n"
             "Can't build board: Wrong number of row in the board field\n");
@@ -365,7 +366,7 @@ TEST(GameTest, CastlingNeedsEveryCondition) {
     Game game(c.fen);
     EXPECT_EQ(game.Move(c.from, c.to), c.legal) << c.fen << " " << c.from << "-" << c.to;
     if (c.legal && std::string(c.from) != "h1") {
-      EXPECT_EQ(game.Current().San.substr(0, 3), "O-O") << c.fen;
+      EXPECT_EQ(notation::SanOf(game.Current()).substr(0, 3), "O-O") << c.fen;
     }
   }
 }
@@ -398,7 +399,7 @@ TEST(GameTest, PlayTakesAWholeMovePromotionIncluded) {
   EXPECT_TRUE(game.Root().NextStates.empty());
   ASSERT_TRUE(game.Play(Lan("b7b8R")));
   EXPECT_EQ(game.GetFen(), "1R2k3/8/8/8/8/8/8/4K3 b - - 0 1");
-  EXPECT_EQ(game.Current().San, "b8=R+");
+  EXPECT_EQ(notation::SanOf(game.Current()), "b8=R+");
   EXPECT_EQ(game.Current().Move, Lan("b7b8r"));
   EXPECT_FALSE(game.GetNextPromotingPawn());
 }
@@ -418,8 +419,8 @@ TEST(GameTest, CursorMovesOverTheTree) {
   EXPECT_FALSE(game.ToChild(2));
   ASSERT_TRUE(game.ToChild(1));
   EXPECT_EQ(&game.Current(), &sicilian);
-  EXPECT_EQ(game.Current().San, "c5");
-  EXPECT_EQ(game.Current().ParentState->San, "e4");
+  EXPECT_EQ(notation::SanOf(game.Current()), "c5");
+  EXPECT_EQ(notation::SanOf(*game.Current().ParentState), "e4");
 
   game.ToStart();
   EXPECT_EQ(game.GetFen(), kStart);
@@ -544,7 +545,7 @@ TEST(GameTest, PlayingAndTakingBackAgreesWithPerft) {
   for (const char* fen : fens) {
     Game game(fen);
     EXPECT_EQ(GameLeaves(game, 3), Perft(fen, 3)) << fen;
-    EXPECT_EQ(game.GetFen(), fen);
+    EXPECT_EQ(game.GetFen(), Fen(fen).GetCanonical());  // the position is written anew
   }
 }
 

@@ -30,22 +30,22 @@ class HistoryTest : public ::testing::Test {
   std::string OnBoard() { return position.FenText(); }
 
   Position position;
-  History history{kStart};
+  History history{Position(Fen(kStart))};
 };
 
 TEST_F(HistoryTest, NewHistoryHasOnlyItsStart) {
-  EXPECT_EQ(history.GetFen(), kStart);
+  EXPECT_EQ(history.Current().Reached.FenText(), kStart);
   EXPECT_FALSE(history.Previous());
   EXPECT_FALSE(history.Next());
   EXPECT_FALSE(history.Previous(&position));
   history.Erase(&position);
-  EXPECT_EQ(history.GetFen(), kStart);
+  EXPECT_EQ(history.Current().Reached.FenText(), kStart);
 }
 
 TEST_F(HistoryTest, StepsBackAndForthAlongOneLine) {
   Record(kAfterE4);
   Record(kAfterE4E5);
-  EXPECT_EQ(history.GetFen(), kAfterE4E5);
+  EXPECT_EQ(history.Current().Reached.FenText(), kAfterE4E5);
   EXPECT_TRUE(history.Previous(&position));
   EXPECT_EQ(OnBoard(), kAfterE4);
   EXPECT_TRUE(history.Previous(&position));
@@ -64,32 +64,32 @@ TEST_F(HistoryTest, CursorMovesLeaveTheBoardAlone) {
   history.SaveState();
   EXPECT_TRUE(history.Previous());
   EXPECT_TRUE(history.Previous());
-  EXPECT_EQ(history.GetFen(), kStart);
+  EXPECT_EQ(history.Current().Reached.FenText(), kStart);
   EXPECT_EQ(OnBoard(), kAfterE4E5);
   history.RestoreState();
-  EXPECT_EQ(history.GetFen(), kAfterE4E5);
+  EXPECT_EQ(history.Current().Reached.FenText(), kAfterE4E5);
 }
 
 TEST_F(HistoryTest, PlayingAfterSteppingBackKeepsTheOldLine) {
   Record(kAfterE4);
   history.Previous(&position);
   Record(kAfterD4);
-  EXPECT_EQ(history.GetFen(), kAfterD4);
+  EXPECT_EQ(history.Current().Reached.FenText(), kAfterD4);
   history.Previous(&position);
   history.Next(&position);
-  EXPECT_EQ(history.GetFen(), kAfterE4);  // the first line recorded
+  EXPECT_EQ(history.Current().Reached.FenText(), kAfterE4);  // the first line recorded
 }
 
 TEST_F(HistoryTest, EraseUndoesNewAndRebuildsTheParent) {
   Record(kAfterE4);
   Record(kAfterE4E5);
   history.Erase(&position);
-  EXPECT_EQ(history.GetFen(), kAfterE4);
+  EXPECT_EQ(history.Current().Reached.FenText(), kAfterE4);
   EXPECT_EQ(OnBoard(), kAfterE4);
   EXPECT_FALSE(history.Next());
   history.Previous();
   EXPECT_TRUE(history.Next());
-  EXPECT_EQ(history.GetFen(), kAfterE4);
+  EXPECT_EQ(history.Current().Reached.FenText(), kAfterE4);
 }
 
 TEST_F(HistoryTest, ErasingASubtreeDropsTheBookmarkInIt) {
@@ -102,11 +102,11 @@ TEST_F(HistoryTest, ErasingASubtreeDropsTheBookmarkInIt) {
   history.Previous(&position);
   history.Next(&position);  // onto the first branch, e4
   history.Erase(&position);
-  EXPECT_EQ(history.GetFen(), kStart);
+  EXPECT_EQ(history.Current().Reached.FenText(), kStart);
   history.RestoreState();
-  EXPECT_EQ(history.GetFen(), kStart);
+  EXPECT_EQ(history.Current().Reached.FenText(), kStart);
   EXPECT_TRUE(history.Next());
-  EXPECT_EQ(history.GetFen(), kAfterD4);  // the branch left is now the first
+  EXPECT_EQ(history.Current().Reached.FenText(), kAfterD4);  // the branch left is now the first
 }
 
 TEST_F(HistoryTest, RebuildsEveryFieldOfTheState) {
@@ -126,20 +126,6 @@ TEST_F(HistoryTest, RebuildsEveryFieldOfTheState) {
     history.Previous(&position);
     EXPECT_EQ(position.State(), recorded);
   }
-}
-
-TEST_F(HistoryTest, SteppingBackToAnInvalidStartKeepsTheBoard) {
-  History broken("not a position");
-  broken.New(position);
-  test::LogCapture log;
-  EXPECT_TRUE(broken.Previous(&position));
-  EXPECT_EQ(position.FenText(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 0");
-  EXPECT_EQ(position.State(), FenState());
-  EXPECT_EQ(log.Text(),
-            "Invalid FEN used in Fen class constructor: not a position\n"
-            "Can't build board: A FEN has six fields separated by spaces (the placement of the "
-            "pieces, the side to move, the castling rights, the en passant square, the half-move "
-            "clock and the move number), or the first four of them; this text has 3.\n");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace tarnel::gui {
 
 GameAnalyst::GameAnalyst(const model::Game& game, std::chrono::milliseconds perPosition,
                          const engine::ENGINE_LIMITS& limits)
-    : FirstFen(game.Root().FEN), PerPosition(perPosition), Limits(limits) {
+    : FirstFen(game.Root().Reached.FenText()), PerPosition(perPosition), Limits(limits) {
   for (const model::GameState* node = &game.Root(); !node->NextStates.empty();) {
     node = node->NextStates.front();
     Moves.push_back(*node->Move);

@@ -119,7 +119,7 @@ void BoardPanel::NewChess960Game(int number) {
 
 void BoardPanel::ShowGame(std::unique_ptr<model::notation::PgnGame> game, bool position) {
   if (position) {
-    C.SetUpPosition(game->GetGame().Root().FEN);
+    C.SetUpPosition(game->GetGame().Root().Reached.FenText());
   } else {
     C.LoadGame(std::move(game));
   }
@@ -439,7 +439,7 @@ void BoardPanel::OnSlideFrame(wxTimerEvent&) {
 }
 
 void BoardPanel::NoteDrop(const model::Coord& from, const model::Coord& to) {
-  if (const auto refusal = model::MoveRefusal(C.G().GetFen(), from, to)) {
+  if (const auto refusal = model::MoveRefusal(C.G().GetPosition(), from, to)) {
     Refusal = *refusal;
     return;
   }

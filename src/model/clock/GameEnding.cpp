@@ -61,7 +61,7 @@ std::unique_ptr<Game> Replay(const Game& game) {
   for (const GameState* node = &game.Current(); node->Move; node = node->ParentState) {
     moves.insert(moves.begin(), *node->Move);
   }
-  auto replay = std::make_unique<Game>(game.Root().FEN);
+  auto replay = std::make_unique<Game>(game.Root().Reached);
   for (const ChessMove& move : moves) {
     replay->Play(move);
   }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/Game.hpp"
+#include "model/position/MoveForms.hpp"
 
 namespace tarnel::model::notation {
 
@@ -53,7 +53,7 @@ boost::optional<CoordinateText> Parse(std::string_view text) {
 
 }  // namespace
 
-boost::optional<SanReading> ReadCoordinateMove(Game& game, std::string_view text) {
+boost::optional<SanReading> ReadCoordinateMove(const Position& position, std::string_view text) {
   const boost::optional<CoordinateText> parsed = Parse(text);
   if (!parsed) {
     return boost::none;
@@ -64,11 +64,16 @@ boost::optional<SanReading> ReadCoordinateMove(Game& game, std::string_view text
   }
   SanReading reading;
   reading.Error = SAN_ILLEGAL;
-  const boost::optional<char> piece = game.GetPiece(named->From);
-  if (!piece || (parsed->Piece != 0 && LowerLetter(*piece) != parsed->Piece)) {
+  const char piece = position.LetterAt(SquareOf(named->From));
+  if (piece == 0 || (parsed->Piece != 0 && LowerLetter(piece) != parsed->Piece)) {
     return reading;
   }
-  reading.Move = game.LegalMoveNamed(*named);  // castling also as the king taking its rook
+  MoveList moves;
+  position.LegalMoves(moves);
+  // Castling also as the king taking its rook; the move read is the one the board gives.
+  if (const auto legal = NamedLegalMove(moves, *named)) {
+    reading.Move = ToChessMove(*legal);
+  }
   return reading;
 }
 

@@ -4,10 +4,7 @@
 #include <string_view>
 
 #include "model/notation/San.hpp"
-
-namespace tarnel::model {
-class Game;
-}
+#include "model/position/Position.hpp"
 
 namespace tarnel::model::notation {
 
@@ -16,6 +13,6 @@ namespace tarnel::model::notation {
 // another form; otherwise the legal move of the side to move it names, or SAN_ILLEGAL.
 // Castling is the king's move of two files or, as Chess960 writes it, the king taking its
 // rook ("e1h1").
-boost::optional<SanReading> ReadCoordinateMove(Game& game, std::string_view text);
+boost::optional<SanReading> ReadCoordinateMove(const Position& position, std::string_view text);
 
 }  // namespace tarnel::model::notation

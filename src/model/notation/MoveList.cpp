@@ -2,6 +2,7 @@
 
 #include "model/notation/CommentCommands.hpp"
 #include "model/notation/Movetext.hpp"
+#include "model/notation/San.hpp"
 
 namespace tarnel::model::notation {
 
@@ -22,8 +23,9 @@ class EntryCollector : public MovetextVisitor {
     return true;
   }
   void Move(const GameState& node, const std::string& number) override {
+    const std::string san = SanOf(node);
     Entries.push_back(
-        {MoveListEntry::MOVE, number.empty() ? node.San : number + " " + node.San, &node, Depth});
+        {MoveListEntry::MOVE, number.empty() ? san : number + " " + san, &node, Depth});
   }
   void Nag(int nag) override {
     if (!Entries.empty() && Entries.back().Kind == MoveListEntry::MOVE) {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "model/Fen.hpp"
 #include "model/notation/MoveNumber.hpp"
 
 namespace tarnel::model::notation {
@@ -103,7 +102,7 @@ bool MovetextVisitor::Comments(const GameState& node) {
 }
 
 void WalkMovetext(const GameState& root, MovetextVisitor& visitor) {
-  MovetextWalk(visitor, Fen(root.FEN).GetState()).Walk(root);
+  MovetextWalk(visitor, root.Reached.State()).Walk(root);
 }
 
 }  // namespace tarnel::model::notation

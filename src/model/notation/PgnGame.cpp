@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/LineCursor.hpp"
+#include "model/PositionCheck.hpp"
 #include "model/notation/CommentCommands.hpp"
 #include "model/notation/CoordinateMove.hpp"
 #include "model/notation/San.hpp"
@@ -15,8 +16,11 @@ namespace tarnel::model::notation {
 const char* const kStandardStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 PgnGame::PgnGame(const std::string& fen, std::vector<PgnTag> tags)
-    : TagList(std::move(tags)), G(std::make_unique<Game>(fen)) {
-  if (fen != kStandardStart && TagValue("Variant").empty() && Fen(fen).AllowsOnlyChess960()) {
+    : PgnGame(Position::Rebuilt(Fen(fen), Position()), std::move(tags)) {}
+
+PgnGame::PgnGame(const Position& start, std::vector<PgnTag> tags)
+    : TagList(std::move(tags)), G(std::make_unique<Game>(start)) {
+  if (TagValue("Variant").empty() && OnlyChess960Allows(start, start.State())) {
     TagList.push_back({"Variant", "Chess960"});
   }
 }
@@ -165,8 +169,8 @@ std::string PgnGameBuilder::Move(std::string_view san) {
     return "the game has more than " + std::to_string(MostMoves) +
            " moves, variations included, which is more than a game read here may hold";
   }
-  const boost::optional<SanReading> coordinates = ReadCoordinateMove(game, san);
-  const SanReading reading = coordinates ? *coordinates : ReadSan(game, san);
+  const boost::optional<SanReading> coordinates = ReadCoordinateMove(game.GetPosition(), san);
+  const SanReading reading = coordinates ? *coordinates : ReadSan(game.GetPosition(), san);
   if (!reading.Move) {
     return "move " + MoveNumberText(game.GetState()) + " " + Excerpt(AsUtf8(std::string(san))) +
            ": " + SanErrorText(reading.Error);

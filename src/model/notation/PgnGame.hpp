@@ -29,6 +29,7 @@ class PgnGame {
   // A first position whose castling rights only Chess960 allows makes a Chess960 game: the
   // Variant tag is added when the tags have none.
   explicit PgnGame(const std::string& fen = kStandardStart, std::vector<PgnTag> tags = {});
+  explicit PgnGame(const Position& start, std::vector<PgnTag> tags = {});
 
   Game& GetGame() { return *G; }
   const Game& GetGame() const { return *G; }

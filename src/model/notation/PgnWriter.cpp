@@ -7,6 +7,7 @@
 
 #include "model/notation/CommentCommands.hpp"
 #include "model/notation/Movetext.hpp"
+#include "model/notation/San.hpp"
 
 namespace tarnel::model::notation {
 
@@ -145,7 +146,7 @@ class MovetextWriter : public MovetextVisitor {
     if (!number.empty()) {
       Filler.Add(number);
     }
-    Filler.Add(node.San);
+    Filler.Add(SanOf(node));
   }
   void Nag(int nag) override { Filler.Add("$" + std::to_string(nag)); }
   void BeginVariation() override { Filler.Open(); }
@@ -177,9 +178,9 @@ void WritePgn(std::ostream& out, const PgnGame& game) {
     }
   }
   const GameState& root = game.GetGame().Root();
-  if (root.FEN != kStandardStart) {
+  if (const std::string first = root.Reached.FenText(); first != kStandardStart) {
     WriteTag(out, "SetUp", "1");
-    WriteTag(out, "FEN", root.FEN);
+    WriteTag(out, "FEN", first);
   }
   out << '\n';
   // The movetext ends with a result token even when the tag holds something else.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/Game.hpp"
 #include "model/Promotion.hpp"
+#include "model/position/MoveForms.hpp"
 
 namespace tarnel::model::notation {
 
@@ -94,14 +94,49 @@ boost::optional<SanPattern> ParsePattern(std::string_view text) {
   return pattern;
 }
 
+// The legal moves onto a square of the side to move's pieces of the kind of a letter ('n' a
+// knight); for a king, its castling that reaches the square as the board gives it too.
+std::vector<ChessMove> MovesOnto(const Position& position, char piece, Coord to) {
+  MoveList moves;
+  const int target = SquareOf(to);
+  const Kind kind = KindOfLetter(piece);
+  std::vector<ChessMove> found;
+  if (kind != KING) {
+    position.LegalMovesOnto(target, kind, moves);
+    for (const PositionMove& move : moves) {
+      found.push_back(ToChessMove(move));
+    }
+    return found;
+  }
+  position.LegalMoves(moves);
+  for (const PositionMove& move : moves) {
+    const ChessMove given = ToChessMove(move);
+    if (position.KindAt(move.From) == KING &&
+        (move.Castling ? given.To == to : move.To == target)) {
+      found.push_back(given);
+    }
+  }
+  return found;
+}
+
+boost::optional<ChessMove> CastlingMove(const Position& position, bool kingSide) {
+  MoveList moves;
+  position.LegalMoves(moves);
+  for (const PositionMove& move : moves) {
+    if (move.Castling && (move.To > move.From) == kingSide) {
+      return ToChessMove(move);
+    }
+  }
+  return boost::none;
+}
+
 // The legal moves of the side to move that the pattern describes.
-std::vector<ChessMove> Matches(Game& game, const SanPattern& pattern) {
+std::vector<ChessMove> Matches(const Position& position, const SanPattern& pattern) {
   if (pattern.Castling != 0) {
-    const boost::optional<ChessMove> castling = game.CastlingMove(pattern.Castling > 0);
+    const boost::optional<ChessMove> castling = CastlingMove(position, pattern.Castling > 0);
     return castling ? std::vector<ChessMove>{*castling} : std::vector<ChessMove>{};
   }
-  std::vector<ChessMove> found = game.LegalMovesOf(
-      LetterOf(KindOfLetter(pattern.Piece), game.GetState().ActiveColor), pattern.To);
+  std::vector<ChessMove> found = MovesOnto(position, pattern.Piece, pattern.To);
   found.erase(std::remove_if(found.begin(), found.end(),
                              [&](const ChessMove& move) {
                                return move.Promotion != pattern.Promotion ||
@@ -114,11 +149,11 @@ std::vector<ChessMove> Matches(Game& game, const SanPattern& pattern) {
 
 // File, else rank, else both of the moving piece, when another piece of its kind could
 // legally reach the same square.
-std::string Disambiguation(Game& game, const ChessMove& move, char piece) {
+std::string Disambiguation(const Position& position, const ChessMove& move, char piece) {
   bool other = false;
   bool sameFile = false;
   bool sameRank = false;
-  for (const ChessMove& rival : game.LegalMovesOf(piece, move.To)) {
+  for (const ChessMove& rival : MovesOnto(position, piece, move.To)) {
     if (rival.From == move.From) {
       continue;
     }
@@ -138,6 +173,18 @@ std::string Disambiguation(Game& game, const ChessMove& move, char piece) {
   return move.From.GetXY();
 }
 
+// The legal move of the position a move names, in any of its forms; a pawn reaching its
+// last rank may come without its piece.
+const PositionMove* LegalMoveOf(const Position& position, const ChessMove& move, MoveList& moves) {
+  const Kind kind = position.KindAt(SquareOf(move.From));
+  if (kind == KING || kind == NO_KIND) {
+    position.LegalMoves(moves);
+  } else {
+    position.LegalMovesOnto(SquareOf(move.To), kind, moves);
+  }
+  return FindLegalMove(moves, move.From, move.To, true);
+}
+
 }  // namespace
 
 std::string SanErrorText(SAN_ERROR error) {
@@ -152,16 +199,18 @@ std::string SanErrorText(SAN_ERROR error) {
   return "unknown";
 }
 
-std::string SanBeforeCheck(Game& game, const ChessMove& move) {
-  const boost::optional<char> piece = game.GetPiece(move.From);
-  if (!piece) {
+std::string SanBeforeCheck(const Position& before, const ChessMove& move) {
+  MoveList moves;
+  const PositionMove* legal = LegalMoveOf(before, move, moves);
+  if (legal == nullptr) {
     return "";
   }
-  const bool capture = !game.IsEmpty(move.To);
-  if (game.IsCastling(move)) {
-    return move.To.j > move.From.j ? "O-O" : "O-O-O";
+  if (legal->Castling) {
+    return legal->To > legal->From ? "O-O" : "O-O-O";
   }
-  if (IsKind(*piece, PAWN)) {
+  const char piece = before.LetterAt(legal->From);
+  const bool capture = before.KindAt(legal->To) != NO_KIND;
+  if (IsKind(piece, PAWN)) {
     std::string san;
     if (move.From.j != move.To.j) {
       san = std::string(1, move.From.GetX()) + "x";
@@ -172,26 +221,44 @@ std::string SanBeforeCheck(Game& game, const ChessMove& move) {
     }
     return san;
   }
-  return UpperLetter(*piece) + Disambiguation(game, move, *piece) + (capture ? "x" : "") +
+  return UpperLetter(piece) + Disambiguation(before, move, piece) + (capture ? "x" : "") +
          move.To.GetXY();
 }
 
-std::string ToSan(Game& game, const ChessMove& move) {
-  if (!game.Play(move)) {
+std::string CheckSign(const Position& after) {
+  if (!after.InCheck(after.SideToMove())) {
     return "";
   }
-  std::string san = game.Current().San;
-  game.TakeBack();
-  return san;
+  return after.HasLegalMove() ? "+" : "#";
 }
 
-SanReading ReadSan(Game& game, std::string_view text) {
+std::string ToSan(const Position& before, const ChessMove& move) {
+  MoveList moves;
+  before.LegalMoves(moves);
+  const boost::optional<PositionMove> legal = NamedLegalMove(moves, move);
+  if (!legal) {
+    return "";
+  }
+  Position after = before;
+  after.Play(*legal);
+  return SanBeforeCheck(before, move) + CheckSign(after);
+}
+
+std::string SanOf(const GameState& node) {
+  if (node.ParentState == nullptr || !node.Move) {
+    return "";
+  }
+  const std::string san = SanBeforeCheck(node.ParentState->Reached, *node.Move);
+  return san.empty() ? san : san + CheckSign(node.Reached);
+}
+
+SanReading ReadSan(const Position& position, std::string_view text) {
   SanReading reading;
   const boost::optional<SanPattern> pattern = ParsePattern(text);
   if (!pattern) {
     return reading;
   }
-  const std::vector<ChessMove> found = Matches(game, *pattern);
+  const std::vector<ChessMove> found = Matches(position, *pattern);
   if (found.size() == 1) {
     reading.Move = found.front();
   } else {

@@ -22,7 +22,7 @@ std::optional<std::size_t> PlayMoves(Game& game, const std::string& moves) {
     if (word.back() == '.') {
       continue;  // a move number
     }
-    const notation::SanReading reading = notation::ReadSan(game, word);
+    const notation::SanReading reading = notation::ReadSan(game.GetPosition(), word);
     if (!reading.Move || !game.Play(*reading.Move)) {
       return std::nullopt;
     }

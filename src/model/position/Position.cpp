@@ -262,4 +262,20 @@ std::string Position::FenText(CastlingLetters letters) const {
       Occupied(), [this](short i, short j) { return LetterAt(i * 8 + j); }, State(), letters);
 }
 
+std::string Position::RepetitionText(bool enPassantCounts) const {
+  FenState state = State();
+  if (!enPassantCounts) {
+    state.EnPassant = boost::none;
+  }
+  return WriteFen(
+      Occupied(), [this](short i, short j) { return LetterAt(i * 8 + j); }, state,
+      CastlingLetters::XFen, FenCounters::Left);
+}
+
+bool Position::SamePiecesAndRights(const Position& other) const {
+  return Colors[WHITE] == other.Colors[WHITE] && Colors[BLACK] == other.Colors[BLACK] &&
+         std::equal(std::begin(Kinds), std::end(Kinds), std::begin(other.Kinds)) &&
+         Side == other.Side && CastlingRook == other.CastlingRook;
+}
+
 }  // namespace tarnel::model

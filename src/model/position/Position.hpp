@@ -111,6 +111,12 @@ class Position {
   void SetState(const FenState& state);
   FenState State() const;
   std::string FenText(CastlingLetters letters = CastlingLetters::XFen) const;
+  // The FEN's placement, side to move, castling and en passant fields, the square written only
+  // when it counts: equal texts are the same position for the repetition rule.
+  std::string RepetitionText(bool enPassantCounts) const;
+  // Pieces, side to move and castling rights equal; the en passant square and the counters
+  // aside.
+  bool SamePiecesAndRights(const Position& other) const;
 
  private:
   friend class MoveGenerator;

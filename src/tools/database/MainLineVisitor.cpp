@@ -34,8 +34,9 @@ std::string MainLineVisitor::Move(std::string_view san) {
     return "";
   }
   model::Game& game = Played();
-  const auto coordinates = model::notation::ReadCoordinateMove(game, san);
-  const auto reading = coordinates ? *coordinates : model::notation::ReadSan(game, san);
+  const auto coordinates = model::notation::ReadCoordinateMove(game.GetPosition(), san);
+  const auto reading =
+      coordinates ? *coordinates : model::notation::ReadSan(game.GetPosition(), san);
   if (!reading.Move) {
     return kEnough;
   }

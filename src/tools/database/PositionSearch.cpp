@@ -107,11 +107,11 @@ class PositionFinder : public MainLineVisitor {
 
   std::string MainLineMove(Game& game, const model::ChessMove& move) override {
     if (Found) {
-      NextMove = model::notation::ToSan(game, move);
+      NextMove = model::notation::ToSan(game.GetPosition(), move);
       return kEnough;
     }
     game.Play(move);
-    return Reached(game) || Sought.StillReachable(game.Current().FEN) ? "" : kEnough;
+    return Reached(game) || Sought.StillReachable(game.GetFen()) ? "" : kEnough;
   }
 
   bool Reached(const Game& game) {

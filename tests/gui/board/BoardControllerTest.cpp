@@ -518,11 +518,11 @@ TEST_F(BoardControllerTest, AHintShowsTheEnginesMoveForTheUserWithoutPlayingIt) 
   AwaitEngine();
   ASSERT_TRUE(Controller.GetHint());
   EXPECT_EQ(*Controller.GetHint(), (model::ChessMove{Coord("g1"), Coord("f3"), 0}));
-  EXPECT_EQ(Controller.G().Current().San, "e5");
+  EXPECT_EQ(model::notation::SanOf(Controller.G().Current()), "e5");
   EXPECT_EQ(Controller.StatusText().rfind("Hint: Nf3. ", 0), 0u) << Controller.StatusText();
   EXPECT_EQ(CountReceived("go movetime 1000"), 1);
   Play({"d2d4"});  // the engine answers as before
-  EXPECT_EQ(Controller.G().Current().San, "c5");
+  EXPECT_EQ(model::notation::SanOf(Controller.G().Current()), "c5");
   EXPECT_FALSE(Controller.GetHint());
 }
 
@@ -538,7 +538,7 @@ TEST_F(BoardControllerTest, AnEnginesLineIsEnteredFollowingTheMovesRecorded) {
   ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
   Controller.Step(BoardController::STEP_BACK);
   ASSERT_TRUE(Controller.AddLine({lan("e2e4"), lan("c7c5"), lan("g1f3"), lan("a1a5")}, 2));
-  EXPECT_EQ(Controller.G().Current().San, "c5");
+  EXPECT_EQ(model::notation::SanOf(Controller.G().Current()), "c5");
   EXPECT_EQ(Controller.G().Root().NextStates.size(), 1u);  // 1. e4 was followed
   EXPECT_NE(Controller.LinePgn().find("\n1. e4 c5 2. Nf3 *"), std::string::npos)
       << Controller.LinePgn();
@@ -575,7 +575,7 @@ TEST_F(BoardControllerTest, PlayingFromAGameReadStartsANewGameFromItsPosition) {
   const std::string position = Controller.G().GetFen();
   Controller.PlayFrom(model::BLACK);
   EXPECT_TRUE(Controller.IsPlayedHere());
-  EXPECT_EQ(Controller.G().Root().FEN, position);
+  EXPECT_EQ(Controller.G().Root().Reached.FenText(), position);
   AwaitEngine();
   EXPECT_EQ(PieceAt(Controller.G(), "c4"), "B") << "the engine plays White from there";
   EXPECT_EQ(PieceAt(Controller.G(), "c6"), "") << "the game read went on with 2... Nc6";

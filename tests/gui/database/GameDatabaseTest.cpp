@@ -9,6 +9,7 @@
 #include "gui/board/BoardPanel.hpp"
 #include "gui/board/controller/BoardController.hpp"
 #include "gui/database/GameDatabase.hpp"
+#include "model/notation/San.hpp"
 
 namespace tarnel::gui {
 namespace {
@@ -56,7 +57,7 @@ class GameDatabaseTest : public ::testing::Test {
 
   std::string FirstMove() {
     const auto& first = Board->C.G().Root().NextStates;
-    return first.empty() ? "" : first.front()->San;
+    return first.empty() ? "" : model::notation::SanOf(*first.front());
   }
 
   test::WorkDirectory Work;
@@ -138,7 +139,8 @@ TEST_F(GameDatabaseTest, FindsTheBoardsPositionInTheGamesOfTheFile) {
   wxListEvent open(wxEVT_LIST_ITEM_ACTIVATED, Database.Search()->GameList().GetId());
   open.m_itemIndex = 0;
   Database.Search()->GameList().GetEventHandler()->ProcessEvent(open);
-  EXPECT_EQ(Board->C.G().Root().NextStates.front()->NextStates.front()->San, "e5");
+  EXPECT_EQ(model::notation::SanOf(*Board->C.G().Root().NextStates.front()->NextStates.front()),
+            "e5");
 }
 
 }  // namespace

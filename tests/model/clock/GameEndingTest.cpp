@@ -68,7 +68,7 @@ void PlaySan(Game& game, const std::string& moves) {
   std::istringstream in(moves);
   std::string san;
   while (in >> san) {
-    const auto reading = notation::ReadSan(game, san);
+    const auto reading = notation::ReadSan(game.GetPosition(), san);
     ASSERT_TRUE(reading.Move) << san;
     ASSERT_TRUE(game.Play(*reading.Move)) << san;
   }

@@ -353,7 +353,7 @@ TEST(PgnTest, AGameKeepsItsRecordedResultUntilItIsPlayedOn) {
   const std::unique_ptr<PgnGame> played = FirstGame("1. e4 e5 0-1");
   Game& game = played->GetGame();
   game.ToLineEnd();
-  ASSERT_TRUE(game.Play(*ReadSan(game, "Nf3").Move));
+  ASSERT_TRUE(game.Play(*ReadSan(game.GetPosition(), "Nf3").Move));
   EXPECT_EQ(played->ResultToSave(), "*");
 }
 

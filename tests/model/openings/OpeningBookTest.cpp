@@ -31,7 +31,7 @@ struct PlayedGame {
     std::string san;
     while (words >> san) {
       Game& game = Record.GetGame();
-      EXPECT_TRUE(game.Play(*notation::ReadSan(game, san).Move)) << san;
+      EXPECT_TRUE(game.Play(*notation::ReadSan(game.GetPosition(), san).Move)) << san;
     }
   }
   const GameState& Now() { return Record.GetGame().Current(); }

@@ -26,7 +26,7 @@ std::string LastMoveText(const model::Game& game) {
   const bool byWhite = state.ActiveColor == model::BLACK;
   const int number = byWhite ? state.FullMove : state.FullMove - 1;
   return model::notation::MoveNumberText(number, byWhite ? model::WHITE : model::BLACK) + " " +
-         game.Current().San;
+         model::notation::SanOf(game.Current());
 }
 
 }  // namespace
@@ -339,7 +339,7 @@ void BoardController::ClaimDraw() {
   }
   std::string names;
   for (const model::ChessMove& move : moves) {
-    names += (names.empty() ? "" : ", ") + model::notation::ToSan(G(), move);
+    names += (names.empty() ? "" : ", ") + model::notation::ToSan(G().GetPosition(), move);
   }
   ClaimPending = true;
   Notice = "Play the move the draw is claimed with: " + names + ".";

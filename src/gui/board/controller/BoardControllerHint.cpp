@@ -32,7 +32,7 @@ void BoardController::TakeHint() {
   }
   Hint = *move;
   HintNode = &G().Current();
-  Notice = "Hint: " + model::notation::ToSan(G(), *move) + ".";
+  Notice = "Hint: " + model::notation::ToSan(G().GetPosition(), *move) + ".";
 }
 
 }  // namespace tarnel::gui
