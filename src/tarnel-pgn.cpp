@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/GameMoves.hpp"
+#include "model/FenWriter.hpp"
 #include "model/notation/PgnGame.hpp"
 #include "model/notation/PgnReader.hpp"
 #include "model/notation/PgnWriter.hpp"
@@ -69,7 +70,7 @@ void Print(std::ostream& out, Output output, const PgnGame& game) {
       tarnel::model::notation::WritePgn(out, game);
       break;
     case Output::FEN:
-      out << MainLineEnd(root).Reached.FenText() << '\n';
+      out << tarnel::model::FenText(MainLineEnd(root).Reached) << '\n';
       break;
     case Output::UCI:
       PrintMoves(out, root, game.IsChess960());

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "model/FenWriter.hpp"
 #include "model/PieceLetters.hpp"
 #include "model/position/Bitboard.hpp"
 #include "model/position/Position.hpp"
@@ -77,7 +78,7 @@ std::string PositionCommand(const model::Game& game, bool chess960) {
     line.push_back(node);
   }
   std::reverse(line.begin(), line.end());
-  const std::string first = game.Root().Reached.FenText();
+  const std::string first = model::FenText(game.Root().Reached);
   std::string command = first == kStartPosition ? "position startpos" : "position fen " + first;
   if (!line.empty()) {
     command += " moves";

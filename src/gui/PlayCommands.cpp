@@ -5,6 +5,7 @@
 #include "gui/StatusLine.hpp"
 #include "gui/TimeControlDialog.hpp"
 #include "gui/board/BoardPanel.hpp"
+#include "model/FenWriter.hpp"
 
 namespace tarnel::gui {
 
@@ -80,7 +81,7 @@ void PlayCommands::ApplyStored(const model::TimeControl& control) {
   kept.MoveTime = Board.C.GetEngineMoveTime();
   Board.C.SetTimeControl(kept);
   if (Board.C.IsPlayedHere() && Board.C.G().Depth() == 0) {
-    Board.C.SetUpPosition(Board.C.G().Root().Reached.FenText());
+    Board.C.SetUpPosition(model::FenText(Board.C.G().Root().Reached));
     Shown();
   }
 }

@@ -6,8 +6,8 @@
 
 #include "base/log.hpp"
 #include "model/Castling.hpp"
+#include "model/FenWriter.hpp"
 #include "model/PositionCheck.hpp"
-#include "model/position/Position.hpp"
 
 namespace tarnel::model {
 
@@ -42,18 +42,29 @@ void CompleteCounters(std::vector<std::string>& fields) {
   }
 }
 
-}  // namespace
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool FenState::operator==(const FenState& other) const {
-  return WhiteKingCastling == other.WhiteKingCastling &&
-         WhiteQueenCastling == other.WhiteQueenCastling &&
-         BlackKingCastling == other.BlackKingCastling &&
-         BlackQueenCastling == other.BlackQueenCastling && WhiteKingRook == other.WhiteKingRook &&
-         WhiteQueenRook == other.WhiteQueenRook && BlackKingRook == other.BlackKingRook &&
-         BlackQueenRook == other.BlackQueenRook && EnPassant == other.EnPassant &&
-         HalfMove == other.HalfMove && FullMove == other.FullMove &&
-         ActiveColor == other.ActiveColor;
+// FEN counts a run of empty squares with one digit from 1 to 8: "08" or "44" is no row.
+std::string BadRowWriting(const std::string& placement) {
+  std::string::size_type start = 0;
+  for (;;) {
+    const std::string::size_type end = placement.find('/', start);
+    const std::string row = placement.substr(start, end - start);
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      if (row[k] == '0' || (IsDigit(row[k]) && k + 1 < row.size() && IsDigit(row[k + 1]))) {
+        return "The row \"" + row +
+               "\" is not written as FEN writes it: a run of empty squares is one digit from 1 "
+               "to 8.";
+      }
+    }
+    if (end == std::string::npos) {
+      return "";
+    }
+    start = end + 1;
+  }
 }
+
+}  // namespace
 
 Fen::Fen(std::string fen)
     : FEN(std::move(fen)), Fields(SplitAt(FEN, ' ')), FieldsGiven(Fields.size()), IsValid(true) {
@@ -141,7 +152,7 @@ void Fen::InitFenState() {
   if (!IsValid) {
     return;
   }
-  FenState state;
+  PositionState state;
   state.ActiveColor = ContainsOnly(Fields[1], "w") ? WHITE : BLACK;
   const std::string& board = Fields[0];
   const std::string_view lastRow = std::string_view(board).substr(board.rfind('/') + 1);
@@ -159,7 +170,7 @@ void Fen::InitFenState() {
 
 std::string Fen::GetFen() const { return FEN; }
 
-FenState Fen::GetState() const { return State; }
+PositionState Fen::GetState() const { return State; }
 
 bool Fen::GetIsValid() const { return IsValid; }
 
@@ -198,14 +209,38 @@ std::string Fen::GetImpossibility(bool chess960) const {
   if (!IsValid) {
     return "";
   }
-  return ImpossiblePosition(Fields, Position(*this), State, chess960);
+  if (std::string problem = BadRowWriting(Fields[0]); !problem.empty()) {
+    return problem;
+  }
+  if (Fields[1] != "w" && Fields[1] != "b") {
+    return "The side to move is written \"" + Fields[1] + "\"; it is \"w\" or \"b\".";
+  }
+  return ImpossiblePosition(GetPosition(), State, chess960);
 }
 
-bool Fen::AllowsOnlyChess960() const {
-  return IsValid && OnlyChess960Allows(Position(*this), State);
+bool Fen::AllowsOnlyChess960() const { return IsValid && OnlyChess960Allows(GetPosition(), State); }
+
+Position Fen::GetPosition() const {
+  Position position;
+  if (!IsValid) {
+    BOOST_LOG_TRIVIAL(error) << "Can't build board: " << GetErrorMsg();
+    return position;
+  }
+  int square = 0;
+  for (char c : std::string_view(Fields[0])) {
+    if (c == '/') {
+      square = (square + 7) / 8 * 8;
+    } else if (c >= '0' && c <= '9') {
+      square += c - '0';
+    } else {
+      position.Put(square++, c);
+    }
+  }
+  position.SetState(State);
+  return position;
 }
 
-std::string Fen::GetCanonical() const { return Position(*this).FenText(); }
+std::string Fen::GetCanonical() const { return FenText(GetPosition()); }
 
 bool Fen::ThreefoldCompare(Fen f) const {
   if (Fields.size() < 4 || f.Fields.size() < 4) {
@@ -243,6 +278,14 @@ short Fen::ReadCounter(std::string_view s) {
     value = std::min(value * 10 + (c - '0'), int{kCounterLimit});
   }
   return static_cast<short>(value);
+}
+
+std::string WithShredderCastling(const std::string& fen) {
+  const Fen read(fen);
+  if (!read.GetIsValid()) {
+    return fen;
+  }
+  return FenText(read.GetPosition(), CastlingLetters::Shredder);
 }
 
 }  // namespace tarnel::model

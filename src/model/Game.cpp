@@ -6,12 +6,13 @@
 #include <utility>
 
 #include "base/Contract.hpp"
+#include "model/FenWriter.hpp"
 #include "model/Promotion.hpp"
 #include "model/position/MoveForms.hpp"
 
 namespace tarnel::model {
 
-Game::Game(const std::string& fen) : Game(Position::Rebuilt(Fen(fen), Position())) {}
+Game::Game(const std::string& fen) : Game(Fen(fen).GetPosition()) {}
 
 Game::Game(const Position& start) : Pos(start), H(start) {
   H.Current().EnPassantCounts = IsEnPassantUsable();
@@ -20,7 +21,7 @@ Game::Game(const Position& start) : Pos(start), H(start) {
 const MoveList& Game::Moves() {
   if (!LegalListed) {
     Legal.Clear();
-    Pos.LegalMoves(Legal);
+    model::LegalMoves(Pos, Legal);
     LegalListed = true;
   }
   return Legal;
@@ -44,7 +45,7 @@ const MoveList& Game::MovesLike(int from, int to) {
 const MoveList& Game::MovesOnto(int target, Kind kind) {
   if (target != OntoTarget || kind != OntoKind) {
     Onto.Clear();
-    Pos.LegalMovesOnto(target, kind, Onto);
+    model::LegalMovesOnto(Pos, target, kind, Onto);
     OntoTarget = target;
     OntoKind = kind;
   }
@@ -138,7 +139,7 @@ bool Game::IsEnPassantUsable() {
     return false;
   }
   Onto.Clear();
-  Pos.LegalMovesOnto(target, PAWN, Onto);
+  model::LegalMovesOnto(Pos, target, PAWN, Onto);
   return std::any_of(Onto.begin(), Onto.end(),
                      [&](const PositionMove& move) { return FileOf(move.From) != FileOf(target); });
 }
@@ -171,7 +172,7 @@ bool Game::IsCheckMate(COLOR c) { return Pos.InCheck(c) && !HasLegalMove(c); }
 bool Game::IsStaleMate(COLOR c) { return !Pos.InCheck(c) && !HasLegalMove(c); }
 
 bool Game::HasLegalMove(COLOR c) {
-  return c == Pos.SideToMove() ? HasLegalMove() : Pos.WithSideToMove(c).HasLegalMove();
+  return c == Pos.SideToMove() ? HasLegalMove() : model::HasLegalMove(Pos.WithSideToMove(c));
 }
 
 bool Game::HasLegalMove() { return Moves().size() > 0; }
@@ -351,9 +352,9 @@ bool Game::DeleteVariation() {
   return true;
 }
 
-FenState Game::GetState() const { return Pos.State(); }
+PositionState Game::GetState() const { return Pos.State(); }
 
-std::string Game::GetFen() const { return Pos.FenText(); }
+std::string Game::GetFen() const { return FenText(Pos); }
 
 const Position& Game::GetPosition() const { return Pos; }
 

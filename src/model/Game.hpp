@@ -12,6 +12,7 @@
 #include "model/GameResult.hpp"
 #include "model/History.hpp"
 #include "model/PieceLetters.hpp"
+#include "model/position/MoveGenerator.hpp"
 #include "model/position/Position.hpp"
 
 namespace tarnel::model {
@@ -100,7 +101,7 @@ class Game {
   // to the position it left; false on the main line.
   bool DeleteVariation();
 
-  FenState GetState() const;
+  PositionState GetState() const;
   std::string GetFen() const;
   const Position& GetPosition() const;
 

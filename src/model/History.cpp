@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/FenWriter.hpp"
+
 namespace tarnel::model {
 
 bool IsSamePosition(const GameState& a, const GameState& b) {
@@ -13,7 +15,7 @@ bool IsSamePosition(const GameState& a, const GameState& b) {
 }
 
 std::string PositionKey(const GameState& node) {
-  return node.Reached.RepetitionText(node.EnPassantCounts);
+  return RepetitionText(node.Reached, node.EnPassantCounts);
 }
 
 History::History(const Position& start) : CurrentState(&InitialState), SavedState(nullptr) {

@@ -37,8 +37,8 @@ std::optional<IndexedTag> IndexedTagNamed(const std::string& name) {
 }
 
 // The side to move and the move number of a FEN tag, enough to number the first moves.
-model::FenState StartOf(const std::string& fen) {
-  model::FenState state;
+model::PositionState StartOf(const std::string& fen) {
+  model::PositionState state;
   state.FullMove = 1;
   const std::size_t side = fen.find(' ');
   if (side != std::string::npos && side + 1 < fen.size() && fen[side + 1] == 'b') {
@@ -133,7 +133,7 @@ class TagScanner {
     Depth = 0;
     Moves.clear();
     ResultToken.clear();
-    Start = model::FenState();
+    Start = model::PositionState();
     Start.FullMove = 1;
     while (Step()) {
     }
@@ -240,7 +240,7 @@ class TagScanner {
 
   std::string FirstMovesText() const {
     std::string text;
-    model::FenState state = Start;
+    model::PositionState state = Start;
     for (std::size_t k = 0; k < Moves.size(); ++k) {
       if (state.ActiveColor == model::WHITE || k == 0) {
         text += (k == 0 ? "" : " ") + model::notation::MoveNumberText(state) + " ";
@@ -300,7 +300,7 @@ class TagScanner {
   bool MovetextSeen = false;
   bool TagsSeen = false;
   int Depth = 0;
-  model::FenState Start;
+  model::PositionState Start;
   std::vector<std::string> Moves;
   std::string ResultToken;
 };

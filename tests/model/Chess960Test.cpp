@@ -6,6 +6,7 @@
 #include "TestSupport.hpp"
 #include "model/Castling.hpp"
 #include "model/Chess960.hpp"
+#include "model/FenWriter.hpp"
 #include "model/Game.hpp"
 #include "model/notation/San.hpp"
 
@@ -92,7 +93,7 @@ TEST(Chess960Test, CastlingTable) {
     if (castles) {
       EXPECT_EQ(FirstRow(game, side), c.row) << c.what;
       EXPECT_EQ(notation::SanOf(game.Current()), c.san) << c.what;
-      const FenState after = game.GetState();
+      const PositionState after = game.GetState();
       EXPECT_FALSE(side == WHITE ? after.WhiteKingCastling || after.WhiteQueenCastling
                                  : after.BlackKingCastling || after.BlackQueenCastling)
           << c.what;
@@ -126,7 +127,7 @@ TEST(Chess960Test, ReadsSanCastling) {
 
 // The text written back from what was read: X-FEN unless asked for Shredder-FEN.
 std::string Rewritten(const std::string& text, CastlingLetters letters) {
-  return Position(Fen(text)).FenText(letters);
+  return FenText(Fen(text).GetPosition(), letters);
 }
 
 TEST(Chess960Test, ShredderAndXFenRoundTrips) {

@@ -4,6 +4,7 @@
 
 #include "TestSupport.hpp"
 #include "model/Fen.hpp"
+#include "model/FenWriter.hpp"
 #include "model/position/Position.hpp"
 
 namespace tarnel::model {
@@ -64,7 +65,7 @@ TEST(FenTest, ReportsTheLastFailingCheck) {
     const Fen fen(c.text);
     EXPECT_FALSE(fen.GetIsValid()) << c.text;
     EXPECT_EQ(fen.GetError(), c.error) << c.text;
-    EXPECT_EQ(fen.GetState(), FenState()) << c.text;
+    EXPECT_EQ(fen.GetState(), PositionState()) << c.text;
     EXPECT_EQ(log.Text(), "Invalid FEN used in Fen class constructor: " + c.text + "\n");
   }
 }
@@ -72,12 +73,12 @@ TEST(FenTest, ReportsTheLastFailingCheck) {
 struct StateCase {
   int field;
   std::string value;
-  FenState state;
+  PositionState state;
 };
 
 // The neutral full-move number "0" reads 1: the count of moves starts there.
-FenState StateWith(void (*change)(FenState&)) {
-  FenState state;
+PositionState StateWith(void (*change)(PositionState&)) {
+  PositionState state;
   state.FullMove = 1;
   change(state);
   return state;
@@ -85,21 +86,23 @@ FenState StateWith(void (*change)(FenState&)) {
 
 TEST(FenTest, ReadsEachFieldIntoTheState) {
   const StateCase cases[] = {
-      {1, "", StateWith([](FenState&) {})},
-      {1, "w", StateWith([](FenState&) {})},
-      {1, "b", StateWith([](FenState& s) { s.ActiveColor = BLACK; })},
-      {1, "wb", StateWith([](FenState& s) { s.ActiveColor = BLACK; })},
-      {2, "KK", StateWith([](FenState& s) { s.WhiteKingCastling = true; })},
-      {2, "Kq", StateWith([](FenState& s) { s.WhiteKingCastling = s.BlackQueenCastling = true; })},
-      {2, "Qk", StateWith([](FenState& s) { s.WhiteQueenCastling = s.BlackKingCastling = true; })},
-      {3, "e3", StateWith([](FenState& s) { s.EnPassant = Coord("e3"); })},
-      {4, "007", StateWith([](FenState& s) { s.HalfMove = 7; })},
-      {4, "", StateWith([](FenState&) {})},
-      {4, "32767", StateWith([](FenState& s) { s.HalfMove = 32767; })},
-      {4, "32768", StateWith([](FenState& s) { s.HalfMove = 32767; })},
-      {5, "99999999999999999999", StateWith([](FenState& s) { s.FullMove = 32767; })},
-      {5, "42", StateWith([](FenState& s) { s.FullMove = 42; })},
-      {5, "", StateWith([](FenState&) {})},
+      {1, "", StateWith([](PositionState&) {})},
+      {1, "w", StateWith([](PositionState&) {})},
+      {1, "b", StateWith([](PositionState& s) { s.ActiveColor = BLACK; })},
+      {1, "wb", StateWith([](PositionState& s) { s.ActiveColor = BLACK; })},
+      {2, "KK", StateWith([](PositionState& s) { s.WhiteKingCastling = true; })},
+      {2, "Kq",
+       StateWith([](PositionState& s) { s.WhiteKingCastling = s.BlackQueenCastling = true; })},
+      {2, "Qk",
+       StateWith([](PositionState& s) { s.WhiteQueenCastling = s.BlackKingCastling = true; })},
+      {3, "e3", StateWith([](PositionState& s) { s.EnPassant = Coord("e3"); })},
+      {4, "007", StateWith([](PositionState& s) { s.HalfMove = 7; })},
+      {4, "", StateWith([](PositionState&) {})},
+      {4, "32767", StateWith([](PositionState& s) { s.HalfMove = 32767; })},
+      {4, "32768", StateWith([](PositionState& s) { s.HalfMove = 32767; })},
+      {5, "99999999999999999999", StateWith([](PositionState& s) { s.FullMove = 32767; })},
+      {5, "42", StateWith([](PositionState& s) { s.FullMove = 42; })},
+      {5, "", StateWith([](PositionState&) {})},
   };
   for (const StateCase& c : cases) {
     // All other fields neutral: white to move, no castling, no square, counters 0.
@@ -128,7 +131,7 @@ TEST(FenTest, LongFieldsAreReadLikeShortOnes) {
 TEST(FenTest, StartPositionReadsAndWritesBack) {
   const Fen fen(kStart);
   ASSERT_TRUE(fen.GetIsValid());
-  const FenState state = fen.GetState();
+  const PositionState state = fen.GetState();
   EXPECT_EQ(state.ActiveColor, WHITE);
   EXPECT_TRUE(state.WhiteKingCastling && state.WhiteQueenCastling && state.BlackKingCastling &&
               state.BlackQueenCastling);
@@ -136,22 +139,22 @@ TEST(FenTest, StartPositionReadsAndWritesBack) {
   EXPECT_EQ(state.HalfMove, 0);
   EXPECT_EQ(state.FullMove, 1);
 
-  const Position position(fen);
+  const Position position = fen.GetPosition();
   EXPECT_EQ(test::Rows(position),
             "rnbqkbnr\npppppppp\n........\n........\n"
             "........\n........\nPPPPPPPP\nRNBQKBNR\n");
-  EXPECT_EQ(position.FenText(), kStart);
+  EXPECT_EQ(FenText(position), kStart);
 }
 
 TEST(FenTest, WritesRunsOfEmptySquaresAndEveryStateField) {
   Position position;
-  EXPECT_EQ(position.FenText(), "8/8/8/8/8/8/8/8 w - - 0 0");
+  EXPECT_EQ(FenText(position), "8/8/8/8/8/8/8/8 w - - 0 0");
 
   position.Put(SquareOf("a8"), 'r');
   position.Put(SquareOf("h8"), 'k');
   position.Put(SquareOf("d4"), 'P');
   position.Put(SquareOf("h1"), 'K');
-  FenState state;
+  PositionState state;
   state.ActiveColor = BLACK;
   state.WhiteQueenCastling = true;
   state.BlackKingCastling = true;
@@ -159,7 +162,7 @@ TEST(FenTest, WritesRunsOfEmptySquaresAndEveryStateField) {
   state.HalfMove = 32767;
   state.FullMove = 12;
   position.SetState(state);
-  const Fen written(position.FenText());
+  const Fen written(FenText(position));
   EXPECT_EQ(written.GetFen(), "r6k/8/8/8/3P4/8/8/7K b Qk d3 32767 12");
   EXPECT_EQ(written.GetState(), state);
   EXPECT_EQ(position.State(), state);
@@ -185,17 +188,16 @@ TEST(FenTest, PlacesEveryPieceOnItsSquare) {
   for (const auto& c : cases) {
     const Fen fen(c.fen);
     ASSERT_TRUE(fen.GetIsValid()) << c.fen;
-    EXPECT_EQ(test::Rows(Position(fen)), c.rows) << c.fen;
+    EXPECT_EQ(test::Rows(fen.GetPosition()), c.rows) << c.fen;
   }
 }
 
 TEST(FenTest, AnInvalidTextGivesNoPieces) {
   test::LogCapture log;
   const Fen bad(WithField(3, "e9"));
-  EXPECT_EQ(Position(bad).Occupied(), Bitboard{0});
-  const Position before(Fen{kStart});
-  const Position kept = Position::Rebuilt(bad, before);
-  EXPECT_EQ(test::Rows(kept), test::Rows(before));
+  const Position empty = bad.GetPosition();
+  EXPECT_EQ(empty.Occupied(), Bitboard{0});
+  EXPECT_EQ(empty.State(), PositionState());
   EXPECT_EQ(log.Text(), "Invalid FEN used in Fen class constructor: " + WithField(3, "e9") +
                             "\nCan't build board: Bad en passant field\n");
 }

@@ -46,7 +46,7 @@ TEST(GameTest, DoubleStepPassesTheTurnAndSetsTheSkippedSquare) {
   Game game(kStart);
   ASSERT_TRUE(game.Move("e2", "e4"));
   EXPECT_EQ(game.GetFen(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
-  const FenState state = game.GetState();
+  const PositionState state = game.GetState();
   EXPECT_EQ(state.ActiveColor, BLACK);
   EXPECT_EQ(state.EnPassant, Coord("e3"));
   EXPECT_TRUE(state.WhiteKingCastling && state.WhiteQueenCastling && state.BlackKingCastling &&
@@ -76,7 +76,7 @@ TEST(GameTest, RefusedMovesLeaveNoTrace) {
   for (const auto& c : cases) {
     Game game(c.fen);
     const std::string before = game.GetFen();
-    const FenState state = game.GetState();
+    const PositionState state = game.GetState();
     EXPECT_FALSE(game.Move(c.src, c.dst)) << c.fen << " " << c.src << c.dst;
     EXPECT_EQ(game.GetFen(), before);
     EXPECT_EQ(game.GetState(), state);
@@ -169,7 +169,7 @@ TEST(GameTest, FoolsMateIsFoundAndLeavesEverythingAsItWas) {
 TEST(GameTest, MateTestsOfTheSideNotToMove) {
   Game game(kStart);
   ASSERT_TRUE(game.Move("e2", "e4"));
-  const FenState state = game.GetState();
+  const PositionState state = game.GetState();
   EXPECT_FALSE(game.IsStaleMate(WHITE));
   EXPECT_EQ(game.GetState(), state);
   EXPECT_EQ(BoardField(game), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR");
@@ -263,7 +263,7 @@ TEST(GameTest, PromotionCompletesTheWaitingMove) {
 TEST(GameTest, StartsEmptyFromAnInvalidText) {
   test::LogCapture log;
   Game game("8/8/8 w - - 0 1");
-  EXPECT_EQ(game.GetState(), FenState());
+  EXPECT_EQ(game.GetState(), PositionState());
   for (short i = 0; i < 8; ++i) {
     for (short j = 0; j < 8; ++j) {
       EXPECT_TRUE(game.IsEmpty(Coord(i, j)));

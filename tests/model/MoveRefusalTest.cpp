@@ -22,7 +22,7 @@ TEST_P(MoveRefusalTest, SaysWhyInAFewWords) {
   const RefusalCase& c = GetParam();
   const std::string move(c.move);
   const auto refusal =
-      MoveRefusal(Position(Fen(c.fen)), Coord(move.substr(0, 2)), Coord(move.substr(2, 2)));
+      MoveRefusal(Fen(c.fen).GetPosition(), Coord(move.substr(0, 2)), Coord(move.substr(2, 2)));
   EXPECT_EQ(refusal.value_or(""), c.refusal) << c.fen << " " << c.move;
 }
 

@@ -115,7 +115,7 @@ TEST(PositionCheckTest, FindsTheKingInCheck) {
       {"4k3/8/8/8/8/8/8/q3K3 w - - 0 1", true, false},
   };
   for (const auto& c : cases) {
-    const Position position{Fen(c.fen)};
+    const Position position = Fen(c.fen).GetPosition();
     EXPECT_EQ(position.InCheck(WHITE), c.white) << c.fen;
     EXPECT_EQ(position.InCheck(BLACK), c.black) << c.fen;
   }

@@ -4,12 +4,13 @@
 #include "engine/Engine.hpp"
 #include "engine/SearchInfo.hpp"
 #include "gui/analysis/Analyst.hpp"
+#include "model/FenWriter.hpp"
 
 namespace tarnel::gui {
 
 GameAnalyst::GameAnalyst(const model::Game& game, std::chrono::milliseconds perPosition,
                          const engine::ENGINE_LIMITS& limits)
-    : FirstFen(game.Root().Reached.FenText()), PerPosition(perPosition), Limits(limits) {
+    : FirstFen(model::FenText(game.Root().Reached)), PerPosition(perPosition), Limits(limits) {
   for (const model::GameState* node = &game.Root(); !node->NextStates.empty();) {
     node = node->NextStates.front();
     Moves.push_back(*node->Move);

@@ -8,6 +8,7 @@
 #include "base/log.hpp"
 #include "gui/PaintTrace.hpp"
 #include "gui/StatusLine.hpp"
+#include "model/FenWriter.hpp"
 #include "model/MoveRefusal.hpp"
 #include "tools/TarnelInstance.hpp"
 
@@ -119,7 +120,7 @@ void BoardPanel::NewChess960Game(int number) {
 
 void BoardPanel::ShowGame(std::unique_ptr<model::notation::PgnGame> game, bool position) {
   if (position) {
-    C.SetUpPosition(game->GetGame().Root().Reached.FenText());
+    C.SetUpPosition(model::FenText(game->GetGame().Root().Reached));
   } else {
     C.LoadGame(std::move(game));
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/position/MoveForms.hpp"
+#include "model/position/MoveGenerator.hpp"
 
 namespace tarnel::model::notation {
 
@@ -69,7 +70,7 @@ boost::optional<SanReading> ReadCoordinateMove(const Position& position, std::st
     return reading;
   }
   MoveList moves;
-  position.LegalMoves(moves);
+  LegalMoves(position, moves);
   // Castling also as the king taking its rook; the move read is the one the board gives.
   if (const auto legal = NamedLegalMove(moves, *named)) {
     reading.Move = ToChessMove(*legal);

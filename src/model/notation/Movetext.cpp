@@ -11,7 +11,8 @@ namespace {
 // A stack of tasks, each a move to tell, a line to continue, or the bounds of a variation.
 class MovetextWalk {
  public:
-  MovetextWalk(MovetextVisitor& visitor, const FenState& start) : Visitor(visitor), Start(start) {}
+  MovetextWalk(MovetextVisitor& visitor, const PositionState& start)
+      : Visitor(visitor), Start(start) {}
 
   void Walk(const GameState& root) {
     Visitor.Comments(root);
@@ -86,7 +87,7 @@ class MovetextWalk {
   }
 
   MovetextVisitor& Visitor;
-  FenState Start;
+  PositionState Start;
   std::vector<Task> Tasks;
   bool NeedNumber = true;
 };

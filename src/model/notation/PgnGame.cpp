@@ -16,7 +16,7 @@ namespace tarnel::model::notation {
 const char* const kStandardStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 PgnGame::PgnGame(const std::string& fen, std::vector<PgnTag> tags)
-    : PgnGame(Position::Rebuilt(Fen(fen), Position()), std::move(tags)) {}
+    : PgnGame(Fen(fen).GetPosition(), std::move(tags)) {}
 
 PgnGame::PgnGame(const Position& start, std::vector<PgnTag> tags)
     : TagList(std::move(tags)), G(std::make_unique<Game>(start)) {

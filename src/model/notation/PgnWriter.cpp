@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/FenWriter.hpp"
 #include "model/notation/CommentCommands.hpp"
 #include "model/notation/Movetext.hpp"
 #include "model/notation/San.hpp"
@@ -178,7 +179,7 @@ void WritePgn(std::ostream& out, const PgnGame& game) {
     }
   }
   const GameState& root = game.GetGame().Root();
-  if (const std::string first = root.Reached.FenText(); first != kStandardStart) {
+  if (const std::string first = FenText(root.Reached); first != kStandardStart) {
     WriteTag(out, "SetUp", "1");
     WriteTag(out, "FEN", first);
   }

@@ -5,6 +5,7 @@
 
 #include "model/Promotion.hpp"
 #include "model/position/MoveForms.hpp"
+#include "model/position/MoveGenerator.hpp"
 
 namespace tarnel::model::notation {
 
@@ -102,13 +103,13 @@ std::vector<ChessMove> MovesOnto(const Position& position, char piece, Coord to)
   const Kind kind = KindOfLetter(piece);
   std::vector<ChessMove> found;
   if (kind != KING) {
-    position.LegalMovesOnto(target, kind, moves);
+    LegalMovesOnto(position, target, kind, moves);
     for (const PositionMove& move : moves) {
       found.push_back(ToChessMove(move));
     }
     return found;
   }
-  position.LegalMoves(moves);
+  LegalMoves(position, moves);
   for (const PositionMove& move : moves) {
     const ChessMove given = ToChessMove(move);
     if (position.KindAt(move.From) == KING &&
@@ -121,7 +122,7 @@ std::vector<ChessMove> MovesOnto(const Position& position, char piece, Coord to)
 
 boost::optional<ChessMove> CastlingMove(const Position& position, bool kingSide) {
   MoveList moves;
-  position.LegalMoves(moves);
+  LegalMoves(position, moves);
   for (const PositionMove& move : moves) {
     if (move.Castling && (move.To > move.From) == kingSide) {
       return ToChessMove(move);
@@ -178,9 +179,9 @@ std::string Disambiguation(const Position& position, const ChessMove& move, char
 const PositionMove* LegalMoveOf(const Position& position, const ChessMove& move, MoveList& moves) {
   const Kind kind = position.KindAt(SquareOf(move.From));
   if (kind == KING || kind == NO_KIND) {
-    position.LegalMoves(moves);
+    LegalMoves(position, moves);
   } else {
-    position.LegalMovesOnto(SquareOf(move.To), kind, moves);
+    LegalMovesOnto(position, SquareOf(move.To), kind, moves);
   }
   return FindLegalMove(moves, move.From, move.To, true);
 }
@@ -229,12 +230,12 @@ std::string CheckSign(const Position& after) {
   if (!after.InCheck(after.SideToMove())) {
     return "";
   }
-  return after.HasLegalMove() ? "+" : "#";
+  return HasLegalMove(after) ? "+" : "#";
 }
 
 std::string ToSan(const Position& before, const ChessMove& move) {
   MoveList moves;
-  before.LegalMoves(moves);
+  LegalMoves(before, moves);
   const boost::optional<PositionMove> legal = NamedLegalMove(moves, move);
   if (!legal) {
     return "";

@@ -3,6 +3,7 @@
 #include <boost/optional.hpp>
 
 #include "model/ChessMove.hpp"
+#include "model/position/MoveGenerator.hpp"
 #include "model/position/Position.hpp"
 
 namespace tarnel::model {

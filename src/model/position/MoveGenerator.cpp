@@ -2,6 +2,20 @@
 
 namespace tarnel::model {
 
+void LegalMoves(const Position& position, MoveList& moves) {
+  MoveGenerator(position, moves).Generate();
+}
+
+void LegalMovesOnto(const Position& position, int target, Kind kind, MoveList& moves) {
+  MoveGenerator(position, moves).GenerateOnto(target, kind);
+}
+
+bool HasLegalMove(const Position& position) {
+  MoveList moves;
+  LegalMoves(position, moves);
+  return moves.size() > 0;
+}
+
 namespace {
 
 constexpr Kind kPromotions[4] = {QUEEN, ROOK, BISHOP, KNIGHT};

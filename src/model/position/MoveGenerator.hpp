@@ -1,8 +1,33 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "model/position/Position.hpp"
 
 namespace tarnel::model {
+
+// The moves of one position; room for the most any placement of pieces allows.
+class MoveList {
+ public:
+  void Add(const PositionMove& move) { Moves[Size++] = move; }
+  void Clear() { Size = 0; }
+  std::size_t size() const { return Size; }
+  const PositionMove* begin() const { return Moves.data(); }
+  const PositionMove* end() const { return Moves.data() + Size; }
+  const PositionMove& operator[](std::size_t k) const { return Moves[k]; }
+
+ private:
+  std::array<PositionMove, 1024> Moves;
+  std::size_t Size = 0;
+};
+
+// The legal moves of the side to move.
+void LegalMoves(const Position& position, MoveList& moves);
+// The legal moves of the side to move's pieces of one kind that end on a square; none for
+// kings, whose castling only the whole list tells.
+void LegalMovesOnto(const Position& position, int target, Kind kind, MoveList& moves);
+bool HasLegalMove(const Position& position);
 
 // Lists the legal moves of a position. With exactly one king of the side to move, checks and
 // pins are worked out first so that only legal moves are made; any other placement has each

@@ -3,33 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
-#include "base/log.hpp"
-#include "model/FenWriter.hpp"
-#include "model/position/MoveGenerator.hpp"
-
 namespace tarnel::model {
 
 Position::Position() { KindOn.fill(NO_KIND); }
 
-Position::Position(const Fen& fen) : Position() {
-  if (!fen.GetIsValid()) {
-    return;
-  }
-  const std::string text = fen.GetFen();
-  int square = 0;
-  for (char c : std::string_view(text).substr(0, text.find(' '))) {
-    if (c == '/') {
-      square = (square + 7) / 8 * 8;
-    } else if (c >= '0' && c <= '9') {
-      square += c - '0';
-    } else {
-      Place(square++, ColorOfLetter(c), KindOfLetter(c));
-    }
-  }
-  SetState(fen.GetState());
-}
-
-void Position::SetState(const FenState& state) {
+void Position::SetState(const PositionState& state) {
   Side = state.ActiveColor;
   EnPassant = state.EnPassant ? SquareOf(*state.EnPassant) : -1;
   HalfMove = state.HalfMove;
@@ -41,18 +19,6 @@ void Position::SetState(const FenState& state) {
                   rook(state.BlackQueenCastling, BLACK, state.BlackQueenRook),
                   rook(state.WhiteKingCastling, WHITE, state.WhiteKingRook),
                   rook(state.WhiteQueenCastling, WHITE, state.WhiteQueenRook)};
-}
-
-void Position::LegalMoves(MoveList& moves) const { MoveGenerator(*this, moves).Generate(); }
-
-void Position::LegalMovesOnto(int target, Kind kind, MoveList& moves) const {
-  MoveGenerator(*this, moves).GenerateOnto(target, kind);
-}
-
-bool Position::HasLegalMove() const {
-  MoveList moves;
-  LegalMoves(moves);
-  return moves.size() > 0;
 }
 
 void Position::Place(int square, COLOR c, Kind kind) {
@@ -223,21 +189,8 @@ Position Position::WithSideToMove(COLOR c) const {
   return turned;
 }
 
-Position Position::Rebuilt(const Fen& fen, const Position& before) {
-  if (fen.GetIsValid()) {
-    return Position(fen);
-  }
-  BOOST_LOG_TRIVIAL(error) << "Can't build board: " << fen.GetErrorMsg();
-  Position pieces;
-  pieces.Colors[WHITE] = before.Colors[WHITE];
-  pieces.Colors[BLACK] = before.Colors[BLACK];
-  std::copy(std::begin(before.Kinds), std::end(before.Kinds), std::begin(pieces.Kinds));
-  pieces.KindOn = before.KindOn;
-  return pieces;
-}
-
-FenState Position::State() const {
-  FenState state;
+PositionState Position::State() const {
+  PositionState state;
   state.ActiveColor = Side;
   if (EnPassant >= 0) {
     state.EnPassant = CoordOf(EnPassant);
@@ -255,21 +208,6 @@ FenState Position::State() const {
   take(CastlingRook[2], state.WhiteKingCastling, state.WhiteKingRook);
   take(CastlingRook[3], state.WhiteQueenCastling, state.WhiteQueenRook);
   return state;
-}
-
-std::string Position::FenText(CastlingLetters letters) const {
-  return WriteFen(
-      Occupied(), [this](short i, short j) { return LetterAt(i * 8 + j); }, State(), letters);
-}
-
-std::string Position::RepetitionText(bool enPassantCounts) const {
-  FenState state = State();
-  if (!enPassantCounts) {
-    state.EnPassant = boost::none;
-  }
-  return WriteFen(
-      Occupied(), [this](short i, short j) { return LetterAt(i * 8 + j); }, state,
-      CastlingLetters::XFen, FenCounters::Left);
 }
 
 bool Position::SamePiecesAndRights(const Position& other) const {

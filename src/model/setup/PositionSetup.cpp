@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/FenWriter.hpp"
 #include "model/PositionCheck.hpp"
 #include "model/notation/GameText.hpp"
 #include "model/position/Bitboard.hpp"
@@ -118,7 +119,7 @@ void PositionSetup::SetMoveNumber(int number) {
 std::string PositionSetup::GetFen() const {
   Position position = Squares;
   position.SetState(State);
-  return position.FenText();
+  return FenText(position);
 }
 
 std::string PositionSetup::ReadFen(const std::string& text) {
@@ -126,7 +127,7 @@ std::string PositionSetup::ReadFen(const std::string& text) {
   if (!fen.GetIsValid()) {
     return "The text is not a valid FEN: " + notation::Sentence(fen.GetErrorMsg());
   }
-  Squares = Position(fen);
+  Squares = fen.GetPosition();
   State = fen.GetState();
   State.FullMove = std::max<short>(State.FullMove, 1);
   return "";

@@ -64,7 +64,7 @@ class PositionSetup {
 
   // The pieces alone: the fields besides the placement are State's.
   Position Squares;
-  FenState State;
+  PositionState State;
 };
 
 }  // namespace tarnel::model

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gui/board/controller/BoardController.hpp"
+#include "model/FenWriter.hpp"
 #include "model/notation/GameText.hpp"
 #include "model/notation/San.hpp"
 #include "support/FileLines.hpp"
@@ -575,7 +576,7 @@ TEST_F(BoardControllerTest, PlayingFromAGameReadStartsANewGameFromItsPosition) {
   const std::string position = Controller.G().GetFen();
   Controller.PlayFrom(model::BLACK);
   EXPECT_TRUE(Controller.IsPlayedHere());
-  EXPECT_EQ(Controller.G().Root().Reached.FenText(), position);
+  EXPECT_EQ(model::FenText(Controller.G().Root().Reached), position);
   AwaitEngine();
   EXPECT_EQ(PieceAt(Controller.G(), "c4"), "B") << "the engine plays White from there";
   EXPECT_EQ(PieceAt(Controller.G(), "c6"), "") << "the game read went on with 2... Nc6";

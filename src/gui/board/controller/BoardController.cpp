@@ -22,7 +22,7 @@ namespace {
 
 // The move that led to the position, numbered as a move list shows it: "1. e4", "1... e5".
 std::string LastMoveText(const model::Game& game) {
-  const model::FenState state = game.GetState();
+  const model::PositionState state = game.GetState();
   const bool byWhite = state.ActiveColor == model::BLACK;
   const int number = byWhite ? state.FullMove : state.FullMove - 1;
   return model::notation::MoveNumberText(number, byWhite ? model::WHITE : model::BLACK) + " " +
