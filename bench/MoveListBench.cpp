@@ -63,7 +63,8 @@ struct Window {
       std::fprintf(stderr, "%s\n", sentence.c_str());
     };
     asker.ChooseGame = [](const auto&) { return std::optional<std::size_t>(0); };
-    Transfer = std::make_unique<tarnel::gui::GameTransfer>(*Frame->GetBoard(), asker);
+    Transfer =
+        std::make_unique<tarnel::gui::GameTransfer>(*Frame->GetBoard(), Frame->GetSession(), asker);
     Frame->Show();
     Frame->GetBoard()->AnimateMoves(false);
     Frame->Update();

@@ -54,7 +54,7 @@ wxMenu* SymbolMenu(std::size_t first, std::size_t count, const std::vector<NagSy
 
 }  // namespace
 
-wxMenu* AnnotationMenu(const BoardController* greyFor) {
+wxMenu* AnnotationMenu(const play::GameSession* greyFor) {
   const std::vector<NagSymbol> symbols = AllSymbols();
   const std::size_t moves = model::notation::MoveSymbols().size();
   auto* menu = new wxMenu;
@@ -93,7 +93,7 @@ boost::optional<int> SymbolOfItem(int id) {
   return symbols[n].Nag;
 }
 
-bool ApplyAnnotation(int id, BoardController& controller) {
+bool ApplyAnnotation(int id, play::GameSession& controller) {
   if (const auto nag = SymbolOfItem(id)) {
     return controller.ToggleNag(*nag);
   }

@@ -4,7 +4,7 @@
 
 #include <boost/optional.hpp>
 
-#include "gui/board/controller/BoardController.hpp"
+#include "play/GameSession.hpp"
 
 namespace tarnel::gui {
 
@@ -28,12 +28,12 @@ enum {
 // their keys. With a controller, what does not apply to its position is greyed (the menu
 // bar's items stay enabled, so that their keys always reach the controller, which refuses
 // what does not apply).
-wxMenu* AnnotationMenu(const BoardController* greyFor = nullptr);
+wxMenu* AnnotationMenu(const play::GameSession* greyFor = nullptr);
 
 // The glyph an item of the menu gives; none for the other items.
 boost::optional<int> SymbolOfItem(int id);
 
 // An edit of the menu other than the comment and the copy, as the controller makes it.
-bool ApplyAnnotation(int id, BoardController& controller);
+bool ApplyAnnotation(int id, play::GameSession& controller);
 
 }  // namespace tarnel::gui

@@ -21,9 +21,10 @@ constexpr const char* kNoTime = "\u2013:\u2013\u2013";
 
 }  // namespace
 
-ClockPane::ClockPane(wxWindow* parent, BoardPanel& board)
+ClockPane::ClockPane(wxWindow* parent, BoardPanel& board, play::GameSession& session)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(kWidth, -1)),
       Board(board),
+      Session(session),
       Timer(this),
       FaceFont(wxFontInfo(22).Family(wxFONTFAMILY_TELETYPE).Bold()) {
   SetMinSize(wxSize(kWidth, 2 * kFaceHeight + 3 * kMargin));
@@ -34,11 +35,10 @@ ClockPane::ClockPane(wxWindow* parent, BoardPanel& board)
 }
 
 bool ClockPane::Read(std::array<Face, 2>& faces) const {
-  const BoardController& controller = Board.C;
-  const model::GameState& at = controller.G().Current();
-  const model::GameClock* clock = controller.GetClock();
+  const model::GameState& at = Session.G().Current();
+  const model::GameClock* clock = Session.GetClock();
   if (clock != nullptr && at.NextStates.empty()) {
-    const auto now = controller.TimeNow();
+    const auto now = Session.TimeNow();
     for (const model::COLOR side : {model::WHITE, model::BLACK}) {
       faces[side] = {model::ClockFaceText(clock->Remaining(side, now)),
                      clock->IsRunning() && clock->ToMove() == side};
@@ -47,7 +47,7 @@ bool ClockPane::Read(std::array<Face, 2>& faces) const {
   }
   const auto recorded = model::RecordedClocks(at);
   // Before a side's first move its clock shows the time the game's control gives it.
-  const auto control = model::ReadSideControl(Board.C.GetRecord().TagValue("TimeControl"));
+  const auto control = model::ReadSideControl(Session.GetRecord().TagValue("TimeControl"));
   bool any = false;
   for (const model::COLOR side : {model::WHITE, model::BLACK}) {
     const auto time = recorded[side] ? recorded[side]
@@ -68,7 +68,7 @@ void ClockPane::Follow() {
     Show(shown);
     GetParent()->Layout();
   }
-  const bool blackBelow = Board.C.DTB.GetOrientation() == SOUTH;
+  const bool blackBelow = Board.ToolBox().GetOrientation() == SOUTH;
   if (blackBelow != BlackBelow) {
     BlackBelow = blackBelow;
     Refresh();  // the faces change places
@@ -87,14 +87,14 @@ void ClockPane::Follow() {
 }
 
 void ClockPane::WatchLowTime() {
-  const model::GameClock* clock = Board.C.GetClock();
+  const model::GameClock* clock = Session.GetClock();
   if (clock == nullptr) {
     Warned = {};
     return;
   }
-  const auto now = Board.C.TimeNow();
+  const auto now = Session.TimeNow();
   for (const model::COLOR side : {model::WHITE, model::BLACK}) {
-    const bool users = !Board.C.HasLiveEngine() || Board.C.GetUserColor() == side;
+    const bool users = !Session.HasLiveEngine() || Session.GetUserColor() == side;
     const bool low = clock->Remaining(side, now) < kLowTime;
     if (low && users && clock->IsRunning() && !Warned[side] && LowTime) {
       LowTime();
@@ -106,12 +106,12 @@ void ClockPane::WatchLowTime() {
 // The next wake-up is when the running clock's text changes; the flag falls at one of
 // these moments too.
 void ClockPane::Schedule() {
-  const model::GameClock* clock = Board.C.GetClock();
-  if (clock == nullptr || !clock->IsRunning() || !Board.C.G().Current().NextStates.empty()) {
+  const model::GameClock* clock = Session.GetClock();
+  if (clock == nullptr || !clock->IsRunning() || !Session.G().Current().NextStates.empty()) {
     Timer.Stop();
     return;
   }
-  const auto left = clock->Remaining(clock->ToMove(), Board.C.TimeNow());
+  const auto left = clock->Remaining(clock->ToMove(), Session.TimeNow());
   const auto wait = model::UntilFaceChanges(left);
   Timer.StartOnce(static_cast<int>(std::max<long>(1, static_cast<long>(wait.count()))));
 }
@@ -122,14 +122,14 @@ void ClockPane::OnTimer(wxTimerEvent&) {
 }
 
 int ClockPane::PlaceOf(std::size_t color) const {
-  const bool blackBelow = Board.C.DTB.GetOrientation() == SOUTH;
+  const bool blackBelow = Board.ToolBox().GetOrientation() == SOUTH;
   return (color == model::BLACK) == blackBelow ? 1 : 0;
 }
 
 // The faces stand level with the board's top and bottom edges, the pane and the board
 // sharing the frame's top.
 wxRect ClockPane::FaceRect(int place) const {
-  const wxRect board = Board.C.DTB.GetBoardRect();
+  const wxRect board = Board.ToolBox().GetBoardRect();
   const int height = GetClientSize().GetHeight();
   const int top = std::max(kMargin, board.GetTop());
   const int bottom = std::min(height - kMargin, board.GetBottom());

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "play/GameSession.hpp"
+
 namespace tarnel::gui {
 
 class BoardPanel;
@@ -18,7 +20,7 @@ class BoardPanel;
 // with neither a clock nor noted times shows no clocks.
 class ClockPane : public wxPanel {
  public:
-  ClockPane(wxWindow* parent, BoardPanel& board);
+  ClockPane(wxWindow* parent, BoardPanel& board, play::GameSession& session);
 
   // Shows the clocks of the board's game as they stand now.
   void Follow();
@@ -47,6 +49,7 @@ class ClockPane : public wxPanel {
   int PlaceOf(std::size_t color) const;
 
   BoardPanel& Board;
+  play::GameSession& Session;
   wxTimer Timer;
   std::array<Face, 2> Faces;
   bool BlackBelow = false;  // the orientation the faces were last drawn for

@@ -6,7 +6,7 @@
 #include <ctime>
 
 #include "gui/board/BoardPanel.hpp"
-#include "gui/board/controller/BoardController.hpp"
+#include "play/GameSession.hpp"
 #include "tools/openings/OpeningNames.hpp"
 
 namespace tarnel::gui {
@@ -48,16 +48,18 @@ std::string PgnDate(std::time_t when) {
   return text;
 }
 
-GameTransfer::GameTransfer(BoardPanel& board, Asker asker)
-    : Board(board), Ask(std::move(asker)), SavedGeneration(board.C.GetHistoryGeneration()) {}
+GameTransfer::GameTransfer(BoardPanel& board, play::GameSession& session, Asker asker)
+    : Board(board),
+      Session(session),
+      Ask(std::move(asker)),
+      SavedGeneration(Session.GetHistoryGeneration()) {}
 
 bool GameTransfer::IsModified() const {
-  const BoardController& controller = Board.C;
-  return controller.GetHistoryGeneration() != SavedGeneration &&
-         !controller.G().Root().NextStates.empty();
+  return Session.GetHistoryGeneration() != SavedGeneration &&
+         !Session.G().Root().NextStates.empty();
 }
 
-void GameTransfer::MarkSaved() { SavedGeneration = Board.C.GetHistoryGeneration(); }
+void GameTransfer::MarkSaved() { SavedGeneration = Session.GetHistoryGeneration(); }
 
 bool GameTransfer::MayDiscard() {
   if (!IsModified()) {
@@ -98,7 +100,7 @@ bool GameTransfer::Open(const std::string& path) {
 void GameTransfer::Opened(const PgnIndex& index, std::size_t number) {
   Path = index.Path;
   Place = PlaceOf(index, number);
-  PlacedGame = Board.C.GetGameNumber();
+  PlacedGame = Session.GetGameNumber();
   MarkSaved();
 }
 
@@ -139,7 +141,7 @@ bool GameTransfer::Show(model::notation::GameReading reading) {
 // A file changed since the game was read may hold its games elsewhere now: it is written
 // only to a file chosen anew.
 bool GameTransfer::Save() {
-  if (!Place || PlacedGame != Board.C.GetGameNumber()) {
+  if (!Place || PlacedGame != Session.GetGameNumber()) {
     return SaveAs();
   }
   if (ChangedSinceOpened(*Place)) {
@@ -149,7 +151,7 @@ bool GameTransfer::Save() {
     return Ask.Choose(question, {"Save As\u2026", "Cancel"}) == 0 && SaveAs();
   }
   FillTags();
-  if (const auto problem = ReplacePgnGame(*Place, Board.C.GetRecord())) {
+  if (const auto problem = ReplacePgnGame(*Place, Session.GetRecord())) {
     Ask.Tell(*problem);
     return false;
   }
@@ -170,7 +172,7 @@ bool GameTransfer::WriteTo(const std::string& path) {
                                  "replace the file and every game in it?";
     switch (Ask.Choose(question, {"Add at the end", "Replace", "Cancel"})) {
       case 0: {
-        AddedGame added = AddPgnGame(path, Board.C.GetRecord());
+        AddedGame added = AddPgnGame(path, Session.GetRecord());
         if (!added.Place) {
           Ask.Tell(added.Error);
           return false;
@@ -183,7 +185,7 @@ bool GameTransfer::WriteTo(const std::string& path) {
         return false;
     }
   }
-  if (const auto problem = WritePgnFile(path, Board.C.GetRecord())) {
+  if (const auto problem = WritePgnFile(path, Session.GetRecord())) {
     Ask.Tell(*problem);
     return false;
   }
@@ -193,34 +195,33 @@ bool GameTransfer::WriteTo(const std::string& path) {
 bool GameTransfer::Saved(const std::string& path, std::optional<GamePlace> place) {
   Path = path;
   Place = std::move(place);
-  PlacedGame = Board.C.GetGameNumber();
+  PlacedGame = Session.GetGameNumber();
   MarkSaved();
   return true;
 }
 
 std::string GameTransfer::GamePgn() {
   FillTags();
-  return model::notation::PgnText(Board.C.GetRecord());
+  return model::notation::PgnText(Session.GetRecord());
 }
 
-std::string GameTransfer::PositionFen() { return Board.C.G().GetFen(); }
+std::string GameTransfer::PositionFen() { return Session.G().GetFen(); }
 
 // A game played here is told by its players, its day and its result by the rules; a game
 // read keeps its tags and its recorded result unless it was played on.
 void GameTransfer::FillTags() {
-  BoardController& controller = Board.C;
-  model::notation::PgnGame& record = controller.GetRecord();
-  if (controller.IsPlayedHere()) {
-    const model::GameResult result = model::notation::MainLineResult(controller.G());
+  model::notation::PgnGame& record = Session.GetRecord();
+  if (Session.IsPlayedHere()) {
+    const model::GameResult result = model::notation::MainLineResult(Session.G());
     const std::string user = UserName();
-    const std::string engine = controller.HasLiveEngine() ? controller.GetEngineName() : user;
-    const bool userWhite = controller.GetUserColor() == model::WHITE;
+    const std::string engine = Session.HasLiveEngine() ? Session.GetEngineName() : user;
+    const bool userWhite = Session.GetUserColor() == model::WHITE;
     record.SetTag("White", userWhite ? user : engine);
     record.SetTag("Black", userWhite ? engine : user);
     if (record.TagValue("Date").empty()) {
       record.SetTag("Date", PgnDate(std::time(nullptr)));
     }
-    if (const auto& ending = controller.GetEnding()) {
+    if (const auto& ending = Session.GetEnding()) {
       record.SetTag("Result", ending->Result);
     } else {
       record.SetTag("Result", result.Text);
@@ -228,7 +229,7 @@ void GameTransfer::FillTags() {
         record.SetTag("Termination", "normal");
       }
     }
-    FillOpeningTags(record, model::MainLineEnd(controller.G().Root()));
+    FillOpeningTags(record, model::MainLineEnd(Session.G().Root()));
   } else {
     record.SetTag("Result", record.ResultToSave());
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/notation/GameText.hpp"
+#include "play/GameSession.hpp"
 #include "tools/PgnFiles.hpp"
 #include "tools/PgnSave.hpp"
 
@@ -34,7 +35,7 @@ class GameTransfer {
         Choose;
   };
 
-  GameTransfer(BoardPanel& board, Asker asker);
+  GameTransfer(BoardPanel& board, play::GameSession& session, Asker asker);
 
   // Opens the file's game (the one the user chooses of several), without asking first.
   bool Open(const std::string& path);
@@ -70,6 +71,7 @@ class GameTransfer {
   bool Saved(const std::string& path, std::optional<GamePlace> place);
 
   BoardPanel& Board;
+  play::GameSession& Session;
   Asker Ask;
   std::string Path;
   std::optional<GamePlace> Place;  // where the game sits in the file at Path

@@ -65,7 +65,8 @@ wxString MoveTimeLabel(int milliseconds) { return wxString::Format("%g s", milli
 
 MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size,
                      const StartOptions& options)
-    : wxFrame(nullptr, wxID_ANY, title, pos, size),
+    : SessionHolder(options.Fen),
+      wxFrame(nullptr, wxID_ANY, title, pos, size),
       CM(TarnelInstance::GetConfigManager()),
       Recovery(CM.GetUserRoot()) {
   auto* menuFile = new wxMenu;
@@ -86,7 +87,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuHelp->Append(wxID_ABOUT, "&About Tarnel", "The program, its licence and the engine in use");
 
   Area = new GameArea(this, [this](int width) { TellProblem(Window.KeepBoardLimit(width)); });
-  p = new BoardPanel(Area, options);
+  p = new BoardPanel(Area, Session, options);
   Moves = new MoveList(
       Area,
       [this](const model::GameState& node) {
@@ -101,7 +102,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Status = new StatusLine(this);
   Bar = new EvaluationBar(this);
   Pane = new AnalysisPane(this);
-  Live = std::make_unique<LiveAnalysis>(*p, *Pane, *Bar);
+  Live = std::make_unique<LiveAnalysis>(*p, Session, *Pane, *Bar);
   Live->OnRunningChange([this] { ShowAnalysisViews(); });
   Bar->Hide();  // the bar and the pane show while an engine analyses
   Pane->Hide();
@@ -114,13 +115,13 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   GameAnalysis = std::make_unique<WholeGameAnalysis>(
       *Progress,
       [this](const GameAnalyst& analyst) {
-        p->Edit([&](BoardController& c) {
+        p->Edit([&](play::GameSession& c) {
           return c.AnnotateMainLine(analyst.GetLine(), analyst.GetResults());
         });
       },
       [this](const std::string& failure) { p->ShowNotice(PrintableText(failure)); });
   // The clocks stand at the board's left edge, level with its top and bottom.
-  Clocks = new ClockPane(this, *p);
+  Clocks = new ClockPane(this, *p, Session);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(Bar, 0, wxEXPAND);
   row->Add(Clocks, 0, wxEXPAND);
@@ -132,9 +133,9 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   sizer->Add(Progress, 0, wxEXPAND);
   sizer->Add(Status, 0, wxEXPAND);
   SetSizer(sizer);
-  Transfer = std::make_unique<GameTransfer>(*p, Dialogs());
-  KeptGeneration = p->C.GetHistoryGeneration();  // what an earlier run kept waits for its offer
-  Database = std::make_unique<GameDatabase>(*this, *p, Dialogs().Tell);
+  Transfer = std::make_unique<GameTransfer>(*p, Session, Dialogs());
+  KeptGeneration = Session.GetHistoryGeneration();  // what an earlier run kept waits for its offer
+  Database = std::make_unique<GameDatabase>(*this, *p, Session, Dialogs().Tell);
   Database->AskBeforeReplacing([this] { return Transfer->MayDiscard(); });
   Database->OnGameShown(
       [this](const PgnIndex& index, std::size_t number) { Transfer->Opened(index, number); });
@@ -155,14 +156,15 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuBar->Append(AnnotationMenu(), "&Annotate");
   menuBar->Append(menuHelp, "&Help");
   SetMenuBar(menuBar);
-  Play = std::make_unique<PlayCommands>(*this, *p, *gameMenu, *viewMenu, [this] { FollowGame(); });
+  Play = std::make_unique<PlayCommands>(*this, *p, Session, *gameMenu, *viewMenu,
+                                        [this] { FollowGame(); });
   Clocks->OnLowTime([this] { Play->LowTime(); });
 
-  Status->ShowText(p->C.StatusText());
+  Status->ShowText(Session.StatusText());
   Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
   CallAfter(&MainFrame::FillThemeMenus);
-  p->C.NameOpenings(&OpeningStatusText);
-  CallAfter([this] { WhenOpeningNamesRead(this, [this] { p->ShowStatus(""); }); });
+  Session.NameOpenings(&OpeningStatusText);
+  CallAfter([this] { WhenOpeningNamesRead(this, [this] { p->OnNotice(""); }); });
   FollowGame();
   if (options.GamePath) {
     StartGamePath = options.GamePath->string();
@@ -276,7 +278,7 @@ void MainFrame::OnNoEngine(wxCommandEvent&) {
 
 // The engine chosen for games, or else the one last played.
 void MainFrame::OnUseEngine(wxCommandEvent&) {
-  if (p->C.HasLiveEngine()) {
+  if (Session.HasLiveEngine()) {
     return;
   }
   if (const auto chosen = Engines->ForGames()) {
@@ -287,7 +289,7 @@ void MainFrame::OnUseEngine(wxCommandEvent&) {
 }
 
 void MainFrame::RememberEngine() {
-  if (p->C.HasLiveEngine()) {
+  if (Session.HasLiveEngine()) {
     LastEngine = p->GetEngineSetup();
   }
 }
@@ -297,7 +299,7 @@ void MainFrame::OnMoveTime(wxCommandEvent& event) {
 }
 
 void MainFrame::OnStrength(wxCommandEvent& event) {
-  const auto labels = p->C.GetStrengths();
+  const auto labels = Session.GetStrengths();
   const std::size_t n = event.GetId() - ID_FirstStrength;
   if (n < labels.size()) {
     p->ChooseStrength(labels[n]);
@@ -313,7 +315,7 @@ void MainFrame::OnMenuOpen(wxMenuEvent& event) {
 void MainFrame::UpdateEngineMenu() {
   auto* bar = GetMenuBar();
   RememberEngine();
-  const std::string name = p->C.GetEngineName();
+  const std::string name = Session.GetEngineName();
   const bool chosen = Engines->ForGames().has_value();
   const std::string label = !name.empty() ? name
                             : chosen      ? Engines->GameEngineName()
@@ -321,20 +323,20 @@ void MainFrame::UpdateEngineMenu() {
                                           : std::string("No engine chosen");
   bar->SetLabel(ID_UseEngine, wxString::FromUTF8(PrintableText(label)));
   bar->Enable(ID_UseEngine, chosen || LastEngine.has_value());
-  bar->Check(p->C.HasLiveEngine() ? ID_UseEngine : ID_NoEngine, true);
+  bar->Check(Session.HasLiveEngine() ? ID_UseEngine : ID_NoEngine, true);
   for (std::size_t n = 0; n < kMoveTimes.size(); ++n) {
-    if (p->C.GetEngineMoveTime().count() == kMoveTimes[n]) {
+    if (Session.GetEngineMoveTime().count() == kMoveTimes[n]) {
       bar->Check(ID_FirstMoveTime + static_cast<int>(n), true);
     }
   }
   while (Strengths->GetMenuItemCount() > 0) {
     Strengths->Destroy(Strengths->FindItemByPosition(0));
   }
-  const auto labels = p->C.GetStrengths();
+  const auto labels = Session.GetStrengths();
   for (std::size_t n = 0; n < labels.size() && ID_FirstStrength + n <= ID_LastStrength; ++n) {
     const int id = ID_FirstStrength + static_cast<int>(n);
     Strengths->AppendRadioItem(id, wxString::FromUTF8(labels[n]));
-    if (labels[n] == p->C.GetStrength()) {
+    if (labels[n] == Session.GetStrength()) {
       Strengths->Check(id, true);
     }
   }
@@ -516,12 +518,12 @@ engine::ENGINE_SETUP MainFrame::AnalysisEnginePath() const {
              boost::filesystem::is_regular_file(engine::ProgramPath(p->GetEnginePath()), error)) {
     setup = p->GetEngineSetup();
   }
-  setup.chess960 = p->C.GetRecord().IsChess960();
+  setup.chess960 = Session.GetRecord().IsChess960();
   return setup;
 }
 
 void MainFrame::OnAnalyseGame(wxCommandEvent&) {
-  if (p->C.G().Root().NextStates.empty()) {
+  if (Session.G().Root().NextStates.empty()) {
     p->ShowNotice("The game has no moves to analyse.");
     return;
   }
@@ -534,7 +536,7 @@ void MainFrame::OnAnalyseGame(wxCommandEvent&) {
     p->ShowNotice("The time for each position must be a number of seconds above zero.");
     return;
   }
-  GameAnalysis->Start(p->C.G(), p->C.GetGameNumber(), *perPosition, AnalysisEnginePath());
+  GameAnalysis->Start(Session.G(), Session.GetGameNumber(), *perPosition, AnalysisEnginePath());
 }
 
 void MainFrame::OnHint(wxCommandEvent&) { p->AskHint(); }
@@ -551,7 +553,7 @@ void MainFrame::ShowAnalysisViews() {
 // The game in progress is kept after every change to its moves, so that a crash loses
 // nothing; once it is saved or discarded there is nothing to keep.
 void MainFrame::FollowGame() {
-  Moves->Follow(p->C.G(), p->C.GetHistoryGeneration());
+  Moves->Follow(Session.G(), Session.GetHistoryGeneration());
   Clocks->Follow();
   if (Play) {
     Play->Follow();
@@ -559,22 +561,22 @@ void MainFrame::FollowGame() {
   if (Live) {
     Live->Follow();
   }
-  if (GameAnalysis && GameAnalysis->Follow(p->C.GetGameNumber())) {
+  if (GameAnalysis && GameAnalysis->Follow(Session.GetGameNumber())) {
     p->ShowNotice("The analysis of the game stopped: another game is shown.");
   }
-  if (Graph && Graph->Follow(p->C.G()) != Graph->IsShown()) {
+  if (Graph && Graph->Follow(Session.G()) != Graph->IsShown()) {
     Graph->Show(!Graph->IsShown());
     Layout();
   }
-  if (!Transfer || KeptGeneration == p->C.GetHistoryGeneration()) {
+  if (!Transfer || KeptGeneration == Session.GetHistoryGeneration()) {
     return;
   }
-  KeptGeneration = p->C.GetHistoryGeneration();
+  KeptGeneration = Session.GetHistoryGeneration();
   if (!Transfer->IsModified()) {
     Recovery.Clear();
     return;
   }
-  const auto problem = Recovery.Keep(p->C.GetRecord());
+  const auto problem = Recovery.Keep(Session.GetRecord());
   if (problem && !RecoveryProblemTold) {
     RecoveryProblemTold = true;
     p->ShowNotice(PrintableText(*problem));
@@ -687,7 +689,7 @@ void MainFrame::CopyToClipboard(const std::string& text) {
 }
 
 void MainFrame::OnSetUpPosition(wxCommandEvent&) {
-  SetupDialog dialog(this, p->C.G().GetFen(), p->C.DTB.ActiveSkin->GetPiecesPath());
+  SetupDialog dialog(this, Session.G().GetFen(), p->GetPiecesPath());
   if (dialog.ShowModal() != wxID_OK) {
     return;
   }
@@ -699,7 +701,7 @@ void MainFrame::OnSetUpPosition(wxCommandEvent&) {
     case SETUP_DONE::LOOK:
       // The side to move is the user's, so that no engine moves before the user does; the
       // analysis looks at the position.
-      p->C.SetUserColor(model::Fen(fen).GetState().ActiveColor);
+      Session.SetUserColor(model::Fen(fen).GetState().ActiveColor);
       if (Transfer->Paste(fen) && !Live->IsRunning()) {
         wxCommandEvent analyse(wxEVT_MENU, ID_Analyse);
         analyse.SetInt(1);
@@ -766,23 +768,23 @@ void MainFrame::OnAnnotate(wxCommandEvent& event) {
       EditComment();
       break;
     case ID_CopyLine:
-      CopyToClipboard(p->C.LinePgn());
+      CopyToClipboard(Session.LinePgn());
       break;
     default:
-      p->Edit([&event](BoardController& c) { return ApplyAnnotation(event.GetId(), c); });
+      p->Edit([&event](play::GameSession& c) { return ApplyAnnotation(event.GetId(), c); });
       break;
   }
 }
 
 void MainFrame::EditComment() {
-  const model::GameState& node = p->C.G().Current();
+  const model::GameState& node = Session.G().Current();
   const std::string about =
       node.Move ? "the move " + model::notation::SanOf(node) : std::string("the game");
   wxTextEntryDialog dialog(this, wxString::FromUTF8("Comment on " + about + ":"), "Comment",
                            wxString::FromUTF8(model::notation::CommentWords(node.Comments)));
   if (dialog.ShowModal() == wxID_OK) {
     const std::string text = dialog.GetValue().utf8_string();
-    p->Edit([&text](BoardController& c) { return c.SetComment(text); });
+    p->Edit([&text](play::GameSession& c) { return c.SetComment(text); });
   }
 }
 
@@ -791,7 +793,7 @@ void MainFrame::ShowAnnotationMenu(const model::GameState* node, wxPoint at) {
   if (node != nullptr) {
     p->GoTo(*node);
   }
-  std::unique_ptr<wxMenu> menu(AnnotationMenu(&p->C));
+  std::unique_ptr<wxMenu> menu(AnnotationMenu(&Session));
   Moves->PopupMenu(menu.get(), at);
 }
 
@@ -811,8 +813,8 @@ wxIcon MainFrame::AboutIcon() const {
 }
 
 void MainFrame::OnAbout(wxCommandEvent&) {
-  const std::string engine = p->C.HasLiveEngine()
-                                 ? "Engine in use: " + PrintableText(p->C.GetEngineName()) + "."
+  const std::string engine = Session.HasLiveEngine()
+                                 ? "Engine in use: " + PrintableText(Session.GetEngineName()) + "."
                                  : std::string("No engine plays: you move both sides.");
   wxAboutDialogInfo info;
   info.SetName("Tarnel");

@@ -17,6 +17,7 @@
 #include "gui/ThemeSettings.hpp"
 #include "gui/WindowSettings.hpp"
 #include "gui/engines/EngineChoices.hpp"
+#include "play/GameSession.hpp"
 #include "tools/RecoveryFile.hpp"
 #include "tools/config/ConfigManager.hpp"
 
@@ -69,15 +70,24 @@ enum {
   ID_NewChess960Game,
 };
 
+// The game the window shows, held by a base of the window so that it is made before the
+// views that follow it and ended only after the toolkit has destroyed them.
+struct SessionHolder {
+  explicit SessionHolder(const std::string& startFen)
+      : Session(engine::ENGINE_LIMITS(), startFen) {}
+  play::GameSession Session;
+};
+
 // The one top-level window: the menu bar, the board with the move list beside it, and a
 // status line under both.
-class MainFrame : public wxFrame {
+class MainFrame : private SessionHolder, public wxFrame {
  public:
   MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size,
             const StartOptions& options = StartOptions());
   ~MainFrame() override;
 
   BoardPanel* GetBoard() const { return p; }
+  play::GameSession& GetSession() { return Session; }
   MoveList* GetMoveList() const { return Moves; }
   GameTransfer& GetTransfer() { return *Transfer; }
   StatusLine* GetStatusLine() const { return Status; }

@@ -9,10 +9,11 @@
 
 namespace tarnel::gui {
 
-PlayCommands::PlayCommands(wxFrame& frame, BoardPanel& board, wxMenu& gameMenu, wxMenu& viewMenu,
-                           std::function<void()> shown)
+PlayCommands::PlayCommands(wxFrame& frame, BoardPanel& board, play::GameSession& session,
+                           wxMenu& gameMenu, wxMenu& viewMenu, std::function<void()> shown)
     : Frame(frame),
       Board(board),
+      Session(session),
       ViewMenu(viewMenu),
       Shown(std::move(shown)),
       Settings([this](const auto& control) { ApplyStored(control); },
@@ -41,7 +42,7 @@ PlayCommands::PlayCommands(wxFrame& frame, BoardPanel& board, wxMenu& gameMenu, 
 }
 
 void PlayCommands::NewGameWith() {
-  const auto control = AskTimeControl(&Frame, Board.C.GetTimeControl());
+  const auto control = AskTimeControl(&Frame, Session.GetTimeControl());
   if (!control) {
     return;
   }
@@ -60,17 +61,16 @@ void PlayCommands::ToggleSound(bool on) {
 
 // A move played here is heard once, as the game's end when it ends the game.
 void PlayCommands::Follow() {
-  BoardController& controller = Board.C;
-  const model::GameState& at = controller.G().Current();
-  const bool over = controller.GetEnding() || EndOfGame(controller.G());
-  const bool moved = controller.GetHistoryGeneration() != SeenGeneration &&
-                     controller.IsPlayedHere() && at.Move && at.Ply > SeenPly;
+  const model::GameState& at = Session.G().Current();
+  const bool over = Session.GetEnding() || play::EndOfGame(Session.G());
+  const bool moved = Session.GetHistoryGeneration() != SeenGeneration && Session.IsPlayedHere() &&
+                     at.Move && at.Ply > SeenPly;
   if (over && !SeenOver) {
     Sounds.Play(model::SOUND::GAME_END);
   } else if (moved) {
     Sounds.Play(model::MoveSound(at));
   }
-  SeenGeneration = controller.GetHistoryGeneration();
+  SeenGeneration = Session.GetHistoryGeneration();
   SeenPly = at.Ply;
   SeenOver = over;
 }
@@ -78,10 +78,10 @@ void PlayCommands::Follow() {
 // The first game, not yet begun, is played on the stored control too.
 void PlayCommands::ApplyStored(const model::TimeControl& control) {
   model::TimeControl kept = control;
-  kept.MoveTime = Board.C.GetEngineMoveTime();
-  Board.C.SetTimeControl(kept);
-  if (Board.C.IsPlayedHere() && Board.C.G().Depth() == 0) {
-    Board.C.SetUpPosition(model::FenText(Board.C.G().Root().Reached));
+  kept.MoveTime = Session.GetEngineMoveTime();
+  Session.SetTimeControl(kept);
+  if (Session.IsPlayedHere() && Session.G().Depth() == 0) {
+    Session.SetUpPosition(model::FenText(Session.G().Root().Reached));
     Shown();
   }
 }

@@ -8,6 +8,7 @@
 
 #include "gui/EventSounds.hpp"
 #include "gui/PlaySettings.hpp"
+#include "play/GameSession.hpp"
 
 namespace tarnel::gui {
 
@@ -29,8 +30,8 @@ class PlayCommands {
  public:
   // Adds the items to the menus and handles them for the board; shown is called when the
   // board's game is replaced without the board telling it.
-  PlayCommands(wxFrame& frame, BoardPanel& board, wxMenu& gameMenu, wxMenu& viewMenu,
-               std::function<void()> shown);
+  PlayCommands(wxFrame& frame, BoardPanel& board, play::GameSession& session, wxMenu& gameMenu,
+               wxMenu& viewMenu, std::function<void()> shown);
 
   // Called after every change the board shows: a move played is heard.
   void Follow();
@@ -43,6 +44,7 @@ class PlayCommands {
 
   wxFrame& Frame;
   BoardPanel& Board;
+  play::GameSession& Session;
   wxMenu& ViewMenu;
   std::function<void()> Shown;
   EventSounds Sounds;

@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "model/Fen.hpp"
+
 namespace tarnel::gui {
 
-constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+using model::kStartFen;
 
 // How one run of the board starts, as the command line asks.
 struct StartOptions {

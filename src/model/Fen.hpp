@@ -12,6 +12,9 @@
 
 namespace tarnel::model {
 
+// The position every standard game starts from.
+constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
 enum FEN_ERROR {
   INVALID_FIELD_NUMBER,
   WRONG_ROW_NUMBER,

@@ -14,9 +14,7 @@ namespace tarnel::model {
 
 Game::Game(const std::string& fen) : Game(Fen(fen).GetPosition()) {}
 
-Game::Game(const Position& start) : Pos(start), H(start) {
-  H.Current().EnPassantCounts = IsEnPassantUsable();
-}
+Game::Game(const Position& start) : Pos(start), H(start) { MarkRepetition(H.Current()); }
 
 const MoveList& Game::Moves() {
   if (!LegalListed) {
@@ -130,7 +128,14 @@ void Game::Record(const PositionMove& chosen) {
   Rebuilt();
   H.New(Pos);
   H.Current().Move = ToChessMove(chosen);
-  H.Current().EnPassantCounts = IsEnPassantUsable();
+  MarkRepetition(H.Current());
+}
+
+// A pawn beside the one that has made its double step may be pinned, or its capture leave a
+// check: the key then goes without the en passant file, as the rule of repetition says.
+void Game::MarkRepetition(GameState& node) {
+  node.EnPassantCounts = IsEnPassantUsable();
+  node.Key = node.EnPassantCounts ? Pos.Key() : Pos.KeyWithoutEnPassant();
 }
 
 bool Game::IsEnPassantUsable() {
@@ -242,7 +247,7 @@ void Game::Promote(char name) {
   Pos.Put(SquareOf(*pawn), LetterOf(KindOfLetter(letter), color));
   Rebuilt();
   H.Rewrite(Pos);
-  node.EnPassantCounts = IsEnPassantUsable();
+  MarkRepetition(node);
 }
 
 // A black pawn on rank 1 or a white pawn on rank 8, lowest file first.

@@ -115,6 +115,7 @@ class Game {
   const PositionMove* Find(Coord src, Coord dst, bool alternatives);
   void Record(const PositionMove& chosen);
   void Rebuilt();
+  void MarkRepetition(GameState& node);
   bool IsEnPassantUsable();
   // Whether side c has a legal move; for the side not to move, without its en passant square.
   bool HasLegalMove(COLOR c);

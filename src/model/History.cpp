@@ -7,13 +7,6 @@
 
 namespace tarnel::model {
 
-bool IsSamePosition(const GameState& a, const GameState& b) {
-  const int none = -1;
-  return a.Reached.SamePiecesAndRights(b.Reached) &&
-         (a.EnPassantCounts ? a.Reached.EnPassantSquare() : none) ==
-             (b.EnPassantCounts ? b.Reached.EnPassantSquare() : none);
-}
-
 std::string PositionKey(const GameState& node) {
   return RepetitionText(node.Reached, node.EnPassantCounts);
 }

@@ -28,11 +28,13 @@ struct GameState {
   // A pawn may really take on the position's en passant square; otherwise the position is
   // the same as without it.
   bool EnPassantCounts = false;
+  // The position's key for the repetition rule: with its en passant file only when it counts.
+  std::uint64_t Key = 0;
 };
 
 // The same position for the repetition rule: placement, side to move, castling rights and an
 // en passant square that counts.
-bool IsSamePosition(const GameState& a, const GameState& b);
+inline bool IsSamePosition(const GameState& a, const GameState& b) { return a.Key == b.Key; }
 // What IsSamePosition compares, as one text: equal keys are the same position.
 std::string PositionKey(const GameState& node);
 

@@ -35,12 +35,12 @@ class MoveListTest : public ::testing::Test {
       const auto answer = std::find(answers.begin(), answers.end(), Answer);
       return static_cast<std::size_t>(answer - answers.begin());
     };
-    Transfer = std::make_unique<GameTransfer>(*Frame->GetBoard(), asker);
+    Transfer = std::make_unique<GameTransfer>(*Frame->GetBoard(), Frame->GetSession(), asker);
     Frame->Show();
   }
   ~MoveListTest() override { delete Frame; }
 
-  BoardController& C() { return Frame->GetBoard()->C; }
+  play::GameSession& C() { return Frame->GetSession(); }
   MoveList& List() { return *Frame->GetMoveList(); }
   std::string Marked() {
     return List().Marked() ? model::notation::SanOf(*List().Marked()) : std::string();

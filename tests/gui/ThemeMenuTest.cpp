@@ -99,7 +99,7 @@ class ThemeMenuTest : public ::testing::Test {
     Frame->ProcessWindowEvent(event);
   }
 
-  Skin& ActiveSkin() const { return *Frame->GetBoard()->C.DTB.ActiveSkin; }
+  Skin& ActiveSkin() const { return *Frame->GetBoard()->ToolBox().ActiveSkin; }
 
   test::WorkDirectory Work;
   fs::path UserRoot;

@@ -465,6 +465,11 @@ const ResultCase kResultCases[] = {
      kStart,
      "e2e4 g8f6 g1f3 f6g8 f3g1 g8f6 g1f3 f6g8 f3g1",
      {kDraw, THREEFOLD_REPETITION}},
+    // The pawn on f4 is pinned to its king: the first position is the same as the others.
+    {"repetition over an en passant square of a pinned pawn",
+     "5k1n/8/8/8/5p2/8/4P3/1N2KR2 w - - 0 1",
+     "e2e4 h8g6 b1c3 g6h8 c3b1 h8g6 b1c3 g6h8 c3b1",
+     {kDraw, THREEFOLD_REPETITION}},
     // Here the pawn on f4 could take on e3, so the first position counts on its own.
     {"a usable en passant square",
      "4k3/8/8/8/5p2/8/4P3/4K3 w - - 0 1",

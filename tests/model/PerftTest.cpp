@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "model/Fen.hpp"
+#include "model/FenWriter.hpp"
 #include "model/Perft.hpp"
+#include "model/position/MoveGenerator.hpp"
+#include "model/position/Position.hpp"
 
 namespace tarnel::model {
 namespace {
@@ -117,6 +121,35 @@ TEST(PerftTest, MatchesThePublishedChess960Suite) {
   for (const PerftCase& c : kChess960Cases) {
     ExpectPublishedCounts(c);
   }
+}
+
+// Every position within depth half-moves of this one carries the key computed from scratch;
+// the walk stops at the first that does not.
+void ExpectKeysFromScratch(const Position& position, int depth, const char* name) {
+  ASSERT_EQ(position.Key(), position.KeyFromScratch()) << name << ": " << FenText(position);
+  if (depth == 0) {
+    return;
+  }
+  MoveList moves;
+  LegalMoves(position, moves);
+  for (const PositionMove& move : moves) {
+    Position next = position;
+    next.Play(move);
+    ExpectKeysFromScratch(next, depth - 1, name);
+    if (::testing::Test::HasFatalFailure()) {
+      return;
+    }
+  }
+}
+
+TEST(PerftTest, KeysFollowEveryMoveOfTheSuites) {
+  const auto walk = [](const auto& suite) {
+    for (const PerftCase& c : suite) {
+      ExpectKeysFromScratch(Fen(c.fen).GetPosition(), kSanitized ? 2 : 3, c.name);
+    }
+  };
+  walk(kCases);
+  walk(kChess960Cases);
 }
 
 }  // namespace

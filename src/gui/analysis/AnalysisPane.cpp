@@ -34,12 +34,18 @@ std::string RowHead(const ANALYSIS_LINE& line) {
 
 AnalysisPane::AnalysisPane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   Heading = new wxStaticText(this, wxID_ANY, "Analysis is off.");
-  Count = new wxSpinCtrl(this, wxID_ANY, "1", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1,
-                         Analyst::kMaxLines, 1);
+  // A choice rather than a spin button: the spin button's icons would load the whole icon
+  // theme at the start, for five numbers.
+  wxArrayString counts;
+  for (int count = 1; count <= Analyst::kMaxLines; ++count) {
+    counts.Add(wxString::Format("%d", count));
+  }
+  Count = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, counts);
+  Count->SetSelection(0);
   Count->SetToolTip("How many of the engine's best lines are shown");
-  Count->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent& event) {
+  Count->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) {
     if (LineCountChosen) {
-      LineCountChosen(event.GetPosition());
+      LineCountChosen(event.GetSelection() + 1);
     }
   });
   Lines = new wxWindow(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 100));

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <wx/choice.h>
 #include <wx/panel.h>
-#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
 #include <functional>
@@ -32,7 +32,7 @@ class AnalysisPane : public wxPanel {
   // The rows as drawn, one text per line ("+0.34 d14 1. e4 e5"), for whoever reads the pane.
   const std::vector<std::string>& GetRows() const { return Rows; }
   wxString GetHeading() const { return Heading->GetLabel(); }
-  int GetLineCount() const { return Count->GetValue(); }
+  int GetLineCount() const { return Count->GetSelection() + 1; }
   int CountRedraws() const { return Redraws; }
 
  private:
@@ -50,7 +50,7 @@ class AnalysisPane : public wxPanel {
   int LineAt(int y) const;
 
   wxStaticText* Heading;
-  wxSpinCtrl* Count;
+  wxChoice* Count;
   wxWindow* Lines;
   std::vector<std::string> Rows;
   std::vector<MOVE_SPOT> Spots;

@@ -4,12 +4,13 @@
 
 namespace tarnel::gui {
 
-LiveAnalysis::LiveAnalysis(BoardPanel& board, AnalysisPane& pane, EvaluationBar& bar,
-                           const engine::ENGINE_LIMITS& limits)
+LiveAnalysis::LiveAnalysis(BoardPanel& board, play::GameSession& session, AnalysisPane& pane,
+                           EvaluationBar& bar, const engine::ENGINE_LIMITS& limits)
     : Board(board),
+      Session(session),
       Pane(pane),
       Bar(bar),
-      Analysis([&board]() -> const model::Game& { return board.C.G(); }, limits) {
+      Analysis([&session]() -> const model::Game& { return session.G(); }, limits) {
   Pane.OnLineCount([this](int count) { Analysis.SetLineCount(count); });
   Pane.OnLineChosen([this](std::size_t line, std::size_t moves) { ChooseLine(line, moves); });
   Pane.OnAddLine([this](std::size_t line) { ChooseLine(line, 0); });
@@ -65,7 +66,7 @@ void LiveAnalysis::Redraw() {
   const ANALYSIS_LINE* first =
       shown.Lines.empty() || !shown.Lines[0].Evaluation ? nullptr : &shown.Lines[0];
   Bar.ShowEvaluation(first ? first->Evaluation : std::nullopt,
-                     Board.C.DTB.GetOrientation() == NORTH);
+                     Board.ToolBox().GetOrientation() == NORTH);
   if (first) {
     Board.ShowEngineArrow(MoveSquares{first->Moves[0].From, first->Moves[0].To});
   } else {
@@ -76,14 +77,14 @@ void LiveAnalysis::Redraw() {
 // The moves of the line up to the one chosen, or all of them (`moves` 0) staying here.
 void LiveAnalysis::ChooseLine(std::size_t line, std::size_t moves) {
   const ANALYSIS& shown = Analysis.Current();
-  if (line >= shown.Lines.size() || shown.Fen != Board.C.G().GetFen()) {
+  if (line >= shown.Lines.size() || shown.Fen != Session.G().GetFen()) {
     return;
   }
   std::vector<model::ChessMove> entered = shown.Lines[line].Moves;
   if (moves > 0 && moves < entered.size()) {
     entered.resize(moves);
   }
-  Board.Edit([&](BoardController& controller) { return controller.AddLine(entered, moves); });
+  Board.Edit([&](play::GameSession& controller) { return controller.AddLine(entered, moves); });
 }
 
 void LiveAnalysis::TellRunning() {

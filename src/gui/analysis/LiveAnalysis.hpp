@@ -10,6 +10,7 @@
 #include "gui/analysis/AnalysisPane.hpp"
 #include "gui/analysis/Analyst.hpp"
 #include "gui/analysis/EvaluationBar.hpp"
+#include "play/GameSession.hpp"
 
 namespace tarnel::gui {
 
@@ -22,8 +23,8 @@ class LiveAnalysis {
  public:
   static constexpr std::chrono::milliseconds kReadInterval{50};
 
-  LiveAnalysis(BoardPanel& board, AnalysisPane& pane, EvaluationBar& bar,
-               const engine::ENGINE_LIMITS& limits = engine::ENGINE_LIMITS());
+  LiveAnalysis(BoardPanel& board, play::GameSession& session, AnalysisPane& pane,
+               EvaluationBar& bar, const engine::ENGINE_LIMITS& limits = engine::ENGINE_LIMITS());
   ~LiveAnalysis();
   LiveAnalysis(const LiveAnalysis&) = delete;
   LiveAnalysis& operator=(const LiveAnalysis&) = delete;
@@ -47,6 +48,7 @@ class LiveAnalysis {
   void TellRunning();
 
   BoardPanel& Board;
+  play::GameSession& Session;
   AnalysisPane& Pane;
   EvaluationBar& Bar;
   Analyst Analysis;

@@ -28,9 +28,10 @@ void ReportUnloadableSheet(const Skin& skin) {
 
 }  // namespace
 
-BoardPanel::BoardPanel(wxWindow* parent, const StartOptions& options)
+BoardPanel::BoardPanel(wxWindow* parent, play::GameSession& session, const StartOptions& options)
     : wxPanel(parent, wxID_ANY),
-      C(this, TarnelInstance::GetConfigManager().GetRoots(), engine::ENGINE_LIMITS(), options.Fen),
+      Session(session),
+      DTB(TarnelInstance::GetConfigManager().GetRoots()),
       EngineFromCommandLine(options.EnginePath.has_value()),
       SlideTimer(this, wxWindow::NewControlId()) {
   if (options.EnginePath) {
@@ -39,25 +40,26 @@ BoardPanel::BoardPanel(wxWindow* parent, const StartOptions& options)
   Bind(wxEVT_TIMER, &BoardPanel::OnSlideFrame, this, SlideTimer.GetId());
   Bind(wxEVT_SIZE, &BoardPanel::OnSize, this);
   Bind(wxEVT_CHAR, &BoardPanel::HandleChar, this);
+  Session.AddObserver(*this);
 }
 
-BoardPanel::~BoardPanel() = default;
+BoardPanel::~BoardPanel() { Session.RemoveObserver(*this); }
 
 void BoardPanel::Configure() {
   if (const auto moveTime = Settings.MoveTime()) {
-    C.SetEngineMoveTime(*moveTime);
+    Session.SetEngineMoveTime(*moveTime);
   }
   if (const auto path = Settings.EnginePath(); path && !EngineFromCommandLine) {
     EngineSetup = *path;
   }
   if (const auto strength = Settings.Strength()) {
-    C.SetStrength(*strength);  // checked once the engine has told what it offers
+    Session.SetStrength(*strength);  // checked once the engine has told what it offers
   }
   if (const auto color = Settings.UserColor()) {
-    C.SetUserColor(*color);
+    Session.SetUserColor(*color);
   }
   if (const auto bottom = Settings.Orientation()) {
-    C.DTB.SetOrientation(*bottom == model::BLACK ? SOUTH : NORTH);
+    DTB.SetOrientation(*bottom == model::BLACK ? SOUTH : NORTH);
   }
 }
 
@@ -66,30 +68,30 @@ void BoardPanel::Touch() {
   Update();
 }
 
-void BoardPanel::ShowStatus(const std::string&) {
+void BoardPanel::OnNotice(const std::string&) {
   Refusal.clear();  // what the controller tells is newer
   // Deferred to the event loop: the frame builds its status bar after the panel.
   CallAfter(&BoardPanel::UpdateStatus);
 }
 
 void BoardPanel::ShowNotice(const std::string& text) {
-  C.Notify(text);
+  Session.Notify(text);
   UpdateStatus();
 }
 
 // A refused move is told until the next change.
 void BoardPanel::UpdateStatus() {
-  ShowInStatusBar(GetParent(), Refusal.empty() ? C.StatusText() : Refusal);
+  ShowInStatusBar(GetParent(), Refusal.empty() ? Session.StatusText() : Refusal);
   Refusal.clear();
 }
 
 void BoardPanel::StartEngine() {
-  C.StartEngine(EngineSetup);
+  Session.StartEngine(EngineSetup);
   ShowChange(true);
 }
 
 void BoardPanel::ReadEngine() {
-  const bool changed = C.Poll();
+  const bool changed = Session.Poll();
   Watch.Follow();
   if (changed) {
     ShowChange(true);
@@ -109,43 +111,43 @@ void BoardPanel::ShowChange(bool afterMove) {
 }
 
 void BoardPanel::NewGame() {
-  C.NewGame();
+  Session.NewGame();
   ShowChange(false);
 }
 
 void BoardPanel::NewChess960Game(int number) {
-  C.NewChess960Game(number);
+  Session.NewChess960Game(number);
   ShowChange(false);
 }
 
 void BoardPanel::ShowGame(std::unique_ptr<model::notation::PgnGame> game, bool position) {
   if (position) {
-    C.SetUpPosition(model::FenText(game->GetGame().Root().Reached));
+    Session.SetUpPosition(model::FenText(game->GetGame().Root().Reached));
   } else {
-    C.LoadGame(std::move(game));
+    Session.LoadGame(std::move(game));
   }
   ShowChange(false);
 }
 
 void BoardPanel::ResumeGame(std::unique_ptr<model::notation::PgnGame> game) {
-  C.ResumeGame(std::move(game));
+  Session.ResumeGame(std::move(game));
   ShowChange(false);
 }
 
 void BoardPanel::GoTo(const model::GameState& node) {
-  if (C.GoTo(node)) {
+  if (Session.GoTo(node)) {
     ShowChange(false);
   }
 }
 
-void BoardPanel::Step(BoardController::STEP step) {
-  if (C.Step(step)) {
+void BoardPanel::Step(play::GameSession::STEP step) {
+  if (Session.Step(step)) {
     ShowChange(false);
   }
 }
 
 void BoardPanel::AskHint() {
-  if (C.AskHint()) {
+  if (Session.AskHint()) {
     ShowChange(false);
   }
 }
@@ -157,56 +159,56 @@ void BoardPanel::ShowEngineArrow(const boost::optional<MoveSquares>& move) {
   }
 }
 
-void BoardPanel::Edit(const std::function<bool(BoardController&)>& edit) {
-  if (edit(C)) {
+void BoardPanel::Edit(const std::function<bool(play::GameSession&)>& edit) {
+  if (edit(Session)) {
     ShowChange(false);
   }
 }
 
 void BoardPanel::TakeBack() {
-  C.TakeBack();
+  Session.TakeBack();
   ShowChange(false);
 }
 
 void BoardPanel::PlayAs(model::COLOR color) {
-  C.PlayFrom(color);
-  C.DTB.SetOrientation(color == model::BLACK ? SOUTH : NORTH);
+  Session.PlayFrom(color);
+  DTB.SetOrientation(color == model::BLACK ? SOUTH : NORTH);
   Keep("UserColor", color == model::BLACK ? "black" : "white");
   Keep("Orientation", color == model::BLACK ? "black" : "white");
   ShowChange(true);
 }
 
 void BoardPanel::FlipBoard() {
-  const bool blackBelow = C.DTB.GetOrientation() == SOUTH;
-  C.DTB.SetOrientation(blackBelow ? NORTH : SOUTH);
+  const bool blackBelow = DTB.GetOrientation() == SOUTH;
+  DTB.SetOrientation(blackBelow ? NORTH : SOUTH);
   Keep("Orientation", blackBelow ? "white" : "black");
   ShowChange(false);
 }
 
 void BoardPanel::NewGameWith(const model::TimeControl& control) {
   model::TimeControl kept = control;
-  kept.MoveTime = C.GetEngineMoveTime();
-  C.SetTimeControl(kept);
+  kept.MoveTime = Session.GetEngineMoveTime();
+  Session.SetTimeControl(kept);
   NewGame();
 }
 
 void BoardPanel::Resign() {
-  C.Resign();
+  Session.Resign();
   ShowChange(true);
 }
 
 void BoardPanel::OfferDraw() {
-  C.OfferDraw();
+  Session.OfferDraw();
   ShowChange(true);
 }
 
 void BoardPanel::ClaimDraw() {
-  C.ClaimDraw();
+  Session.ClaimDraw();
   ShowChange(true);
 }
 
 void BoardPanel::CheckClock() {
-  if (C.CheckFlag()) {
+  if (Session.CheckFlag()) {
     ShowChange(true);
   }
 }
@@ -214,7 +216,7 @@ void BoardPanel::CheckClock() {
 void BoardPanel::ChooseEngine(const engine::ENGINE_SETUP& setup) {
   EngineSetup = setup;
   Keep("EnginePath", setup.command.program.string());
-  C.StartEngine(setup);
+  Session.StartEngine(setup);
   ShowChange(true);
 }
 
@@ -225,12 +227,12 @@ void BoardPanel::PreferEngine(const engine::ENGINE_SETUP& setup) {
 }
 
 void BoardPanel::ChooseMoveTime(std::chrono::milliseconds moveTime) {
-  C.SetEngineMoveTime(moveTime);
+  Session.SetEngineMoveTime(moveTime);
   Keep("EngineMoveTime", std::to_string(moveTime.count()));
 }
 
 void BoardPanel::ChooseStrength(const std::string& label) {
-  C.SetStrength(label);
+  Session.SetStrength(label);
   Keep("EngineStrength", label);
 }
 
@@ -242,16 +244,16 @@ void BoardPanel::Keep(const std::string& key, const std::string& value) {
 }
 
 void BoardPanel::SetPiecesSkin(std::string path) {
-  if (!C.DTB.ActiveSkin->LoadPiecesSkin(path)) {
-    ReportUnloadableSheet(*C.DTB.ActiveSkin);
+  if (!DTB.ActiveSkin->LoadPiecesSkin(path)) {
+    ReportUnloadableSheet(*DTB.ActiveSkin);
     return;
   }
   Refresh();
 }
 
 void BoardPanel::SetBoardSkin(std::string path) {
-  if (!C.DTB.ActiveSkin->LoadSquaresSkin(path)) {
-    ReportUnloadableSheet(*C.DTB.ActiveSkin);
+  if (!DTB.ActiveSkin->LoadSquaresSkin(path)) {
+    ReportUnloadableSheet(*DTB.ActiveSkin);
     return;
   }
   Refresh();
@@ -259,7 +261,7 @@ void BoardPanel::SetBoardSkin(std::string path) {
 
 void BoardPanel::RestoreSkins(const std::optional<std::string>& pieces,
                               const std::optional<std::string>& board) {
-  Skin& skin = *C.DTB.ActiveSkin;
+  Skin& skin = *DTB.ActiveSkin;
   if (pieces) {
     skin.LoadPiecesSkin(*pieces);
   }
@@ -269,12 +271,12 @@ void BoardPanel::RestoreSkins(const std::optional<std::string>& pieces,
   Refresh();
 }
 
-std::string BoardPanel::GetPiecesPath() const { return C.DTB.ActiveSkin->GetPiecesPath(); }
+std::string BoardPanel::GetPiecesPath() const { return DTB.ActiveSkin->GetPiecesPath(); }
 
-std::string BoardPanel::GetBoardPath() const { return C.DTB.ActiveSkin->GetSquaresPath(); }
+std::string BoardPanel::GetBoardPath() const { return DTB.ActiveSkin->GetSquaresPath(); }
 
 wxBitmap BoardPanel::PieceImage(char letter, int side) {
-  const wxBitmap* piece = C.DTB.ActiveSkin->Get(letter);
+  const wxBitmap* piece = DTB.ActiveSkin->Get(letter);
   if (piece == nullptr || !piece->IsOk()) {
     return wxBitmap();
   }
@@ -296,11 +298,11 @@ void BoardPanel::AnimateMoves(bool animated) {
 
 // The skin is scaled to a new size while the window goes on towards its paint.
 void BoardPanel::OnSize(wxSizeEvent& event) {
-  C.DTB.Prepare(GetClientSize());
+  DTB.Prepare(GetClientSize());
   event.Skip();
 }
 
-void BoardPanel::PrepareLabels() { C.DTB.PrepareLabels(); }
+void BoardPanel::PrepareLabels() { DTB.PrepareLabels(); }
 
 void BoardPanel::paintEvent(wxPaintEvent&) {
   {
@@ -317,7 +319,7 @@ void BoardPanel::paintEvent(wxPaintEvent&) {
 
 void BoardPanel::render(wxDC& dc) {
   FollowGame();
-  auto& dtb = C.DTB;
+  auto& dtb = DTB;
   dtb.RefreshDC(dc);
   dtb.DrawBorder();
   for (short j = 0; j < 8; ++j) {
@@ -338,30 +340,30 @@ void BoardPanel::render(wxDC& dc) {
   }
   DrawPieces(dragged);
   if (dragged) {
-    if (const auto piece = C.G().GetPiece(*dragged)) {
+    if (const auto piece = Session.G().GetPiece(*dragged)) {
       dtb.DrawPieceOnMouse(*piece);
     }
   }
-  for (const model::ArrowMark& arrow : C.Marks().Arrows) {
+  for (const model::ArrowMark& arrow : Session.Marks().Arrows) {
     dtb.DrawArrow(arrow.From.i, arrow.From.j, arrow.To.i, arrow.To.j, ArrowMarkTint(arrow.Color));
   }
-  if (const auto hint = C.GetHint()) {
+  if (const auto hint = Session.GetHint()) {
     dtb.DrawArrow(hint->From.i, hint->From.j, hint->To.i, hint->To.j, EngineArrowTint());
   }
   if (EngineArrow) {
     dtb.DrawArrow(EngineArrow->From.i, EngineArrow->From.j, EngineArrow->To.i, EngineArrow->To.j,
                   EngineArrowTint());
   }
-  if (const auto& promotion = C.GetPendingPromotion()) {
+  if (const auto& promotion = Session.GetPendingPromotion()) {
     const model::Coord& to = promotion->second;
-    dtb.DrawPromote(to.i, to.j, model::ColorOfLetter(*C.G().GetPiece(promotion->first)));
+    dtb.DrawPromote(to.i, to.j, model::ColorOfLetter(*Session.G().GetPiece(promotion->first)));
   }
 }
 
 // The marks follow the game's cursor at each paint, so that every move and step shows,
 // whichever way it came.
 void BoardPanel::FollowGame() {
-  const auto travel = Marks.Follow(C.G(), DroppedByHand);
+  const auto travel = Marks.Follow(Session.G(), DroppedByHand);
   DroppedByHand = boost::none;
   if (travel && MovesAnimated) {
     Slide.Start(*travel, SlideClock());
@@ -372,39 +374,39 @@ void BoardPanel::FollowGame() {
 void BoardPanel::DrawMarks() {
   if (const auto move = Marks.LastMove()) {
     for (const model::Coord& square : {move->From, move->To}) {
-      C.DTB.TintSquare(square.i, square.j, C.DTB.LastMoveColor);
+      DTB.TintSquare(square.i, square.j, DTB.LastMoveColor);
     }
   }
   if (const auto king = Marks.CheckedKing()) {
-    C.DTB.TintSquare(king->i, king->j, C.DTB.CheckColor);
+    DTB.TintSquare(king->i, king->j, DTB.CheckColor);
   }
-  for (const model::SquareMark& mark : C.Marks().Squares) {
-    C.DTB.TintSquare(mark.Square.i, mark.Square.j, SquareMarkTint(mark.Color));
+  for (const model::SquareMark& mark : Session.Marks().Squares) {
+    DTB.TintSquare(mark.Square.i, mark.Square.j, SquareMarkTint(mark.Color));
   }
 }
 
 // The piece chosen by a click with its targets, and the premove waiting for the engine.
 void BoardPanel::DrawChoice() {
-  if (Chosen && C.G().GetPiece(*Chosen)) {
-    C.DTB.TintSquare(Chosen->i, Chosen->j, kChosenColor);
-    if (!C.IsThinking()) {
+  if (Chosen && Session.G().GetPiece(*Chosen)) {
+    DTB.TintSquare(Chosen->i, Chosen->j, kChosenColor);
+    if (!Session.IsThinking()) {
       DrawTargets(*Chosen);
     }
   }
-  if (const auto& premove = C.GetPremove()) {
+  if (const auto& premove = Session.GetPremove()) {
     for (const model::Coord& square : {premove->From, premove->To}) {
-      C.DTB.TintSquare(square.i, square.j, kPremoveColor);
+      DTB.TintSquare(square.i, square.j, kPremoveColor);
     }
   }
 }
 
 void BoardPanel::DrawTargets(const model::Coord& dragged) {
-  const LegalTargets& targets = Marks.TargetsFrom(C.G(), dragged);
+  const LegalTargets& targets = Marks.TargetsFrom(Session.G(), dragged);
   for (const model::Coord& square : targets.Empty) {
-    C.DTB.DrawTargetDot(square.i, square.j);
+    DTB.DrawTargetDot(square.i, square.j);
   }
   for (const model::Coord& square : targets.Captures) {
-    C.DTB.DrawTargetRing(square.i, square.j);
+    DTB.DrawTargetRing(square.i, square.j);
   }
 }
 
@@ -418,16 +420,16 @@ void BoardPanel::DrawPieces(const boost::optional<model::Coord>& dragged) {
   for (short j = 0; j < 8; ++j) {
     for (short i = 0; i < 8; ++i) {
       const model::Coord square(i, j);
-      const auto piece = C.G().GetPiece(square);
+      const auto piece = Session.G().GetPiece(square);
       if (piece && square != dragged && square != sliding) {
-        C.DTB.DrawPiece(i, j, *piece);
+        DTB.DrawPiece(i, j, *piece);
       }
     }
   }
   if (sliding) {
-    if (const auto piece = C.G().GetPiece(*sliding)) {
+    if (const auto piece = Session.G().GetPiece(*sliding)) {
       const MoveSquares& move = Slide.Move();
-      C.DTB.DrawPieceBetween(move.From.i, move.From.j, move.To.i, move.To.j, *progress, *piece);
+      DTB.DrawPieceBetween(move.From.i, move.From.j, move.To.i, move.To.j, *progress, *piece);
     }
   }
 }
@@ -440,7 +442,7 @@ void BoardPanel::OnSlideFrame(wxTimerEvent&) {
 }
 
 void BoardPanel::NoteDrop(const model::Coord& from, const model::Coord& to) {
-  if (const auto refusal = model::MoveRefusal(C.G().GetPosition(), from, to)) {
+  if (const auto refusal = model::MoveRefusal(Session.G().GetPosition(), from, to)) {
     Refusal = *refusal;
     return;
   }
@@ -448,11 +450,11 @@ void BoardPanel::NoteDrop(const model::Coord& from, const model::Coord& to) {
 }
 
 void BoardPanel::HandleKey(wxKeyEvent& event) {
-  static const std::map<int, BoardController::STEP> kSteps = {
-      {WXK_LEFT, BoardController::STEP_BACK},     {WXK_RIGHT, BoardController::STEP_FORWARD},
-      {WXK_HOME, BoardController::STEP_TO_START}, {WXK_END, BoardController::STEP_TO_END},
-      {WXK_UP, BoardController::STEP_LINE_UP},    {WXK_DOWN, BoardController::STEP_LINE_DOWN}};
-  if (event.GetKeyCode() == WXK_ESCAPE && C.CancelPromotion()) {
+  static const std::map<int, play::GameSession::STEP> kSteps = {
+      {WXK_LEFT, play::GameSession::STEP_BACK},     {WXK_RIGHT, play::GameSession::STEP_FORWARD},
+      {WXK_HOME, play::GameSession::STEP_TO_START}, {WXK_END, play::GameSession::STEP_TO_END},
+      {WXK_UP, play::GameSession::STEP_LINE_UP},    {WXK_DOWN, play::GameSession::STEP_LINE_DOWN}};
+  if (event.GetKeyCode() == WXK_ESCAPE && Session.CancelPromotion()) {
     ShowChange(false);
     return;
   }
@@ -469,7 +471,7 @@ void BoardPanel::HandleChar(wxKeyEvent& event) {
   if (key == WXK_ESCAPE) {
     Typed.clear();
     Chosen = boost::none;
-    C.CancelPremove();
+    Session.CancelPremove();
     ShowChange(false);
   } else if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !Typed.empty()) {
     PlayTyped();
@@ -488,13 +490,13 @@ void BoardPanel::HandleChar(wxKeyEvent& event) {
 void BoardPanel::PlayTyped() {
   const std::string text = Typed;
   Typed.clear();
-  Refusal = C.PlayTyped(text);
+  Refusal = Session.PlayTyped(text);
   ShowChange(true);
 }
 
 void BoardPanel::HandleMouse(wxMouseEvent& event) {
-  C.DTB.MouseEvent = event;
-  const auto square = C.DTB.GetSquareAt(event.GetX(), event.GetY());
+  DTB.MouseEvent = event;
+  const auto square = DTB.GetSquareAt(event.GetX(), event.GetY());
   if (event.LeftUp()) {
     EndLeftGesture(square);
   }
@@ -507,8 +509,8 @@ void BoardPanel::HandleMouse(wxMouseEvent& event) {
   if (event.RightDown()) {
     SetFocus();
     UA.ArrowStartingSquare = square;
-    PremoveCancelled = C.GetPremove() || Chosen;
-    C.CancelPremove();
+    PremoveCancelled = Session.GetPremove() || Chosen;
+    Session.CancelPremove();
     Chosen = boost::none;
   }
   if (event.Dragging()) {
@@ -533,22 +535,24 @@ void BoardPanel::EndLeftGesture(const boost::optional<model::Coord>& square) {
 
 void BoardPanel::MakeMove(const model::Coord& from, const model::Coord& to) {
   Chosen = boost::none;
-  if (C.SetPremove(from, to)) {
+  if (Session.SetPremove(from, to)) {
     Refresh();
     return;
   }
   NoteDrop(from, to);
-  C.Move(from, to);
+  Session.Move(from, to);
   ShowChange(true);
 }
 
 void BoardPanel::ClickSquare(const model::Coord& square) {
-  if (Chosen && *Chosen != square && (C.G().CanMove(*Chosen, square) || C.IsThinking())) {
+  if (Chosen && *Chosen != square &&
+      (Session.G().CanMove(*Chosen, square) || Session.IsThinking())) {
     MakeMove(*Chosen, square);
     return;
   }
-  const auto piece = C.G().GetPiece(square);
-  const model::COLOR mover = C.IsThinking() ? C.GetUserColor() : C.G().GetState().ActiveColor;
+  const auto piece = Session.G().GetPiece(square);
+  const model::COLOR mover =
+      Session.IsThinking() ? Session.GetUserColor() : Session.G().GetState().ActiveColor;
   const bool choosable = piece && model::ColorOfLetter(*piece) == mover && Chosen != square;
   Chosen = choosable ? boost::make_optional(square) : boost::none;
 }
@@ -562,12 +566,12 @@ void BoardPanel::EndRightGesture(const boost::optional<model::Coord>& square,
   } else if (UA.WasDragging) {
     const auto from = UA.ArrowStartingSquare;
     if (square && from && *square != *from) {
-      C.ToggleMark(model::ArrowMark{*from, *square, color});
+      Session.ToggleMark(model::ArrowMark{*from, *square, color});
       marked = true;
     }
     UA.ArrowStartingSquare = boost::none;
   } else if (square) {
-    C.ToggleMark(model::SquareMark{*square, color});
+    Session.ToggleMark(model::SquareMark{*square, color});
     marked = true;
   }
   if (marked) {
@@ -579,7 +583,7 @@ void BoardPanel::EndRightGesture(const boost::optional<model::Coord>& square,
 
 void BoardPanel::StartLeftGesture(const boost::optional<model::Coord>& square) {
   SetFocus();
-  if (C.GetPendingPromotion()) {
+  if (Session.GetPendingPromotion()) {
     ChoosePromotion(square);
     return;
   }
@@ -589,29 +593,29 @@ void BoardPanel::StartLeftGesture(const boost::optional<model::Coord>& square) {
 // A press on the picker plays the pawn's move with that piece; any other press takes the
 // pawn back to its square.
 void BoardPanel::ChoosePromotion(const boost::optional<model::Coord>& square) {
-  const auto [from, to] = *C.GetPendingPromotion();
-  const auto color = model::ColorOfLetter(*C.G().GetPiece(from));
+  const auto [from, to] = *Session.GetPendingPromotion();
+  const auto color = model::ColorOfLetter(*Session.G().GetPiece(from));
   const auto piece =
-      square ? C.DTB.GetPromotedPiece(to.i, to.j, square->i, square->j, color) : boost::none;
+      square ? DTB.GetPromotedPiece(to.i, to.j, square->i, square->j, color) : boost::none;
   if (piece) {
     DroppedByHand = MoveSquares{from, to};
-    C.Promote(*piece);
+    Session.Promote(*piece);
     ShowChange(true);
   } else {
-    C.CancelPromotion();
+    Session.CancelPromotion();
     ShowChange(false);
   }
 }
 
 void BoardPanel::FollowDrag() {
-  if (UA.DraggingPieceSquare && !C.G().IsEmpty(*UA.DraggingPieceSquare)) {
+  if (UA.DraggingPieceSquare && !Session.G().IsEmpty(*UA.DraggingPieceSquare)) {
     UA.IsDraggingPiece = true;
     Refresh();
   }
 }
 
 void BoardPanel::AnnounceEndOfGame() {
-  if (const auto message = C.TakeEndOfGameMessage()) {
+  if (const auto message = Session.TakeEndOfGameMessage()) {
     BOOST_LOG_TRIVIAL(info) << "Announced: " << *message;
     Update();  // the final position stands behind the message
     wxMessageBox(*message, "Info", wxOK | wxICON_INFORMATION);

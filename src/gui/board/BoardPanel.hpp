@@ -12,14 +12,15 @@
 #include <vector>
 
 #include "gui/StartOptions.hpp"
-#include "gui/View.hpp"
 #include "gui/board/BoardMarks.hpp"
 #include "gui/board/BoardSettings.hpp"
 #include "gui/board/EngineWatch.hpp"
 #include "gui/board/PieceSlide.hpp"
 #include "gui/board/UserActions.hpp"
-#include "gui/board/controller/BoardController.hpp"
+#include "gui/board/controller/DrawingToolBox.hpp"
 #include "model/Coord.hpp"
+#include "play/GameSession.hpp"
+#include "play/SessionObserver.hpp"
 
 namespace tarnel::gui {
 
@@ -29,9 +30,11 @@ namespace tarnel::gui {
 // chosen by Shift, Alt and Ctrl); the arrow keys, Home and End step through the game's
 // history. The board marks the last move, a king in check and, during a drag, where the piece
 // may go; moves not made by hand slide to their squares.
-class BoardPanel : public wxPanel, public View {
+class BoardPanel : public wxPanel, public play::SessionObserver {
  public:
-  explicit BoardPanel(wxWindow* parent, const StartOptions& options = StartOptions());
+  // A view of the session, which must outlive it.
+  BoardPanel(wxWindow* parent, play::GameSession& session,
+             const StartOptions& options = StartOptions());
   ~BoardPanel() override;
 
   void render(wxDC& dc);
@@ -66,7 +69,7 @@ class BoardPanel : public wxPanel, public View {
   void GoTo(const model::GameState& node);
   // An edit of the game through the controller (an annotation, a variation promoted or
   // deleted, an undo), shown when it was made.
-  void Edit(const std::function<bool(BoardController&)>& edit);
+  void Edit(const std::function<bool(play::GameSession&)>& edit);
   // Called after every change the panel shows: a move, a step, a new game, an edit.
   void OnGameChange(std::function<void()> follower) { FollowChange = std::move(follower); }
 
@@ -97,8 +100,8 @@ class BoardPanel : public wxPanel, public View {
   // orientation from the settings; an invalid value is logged and its default kept.
   void Configure();
   BoardSettings& GetSettings() { return Settings; }
-  void Touch() override;
-  void ShowStatus(const std::string& text) override;
+  void Touch();
+  void OnNotice(const std::string& text) override;
   // Tells the text in the status bar before the game's status, until the next action.
   void ShowNotice(const std::string& text);
 
@@ -117,12 +120,16 @@ class BoardPanel : public wxPanel, public View {
     SlideClock = std::move(clock);
   }
 
-  BoardController C;
+  // The board's geometry and drawing: where it stands, which way it is turned.
+  DrawingToolBox& ToolBox() { return DTB; }
+  const DrawingToolBox& ToolBox() const { return DTB; }
 
  private:
+  play::GameSession& Session;
+  DrawingToolBox DTB;
   UserActions UA;
-  EngineWatch Watch{C, [this] { ReadEngine(); }};
-  engine::ENGINE_SETUP EngineSetup{BoardController::kDefaultEnginePath};
+  EngineWatch Watch{Session, [this] { ReadEngine(); }};
+  engine::ENGINE_SETUP EngineSetup{play::GameSession::kDefaultEnginePath};
   bool EngineFromCommandLine;  // which the settings do not replace
   bool EngineStartScheduled = false;
 
@@ -175,7 +182,7 @@ class BoardPanel : public wxPanel, public View {
   std::string Typed;                     // the move being typed
   bool PremoveCancelled = false;         // by the right press now going on
   std::function<void()> FollowChange;
-  void Step(BoardController::STEP step);
+  void Step(play::GameSession::STEP step);
   // Last: the configuration may apply it as soon as it is registered.
   BoardSettings Settings{[this] { Configure(); }};
 

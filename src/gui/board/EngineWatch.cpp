@@ -4,7 +4,7 @@
 
 namespace tarnel::gui {
 
-EngineWatch::EngineWatch(const BoardController& controller, std::function<void()> read,
+EngineWatch::EngineWatch(const play::GameSession& controller, std::function<void()> read,
                          std::chrono::milliseconds interval)
     : Controller(controller), Read(std::move(read)), Interval(interval) {
   Timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Read(); });

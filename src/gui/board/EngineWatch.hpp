@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "gui/board/controller/BoardController.hpp"
+#include "play/GameSession.hpp"
 
 namespace tarnel::gui {
 
@@ -20,7 +20,7 @@ class EngineWatch {
  public:
   static constexpr std::chrono::milliseconds kPollInterval{100};
 
-  EngineWatch(const BoardController& controller, std::function<void()> read,
+  EngineWatch(const play::GameSession& controller, std::function<void()> read,
               std::chrono::milliseconds interval = kPollInterval);
   ~EngineWatch();
   EngineWatch(const EngineWatch&) = delete;
@@ -44,7 +44,7 @@ class EngineWatch {
 
   void WatchPipes();
 
-  const BoardController& Controller;
+  const play::GameSession& Controller;
   std::function<void()> Read;
   std::chrono::milliseconds Interval;
   PipeHandler Handler{*this};

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "gui/board/BoardPanel.hpp"
-#include "gui/board/controller/BoardController.hpp"
+#include "play/GameSession.hpp"
 #include "tools/PgnFiles.hpp"
 #include "tools/openings/OpeningNames.hpp"
 
@@ -25,8 +25,8 @@ std::string GamesText(std::size_t count) {
 
 }  // namespace
 
-GameDatabase::GameDatabase(wxFrame& frame, BoardPanel& board, Tell tell)
-    : Frame(frame), Board(board), TellUser(std::move(tell)) {
+GameDatabase::GameDatabase(wxFrame& frame, BoardPanel& board, play::GameSession& session, Tell tell)
+    : Frame(frame), Board(board), Session(session), TellUser(std::move(tell)) {
   Ticker.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ShowProgress(); });
 }
 
@@ -251,7 +251,7 @@ void GameDatabase::FindShownPosition() {
   Searcher = std::make_unique<BackgroundWork>();
   BackgroundWork& work = *Searcher;
   const int generation = ++SearchGeneration;
-  work.Worker = std::thread([this, index, fen = Board.C.G().GetFen(), &work, generation] {
+  work.Worker = std::thread([this, index, fen = Session.G().GetFen(), &work, generation] {
     PositionSearchResult result =
         FindPosition(*index, fen, [&work](std::uint64_t done, std::uint64_t total) {
           work.Done = done;

@@ -15,6 +15,7 @@
 
 #include "gui/database/GameListWindow.hpp"
 #include "gui/database/PositionSearchWindow.hpp"
+#include "play/GameSession.hpp"
 #include "tools/PgnIndex.hpp"
 #include "tools/database/GameOpenings.hpp"
 
@@ -40,7 +41,7 @@ class GameDatabase {
  public:
   using Tell = std::function<void(const std::string& sentence)>;
 
-  GameDatabase(wxFrame& frame, BoardPanel& board, Tell tell);
+  GameDatabase(wxFrame& frame, BoardPanel& board, play::GameSession& session, Tell tell);
   ~GameDatabase();
   GameDatabase(const GameDatabase&) = delete;
   GameDatabase& operator=(const GameDatabase&) = delete;
@@ -83,6 +84,7 @@ class GameDatabase {
 
   wxFrame& Frame;
   BoardPanel& Board;
+  play::GameSession& Session;
   Tell TellUser;
   std::function<bool()> MayReplace;
   std::function<void(const PgnIndex&, std::size_t)> Shown;

@@ -61,17 +61,17 @@ bool OpeningBook::AddLine(const std::string& line) {
   Deepest = std::max(Deepest, *played);
   Opening opening{line.substr(0, nameStart),
                   line.substr(nameStart + 1, movesStart - nameStart - 1)};
-  return ByPosition.emplace(PositionKey(game.Current()), std::move(opening)).second;
+  return ByPosition.emplace(game.Current().Key, std::move(opening)).second;
 }
 
-const Opening* OpeningBook::At(const std::string& positionKey) const {
+const Opening* OpeningBook::At(std::uint64_t positionKey) const {
   const auto found = ByPosition.find(positionKey);
   return found == ByPosition.end() ? nullptr : &found->second;
 }
 
 const Opening* OpeningBook::Classify(const GameState& node) const {
   for (const GameState* state = &node; state != nullptr; state = state->ParentState) {
-    if (const Opening* opening = At(PositionKey(*state))) {
+    if (const Opening* opening = At(state->Key)) {
       return opening;
     }
   }

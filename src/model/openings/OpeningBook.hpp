@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -25,8 +26,8 @@ class OpeningBook {
   // number of positions named.
   std::size_t AddTable(const std::string& text);
 
-  // The opening named at this very position; none when it has no name.
-  const Opening* At(const std::string& positionKey) const;
+  // The opening named at the position of this key (GameState::Key); none when it has no name.
+  const Opening* At(std::uint64_t positionKey) const;
   // The opening of the last named position on the way from the game's first position to
   // node; none when the way passes no named position.
   const Opening* Classify(const GameState& node) const;
@@ -38,7 +39,7 @@ class OpeningBook {
  private:
   bool AddLine(const std::string& line);
 
-  std::unordered_map<std::string, Opening> ByPosition;
+  std::unordered_map<std::uint64_t, Opening> ByPosition;
   std::size_t Deepest = 0;
 };
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "model/position/Zobrist.hpp"
+
 namespace tarnel::model {
 
-Position::Position() { KindOn.fill(NO_KIND); }
+Position::Position() : ZobristKey(WhiteToMoveKey()) { KindOn.fill(NO_KIND); }
 
 void Position::SetState(const PositionState& state) {
   Side = state.ActiveColor;
@@ -19,12 +21,14 @@ void Position::SetState(const PositionState& state) {
                   rook(state.BlackQueenCastling, BLACK, state.BlackQueenRook),
                   rook(state.WhiteKingCastling, WHITE, state.WhiteKingRook),
                   rook(state.WhiteQueenCastling, WHITE, state.WhiteQueenRook)};
+  ZobristKey = KeyFromScratch();
 }
 
 void Position::Place(int square, COLOR c, Kind kind) {
   Colors[c] |= Bit(square);
   Kinds[kind] |= Bit(square);
   KindOn[square] = kind;
+  ZobristKey ^= PieceKey(c, kind, square);
 }
 
 void Position::Clear(int square) {
@@ -32,10 +36,11 @@ void Position::Clear(int square) {
   if (kind == NO_KIND) {
     return;
   }
-  Colors[WHITE] &= ~Bit(square);
-  Colors[BLACK] &= ~Bit(square);
+  const COLOR c = (Colors[WHITE] & Bit(square)) ? WHITE : BLACK;
+  Colors[c] &= ~Bit(square);
   Kinds[kind] &= ~Bit(square);
   KindOn[square] = NO_KIND;
+  ZobristKey ^= PieceKey(c, kind, square);
 }
 
 void Position::Put(int square, char letter) {
@@ -104,6 +109,7 @@ Bitboard Position::Reach(Kind kind, int square, Bitboard occupied) {
 void Position::Play(const PositionMove& move) {
   const COLOR mover = Side;
   const Kind kind = KindOn[move.From];
+  ZobristKey ^= StatePartOfKey();
   const int skipped = EnPassant;
   EnPassant = -1;
   bool irreversible = kind == PAWN;
@@ -136,6 +142,7 @@ void Position::Play(const PositionMove& move) {
     ++FullMove;
   }
   Side = Opposite(mover);
+  ZobristKey ^= StatePartOfKey();
 }
 
 // King and rook end on the g- and f-files, or the c- and d-files, whichever stood where.
@@ -165,6 +172,34 @@ void Position::DropRightsOf(COLOR c) {
   CastlingRook[c * 2 + 1] = -1;
 }
 
+std::uint64_t Position::KeyFromScratch() const {
+  std::uint64_t key = StatePartOfKey();
+  for (Bitboard on = Occupied(); on != 0;) {
+    const int square = PopLowest(on);
+    key ^= PieceKey((Colors[WHITE] & Bit(square)) ? WHITE : BLACK, KindOn[square], square);
+  }
+  return key;
+}
+
+std::uint64_t Position::StatePartOfKey() const {
+  std::uint64_t key = Side == WHITE ? WhiteToMoveKey() : 0;
+  for (int right = 0; right < 4; ++right) {
+    if (CastlingRook[right] >= 0) {
+      key ^= CastlingKey(right);
+    }
+  }
+  return key ^ EnPassantPartOfKey();
+}
+
+// The en passant file counts when a pawn of the side to move could take there if nothing
+// else stood in the way: a pin or a check leaves it in.
+std::uint64_t Position::EnPassantPartOfKey() const {
+  if (EnPassant < 0 || (kAttacks.Pawn[Opposite(Side)][EnPassant] & Pieces(Side, PAWN)) == 0) {
+    return 0;
+  }
+  return EnPassantKey(FileOf(EnPassant));
+}
+
 Bitboard Position::AttackersOf(int square, COLOR by, Bitboard occupied) const {
   const Bitboard straight = Kinds[ROOK] | Kinds[QUEEN];
   const Bitboard diagonal = Kinds[BISHOP] | Kinds[QUEEN];
@@ -183,8 +218,10 @@ bool Position::InCheck(COLOR c) const {
 Position Position::WithSideToMove(COLOR c) const {
   Position turned = *this;
   if (c != Side) {
+    turned.ZobristKey ^= turned.StatePartOfKey();
     turned.Side = c;
     turned.EnPassant = -1;
+    turned.ZobristKey ^= turned.StatePartOfKey();
   }
   return turned;
 }
@@ -208,12 +245,6 @@ PositionState Position::State() const {
   take(CastlingRook[2], state.WhiteKingCastling, state.WhiteKingRook);
   take(CastlingRook[3], state.WhiteQueenCastling, state.WhiteQueenRook);
   return state;
-}
-
-bool Position::SamePiecesAndRights(const Position& other) const {
-  return Colors[WHITE] == other.Colors[WHITE] && Colors[BLACK] == other.Colors[BLACK] &&
-         std::equal(std::begin(Kinds), std::end(Kinds), std::begin(other.Kinds)) &&
-         Side == other.Side && CastlingRook == other.CastlingRook;
 }
 
 }  // namespace tarnel::model

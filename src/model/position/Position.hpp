@@ -64,6 +64,14 @@ class Position {
   Bitboard PiecesOf(Kind kind) const { return Kinds[kind]; }
   Bitboard Occupied() const { return Colors[WHITE] | Colors[BLACK]; }
   COLOR SideToMove() const { return Side; }
+  // The key of the position, kept up to date by every change; equal positions have equal
+  // keys, and it is the key that Polyglot books file the position under.
+  std::uint64_t Key() const { return ZobristKey; }
+  // The same key computed from the pieces and the state alone.
+  std::uint64_t KeyFromScratch() const;
+  // The key without its en passant number, for a position where no pawn may take en passant
+  // although one stands beside the pawn that has made its double step.
+  std::uint64_t KeyWithoutEnPassant() const { return ZobristKey ^ EnPassantPartOfKey(); }
   int EnPassantSquare() const { return EnPassant; }
   // Where the king castling this way ends: the g- or c-file of its row.
   static int CastlingKingTarget(const PositionMove& castling);
@@ -85,9 +93,6 @@ class Position {
   // counters.
   void SetState(const PositionState& state);
   PositionState State() const;
-  // Pieces, side to move and castling rights equal; the en passant square and the counters
-  // aside.
-  bool SamePiecesAndRights(const Position& other) const;
 
  private:
   friend class MoveGenerator;
@@ -97,6 +102,9 @@ class Position {
   void Castle(const PositionMove& move);
   void DropRightsAt(int square);
   void DropRightsOf(COLOR c);
+  // What the side to move, the castling rights and the en passant square add to the key.
+  std::uint64_t StatePartOfKey() const;
+  std::uint64_t EnPassantPartOfKey() const;
   // The pieces of side by that attack square when the given squares are occupied.
   Bitboard AttackersOf(int square, COLOR by, Bitboard occupied) const;
 
@@ -111,6 +119,7 @@ class Position {
   std::array<int, 4> CastlingRook = {-1, -1, -1, -1};
   short HalfMove = 0;
   short FullMove = 0;
+  std::uint64_t ZobristKey = 0;
 };
 
 }  // namespace tarnel::model

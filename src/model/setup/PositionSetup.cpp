@@ -11,8 +11,6 @@ namespace tarnel::model {
 
 namespace {
 
-constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
-
 COLOR SideOf(CASTLING_RIGHT right) {
   return right == WHITE_KING_SIDE || right == WHITE_QUEEN_SIDE ? WHITE : BLACK;
 }

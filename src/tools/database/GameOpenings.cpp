@@ -43,7 +43,7 @@ class OpeningFinder : public MainLineVisitor {
     if (!game.Play(move)) {
       return kEnough;
     }
-    if (const Opening* opening = Book.At(model::PositionKey(game.Current()))) {
+    if (const Opening* opening = Book.At(game.Current().Key)) {
       Named = opening;
     }
     return ++Plies < Book.DeepestLine() ? "" : kEnough;

@@ -9,10 +9,10 @@
 
 #include "gui/analysis/GameAnalyst.hpp"
 #include "gui/analysis/WholeGameAnalysis.hpp"
-#include "gui/board/controller/BoardController.hpp"
 #include "model/notation/CommentCommands.hpp"
 #include "model/notation/GameText.hpp"
 #include "model/notation/San.hpp"
+#include "play/GameSession.hpp"
 #include "support/SourceDirectory.hpp"
 
 namespace tarnel::gui {
@@ -34,7 +34,7 @@ const std::string kScript = std::string(
 
 class GameAnalystTest : public ::testing::Test {
  protected:
-  GameAnalystTest() : Controller(&Quiet, {tarnel::test::SourceDirectory()}) {
+  GameAnalystTest() {
     ::setenv("TARNEL_ENGINE_SCRIPT", kScript.c_str(), 1);
     Controller.LoadGame(std::move(model::notation::ReadPastedText(kScholar).Game));
   }
@@ -48,8 +48,7 @@ class GameAnalystTest : public ::testing::Test {
     }
   }
 
-  View Quiet;
-  BoardController Controller;
+  play::GameSession Controller;
 };
 
 TEST_F(GameAnalystTest, SearchesEveryPositionOfTheMainLineButTheMate) {
@@ -99,7 +98,7 @@ TEST_F(GameAnalystTest, AnEngineLostOnTheWayEndsTheAnalysisWithTheReason) {
 }
 
 // The movetext of the controller's game on one line.
-std::string Movetext(BoardController& controller) {
+std::string Movetext(play::GameSession& controller) {
   std::string pgn = model::notation::PgnText(controller.GetRecord());
   std::replace(pgn.begin(), pgn.end(), '\n', ' ');
   return pgn;
@@ -109,9 +108,9 @@ TEST_F(GameAnalystTest, AMainLineChangedMeanwhileIsMarkedOnlyAsFarAsItFollowsThe
   GameAnalyst analyst(Controller.G(), std::chrono::milliseconds(50));
   ASSERT_TRUE(analyst.Start(kEngine));
   // The user takes 3. Bc4 out and plays 3. Bb5 while the engine searches.
-  ASSERT_TRUE(Controller.Step(BoardController::STEP_TO_START));
+  ASSERT_TRUE(Controller.Step(play::GameSession::STEP_TO_START));
   for (int ply = 0; ply < 5; ++ply) {
-    ASSERT_TRUE(Controller.Step(BoardController::STEP_FORWARD));
+    ASSERT_TRUE(Controller.Step(play::GameSession::STEP_FORWARD));
   }
   ASSERT_TRUE(Controller.DeleteFromHere());
   ASSERT_TRUE(Controller.Move(model::Coord("f1"), model::Coord("b5")));

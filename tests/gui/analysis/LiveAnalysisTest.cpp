@@ -23,10 +23,10 @@ class LiveAnalysisTest : public ::testing::Test {
  protected:
   LiveAnalysisTest()
       : Frame(new wxFrame(nullptr, wxID_ANY, "analysis")),
-        Board(new BoardPanel(Frame)),
+        Board(new BoardPanel(Frame, Session)),
         Pane(new AnalysisPane(Frame)),
         Bar(new EvaluationBar(Frame)),
-        Live(*Board, *Pane, *Bar, Limits()) {
+        Live(*Board, Session, *Pane, *Bar, Limits()) {
     ::setenv("TARNEL_ENGINE_SCRIPT",
              "uci: id name Scripted\n"
              "uci: option name MultiPV type spin default 1 min 1 max 500\n"
@@ -64,6 +64,7 @@ class LiveAnalysisTest : public ::testing::Test {
 
   test::WorkDirectory Work;
   std::chrono::steady_clock::time_point Now{};
+  play::GameSession Session;  // the game the panel shows, which outlives it
   wxFrame* Frame;
   BoardPanel* Board;
   AnalysisPane* Pane;
@@ -82,7 +83,7 @@ TEST_F(LiveAnalysisTest, TheBarAndTheArrowFollowTheFirstLineAndEveryStep) {
   ASSERT_TRUE(Board->GetEngineArrow());
   EXPECT_EQ(*Board->GetEngineArrow(), (MoveSquares{Coord("g1"), Coord("f3")}));
 
-  ASSERT_TRUE(Board->C.Move(Coord("e2"), Coord("e4")));
+  ASSERT_TRUE(Session.Move(Coord("e2"), Coord("e4")));
   Live.Follow();  // the position shown changed: the old lines go at once
   EXPECT_TRUE(Pane->GetRows().empty());
   EXPECT_FALSE(Board->GetEngineArrow());

@@ -21,7 +21,8 @@ using testing::PixelAt;
 // into a bitmap of 400 × 400 pixels: squares of 46 pixels, a8's corner at (16, 16).
 class BoardMarksTest : public ::testing::Test {
  protected:
-  BoardMarksTest() : Frame(new wxFrame(nullptr, wxID_ANY, "board")), Panel(new BoardPanel(Frame)) {
+  BoardMarksTest()
+      : Frame(new wxFrame(nullptr, wxID_ANY, "board")), Panel(new BoardPanel(Frame, Session)) {
     new StatusLine(Frame);
     Paint();
   }
@@ -114,9 +115,10 @@ class BoardMarksTest : public ::testing::Test {
   }
 
   test::WorkDirectory Work;
+  play::GameSession Session;  // the game the panel shows, which outlives it
   wxFrame* Frame;
   BoardPanel* Panel;
-  DrawingToolBox& Box() { return Panel->C.DTB; }
+  DrawingToolBox& Box() { return Panel->ToolBox(); }
 
  private:
   // The light and the dark square as the start position shows them beside the rooks.
@@ -246,7 +248,7 @@ TEST_F(BoardMarksTest, MarksStayWithTheirPositionThroughStepsAndTakeBacks) {
   Key(WXK_RIGHT);
   Panel->TakeBack();
   EXPECT_PRED3(Near, CornerOf(Paint(), "d4"), Under(SquareMarkTint(model::GREEN), "d4"), 2);
-  Panel->Edit([](BoardController& c) { return c.ClearMarks(); });
+  Panel->Edit([](play::GameSession& c) { return c.ClearMarks(); });
   EXPECT_PRED3(Near, CornerOf(Paint(), "d4"), SquareColour("d4"), 0);
 }
 
@@ -257,7 +259,7 @@ TEST_F(BoardMarksTest, AStepThroughTheHistorySlidesThePieceWithoutHoldingTheGame
   Panel->SetSlideClock([&now] { return now; });
   Play({"e2e4"});
   Key(WXK_LEFT);
-  EXPECT_EQ(Panel->C.G().GetFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  EXPECT_EQ(Session.G().GetFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
   const wxImage start = Paint();
   EXPECT_TRUE(ShowsWhitePawn(start, "e4"));  // the slide starts where the pawn was
   EXPECT_FALSE(ShowsWhitePawn(start, "e2"));
@@ -284,19 +286,19 @@ done
 )");
   PieceSlide::Clock::time_point now = PieceSlide::Clock::now();
   Panel->SetSlideClock([&now] { return now; });
-  Panel->C.StartEngine(Work.Path("engine"));
-  ASSERT_TRUE(Panel->C.HasLiveEngine());
+  Session.StartEngine(Work.Path("engine"));
+  ASSERT_TRUE(Session.HasLiveEngine());
   Paint();
   Press("e2");  // no paint after the drop: the slide starts at the next one
   DragTo(Centre("e4"));
   Drop("e4");
   const auto asked = std::chrono::steady_clock::now();
-  while (Panel->C.IsThinking() &&
+  while (Session.IsThinking() &&
          std::chrono::steady_clock::now() - asked < std::chrono::seconds(10)) {
-    Panel->C.Poll();
+    Session.Poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  ASSERT_EQ(Panel->C.G().GetPiece(Coord("e5")).value(), 'p');
+  ASSERT_EQ(Session.G().GetPiece(Coord("e5")).value(), 'p');
   const wxImage start = Paint();
   const wxPoint e7 = Centre("e7");
   const wxPoint e5 = Centre("e5");

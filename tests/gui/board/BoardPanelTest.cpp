@@ -33,7 +33,8 @@ const char* const kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -
 // would deliver.
 class BoardPanelTest : public ::testing::Test {
  protected:
-  BoardPanelTest() : Frame(new wxFrame(nullptr, wxID_ANY, "board")), Panel(new BoardPanel(Frame)) {
+  BoardPanelTest()
+      : Frame(new wxFrame(nullptr, wxID_ANY, "board")), Panel(new BoardPanel(Frame, Session)) {
     wxBitmap canvas(kCanvas, kCanvas);
     wxMemoryDC dc(canvas);
     Panel->render(dc);
@@ -79,19 +80,19 @@ class BoardPanelTest : public ::testing::Test {
 
   wxPoint At(const std::string& square) const { return Centres.at(square); }
 
-  std::string Fen() { return Panel->C.G().GetFen(); }
+  std::string Fen() { return Session.G().GetFen(); }
 
   // The marks of the position on the board: squares, and arrows as (start, end).
   std::vector<Coord> Squares() const {
     std::vector<Coord> squares;
-    for (const model::SquareMark& mark : Panel->C.Marks().Squares) {
+    for (const model::SquareMark& mark : Session.Marks().Squares) {
       squares.push_back(mark.Square);
     }
     return squares;
   }
   std::vector<std::pair<Coord, Coord>> Arrows() const {
     std::vector<std::pair<Coord, Coord>> arrows;
-    for (const model::ArrowMark& mark : Panel->C.Marks().Arrows) {
+    for (const model::ArrowMark& mark : Session.Marks().Arrows) {
       arrows.emplace_back(mark.From, mark.To);
     }
     return arrows;
@@ -100,7 +101,7 @@ class BoardPanelTest : public ::testing::Test {
   // Runs the event loop while the engine thinks, for at most ten seconds.
   void AwaitEngine() {
     const auto start = std::chrono::steady_clock::now();
-    while (Panel->C.IsThinking() &&
+    while (Session.IsThinking() &&
            std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
       wxTheApp->Yield(true);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -111,6 +112,7 @@ class BoardPanelTest : public ::testing::Test {
   static const wxPoint kOffBoard;
 
   test::WorkDirectory Work;
+  play::GameSession Session;  // the game the panel shows, which outlives it
   wxFrame* Frame;
   BoardPanel* Panel;
 
@@ -121,10 +123,10 @@ class BoardPanelTest : public ::testing::Test {
   void FindSquareCentres() {
     std::map<int, std::pair<int, int>> files, ranks;  // first and last pixel
     for (int n = 0; n < kCanvas; ++n) {
-      if (const auto square = Panel->C.DTB.GetSquareAt(n, kCanvas / 2)) {
+      if (const auto square = Panel->ToolBox().GetSquareAt(n, kCanvas / 2)) {
         Extend(files, square->j, n);
       }
-      if (const auto square = Panel->C.DTB.GetSquareAt(kCanvas / 2, n)) {
+      if (const auto square = Panel->ToolBox().GetSquareAt(kCanvas / 2, n)) {
         Extend(ranks, square->i, n);
       }
     }
@@ -172,7 +174,7 @@ TEST_F(BoardPanelTest, DragFromAnEmptySquareOrOffTheBoardMovesNothing) {
   LeftDrag(At("e2"), kOffBoard);
   EXPECT_EQ(Fen(), kStart);
   Play({"e2e4"});  // the aborted gestures left nothing behind
-  EXPECT_EQ(Panel->C.G().GetPiece(Coord("e4")).value(), 'P');
+  EXPECT_EQ(Session.G().GetPiece(Coord("e4")).value(), 'P');
 }
 
 TEST_F(BoardPanelTest, ASecondRightClickOnAHighlightedSquareRemovesItsHighlight) {
@@ -230,7 +232,7 @@ TEST_F(BoardPanelTest, ArrowKeysStepThroughTheHistoryAndStopAtBothEnds) {
 TEST_F(BoardPanelTest, APromotionIsOneMovePlayedOnceItsPieceIsChosen) {
   Play({"h2h4", "g7g5", "h4g5", "h7h6", "g5h6", "a7a6", "h6h7", "a6a5"});
   const std::string before = Fen();
-  const int generation = Panel->C.GetHistoryGeneration();
+  const int generation = Session.GetHistoryGeneration();
   const std::map<std::string, std::function<void()>> cancels = {
       {"Escape", [this] { Key(WXK_ESCAPE); }},
       {"a step back", [this] { Key(WXK_LEFT); }},
@@ -242,22 +244,22 @@ TEST_F(BoardPanelTest, APromotionIsOneMovePlayedOnceItsPieceIsChosen) {
   for (const auto& [what, cancel] : cancels) {
     SCOPED_TRACE(what);
     Play({"h7g8"});
-    ASSERT_TRUE(Panel->C.GetPendingPromotion());
+    ASSERT_TRUE(Session.GetPendingPromotion());
     EXPECT_EQ(Fen(), before) << "nothing is played before the piece is chosen";
-    EXPECT_EQ(Panel->C.StatusText(), "Last move: 4... a5. Choose the piece the pawn becomes.");
+    EXPECT_EQ(Session.StatusText(), "Last move: 4... a5. Choose the piece the pawn becomes.");
     cancel();
-    EXPECT_FALSE(Panel->C.GetPendingPromotion());
+    EXPECT_FALSE(Session.GetPendingPromotion());
     EXPECT_EQ(Fen(), before);
-    EXPECT_EQ(Panel->C.GetHistoryGeneration(), generation) << "the history never held it";
+    EXPECT_EQ(Session.GetHistoryGeneration(), generation) << "the history never held it";
   }
 
   Play({"h7g8"});
   LeftDrag(At("g7"), At("g7"));  // the picker's second square: a knight
-  EXPECT_EQ(Panel->C.G().GetPiece(Coord("g8")).value(), 'N');
-  EXPECT_EQ(model::notation::SanOf(Panel->C.G().Current()), "hxg8=N");
-  EXPECT_FALSE(Panel->C.GetPendingPromotion());
+  EXPECT_EQ(Session.G().GetPiece(Coord("g8")).value(), 'N');
+  EXPECT_EQ(model::notation::SanOf(Session.G().Current()), "hxg8=N");
+  EXPECT_FALSE(Session.GetPendingPromotion());
   Play({"a5a4"});
-  EXPECT_EQ(Panel->C.G().GetPiece(Coord("a4")).value(), 'p');
+  EXPECT_EQ(Session.G().GetPiece(Coord("a4")).value(), 'p');
 }
 
 TEST_F(BoardPanelTest, EngineAnswersFromTheEventLoopWhileMarksCanStillBeDrawn) {
@@ -266,20 +268,20 @@ TEST_F(BoardPanelTest, EngineAnswersFromTheEventLoopWhileMarksCanStillBeDrawn) {
            "go: bestmove e7e5\n",
            1);
   Panel->ChooseEngine(TARNEL_SCRIPTED_ENGINE);
-  ASSERT_TRUE(Panel->C.HasLiveEngine());
+  ASSERT_TRUE(Session.HasLiveEngine());
   Play({"e2e4"});
-  ASSERT_TRUE(Panel->C.IsThinking());
+  ASSERT_TRUE(Session.IsThinking());
   Play({"b1c3"});  // kept as a premove, which the first right click cancels
-  EXPECT_TRUE(Panel->C.GetPremove());
+  EXPECT_TRUE(Session.GetPremove());
   RightClick(At("d4"));
-  EXPECT_FALSE(Panel->C.GetPremove());
+  EXPECT_FALSE(Session.GetPremove());
   EXPECT_TRUE(Squares().empty());
   RightClick(At("d4"));
   EXPECT_EQ(Squares(), std::vector<Coord>{Coord("d4")});
   AwaitEngine();
-  EXPECT_FALSE(Panel->C.IsThinking());
-  EXPECT_EQ(Panel->C.G().GetPiece(Coord("e5")).value(), 'p');
-  EXPECT_EQ(Panel->C.G().GetPiece(Coord("b1")).value(), 'N');
+  EXPECT_FALSE(Session.IsThinking());
+  EXPECT_EQ(Session.G().GetPiece(Coord("e5")).value(), 'p');
+  EXPECT_EQ(Session.G().GetPiece(Coord("b1")).value(), 'N');
 }
 
 TEST_F(BoardPanelTest, ChoicesAreWrittenAndReadBack) {
@@ -295,23 +297,25 @@ TEST_F(BoardPanelTest, ChoicesAreWrittenAndReadBack) {
   EXPECT_EQ(written.get<std::string>("BoardPanel.EnginePath"), "");
 
   auto* frame = new wxFrame(nullptr, wxID_ANY, "again");
-  auto* again = new BoardPanel(frame);
+  play::GameSession againSession;
+  auto* again = new BoardPanel(frame, againSession);
   again->GetSettings().SetSettings(written.get_child("BoardPanel"));
   again->Configure();
-  EXPECT_EQ(again->C.GetUserColor(), model::BLACK);
-  EXPECT_EQ(again->C.DTB.GetOrientation(), SOUTH);
-  EXPECT_EQ(again->C.GetEngineMoveTime().count(), 500);
+  EXPECT_EQ(againSession.GetUserColor(), model::BLACK);
+  EXPECT_EQ(again->ToolBox().GetOrientation(), SOUTH);
+  EXPECT_EQ(againSession.GetEngineMoveTime().count(), 500);
   EXPECT_EQ(again->GetEnginePath(), "");
 
   // Values that mean nothing keep their defaults.
   boost::property_tree::ptree invalid;
   invalid.put("UserColor", "green");
   invalid.put("Orientation", "up");
-  auto* third = new BoardPanel(frame);
+  play::GameSession thirdSession;
+  auto* third = new BoardPanel(frame, thirdSession);
   third->GetSettings().SetSettings(invalid);
   third->Configure();
-  EXPECT_EQ(third->C.GetUserColor(), model::WHITE);
-  EXPECT_EQ(third->C.DTB.GetOrientation(), NORTH);
+  EXPECT_EQ(thirdSession.GetUserColor(), model::WHITE);
+  EXPECT_EQ(third->ToolBox().GetOrientation(), NORTH);
   delete frame;
 }
 
@@ -343,20 +347,20 @@ TEST_F(BoardPanelTest, TwoClicksOrATypedMovePlayAndEscapeDropsAChoice) {
   };
   click("e2");
   click("e4");
-  EXPECT_EQ(model::notation::SanOf(Panel->C.G().Current()), "e4");
+  EXPECT_EQ(model::notation::SanOf(Session.G().Current()), "e4");
   Type(Panel, {'e', '5', WXK_RETURN});
-  EXPECT_EQ(model::notation::SanOf(Panel->C.G().Current()), "e5");
+  EXPECT_EQ(model::notation::SanOf(Session.G().Current()), "e5");
   Type(Panel, {'Q', 'h', '6', WXK_RETURN});  // no queen goes there
-  EXPECT_EQ(model::notation::SanOf(Panel->C.G().Current()), "e5");
+  EXPECT_EQ(model::notation::SanOf(Session.G().Current()), "e5");
   Type(Panel, {'N', 'f', '3', WXK_BACK, '4', WXK_ESCAPE, WXK_RETURN});
-  EXPECT_EQ(model::notation::SanOf(Panel->C.G().Current()), "e5");
+  EXPECT_EQ(model::notation::SanOf(Session.G().Current()), "e5");
   click("g1");
   Type(Panel, {WXK_ESCAPE});
   click("f3");
-  EXPECT_EQ(model::notation::SanOf(Panel->C.G().Current()), "e5");
+  EXPECT_EQ(model::notation::SanOf(Session.G().Current()), "e5");
   click("g1");
   click("f3");
-  EXPECT_EQ(model::notation::SanOf(Panel->C.G().Current()), "Nf3");
+  EXPECT_EQ(model::notation::SanOf(Session.G().Current()), "Nf3");
 }
 
 }  // namespace

@@ -7,25 +7,17 @@
 #include <thread>
 
 #include "gui/board/EngineWatch.hpp"
-#include "support/SourceDirectory.hpp"
 
 namespace tarnel::gui {
 namespace {
 
 using std::chrono::milliseconds;
 
-class SilentView : public View {
- public:
-  void ShowStatus(const std::string&) override {}
-};
-
 // A controller against the scripted engine, watched as the board panel watches it, but
 // with a timer that never fires within a test: only the engine's pipes wake the loop.
 class EngineWatchTest : public ::testing::Test {
  protected:
-  EngineWatchTest() : Controller(&View, {tarnel::test::SourceDirectory()}) {
-    Controller.SetEngineMoveTime(milliseconds(50));
-  }
+  EngineWatchTest() { Controller.SetEngineMoveTime(milliseconds(50)); }
 
   void StartEngine(const std::string& script) {
     ::setenv("TARNEL_ENGINE_SCRIPT", script.c_str(), 1);
@@ -44,8 +36,7 @@ class EngineWatchTest : public ::testing::Test {
     return condition();
   }
 
-  SilentView View;
-  BoardController Controller;
+  play::GameSession Controller;
   int Reads = 0;
   EngineWatch Watch{Controller,
                     [this] {

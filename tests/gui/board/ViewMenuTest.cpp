@@ -80,10 +80,10 @@ TEST_F(ViewMenuTest, CoordinatesComeAndGoWithTheirItem) {
 }
 
 TEST_F(ViewMenuTest, WithoutAnimationAStepShowsThePieceOnItsSquareAtOnce) {
-  Panel()->C.Move(Coord("e2"), Coord("e4"));
+  Frame->GetSession().Move(Coord("e2"), Coord("e4"));
   Paint();
   Choose(ID_ViewAnimation);
-  Panel()->C.G().Previous();
+  Frame->GetSession().G().Previous();
   const wxImage image = Paint();
   const wxPoint e2(16 + 4 * 46 + 23, 16 + 6 * 46 + 29);  // the white pawn's body
   EXPECT_PRED3(Near, PixelAt(image, e2.x, e2.y), *wxWHITE, 10);

@@ -7,9 +7,9 @@
 
 #include "../board/WorkDirectory.hpp"
 #include "gui/board/BoardPanel.hpp"
-#include "gui/board/controller/BoardController.hpp"
 #include "gui/database/GameDatabase.hpp"
 #include "model/notation/San.hpp"
+#include "play/GameSession.hpp"
 
 namespace tarnel::gui {
 namespace {
@@ -25,10 +25,10 @@ class GameDatabaseTest : public ::testing::Test {
  protected:
   GameDatabaseTest()
       : Frame(new wxFrame(nullptr, wxID_ANY, "board")),
-        Board(new BoardPanel(Frame)),
-        Database(*Frame, *Board,
+        Board(new BoardPanel(Frame, Session)),
+        Database(*Frame, *Board, Session,
                  [this](const std::string& sentence) { Told.push_back(sentence); }) {}
-  ~GameDatabaseTest() override { Frame->Destroy(); }
+  ~GameDatabaseTest() override { delete Frame; }
 
   // Opens the file and waits until its scan has handed over the whole index and its games'
   // openings are named.
@@ -56,11 +56,12 @@ class GameDatabaseTest : public ::testing::Test {
   }
 
   std::string FirstMove() {
-    const auto& first = Board->C.G().Root().NextStates;
+    const auto& first = Session.G().Root().NextStates;
     return first.empty() ? "" : model::notation::SanOf(*first.front());
   }
 
   test::WorkDirectory Work;
+  play::GameSession Session;  // the game the panel shows, which outlives it
   wxFrame* Frame;
   BoardPanel* Board;
   GameDatabase Database;
@@ -126,7 +127,7 @@ TEST_F(GameDatabaseTest, WhatCannotBeOpenedIsToldAndTheBoardStays) {
 
 TEST_F(GameDatabaseTest, FindsTheBoardsPositionInTheGamesOfTheFile) {
   Open("three.pgn", kThreeGames);
-  ASSERT_TRUE(Board->C.Move(model::Coord("e2"), model::Coord("e4")));
+  ASSERT_TRUE(Session.Move(model::Coord("e2"), model::Coord("e4")));
   Database.FindShownPosition();
   WaitWhile([this] { return Database.Searching(); });
   ASSERT_NE(Database.Search(), nullptr);
@@ -139,7 +140,7 @@ TEST_F(GameDatabaseTest, FindsTheBoardsPositionInTheGamesOfTheFile) {
   wxListEvent open(wxEVT_LIST_ITEM_ACTIVATED, Database.Search()->GameList().GetId());
   open.m_itemIndex = 0;
   Database.Search()->GameList().GetEventHandler()->ProcessEvent(open);
-  EXPECT_EQ(model::notation::SanOf(*Board->C.G().Root().NextStates.front()->NextStates.front()),
+  EXPECT_EQ(model::notation::SanOf(*Session.G().Root().NextStates.front()->NextStates.front()),
             "e5");
 }
 

@@ -9,7 +9,7 @@
 #include "gui/MainFrame.hpp"
 #include "gui/StatusLine.hpp"
 #include "gui/board/BoardPanel.hpp"
-#include "gui/board/controller/BoardController.hpp"
+#include "play/GameSession.hpp"
 #include "tools/openings/OpeningNames.hpp"
 
 namespace tarnel::gui {
@@ -24,9 +24,9 @@ class OpeningNamesTest : public ::testing::Test {
 
   void Play(const std::vector<std::pair<const char*, const char*>>& moves) {
     for (const auto& [from, to] : moves) {
-      ASSERT_TRUE(Frame->GetBoard()->C.Move(model::Coord(from), model::Coord(to)));
+      ASSERT_TRUE(Frame->GetSession().Move(model::Coord(from), model::Coord(to)));
     }
-    Frame->GetBoard()->ShowStatus("");
+    Frame->GetBoard()->OnNotice("");
   }
 
   // The status once the opening names are read and the frame has been told.

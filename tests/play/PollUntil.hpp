@@ -3,13 +3,13 @@
 #include <chrono>
 #include <thread>
 
-#include "gui/board/controller/BoardController.hpp"
+#include "play/GameSession.hpp"
 
-namespace tarnel::gui::test {
+namespace tarnel::play::test {
 
 // Polls the controller's engine until done() holds, for at most ten seconds of real time.
 template <typename Done>
-void PollUntil(BoardController& controller, Done done) {
+void PollUntil(GameSession& controller, Done done) {
   const auto start = std::chrono::steady_clock::now();
   while (!done() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
     controller.Poll();
@@ -17,4 +17,4 @@ void PollUntil(BoardController& controller, Done done) {
   }
 }
 
-}  // namespace tarnel::gui::test
+}  // namespace tarnel::play::test

@@ -4,30 +4,24 @@
 #include <string>
 #include <vector>
 
-#include "gui/board/controller/BoardController.hpp"
 #include "model/notation/GameText.hpp"
 #include "model/notation/MoveList.hpp"
 #include "model/notation/San.hpp"
+#include "play/GameSession.hpp"
 #include "support/SourceDirectory.hpp"
 
-namespace tarnel::gui {
+namespace tarnel::play {
 namespace {
 
 using model::Coord;
-
-// Remembers nothing: these tests look at the game.
-class SilentView : public View {
- public:
-  void ShowStatus(const std::string&) override {}
-};
 
 // 1. e4 e5 (1... c5 2. Nf3 (2. c3 d5) 2... d6) 2. Nf3 Nc6 *, with the nested line's end
 // on the board.
 const char* const kNested = "1. e4 e5 (1... c5 2. Nf3 (2. c3 d5) 2... d6) 2. Nf3 Nc6 *";
 
-class BoardControllerEditsTest : public ::testing::Test {
+class GameSessionEditsTest : public ::testing::Test {
  protected:
-  BoardControllerEditsTest() : Controller(&View, {tarnel::test::SourceDirectory()}) {}
+  GameSessionEditsTest() = default;
 
   void Load(const std::string& pgn) {
     auto reading = model::notation::ReadPastedText(pgn);
@@ -56,20 +50,19 @@ class BoardControllerEditsTest : public ::testing::Test {
     return model::notation::MoveListText(model::notation::MoveListEntries(Controller.G().Root()));
   }
 
-  SilentView View;
-  BoardController Controller;
+  GameSession Controller;
 };
 
-TEST_F(BoardControllerEditsTest, MarksStayWithTheirNodeAcrossStepsAndTakeBacks) {
+TEST_F(GameSessionEditsTest, MarksStayWithTheirNodeAcrossStepsAndTakeBacks) {
   Controller.Move(Coord("e2"), Coord("e4"));
   Controller.ToggleMark(model::SquareMark{Coord("d5"), model::RED});
   Controller.ToggleMark(model::ArrowMark{Coord("g1"), Coord("f3"), model::GREEN});
   Controller.Move(Coord("e7"), Coord("e5"));
   EXPECT_TRUE(Controller.Marks().Empty());
-  Controller.Step(BoardController::STEP_BACK);
+  Controller.Step(GameSession::STEP_BACK);
   EXPECT_EQ(Controller.Marks().Squares.size(), 1u);
   EXPECT_EQ(Controller.Marks().Arrows.size(), 1u);
-  Controller.Step(BoardController::STEP_FORWARD);
+  Controller.Step(GameSession::STEP_FORWARD);
   Controller.TakeBack();
   EXPECT_EQ(Controller.Marks().Squares.size(), 1u);
   Controller.ToggleMark(model::SquareMark{Coord("d5"), model::RED});  // the same again
@@ -79,7 +72,7 @@ TEST_F(BoardControllerEditsTest, MarksStayWithTheirNodeAcrossStepsAndTakeBacks) 
   EXPECT_FALSE(Controller.ClearMarks());
 }
 
-TEST_F(BoardControllerEditsTest, PromoteAndDeleteNestedVariationsEachUndone) {
+TEST_F(GameSessionEditsTest, PromoteAndDeleteNestedVariationsEachUndone) {
   Load(kNested);
   const std::string original = List();
   const int generation = Controller.GetHistoryGeneration();
@@ -117,7 +110,7 @@ TEST_F(BoardControllerEditsTest, PromoteAndDeleteNestedVariationsEachUndone) {
   EXPECT_FALSE(Controller.CanUndoEdit());
 }
 
-TEST_F(BoardControllerEditsTest, CommentsAndSymbolsAreShownAndSavedAsNags) {
+TEST_F(GameSessionEditsTest, CommentsAndSymbolsAreShownAndSavedAsNags) {
   Load("1. e4 e5 2. Nf3 *");
   GoTo({"e4", "e5"});
   ASSERT_TRUE(Controller.SetComment("The open game"));
@@ -133,11 +126,11 @@ TEST_F(BoardControllerEditsTest, CommentsAndSymbolsAreShownAndSavedAsNags) {
   EXPECT_EQ(List(), "1. e4 e5? 2. Nf3");
   ASSERT_TRUE(Controller.UndoEdit());
   EXPECT_EQ(List(), "1. e4 e5? {The open game} 2. Nf3");
-  Controller.Step(BoardController::STEP_TO_START);
+  Controller.Step(GameSession::STEP_TO_START);
   EXPECT_FALSE(Controller.ToggleNag(1));  // no move to judge
 }
 
-TEST_F(BoardControllerEditsTest, AMovePlayedEndsWhatCanBeUndone) {
+TEST_F(GameSessionEditsTest, AMovePlayedEndsWhatCanBeUndone) {
   Controller.Move(Coord("e2"), Coord("e4"));
   ASSERT_TRUE(Controller.SetComment("Best by test"));
   EXPECT_TRUE(Controller.CanUndoEdit());
@@ -147,7 +140,7 @@ TEST_F(BoardControllerEditsTest, AMovePlayedEndsWhatCanBeUndone) {
   EXPECT_EQ(List(), "1. e4 {Best by test} 1... e5");
 }
 
-TEST_F(BoardControllerEditsTest, CopiesTheLineTheUserIsOnWithItsAnnotations) {
+TEST_F(GameSessionEditsTest, CopiesTheLineTheUserIsOnWithItsAnnotations) {
   Load("[White \"Anna\"]\n\n1. e4 e5 (1... c5 {Sicilian} 2. Nf3 $1 {[%cal Gd7d6]}) 2. Nf3 1-0");
   GoTo({"e4", "c5"});
   const std::string line = Controller.LinePgn();
@@ -158,18 +151,18 @@ TEST_F(BoardControllerEditsTest, CopiesTheLineTheUserIsOnWithItsAnnotations) {
 
 // On a running clock the moves stay as the clock counted them; their comments may change,
 // and undoing that keeps the clock.
-TEST_F(BoardControllerEditsTest, AGameOnARunningClockKeepsItsMoves) {
+TEST_F(GameSessionEditsTest, AGameOnARunningClockKeepsItsMoves) {
   Controller.SetTimeControl(model::FischerControl(std::chrono::seconds(60), {}));
   Controller.NewGame();
   Controller.Move(Coord("e2"), Coord("e4"));
   Controller.Move(Coord("e7"), Coord("e5"));
   ASSERT_TRUE(Controller.GetClock() && Controller.GetClock()->IsRunning());
   EXPECT_FALSE(Controller.DeleteFromHere());
-  Controller.Step(BoardController::STEP_BACK);
+  Controller.Step(GameSession::STEP_BACK);
   EXPECT_TRUE(Controller.SetComment("Open"));
   EXPECT_TRUE(Controller.UndoEdit());
   EXPECT_TRUE(Controller.GetClock() && Controller.GetClock()->IsRunning());
 }
 
 }  // namespace
-}  // namespace tarnel::gui
+}  // namespace tarnel::play

@@ -8,41 +8,39 @@
 #include <vector>
 
 #include "PollUntil.hpp"
-#include "gui/board/controller/BoardController.hpp"
 #include "model/notation/San.hpp"
+#include "play/GameSession.hpp"
 #include "support/FileLines.hpp"
-#include "support/SourceDirectory.hpp"
 
-namespace tarnel::gui {
+namespace tarnel::play {
 namespace {
 
 using model::Coord;
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-const std::vector<boost::filesystem::path> kRoots = {tarnel::test::SourceDirectory()};
 // White to move at move 40, with little left on the board.
 const char* const kMoveForty = "4k3/4p3/8/8/8/8/4P3/4K3 w - - 0 40";
 
 // A game on a 1 + 0 clock against the scripted engine, on a time the test moves on. The
 // engine answers the n-th "go" with the n-th of its answers and records what it reads.
-class ClockControllerTest : public ::testing::Test {
+class SessionClockTest : public ::testing::Test {
  protected:
-  ClockControllerTest()
+  SessionClockTest()
       : Record(boost::filesystem::temp_directory_path() /
                boost::filesystem::unique_path("tarnel-clock-%%%%%%%%")),
-        Controller(&Window, kRoots) {
+        Controller() {
     ::setenv("TARNEL_ENGINE_RECORD", Record.c_str(), 1);
     Controller.SetTimeSource([this] { return Time; });
     Controller.SetTimeControl(model::FischerControl(seconds(60), seconds(0)));
   }
 
-  ~ClockControllerTest() override {
+  ~SessionClockTest() override {
     ::unsetenv("TARNEL_ENGINE_RECORD");
     boost::filesystem::remove(Record);
   }
 
-  void StartEngine(const std::string& script, const std::string& fen = kStartFen) {
+  void StartEngine(const std::string& script, const std::string& fen = model::kStartFen) {
     ::setenv("TARNEL_ENGINE_SCRIPT",
              ("uci: id name Scripted\nuci: uciok\nisready: readyok\n" + script).c_str(), 1);
     Controller.StartEngine(TARNEL_SCRIPTED_ENGINE);
@@ -77,14 +75,13 @@ class ClockControllerTest : public ::testing::Test {
   }
 
   boost::filesystem::path Record;
-  View Window;
   model::GameClock::Clock::time_point Time{};
-  BoardController Controller;
+  GameSession Controller;
 };
 
 // The user thinks 5 s, the engine 3 s as the controller measures it; each move notes the
 // time left after it.
-TEST_F(ClockControllerTest, EachSideIsChargedItsOwnThinkingAndTheMovesCarryTheirClocks) {
+TEST_F(SessionClockTest, EachSideIsChargedItsOwnThinkingAndTheMovesCarryTheirClocks) {
   StartEngine("go: !answers e7e5");
   Time += seconds(5);
   ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
@@ -100,7 +97,7 @@ TEST_F(ClockControllerTest, EachSideIsChargedItsOwnThinkingAndTheMovesCarryTheir
 
 // 40 moves in 90 minutes with 30 s a move, then 30 minutes: the engine hears of the moves
 // left to the next control.
-TEST_F(ClockControllerTest, TheEngineIsToldTheClocksIncrementsAndMovesToGo) {
+TEST_F(SessionClockTest, TheEngineIsToldTheClocksIncrementsAndMovesToGo) {
   model::TimeControl classical;
   classical.White = *model::ReadSideControl("40/5400+30:1800+30");
   classical.Black = classical.White;
@@ -113,7 +110,7 @@ TEST_F(ClockControllerTest, TheEngineIsToldTheClocksIncrementsAndMovesToGo) {
                               "go wtime 5425000 btime 5400000 winc 30000 binc 30000 movestogo 40"});
 }
 
-TEST_F(ClockControllerTest, TakingBackGivesBackTheTimeAsItStood) {
+TEST_F(SessionClockTest, TakingBackGivesBackTheTimeAsItStood) {
   StartEngine("go: !answers e7e5 d7d5");
   Time += seconds(5);
   Controller.Move(Coord("e2"), Coord("e4"));
@@ -128,7 +125,7 @@ TEST_F(ClockControllerTest, TakingBackGivesBackTheTimeAsItStood) {
   EXPECT_EQ(Left(model::WHITE), seconds(59));
 }
 
-TEST_F(ClockControllerTest, TheUsersFlagFallsOnItsTurn) {
+TEST_F(SessionClockTest, TheUsersFlagFallsOnItsTurn) {
   StartEngine("go: !answers e7e5");
   Time += milliseconds(59999);
   EXPECT_FALSE(Controller.CheckFlag());
@@ -143,7 +140,7 @@ TEST_F(ClockControllerTest, TheUsersFlagFallsOnItsTurn) {
 }
 
 // The engine's answer comes after its flag has fallen: it is not played.
-TEST_F(ClockControllerTest, TheEnginesFlagFallsWhileItThinks) {
+TEST_F(SessionClockTest, TheEnginesFlagFallsWhileItThinks) {
   StartEngine("go: !sleep 200\ngo: !answers e7e5");
   Controller.Move(Coord("e2"), Coord("e4"));
   Time += seconds(61);
@@ -154,7 +151,7 @@ TEST_F(ClockControllerTest, TheEnginesFlagFallsWhileItThinks) {
 }
 
 // With a lone king White cannot mate: Black's flag falling draws.
-TEST_F(ClockControllerTest, AFlagFallAgainstALoneKingDraws) {
+TEST_F(SessionClockTest, AFlagFallAgainstALoneKingDraws) {
   StartEngine("go: !sleep 200\ngo: !answers e8d8", "4k3/4q3/8/8/8/8/8/4K3 w - - 0 1");
   Controller.Move(Coord("e1"), Coord("d1"));
   Time += seconds(61);
@@ -163,7 +160,7 @@ TEST_F(ClockControllerTest, AFlagFallAgainstALoneKingDraws) {
             "Draw: Black's time ran out but White cannot checkmate (1/2-1/2).");
 }
 
-TEST_F(ClockControllerTest, TheEngineTakesADrawOnlyWhenItsEvaluationIsLevel) {
+TEST_F(SessionClockTest, TheEngineTakesADrawOnlyWhenItsEvaluationIsLevel) {
   struct Case {
     const char* score;
     const char* fen;
@@ -187,8 +184,8 @@ TEST_F(ClockControllerTest, TheEngineTakesADrawOnlyWhenItsEvaluationIsLevel) {
   }
 }
 
-TEST_F(ClockControllerTest, TheUserResigns) {
-  Controller.SetUpPosition(kStartFen);
+TEST_F(SessionClockTest, TheUserResigns) {
+  Controller.SetUpPosition(model::kStartFen);
   Controller.Move(Coord("e2"), Coord("e4"));
   Controller.Resign();
   EXPECT_EQ(Controller.StatusText(), "Black resigned (1-0).");
@@ -198,7 +195,7 @@ TEST_F(ClockControllerTest, TheUserResigns) {
 
 // Premoves made during the engine's search: one legal after the engine's answer is played
 // with it, one that is not then is dropped, and only the user's pieces premove.
-TEST_F(ClockControllerTest, APremoveIsPlayedAtOnceWhenLegalAfterTheEnginesMove) {
+TEST_F(SessionClockTest, APremoveIsPlayedAtOnceWhenLegalAfterTheEnginesMove) {
   StartEngine("go: !sleep 100\ngo: !answers e7e5 b8c6 d7d6");
   Controller.Move(Coord("e2"), Coord("e4"));
   ASSERT_TRUE(Controller.IsThinking());
@@ -216,8 +213,8 @@ TEST_F(ClockControllerTest, APremoveIsPlayedAtOnceWhenLegalAfterTheEnginesMove) 
   EXPECT_FALSE(Controller.IsThinking());
 }
 
-TEST_F(ClockControllerTest, ATypedMoveIsPlayedOrRefusedWithItsReason) {
-  Controller.SetUpPosition(kStartFen);
+TEST_F(SessionClockTest, ATypedMoveIsPlayedOrRefusedWithItsReason) {
+  Controller.SetUpPosition(model::kStartFen);
   EXPECT_EQ(Controller.PlayTyped("Nf4"),
             "\"Nf4\" cannot be played: illegal, no legal move matches.");
   EXPECT_EQ(Controller.PlayTyped("g1f3"), "");
@@ -226,4 +223,4 @@ TEST_F(ClockControllerTest, ATypedMoveIsPlayedOrRefusedWithItsReason) {
 }
 
 }  // namespace
-}  // namespace tarnel::gui
+}  // namespace tarnel::play

@@ -1,7 +1,7 @@
-#include "gui/board/controller/BoardController.hpp"
 #include "model/notation/CommentCommands.hpp"
+#include "play/GameSession.hpp"
 
-namespace tarnel::gui {
+namespace tarnel::play {
 
 namespace {
 
@@ -21,7 +21,7 @@ std::vector<const model::GameState*> MainLine(const model::Game& game,
 
 }  // namespace
 
-bool BoardController::AnnotateMainLine(
+bool GameSession::AnnotateMainLine(
     const std::vector<model::ChessMove>& analysed,
     const std::vector<std::optional<model::SEARCHED_POSITION>>& positions) {
   return CanEditMoves() && Edit([&] {
@@ -57,4 +57,4 @@ bool BoardController::AnnotateMainLine(
          });
 }
 
-}  // namespace tarnel::gui
+}  // namespace tarnel::play

@@ -1,4 +1,4 @@
-#include "gui/board/controller/BoardController.hpp"
+#include "play/GameSession.hpp"
 
 #include <algorithm>
 #include <boost/filesystem/operations.hpp>
@@ -16,7 +16,7 @@
 #include "model/notation/MoveNumber.hpp"
 #include "model/notation/San.hpp"
 
-namespace tarnel::gui {
+namespace tarnel::play {
 
 namespace {
 
@@ -57,19 +57,20 @@ boost::optional<GAME_END> EndOfGame(model::Game& game) {
   return boost::none;
 }
 
-BoardController::BoardController(View* v, const std::vector<boost::filesystem::path>& roots,
-                                 const engine::ENGINE_LIMITS& limits, const std::string& startFen)
-    : DTB(roots),
-      V(v),
-      Limits(limits),
+GameSession::GameSession(const engine::ENGINE_LIMITS& limits, const std::string& startFen)
+    : Limits(limits),
       Strength(engine::kFullStrength),
-      Played(std::make_unique<model::notation::PgnGame>(startFen)) {
-  TN_ASSERT(V != nullptr);
+      Played(std::make_unique<model::notation::PgnGame>(startFen)) {}
+
+GameSession::~GameSession() = default;
+
+void GameSession::AddObserver(SessionObserver& observer) { Observers.push_back(&observer); }
+
+void GameSession::RemoveObserver(SessionObserver& observer) {
+  Observers.erase(std::remove(Observers.begin(), Observers.end(), &observer), Observers.end());
 }
 
-BoardController::~BoardController() = default;
-
-void BoardController::StartEngine(const engine::ENGINE_SETUP& setup) {
+void GameSession::StartEngine(const engine::ENGINE_SETUP& setup) {
   StopEngine();
   const boost::filesystem::path enginePath = engine::ProgramPath(setup.command.program);
   EnginePath = enginePath;
@@ -96,7 +97,7 @@ void BoardController::StartEngine(const engine::ENGINE_SETUP& setup) {
   LetEngineMove();
 }
 
-void BoardController::StopEngine() {
+void GameSession::StopEngine() {
   if (Opponent) {
     Opponent.reset();
     ++EngineGeneration;
@@ -104,21 +105,21 @@ void BoardController::StopEngine() {
   EngineName.clear();
 }
 
-std::vector<int> BoardController::GetEngineOutputFds() const {
+std::vector<int> GameSession::GetEngineOutputFds() const {
   return Opponent ? Opponent->GetOutputFds() : std::vector<int>();
 }
 
-bool BoardController::HasLiveEngine() const { return Opponent && Opponent->IsAlive(); }
+bool GameSession::HasLiveEngine() const { return Opponent && Opponent->IsAlive(); }
 
-bool BoardController::IsThinking() const { return Opponent && Opponent->IsSearching(); }
+bool GameSession::IsThinking() const { return Opponent && Opponent->IsSearching(); }
 
-bool BoardController::IsEngineStarting() const { return Opponent && !Opponent->IsReady(); }
+bool GameSession::IsEngineStarting() const { return Opponent && !Opponent->IsReady(); }
 
-bool BoardController::NeedsPolling() const { return Opponent && Opponent->HasWork(); }
+bool GameSession::NeedsPolling() const { return Opponent && Opponent->HasWork(); }
 
-std::string BoardController::GetEngineName() const { return EngineName; }
+std::string GameSession::GetEngineName() const { return EngineName; }
 
-bool BoardController::Poll() {
+bool GameSession::Poll() {
   if (!Opponent) {
     return false;
   }
@@ -147,7 +148,7 @@ bool BoardController::Poll() {
   return wasStarting && !IsEngineStarting();
 }
 
-bool BoardController::Move(model::Coord src, model::Coord dst) {
+bool GameSession::Move(model::Coord src, model::Coord dst) {
   CheckFlag();
   if (HintAsked) {
     LeaveSearch();  // the user has not waited for the hint
@@ -177,13 +178,13 @@ bool BoardController::Move(model::Coord src, model::Coord dst) {
 }
 
 // A claim stands for the user's next move only.
-bool BoardController::IsClaimMove(const model::ChessMove& move) {
+bool GameSession::IsClaimMove(const model::ChessMove& move) {
   const bool claimed = ClaimPending;
   ClaimPending = false;
   return claimed && G().CanMove(move.From, move.To);
 }
 
-void BoardController::Promote(char piece) {
+void GameSession::Promote(char piece) {
   if (!PendingPromotion) {
     return;
   }
@@ -193,13 +194,13 @@ void BoardController::Promote(char piece) {
   LetEngineMove();
 }
 
-bool BoardController::CancelPromotion() {
+bool GameSession::CancelPromotion() {
   const bool waited = PendingPromotion.has_value();
   PendingPromotion = boost::none;
   return waited;
 }
 
-void BoardController::PlayPromotion(model::Coord src, model::Coord dst, char piece) {
+void GameSession::PlayPromotion(model::Coord src, model::Coord dst, char piece) {
   const bool played = G().Play(model::ChessMove{src, dst, piece});
   TN_ASSERT_MSG(played, "A pawn's legal move to its last rank is played with any piece");
   Cursor.Played(G());
@@ -207,29 +208,29 @@ void BoardController::PlayPromotion(model::Coord src, model::Coord dst, char pie
   ClockMoved();
 }
 
-void BoardController::NewGame() {
-  StartGame(std::make_unique<model::notation::PgnGame>(kStartFen));
+void GameSession::NewGame() {
+  StartGame(std::make_unique<model::notation::PgnGame>(model::kStartFen));
 }
 
-void BoardController::NewChess960Game(int number) {
+void GameSession::NewChess960Game(int number) {
   auto game = std::make_unique<model::notation::PgnGame>(model::Chess960Fen(number));
   game->SetTag("Variant", "Chess960");
   StartGame(std::move(game));
 }
 
-void BoardController::SetUpPosition(const std::string& fen) {
+void GameSession::SetUpPosition(const std::string& fen) {
   StartGame(std::make_unique<model::notation::PgnGame>(fen));
 }
 
-void BoardController::LoadGame(std::unique_ptr<model::notation::PgnGame> game) {
+void GameSession::LoadGame(std::unique_ptr<model::notation::PgnGame> game) {
   ShowAtEnd(std::move(game), false);
 }
 
-void BoardController::ResumeGame(std::unique_ptr<model::notation::PgnGame> game) {
+void GameSession::ResumeGame(std::unique_ptr<model::notation::PgnGame> game) {
   ShowAtEnd(std::move(game), true);
 }
 
-void BoardController::ShowAtEnd(std::unique_ptr<model::notation::PgnGame> game, bool playedHere) {
+void GameSession::ShowAtEnd(std::unique_ptr<model::notation::PgnGame> game, bool playedHere) {
   TN_ASSERT(game != nullptr);
   PlayedHere = playedHere;
   Replace(std::move(game));
@@ -237,14 +238,14 @@ void BoardController::ShowAtEnd(std::unique_ptr<model::notation::PgnGame> game, 
   TellEngineNewGame();
 }
 
-void BoardController::StartGame(std::unique_ptr<model::notation::PgnGame> game) {
+void GameSession::StartGame(std::unique_ptr<model::notation::PgnGame> game) {
   PlayedHere = true;
   Replace(std::move(game));
   StartClock();
   TellEngineNewGame();
 }
 
-void BoardController::Replace(std::unique_ptr<model::notation::PgnGame> game) {
+void GameSession::Replace(std::unique_ptr<model::notation::PgnGame> game) {
   LeaveSearch();
   PendingPromotion = boost::none;
   Cursor.Forget();
@@ -256,7 +257,7 @@ void BoardController::Replace(std::unique_ptr<model::notation::PgnGame> game) {
   ClaimPending = false;
 }
 
-void BoardController::StartClock() {
+void GameSession::StartClock() {
   if (Control.FixedMoveTime) {
     return;
   }
@@ -265,9 +266,9 @@ void BoardController::StartClock() {
   Played->SetTag("TimeControl", model::TimeControlTagText(Control));
 }
 
-void BoardController::SetTimeControl(const model::TimeControl& control) { Control = control; }
+void GameSession::SetTimeControl(const model::TimeControl& control) { Control = control; }
 
-void BoardController::ClockMoved() {
+void GameSession::ClockMoved() {
   if (!Clock) {
     return;
   }
@@ -281,7 +282,7 @@ void BoardController::ClockMoved() {
   }
 }
 
-void BoardController::TakeBackClock(std::size_t plies) {
+void GameSession::TakeBackClock(std::size_t plies) {
   if (!Clock) {
     return;
   }
@@ -291,7 +292,7 @@ void BoardController::TakeBackClock(std::size_t plies) {
   Clock->Start(G().GetState().ActiveColor, Now());
 }
 
-bool BoardController::CheckFlag() {
+bool GameSession::CheckFlag() {
   if (!Clock || !Clock->IsRunning() || IsGameOver()) {
     return false;
   }
@@ -303,14 +304,14 @@ bool BoardController::CheckFlag() {
   return true;
 }
 
-void BoardController::Resign() {
+void GameSession::Resign() {
   if (IsGameOver() || !PlayedHere) {
     return;
   }
   End(model::Resignation(HasLiveEngine() ? UserColor : G().GetState().ActiveColor));
 }
 
-void BoardController::OfferDraw() {
+void GameSession::OfferDraw() {
   if (IsGameOver() || !PlayedHere) {
     return;
   }
@@ -326,7 +327,7 @@ void BoardController::OfferDraw() {
   Notice = EngineName + " declines the draw.";
 }
 
-void BoardController::ClaimDraw() {
+void GameSession::ClaimDraw() {
   if (IsGameOver() || !PlayedHere) {
     return;
   }
@@ -346,7 +347,7 @@ void BoardController::ClaimDraw() {
 }
 
 // The search in progress is dropped and the clocks stop.
-void BoardController::End(const model::GameEnding& ending) {
+void GameSession::End(const model::GameEnding& ending) {
   LeaveSearch();
   if (Clock) {
     Clock->Stop(Now());
@@ -356,7 +357,7 @@ void BoardController::End(const model::GameEnding& ending) {
   Played->SetTag("Termination", ending.Termination);
 }
 
-void BoardController::TellEngineNewGame() {
+void GameSession::TellEngineNewGame() {
   if (HasLiveEngine()) {
     Opponent->SetChess960(Played->IsChess960());
     Opponent->NewGame();
@@ -364,7 +365,7 @@ void BoardController::TellEngineNewGame() {
   LetEngineMove();
 }
 
-void BoardController::TakeBack() {
+void GameSession::TakeBack() {
   LeaveSearch();
   PendingPromotion = boost::none;
   const std::size_t depth = G().Depth();
@@ -381,7 +382,7 @@ void BoardController::TakeBack() {
 }
 
 // The running search is stopped and its answer will be dropped; the game takes a new turn.
-void BoardController::LeaveSearch() {
+void GameSession::LeaveSearch() {
   if (Opponent) {
     Opponent->AbandonSearch();
   }
@@ -391,7 +392,7 @@ void BoardController::LeaveSearch() {
   Premove = boost::none;
 }
 
-bool BoardController::SetPremove(model::Coord src, model::Coord dst) {
+bool GameSession::SetPremove(model::Coord src, model::Coord dst) {
   TN_ASSERT(src != dst);
   const auto piece = G().GetPiece(src);
   if (!IsThinking() || !piece || model::ColorOfLetter(*piece) != UserColor) {
@@ -401,7 +402,7 @@ bool BoardController::SetPremove(model::Coord src, model::Coord dst) {
   return true;
 }
 
-void BoardController::PlayPremove() {
+void GameSession::PlayPremove() {
   if (!Premove) {
     return;
   }
@@ -416,7 +417,7 @@ void BoardController::PlayPremove() {
   }
 }
 
-std::string BoardController::PlayTyped(const std::string& text) {
+std::string GameSession::PlayTyped(const std::string& text) {
   if (IsGameOver()) {
     return "The game is over.";
   }
@@ -437,7 +438,7 @@ std::string BoardController::PlayTyped(const std::string& text) {
 }
 
 // A step while a promotion waits only takes the pawn back to its square.
-bool BoardController::Step(STEP step) {
+bool GameSession::Step(STEP step) {
   if (IsThinking()) {
     return false;
   }
@@ -468,11 +469,11 @@ bool BoardController::Step(STEP step) {
   return &G().Current() != before;
 }
 
-void BoardController::StepBack() { Step(STEP_BACK); }
+void GameSession::StepBack() { Step(STEP_BACK); }
 
-void BoardController::StepForward() { Step(STEP_FORWARD); }
+void GameSession::StepForward() { Step(STEP_FORWARD); }
 
-bool BoardController::GoTo(const model::GameState& node) {
+bool GameSession::GoTo(const model::GameState& node) {
   if (IsThinking() || &node == &G().Current()) {
     return CancelPromotion();
   }
@@ -480,7 +481,7 @@ bool BoardController::GoTo(const model::GameState& node) {
   return Cursor.ToNode(G(), node);
 }
 
-void BoardController::SetUserColor(model::COLOR color) {
+void GameSession::SetUserColor(model::COLOR color) {
   if (color == UserColor) {
     return;
   }
@@ -489,7 +490,7 @@ void BoardController::SetUserColor(model::COLOR color) {
   LetEngineMove();
 }
 
-void BoardController::PlayFrom(model::COLOR color) {
+void GameSession::PlayFrom(model::COLOR color) {
   if (PlayedHere) {
     SetUserColor(color);
     return;
@@ -498,16 +499,16 @@ void BoardController::PlayFrom(model::COLOR color) {
   StartGame(std::make_unique<model::notation::PgnGame>(G().GetFen()));
 }
 
-void BoardController::SetEngineMoveTime(std::chrono::milliseconds moveTime) {
+void GameSession::SetEngineMoveTime(std::chrono::milliseconds moveTime) {
   TN_ASSERT(moveTime.count() > 0);
   Control.MoveTime = moveTime;
 }
 
-std::vector<engine::STRENGTH> BoardController::Strengths() const {
+std::vector<engine::STRENGTH> GameSession::Strengths() const {
   return engine::StrengthLevels(Opponent ? Opponent->GetOptions() : std::vector<engine::UCI_OPT>());
 }
 
-std::vector<std::string> BoardController::GetStrengths() const {
+std::vector<std::string> GameSession::GetStrengths() const {
   std::vector<std::string> labels;
   for (const auto& level : Strengths()) {
     labels.push_back(level.label);
@@ -515,7 +516,7 @@ std::vector<std::string> BoardController::GetStrengths() const {
   return labels;
 }
 
-void BoardController::SetStrength(const std::string& label) {
+void GameSession::SetStrength(const std::string& label) {
   Strength = label;
   StrengthPending = true;
   ApplyStrength();
@@ -523,7 +524,7 @@ void BoardController::SetStrength(const std::string& label) {
 
 // Once the engine has told what it offers; the engine layer sends the options between
 // searches, as the protocol asks.
-void BoardController::ApplyStrength() {
+void GameSession::ApplyStrength() {
   if (!StrengthPending || !HasLiveEngine() || !Opponent->HasStarted()) {
     return;
   }
@@ -542,7 +543,7 @@ void BoardController::ApplyStrength() {
   }
 }
 
-std::string BoardController::StatusText() {
+std::string GameSession::StatusText() {
   std::string text = Notice.empty() ? "" : Notice + " ";
   if (Ending) {
     return text + Ending->Message + " (" + Ending->Result + ").";
@@ -574,7 +575,7 @@ std::string BoardController::StatusText() {
 }
 
 // A game looked at is not played: the end its position shows is told in the status line only.
-boost::optional<std::string> BoardController::TakeEndOfGameMessage() {
+boost::optional<std::string> GameSession::TakeEndOfGameMessage() {
   const auto end = PlayedHere ? EndOfGame(G()) : boost::none;
   if (!end && !Ending) {
     EndAnnounced = false;
@@ -587,14 +588,14 @@ boost::optional<std::string> BoardController::TakeEndOfGameMessage() {
   return Ending ? Ending->Message : end->message;
 }
 
-bool BoardController::IsGameOver() { return Ending || EndOfGame(G()).has_value(); }
+bool GameSession::IsGameOver() { return Ending || EndOfGame(G()).has_value(); }
 
-bool BoardController::IsEngineToMove() {
+bool GameSession::IsEngineToMove() {
   return PlayedHere && HasLiveEngine() && !IsThinking() &&
          G().GetState().ActiveColor != UserColor && !PendingPromotion && !IsGameOver();
 }
 
-void BoardController::LetEngineMove() {
+void GameSession::LetEngineMove() {
   if (!IsEngineToMove()) {
     return;
   }
@@ -606,7 +607,7 @@ void BoardController::LetEngineMove() {
 
 // The engine's limits for this move: its fixed time, or both players' clocks as they
 // stand, the increments and the moves left in the period.
-engine::SEARCH_LIMITS BoardController::EngineSearchLimits() const {
+engine::SEARCH_LIMITS GameSession::EngineSearchLimits() const {
   engine::SEARCH_LIMITS limits;
   if (!Clock) {
     limits.moveTime = Control.MoveTime;
@@ -624,7 +625,7 @@ engine::SEARCH_LIMITS BoardController::EngineSearchLimits() const {
 }
 
 // A move already recorded from here is followed, not recorded again. Not for promotions.
-bool BoardController::PlayMove(model::Coord src, model::Coord dst) {
+bool GameSession::PlayMove(model::Coord src, model::Coord dst) {
   if (!Cursor.Follow(G(), model::ChessMove{src, dst, 0})) {
     if (!G().Move(src, dst)) {
       return false;
@@ -638,7 +639,7 @@ bool BoardController::PlayMove(model::Coord src, model::Coord dst) {
 // The answer is checked against the position it was asked for: an engine that names no
 // legal move there is given up like one that fails otherwise. A move already recorded
 // from here is followed, not recorded again.
-void BoardController::PlayEngineMove() {
+void GameSession::PlayEngineMove() {
   TN_ASSERT_MSG(G().GetFen() == SearchFen, "The board does not change during a search");
   const auto move = Opponent->AnswerIn(G());
   if (!move) {
@@ -653,11 +654,11 @@ void BoardController::PlayEngineMove() {
   ClockMoved();
 }
 
-std::string BoardController::EngineLabel() const {
+std::string GameSession::EngineLabel() const {
   return EngineName.empty() ? "Engine \"" + EnginePath.string() + "\"" : EngineName;
 }
 
-void BoardController::EndEngine(const std::string& what, const std::string& detail) {
+void GameSession::EndEngine(const std::string& what, const std::string& detail) {
   const model::COLOR toMove = G().GetState().ActiveColor;
   const std::string consequence =
       toMove == UserColor ? "you move both sides" : "you move " + ColorName(toMove);
@@ -674,7 +675,9 @@ void BoardController::EndEngine(const std::string& what, const std::string& deta
     Clock.reset();
     Played->SetTag("Termination", "abandoned");
   }
-  V->ShowStatus(Notice);
+  for (SessionObserver* observer : Observers) {
+    observer->OnNotice(Notice);
+  }
 }
 
-}  // namespace tarnel::gui
+}  // namespace tarnel::play

@@ -1,11 +1,11 @@
 // The controller's edits of the game: marks, comments, glyphs, variations and their undo.
 #include <utility>
 
-#include "gui/board/controller/BoardController.hpp"
 #include "model/notation/CommentCommands.hpp"
 #include "model/notation/GameText.hpp"
+#include "play/GameSession.hpp"
 
-namespace tarnel::gui {
+namespace tarnel::play {
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr std::size_t kKeptEdits = 200;
 
 }  // namespace
 
-bool BoardController::Edit(const std::function<void()>& change) {
+bool GameSession::Edit(const std::function<void()>& change) {
   if (IsThinking() || G().GetNextPromotingPawn()) {
     return false;
   }
@@ -34,7 +34,7 @@ bool BoardController::Edit(const std::function<void()>& change) {
 // Marks may be drawn while the engine thinks or a promotion waits, when the game cannot be
 // kept for an undo: they are kept in the game all the same, and the older edits can no
 // longer be undone, as after a move.
-void BoardController::ChangeMarks(const std::function<void(model::PositionMarks&)>& change) {
+void GameSession::ChangeMarks(const std::function<void(model::PositionMarks&)>& change) {
   const auto apply = [this, &change] {
     model::PositionMarks marks = Marks();
     change(marks);
@@ -46,15 +46,15 @@ void BoardController::ChangeMarks(const std::function<void(model::PositionMarks&
   }
 }
 
-void BoardController::ToggleMark(const model::SquareMark& mark) {
+void GameSession::ToggleMark(const model::SquareMark& mark) {
   ChangeMarks([&mark](model::PositionMarks& marks) { marks.Toggle(mark); });
 }
 
-void BoardController::ToggleMark(const model::ArrowMark& mark) {
+void GameSession::ToggleMark(const model::ArrowMark& mark) {
   ChangeMarks([&mark](model::PositionMarks& marks) { marks.Toggle(mark); });
 }
 
-bool BoardController::ClearMarks() {
+bool GameSession::ClearMarks() {
   if (Marks().Empty()) {
     return false;
   }
@@ -62,36 +62,36 @@ bool BoardController::ClearMarks() {
   return true;
 }
 
-bool BoardController::SetComment(const std::string& text) {
+bool GameSession::SetComment(const std::string& text) {
   return Edit([this, &text] {
     G().SetComments(model::notation::WithCommentWords(G().Current().Comments, text));
   });
 }
 
-bool BoardController::ToggleNag(int nag) {
+bool GameSession::ToggleNag(int nag) {
   return G().Current().Move && Edit([this, nag] { G().ToggleNag(nag); });
 }
 
 // The moves of a game on a running clock are what the clock has counted: they stay.
-bool BoardController::CanEditMoves() const { return !Clock || !Clock->IsRunning(); }
+bool GameSession::CanEditMoves() const { return !Clock || !Clock->IsRunning(); }
 
-bool BoardController::PromoteVariation() {
+bool GameSession::PromoteVariation() {
   return CanEditMoves() && model::VariationStart(G().Current()) != nullptr &&
          Edit([this] { G().PromoteLine(); });
 }
 
-bool BoardController::DeleteVariation() {
+bool GameSession::DeleteVariation() {
   return CanEditMoves() && model::VariationStart(G().Current()) != nullptr && Edit([this] {
            G().DeleteVariation();
            Cursor.Forget();
          });
 }
 
-bool BoardController::DeleteFromHere() {
+bool GameSession::DeleteFromHere() {
   return CanEditMoves() && G().Current().Move && Edit([this] { Cursor.TakeBack(G()); });
 }
 
-bool BoardController::AddLine(const std::vector<model::ChessMove>& moves, std::size_t shown) {
+bool GameSession::AddLine(const std::vector<model::ChessMove>& moves, std::size_t shown) {
   if (moves.empty() || !CanEditMoves()) {
     return false;
   }
@@ -112,11 +112,11 @@ bool BoardController::AddLine(const std::vector<model::ChessMove>& moves, std::s
   });
 }
 
-bool BoardController::CanUndoEdit() const {
+bool GameSession::CanUndoEdit() const {
   return !Edits.empty() && Edits.back().After == HistoryGeneration;
 }
 
-bool BoardController::UndoEdit() {
+bool GameSession::UndoEdit() {
   if (!CanUndoEdit() || IsThinking()) {
     return false;
   }
@@ -131,8 +131,8 @@ bool BoardController::UndoEdit() {
   return true;
 }
 
-std::string BoardController::LinePgn() const {
+std::string GameSession::LinePgn() const {
   return model::notation::PgnText(*model::notation::LineGame(*Played, *Cursor.LineEnd(G())));
 }
 
-}  // namespace tarnel::gui
+}  // namespace tarnel::play

@@ -1,11 +1,11 @@
 #include "base/log.hpp"
 #include "engine/Engine.hpp"
-#include "gui/board/controller/BoardController.hpp"
 #include "model/notation/San.hpp"
+#include "play/GameSession.hpp"
 
-namespace tarnel::gui {
+namespace tarnel::play {
 
-bool BoardController::AskHint() {
+bool GameSession::AskHint() {
   const bool usersTurn = G().GetState().ActiveColor == UserColor;
   if (!HasLiveEngine() || IsThinking() || !usersTurn || PendingPromotion || IsGameOver()) {
     return false;
@@ -16,12 +16,12 @@ bool BoardController::AskHint() {
   return true;
 }
 
-boost::optional<model::ChessMove> BoardController::GetHint() const {
+boost::optional<model::ChessMove> GameSession::GetHint() const {
   return HintNode == &G().Current() ? Hint : boost::none;
 }
 
 // An answer that names no legal move is no hint, and the engine's game goes on.
-void BoardController::TakeHint() {
+void GameSession::TakeHint() {
   HintAsked = false;
   const auto move = Opponent->AnswerIn(G());
   if (!move || G().GetFen() != SearchFen) {
@@ -35,4 +35,4 @@ void BoardController::TakeHint() {
   Notice = "Hint: " + model::notation::ToSan(G().GetPosition(), *move) + ".";
 }
 
-}  // namespace tarnel::gui
+}  // namespace tarnel::play

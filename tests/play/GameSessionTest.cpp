@@ -11,14 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "gui/board/controller/BoardController.hpp"
 #include "model/FenWriter.hpp"
 #include "model/notation/GameText.hpp"
 #include "model/notation/San.hpp"
+#include "play/GameSession.hpp"
 #include "support/FileLines.hpp"
-#include "support/SourceDirectory.hpp"
 
-namespace tarnel::gui {
+namespace tarnel::play {
 namespace {
 
 using model::Coord;
@@ -26,12 +25,11 @@ using std::chrono::milliseconds;
 
 const char* const kAfterE4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1";
 const std::string kEngine = TARNEL_SCRIPTED_ENGINE;
-const std::vector<boost::filesystem::path> kRoots = {tarnel::test::SourceDirectory()};
 
-// Remembers what the controller told its window.
-class RecordingView : public View {
+// Remembers what the session told its observers.
+class RecordingView : public SessionObserver {
  public:
-  void ShowStatus(const std::string& text) override { Statuses.push_back(text); }
+  void OnNotice(const std::string& text) override { Statuses.push_back(text); }
 
   std::vector<std::string> Statuses;
 };
@@ -51,17 +49,18 @@ engine::ENGINE_LIMITS ShortLimits() {
 
 // A controller against the scripted engine, which answers the n-th "go" with the n-th of
 // its answers and records what it reads.
-class BoardControllerTest : public ::testing::Test {
+class GameSessionTest : public ::testing::Test {
  protected:
-  BoardControllerTest()
+  GameSessionTest()
       : Record(boost::filesystem::temp_directory_path() /
                boost::filesystem::unique_path("tarnel-controller-%%%%%%%%")),
-        Controller(&View, kRoots, ShortLimits()) {
+        Controller(ShortLimits()) {
+    Controller.AddObserver(View);
     ::setenv("TARNEL_ENGINE_RECORD", Record.c_str(), 1);
     Controller.SetEngineMoveTime(milliseconds(50));
   }
 
-  ~BoardControllerTest() override {
+  ~GameSessionTest() override {
     ::unsetenv("TARNEL_ENGINE_RECORD");
     boost::filesystem::remove(Record);
   }
@@ -128,16 +127,16 @@ class BoardControllerTest : public ::testing::Test {
 
   boost::filesystem::path Record;
   RecordingView View;
-  BoardController Controller;
+  GameSession Controller;
 };
 
-TEST_F(BoardControllerTest, WithoutEngineTheUserMovesBothSides) {
+TEST_F(GameSessionTest, WithoutEngineTheUserMovesBothSides) {
   Controller.StartEngine("./no-engine-here");
   EXPECT_FALSE(Controller.HasLiveEngine());
   EXPECT_EQ(View.Statuses, std::vector<std::string>{
                                "Engine \"./no-engine-here\" was not found; you move both sides."});
   View.Statuses.clear();
-  Controller.StartEngine(BoardController::kDefaultEnginePath);  // none here: nothing to tell
+  Controller.StartEngine(GameSession::kDefaultEnginePath);  // none here: nothing to tell
   Controller.StartEngine("");
   EXPECT_TRUE(View.Statuses.empty());
   Play({"e2e4", "e7e5"});
@@ -145,7 +144,7 @@ TEST_F(BoardControllerTest, WithoutEngineTheUserMovesBothSides) {
   EXPECT_EQ(Controller.StatusText(), "Last move: 1... e5. White to move.");
 }
 
-TEST_F(BoardControllerTest, EngineSearchesWhileTheCallerGoesOnAndItsAnswerIsPlayed) {
+TEST_F(GameSessionTest, EngineSearchesWhileTheCallerGoesOnAndItsAnswerIsPlayed) {
   StartEngine("e7e5", "go: !sleep 300\n");
   ASSERT_TRUE(Controller.HasLiveEngine());
   EXPECT_EQ(Controller.GetEngineName(), "Scripted");
@@ -167,7 +166,7 @@ TEST_F(BoardControllerTest, EngineSearchesWhileTheCallerGoesOnAndItsAnswerIsPlay
 
 // The engine starts while the caller goes on; until it is ready the status says so, and
 // its first move waits for it.
-TEST_F(BoardControllerTest, EngineStartsWhileTheCallerGoesOn) {
+TEST_F(GameSessionTest, EngineStartsWhileTheCallerGoesOn) {
   ::setenv("TARNEL_ENGINE_SCRIPT", "uci: !sleep 200\nuci: uciok\nisready: readyok\n", 1);
   Controller.SetUserColor(model::BLACK);
   Controller.StartEngine(kEngine);
@@ -183,7 +182,7 @@ TEST_F(BoardControllerTest, EngineStartsWhileTheCallerGoesOn) {
 
 // The engine sees the game from its start, whatever brought the board there, and every
 // change it was told is confirmed before it searches.
-TEST_F(BoardControllerTest, EngineIsGivenTheGameFromItsStart) {
+TEST_F(GameSessionTest, EngineIsGivenTheGameFromItsStart) {
   StartEngine("e7e5 b8c6 d7d6 g8f6 d7d5", "",
               "uci: option name UCI_Chess960 type check default true\n"
               "uci: option name Ponder type check default true\n");
@@ -226,7 +225,7 @@ TEST_F(BoardControllerTest, EngineIsGivenTheGameFromItsStart) {
 
 // A Chess960 game is tagged so and played with the engine told Chess960; the next game of
 // the usual chess tells it back.
-TEST_F(BoardControllerTest, AChess960GameIsPlayedWithTheEngineToldSo) {
+TEST_F(GameSessionTest, AChess960GameIsPlayedWithTheEngineToldSo) {
   StartEngine("g7g6 e7e5", "", "uci: option name UCI_Chess960 type check default false\n");
   AwaitEngine();
   Controller.NewChess960Game(0);
@@ -257,7 +256,7 @@ TEST_F(BoardControllerTest, AChess960GameIsPlayedWithTheEngineToldSo) {
 
 // The stale answer and the real one reach the controller in one read: only the real one
 // is played.
-TEST_F(BoardControllerTest, TheAnswerOfAnAbandonedSearchIsNeverPlayed) {
+TEST_F(GameSessionTest, TheAnswerOfAnAbandonedSearchIsNeverPlayed) {
   StartEngine("- e7e5", "stop: bestmove a7a6\n");
   ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
   Controller.TakeBack();
@@ -269,7 +268,7 @@ TEST_F(BoardControllerTest, TheAnswerOfAnAbandonedSearchIsNeverPlayed) {
 }
 
 // A position to start from, a pasted one or --fen, with the engine to move: it moves first.
-TEST_F(BoardControllerTest, FromAPositionWithTheEngineToMoveTheEngineMovesFirst) {
+TEST_F(GameSessionTest, FromAPositionWithTheEngineToMoveTheEngineMovesFirst) {
   StartEngine("e7e5 g8f6");
   Controller.SetUpPosition(kAfterE4);
   ASSERT_TRUE(Controller.IsThinking());
@@ -277,13 +276,14 @@ TEST_F(BoardControllerTest, FromAPositionWithTheEngineToMoveTheEngineMovesFirst)
   EXPECT_EQ(PieceAt(Controller.G(), "e5"), "p");
   EXPECT_TRUE(Controller.IsPlayedHere());
 
-  BoardController started(&View, kRoots, ShortLimits(), kAfterE4);
+  GameSession started(ShortLimits(), kAfterE4);
+  started.AddObserver(View);
   started.SetEngineMoveTime(milliseconds(50));
   started.StartEngine(kEngine);
   EXPECT_TRUE(started.IsThinking());
 }
 
-TEST_F(BoardControllerTest, IllegalAnswerGivesTheEngineUpAndTheUserMovesItsSide) {
+TEST_F(GameSessionTest, IllegalAnswerGivesTheEngineUpAndTheUserMovesItsSide) {
   for (const std::string answer : {"e8e6", "(none)", "0000", "e7e7", "i7e5", "e7e5qq", "e7e5q"}) {
     SCOPED_TRACE(answer);
     Controller.NewGame();
@@ -300,7 +300,7 @@ TEST_F(BoardControllerTest, IllegalAnswerGivesTheEngineUpAndTheUserMovesItsSide)
   }
 }
 
-TEST_F(BoardControllerTest, EngineThatFailsInItsSearchIsGivenUp) {
+TEST_F(GameSessionTest, EngineThatFailsInItsSearchIsGivenUp) {
   const std::pair<const char*, const char*> cases[] = {
       {"!exit", "Scripted has ended; you move Black."},
       {"-", "Scripted gave no move in time and is ended; you move Black."},
@@ -318,7 +318,7 @@ TEST_F(BoardControllerTest, EngineThatFailsInItsSearchIsGivenUp) {
   }
 }
 
-TEST_F(BoardControllerTest, NewGameAndTakeBackDuringASearchDropItsAnswer) {
+TEST_F(GameSessionTest, NewGameAndTakeBackDuringASearchDropItsAnswer) {
   StartEngine("- - e7e5", "stop: bestmove d7d5\n");
   ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
   Controller.NewGame();
@@ -340,7 +340,7 @@ TEST_F(BoardControllerTest, NewGameAndTakeBackDuringASearchDropItsAnswer) {
   EXPECT_EQ(PieceAt(Controller.G(), "e2"), "P");
 }
 
-TEST_F(BoardControllerTest, PlayingBlackTheEngineMovesFirst) {
+TEST_F(GameSessionTest, PlayingBlackTheEngineMovesFirst) {
   Controller.SetUserColor(model::BLACK);
   StartEngine("e2e4 d2d4");
   AwaitEngine();
@@ -352,7 +352,7 @@ TEST_F(BoardControllerTest, PlayingBlackTheEngineMovesFirst) {
 
 // White's a- and b-pawns step aside while Black's h-pawn runs down to h1 and promotes; a
 // promotion without its letter, or with one that names no piece, is no legal move.
-TEST_F(BoardControllerTest, EnginePromotesToTheLetterItNames) {
+TEST_F(GameSessionTest, EnginePromotesToTheLetterItNames) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"g2h1n", "n"}, {"g2h1R", "r"}, {"g2h1", "R"}, {"g2h1x", "R"}};
   for (const auto& [promotion, piece] : cases) {
@@ -366,7 +366,7 @@ TEST_F(BoardControllerTest, EnginePromotesToTheLetterItNames) {
 }
 
 // A name in Latin-1 is shown as the characters it means.
-TEST_F(BoardControllerTest, TextFromTheEngineIsValidUtf8) {
+TEST_F(GameSessionTest, TextFromTheEngineIsValidUtf8) {
   StartEngine("e7e5q", "", "uci: !raw id name Caf\\xe9 Engine\n");
   Play({"e2e4"});
   EXPECT_EQ(View.Statuses,
@@ -375,7 +375,7 @@ TEST_F(BoardControllerTest, TextFromTheEngineIsValidUtf8) {
 }
 
 // 1. h4 a6 2. h5 a5 3. h6 a4 4. hxg7 a3 5. gxh8: the pawn waits for its piece.
-TEST_F(BoardControllerTest, EngineAnswersAPromotionOnceThePieceIsChosen) {
+TEST_F(GameSessionTest, EngineAnswersAPromotionOnceThePieceIsChosen) {
   StartEngine("a7a6 a6a5 a5a4 a4a3 a3b2");
   Play({"h2h4", "h4h5", "h5h6", "h6g7", "g7h8"});
   ASSERT_TRUE(Controller.GetPendingPromotion());
@@ -388,7 +388,7 @@ TEST_F(BoardControllerTest, EngineAnswersAPromotionOnceThePieceIsChosen) {
 }
 
 // 1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7#
-TEST_F(BoardControllerTest, MateEndsTheGameOnceAndStepsBackReopenIt) {
+TEST_F(GameSessionTest, MateEndsTheGameOnceAndStepsBackReopenIt) {
   StartEngine("e7e5 b8c6 g8f6 a7a6");
   Play({"e2e4", "f1c4", "d1h5", "h5f7"});
   EXPECT_EQ(CountReceived("go"), 3);
@@ -405,7 +405,7 @@ TEST_F(BoardControllerTest, MateEndsTheGameOnceAndStepsBackReopenIt) {
 // A game read that ends in a threefold repetition is told in the status line and never
 // announced, on load or when stepped back to; the same game resumed as played here is
 // announced once.
-TEST_F(BoardControllerTest, AGameReadEndingInARepetitionIsToldNotAnnounced) {
+TEST_F(GameSessionTest, AGameReadEndingInARepetitionIsToldNotAnnounced) {
   const char* repeated = "1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 *";
   Controller.LoadGame(model::notation::ReadPastedText(repeated).Game);
   EXPECT_EQ(Controller.TakeEndOfGameMessage(), boost::none);
@@ -419,7 +419,7 @@ TEST_F(BoardControllerTest, AGameReadEndingInARepetitionIsToldNotAnnounced) {
   EXPECT_EQ(Controller.TakeEndOfGameMessage(), boost::none);
 }
 
-TEST_F(BoardControllerTest, RightArrowFollowsTheLineTheUserIsOn) {
+TEST_F(GameSessionTest, RightArrowFollowsTheLineTheUserIsOn) {
   Play({"e2e4", "e7e5", "g1f3"});
   Controller.StepBack();
   Controller.StepBack();
@@ -436,14 +436,14 @@ TEST_F(BoardControllerTest, RightArrowFollowsTheLineTheUserIsOn) {
   EXPECT_EQ(Controller.StatusText(), "Last move: 1... c5. White to move.");
 }
 
-TEST_F(BoardControllerTest, StatusTellsCheck) {
+TEST_F(GameSessionTest, StatusTellsCheck) {
   Play({"e2e4", "d7d6", "f1b5"});
   EXPECT_EQ(Controller.StatusText(), "Last move: 2. Bb5+. Black to move. Check.");
   Play({"a7a6"});  // refused: Black is in check
   EXPECT_EQ(Controller.StatusText(), "Last move: 2. Bb5+. Black to move. Check.");
 }
 
-TEST_F(BoardControllerTest, StrengthIsSetBetweenSearchesFromTheOffersOfTheEngine) {
+TEST_F(GameSessionTest, StrengthIsSetBetweenSearchesFromTheOffersOfTheEngine) {
   StartEngine("e7e5");
   EXPECT_EQ(Controller.GetStrengths(),
             (std::vector<std::string>{"Full strength", "Skill level 0", "Skill level 5",
@@ -458,7 +458,7 @@ TEST_F(BoardControllerTest, StrengthIsSetBetweenSearchesFromTheOffersOfTheEngine
   EXPECT_EQ(std::count(received.begin(), received.end(), "setoption name Skill Level value 20"), 2);
 }
 
-TEST_F(BoardControllerTest, EngineThatCannotStartLeavesNoEngine) {
+TEST_F(GameSessionTest, EngineThatCannotStartLeavesNoEngine) {
   const auto directory = boost::filesystem::temp_directory_path() /
                          boost::filesystem::unique_path("tarnel-engine-dir-%%%%%%%%");
   boost::filesystem::create_directory(directory);
@@ -510,7 +510,7 @@ TEST(EndOfGameTest, TellsMateStaleMateAndTheDrawsByRule) {
   EXPECT_EQ(end->message, "Draw by threefold repetition");
 }
 
-TEST_F(BoardControllerTest, AHintShowsTheEnginesMoveForTheUserWithoutPlayingIt) {
+TEST_F(GameSessionTest, AHintShowsTheEnginesMoveForTheUserWithoutPlayingIt) {
   StartEngine("e7e5 g1f3 c7c5");
   Play({"e2e4"});
   EXPECT_FALSE(Controller.GetHint());
@@ -527,17 +527,17 @@ TEST_F(BoardControllerTest, AHintShowsTheEnginesMoveForTheUserWithoutPlayingIt) 
   EXPECT_FALSE(Controller.GetHint());
 }
 
-TEST_F(BoardControllerTest, NoHintOnTheEnginesTurnOrWithoutEngine) {
+TEST_F(GameSessionTest, NoHintOnTheEnginesTurnOrWithoutEngine) {
   EXPECT_FALSE(Controller.AskHint());
   StartEngine("-", "go: !sleep 100000\n");
   Controller.SetUserColor(model::BLACK);  // the engine thinks for White
   EXPECT_FALSE(Controller.AskHint());
 }
 
-TEST_F(BoardControllerTest, AnEnginesLineIsEnteredFollowingTheMovesRecorded) {
+TEST_F(GameSessionTest, AnEnginesLineIsEnteredFollowingTheMovesRecorded) {
   const auto lan = [](const char* text) { return *model::notation::ReadLan(text); };
   ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
-  Controller.Step(BoardController::STEP_BACK);
+  Controller.Step(GameSession::STEP_BACK);
   ASSERT_TRUE(Controller.AddLine({lan("e2e4"), lan("c7c5"), lan("g1f3"), lan("a1a5")}, 2));
   EXPECT_EQ(model::notation::SanOf(Controller.G().Current()), "c5");
   EXPECT_EQ(Controller.G().Root().NextStates.size(), 1u);  // 1. e4 was followed
@@ -551,7 +551,7 @@ TEST_F(BoardControllerTest, AnEnginesLineIsEnteredFollowingTheMovesRecorded) {
 
 // 1. e4 e5 2. Nf3, read from a text: Black is to move, and the engine that plays Black is
 // not asked; the user moves both sides of a game looked at.
-TEST_F(BoardControllerTest, AGameReadIsLookedAtAndTheEngineDoesNotMoveInIt) {
+TEST_F(GameSessionTest, AGameReadIsLookedAtAndTheEngineDoesNotMoveInIt) {
   StartEngine("e7e5 b8c6");
   Controller.LoadGame(model::notation::ReadPastedText("1. e4 e5 2. Nf3 *").Game);
   Controller.SetUserColor(model::WHITE);
@@ -568,7 +568,7 @@ TEST_F(BoardControllerTest, AGameReadIsLookedAtAndTheEngineDoesNotMoveInIt) {
 
 // Play Black from move 2 of a game read: a new game from that position, in which the engine
 // plays White at once; the game read is not changed by the moves played.
-TEST_F(BoardControllerTest, PlayingFromAGameReadStartsANewGameFromItsPosition) {
+TEST_F(GameSessionTest, PlayingFromAGameReadStartsANewGameFromItsPosition) {
   StartEngine("f1c4");
   Controller.LoadGame(model::notation::ReadPastedText("1. e4 e5 2. Nf3 Nc6 *").Game);
   Controller.StepBack();
@@ -584,7 +584,7 @@ TEST_F(BoardControllerTest, PlayingFromAGameReadStartsANewGameFromItsPosition) {
 
 // After 1. e4 e5 2. Nf3 against the engine and a step back, White is to move again in the
 // history: the user, who plays Black, cannot move for White, there or at the start.
-TEST_F(BoardControllerTest, AfterStepsBackTheUserStillCannotMoveTheEnginesSide) {
+TEST_F(GameSessionTest, AfterStepsBackTheUserStillCannotMoveTheEnginesSide) {
   Controller.SetUserColor(model::BLACK);
   StartEngine("e2e4 g1f3 d2d4");
   AwaitEngine();
@@ -600,4 +600,4 @@ TEST_F(BoardControllerTest, AfterStepsBackTheUserStillCannotMoveTheEnginesSide) 
 }
 
 }  // namespace
-}  // namespace tarnel::gui
+}  // namespace tarnel::play

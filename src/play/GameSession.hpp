@@ -12,10 +12,8 @@
 
 #include "engine/Engine.hpp"
 #include "engine/UCIProc.hpp"
-#include "gui/StartOptions.hpp"
-#include "gui/View.hpp"
-#include "gui/board/controller/DrawingToolBox.hpp"
 #include "model/Coord.hpp"
+#include "model/Fen.hpp"
 #include "model/Game.hpp"
 #include "model/LineCursor.hpp"
 #include "model/Marks.hpp"
@@ -25,6 +23,7 @@
 #include "model/clock/TimeControl.hpp"
 #include "model/notation/GameEdits.hpp"
 #include "model/notation/PgnGame.hpp"
+#include "play/SessionObserver.hpp"
 
 namespace tarnel::engine {
 class Engine;
@@ -32,7 +31,7 @@ struct STRENGTH;
 struct SEARCH_LIMITS;
 }  // namespace tarnel::engine
 
-namespace tarnel::gui {
+namespace tarnel::play {
 
 // How a game ended: the message box that announces it and the status text that stays.
 struct GAME_END {
@@ -48,18 +47,21 @@ boost::optional<GAME_END> EndOfGame(model::Game& game);
 // engine starts and searches while the event loop runs: its start and each search are
 // begun here and followed by Poll, which the view calls whenever the engine writes and
 // from a timer while NeedsPolling().
-class BoardController {
+class GameSession {
  public:
   // The engine used where none was chosen; it need not exist.
   static constexpr const char* kDefaultEnginePath = "./engine";
 
   // The game starts from startFen, which must be valid.
-  explicit BoardController(View* v, const std::vector<boost::filesystem::path>& roots,
-                           const engine::ENGINE_LIMITS& limits = engine::ENGINE_LIMITS(),
-                           const std::string& startFen = kStartFen);
-  ~BoardController();
-  BoardController(const BoardController&) = delete;
-  BoardController& operator=(const BoardController&) = delete;
+  explicit GameSession(const engine::ENGINE_LIMITS& limits = engine::ENGINE_LIMITS(),
+                       const std::string& startFen = model::kStartFen);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // The observer is told from now on, until it is removed; it must outlive its watch.
+  void AddObserver(SessionObserver& observer);
+  void RemoveObserver(SessionObserver& observer);
 
   // Starts the engine at the path for the side the user does not play, replacing any
   // other; with an empty path, or without an entry at the default path, the user moves
@@ -194,6 +196,7 @@ class BoardController {
   const model::Game& G() const { return Played->GetGame(); }
   // The game with its tags, as it would be saved.
   model::notation::PgnGame& GetRecord() { return *Played; }
+  const model::notation::PgnGame& GetRecord() const { return *Played; }
   // Whether the game was played here (else it was read from a file or a text, and is
   // looked at: the user moves both sides and the engine does not move in it).
   bool IsPlayedHere() const { return PlayedHere; }
@@ -242,8 +245,6 @@ class BoardController {
   // The game's line from its first position to the end of the line the user is on, as PGN.
   std::string LinePgn() const;
 
-  DrawingToolBox DTB;
-
  private:
   bool IsEngineToMove();
   bool IsGameOver();
@@ -278,7 +279,7 @@ class BoardController {
   bool IsClaimMove(const model::ChessMove& move);
   void PlayPremove();
 
-  View* V;
+  std::vector<SessionObserver*> Observers;
   engine::ENGINE_LIMITS Limits;
   boost::filesystem::path EnginePath;
   std::unique_ptr<engine::Engine> Opponent;  // null when no engine plays
@@ -316,4 +317,4 @@ class BoardController {
   std::function<std::string(const model::GameState&)> OpeningName;
 };
 
-}  // namespace tarnel::gui
+}  // namespace tarnel::play
