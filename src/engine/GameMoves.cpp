@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "model/Fen.hpp"
 #include "model/FenWriter.hpp"
 #include "model/PieceLetters.hpp"
 #include "model/position/Bitboard.hpp"
@@ -12,8 +13,6 @@
 namespace tarnel::engine {
 
 namespace {
-
-constexpr const char* kStartPosition = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 // The FEN letter of the piece on a square, or 0 for an empty square.
 char PieceOn(const model::Position& position, model::Coord square) {
@@ -46,13 +45,6 @@ bool IsCastling(const model::Position& position, const model::ChessMove& move) {
          (std::abs(move.To.j - move.From.j) == 2 || ontoOwnPiece);
 }
 
-std::optional<model::Coord> SquareOf(const std::string& text) {
-  if (text.size() != 2 || text[0] < 'a' || text[0] > 'h' || text[1] < '1' || text[1] > '8') {
-    return std::nullopt;
-  }
-  return model::Coord(text);
-}
-
 }  // namespace
 
 std::string MoveText(const model::Position& position, const model::ChessMove& move, bool chess960) {
@@ -79,7 +71,7 @@ std::string PositionCommand(const model::Game& game, bool chess960) {
   }
   std::reverse(line.begin(), line.end());
   const std::string first = model::FenText(game.Root().Reached);
-  std::string command = first == kStartPosition ? "position startpos" : "position fen " + first;
+  std::string command = first == model::kStartFen ? "position startpos" : "position fen " + first;
   if (!line.empty()) {
     command += " moves";
     for (const model::GameState* node : line) {
@@ -93,8 +85,8 @@ std::optional<model::ChessMove> ReadEngineMove(model::Game& game, const std::str
   if (text.size() != 4 && text.size() != 5) {
     return std::nullopt;
   }
-  const auto from = SquareOf(text.substr(0, 2));
-  const auto to = SquareOf(text.substr(2, 2));
+  const auto from = model::ReadSquare(std::string_view(text).substr(0, 2));
+  const auto to = model::ReadSquare(std::string_view(text).substr(2, 2));
   // A letter that names no promotion matches no legal move below.
   const char promotion = text.size() == 5 ? model::LowerLetter(text[4]) : 0;
   if (!from || !to) {

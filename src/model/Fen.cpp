@@ -143,7 +143,7 @@ void Fen::ValidateEnPassant() {
   if (field == "-") {
     return;
   }
-  if (field.size() != 2 || field[0] < 'a' || field[0] > 'h' || field[1] < '1' || field[1] > '8') {
+  if (!ReadSquare(field)) {
     Fail(WRONG_EN_PASSANT);
   }
 }

@@ -199,17 +199,7 @@ bool Game::IsDrawByThreefold() {
 // King against king, a king and one minor piece against a king, or only bishops besides the
 // kings, all on squares of one colour: no sequence of moves can mate.
 bool Game::IsInsufficientMaterial() const {
-  if (Pos.PiecesOf(PAWN) | Pos.PiecesOf(ROOK) | Pos.PiecesOf(QUEEN)) {
-    return false;
-  }
-  const Bitboard bishops = Pos.PiecesOf(BISHOP);
-  const Bitboard knights = Pos.PiecesOf(KNIGHT);
-  if (CountBits(bishops | knights) <= 1) {
-    return true;
-  }
-  // a8 is a light square: on the grid, light squares have an even i + j.
-  constexpr Bitboard kLightSquares = 0xAA55AA55AA55AA55ull;
-  return knights == 0 && ((bishops & kLightSquares) == 0 || (bishops & ~kLightSquares) == 0);
+  return !Pos.CanCheckmate(WHITE) && !Pos.CanCheckmate(BLACK);
 }
 
 GameResult Game::Result() {
@@ -225,7 +215,7 @@ GameResult Game::Result() {
   if (IsDrawByThreefold()) {
     return {"1/2-1/2", THREEFOLD_REPETITION};
   }
-  if (Pos.State().HalfMove >= 100) {
+  if (Pos.State().HalfMove >= kFiftyMovePlies) {
     return {"1/2-1/2", FIFTY_MOVE_RULE};
   }
   return {};

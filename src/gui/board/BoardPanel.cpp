@@ -324,7 +324,7 @@ void BoardPanel::render(wxDC& dc) {
   dtb.DrawBorder();
   for (short j = 0; j < 8; ++j) {
     for (short i = 0; i < 8; ++i) {
-      dtb.DrawSquare(i, j, (i + j) % 2 == 0 ? 'S' : 's');
+      dtb.DrawSquare(i, j, model::Coord(i, j).IsLight() ? 'S' : 's');
     }
   }
   if (CoordinatesShown) {

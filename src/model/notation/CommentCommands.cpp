@@ -73,11 +73,7 @@ boost::optional<MARK_COLOR> ColorOf(char letter) {
 
 // A square name at text[at]: a file letter a to h and a rank digit 1 to 8.
 boost::optional<Coord> SquareAt(const std::string& text, std::size_t at) {
-  if (at + 2 > text.size() || text[at] < 'a' || text[at] > 'h' || text[at + 1] < '1' ||
-      text[at + 1] > '8') {
-    return boost::none;
-  }
-  return Coord(text.substr(at, 2));
+  return at > text.size() ? boost::none : ReadSquare(std::string_view(text).substr(at, 2));
 }
 
 // Puts the mark an entry names ("Ge4" for a square, "Ge2e4" for an arrow); false when the

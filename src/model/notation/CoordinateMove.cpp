@@ -9,9 +9,7 @@ namespace tarnel::model::notation {
 
 namespace {
 
-bool IsSquare(std::string_view text) {
-  return text.size() >= 2 && text[0] >= 'a' && text[0] <= 'h' && text[1] >= '1' && text[1] <= '8';
-}
+bool IsSquare(std::string_view text) { return ReadSquare(text.substr(0, 2)).has_value(); }
 
 // The text as "e2e4" or "e7e8q", and the piece letter in front of it, if any.
 struct CoordinateText {

@@ -13,8 +13,6 @@
 
 namespace tarnel::model::notation {
 
-const char* const kStandardStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
-
 PgnGame::PgnGame(const std::string& fen, std::vector<PgnTag> tags)
     : PgnGame(Fen(fen).GetPosition(), std::move(tags)) {}
 
@@ -90,7 +88,7 @@ PgnGameBuilder::PgnGameBuilder(GameHandler handler, std::size_t mostMoves)
 
 void PgnGameBuilder::BeginGame() {
   Tags.clear();
-  StartFen = kStandardStart;
+  StartFen = kStartFen;
   Built.reset();
   ResultToken.clear();
   Returns.clear();
@@ -120,7 +118,7 @@ std::string PgnGameBuilder::Tag(const std::string& name, const std::string& valu
   } else {
     Tags.push_back({name, value});
   }
-  return name == "Variant" && StartFen != kStandardStart ? StartProblem(Fen(StartFen)) : "";
+  return name == "Variant" && StartFen != kStartFen ? StartProblem(Fen(StartFen)) : "";
 }
 
 // A Variant tag read so far decides whether the position is one of Chess960; without one, a

@@ -13,7 +13,6 @@
 
 namespace tarnel::model::notation {
 
-extern const char* const kStandardStart;
 // The most moves a game read may hold, variations included: a few hundred megabytes.
 constexpr std::size_t kMostMovesPerGame = 2000000;
 
@@ -28,7 +27,7 @@ class PgnGame {
  public:
   // A first position whose castling rights only Chess960 allows makes a Chess960 game: the
   // Variant tag is added when the tags have none.
-  explicit PgnGame(const std::string& fen = kStandardStart, std::vector<PgnTag> tags = {});
+  explicit PgnGame(const std::string& fen = kStartFen, std::vector<PgnTag> tags = {});
   explicit PgnGame(const Position& start, std::vector<PgnTag> tags = {});
 
   Game& GetGame() { return *G; }

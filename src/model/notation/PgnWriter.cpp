@@ -179,7 +179,7 @@ void WritePgn(std::ostream& out, const PgnGame& game) {
     }
   }
   const GameState& root = game.GetGame().Root();
-  if (const std::string first = FenText(root.Reached); first != kStandardStart) {
+  if (const std::string first = FenText(root.Reached); first != kStartFen) {
     WriteTag(out, "SetUp", "1");
     WriteTag(out, "FEN", first);
   }

@@ -11,9 +11,6 @@ namespace tarnel::model::notation {
 
 namespace {
 
-bool IsFile(char c) { return c >= 'a' && c <= 'h'; }
-bool IsRank(char c) { return c >= '1' && c <= '8'; }
-
 bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
@@ -64,24 +61,25 @@ boost::optional<SanPattern> ParsePattern(std::string_view text) {
     text.remove_prefix(1);
   }
   if (pattern.Piece == 'p' && text.size() >= 3 && IsPromotionLetter(text.back()) &&
-      (IsRank(text[text.size() - 2]) || text[text.size() - 2] == '=')) {
+      (IsRankDigit(text[text.size() - 2]) || text[text.size() - 2] == '=')) {
     pattern.Promotion = LowerLetter(text.back());
     text.remove_suffix(text[text.size() - 2] == '=' ? 2 : 1);
   }
-  if (text.size() < 2 || !IsFile(text[text.size() - 2]) || !IsRank(text.back())) {
+  const boost::optional<Coord> to =
+      text.size() < 2 ? boost::none : ReadSquare(text.substr(text.size() - 2));
+  if (!to) {
     return boost::none;
   }
-  pattern.To =
-      Coord(static_cast<short>('8' - text.back()), static_cast<short>(text[text.size() - 2] - 'a'));
+  pattern.To = *to;
   text.remove_suffix(2);
   if (!text.empty() && (text.back() == 'x' || text.back() == ':')) {
     text.remove_suffix(1);
   }
-  if (!text.empty() && IsFile(text.front())) {
+  if (!text.empty() && IsFileLetter(text.front())) {
     pattern.FromFile = text.front() - 'a';
     text.remove_prefix(1);
   }
-  if (!text.empty() && IsRank(text.front())) {
+  if (!text.empty() && IsRankDigit(text.front())) {
     pattern.FromRank = '8' - text.front();
     text.remove_prefix(1);
   }
@@ -277,15 +275,15 @@ std::string ToLan(const ChessMove& move) {
 }
 
 boost::optional<ChessMove> ReadLan(std::string_view text) {
-  if ((text.size() != 4 && text.size() != 5) || !IsFile(text[0]) || !IsRank(text[1]) ||
-      !IsFile(text[2]) || !IsRank(text[3]) || (text.size() == 5 && !IsPromotionLetter(text[4]))) {
+  if ((text.size() != 4 && text.size() != 5) || (text.size() == 5 && !IsPromotionLetter(text[4]))) {
     return boost::none;
   }
-  ChessMove move;
-  move.From = Coord(static_cast<short>('8' - text[1]), static_cast<short>(text[0] - 'a'));
-  move.To = Coord(static_cast<short>('8' - text[3]), static_cast<short>(text[2] - 'a'));
-  move.Promotion = text.size() == 5 ? LowerLetter(text[4]) : 0;
-  return move;
+  const boost::optional<Coord> from = ReadSquare(text.substr(0, 2));
+  const boost::optional<Coord> to = ReadSquare(text.substr(2, 2));
+  if (!from || !to) {
+    return boost::none;
+  }
+  return ChessMove{*from, *to, text.size() == 5 ? LowerLetter(text[4]) : '\0'};
 }
 
 }  // namespace tarnel::model::notation

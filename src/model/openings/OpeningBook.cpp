@@ -53,7 +53,7 @@ bool OpeningBook::AddLine(const std::string& line) {
   if (movesStart == std::string::npos || nameStart != 3) {
     return false;  // the header "eco name pgn" has no three-letter code either
   }
-  Game game(notation::kStandardStart);
+  Game game(kStartFen);
   const std::optional<std::size_t> played = PlayMoves(game, line.substr(movesStart + 1));
   if (!played) {
     return false;

@@ -210,6 +210,31 @@ Bitboard Position::AttackersOf(int square, COLOR by, Bitboard occupied) const {
           (BishopAttacks(square, occupied) & diagonal));
 }
 
+// A lone king never mates. A knight alone mates only with the help of a piece of the other
+// side that blocks its king's flight and cannot take the knight: any piece but a queen,
+// which from every blocking square attacks the knight or the mating king. Bishops on one
+// colour of square need a piece of the other side that can stand on the other colour or
+// block without taking: a knight, a pawn, or a bishop of the other colour.
+bool Position::CanCheckmate(COLOR c) const {
+  const Bitboard own = Colors[c] & ~Kinds[KING];
+  const Bitboard other = Colors[Opposite(c)] & ~Kinds[KING];
+  if (own == 0) {
+    return false;
+  }
+  if (own == (own & Kinds[KNIGHT]) && CountBits(own) == 1) {
+    return (other & ~Kinds[QUEEN]) != 0;
+  }
+  if (own == (own & Kinds[BISHOP])) {
+    const Bitboard light = own & kLightSquares;
+    if (light != 0 && light != own) {
+      return true;  // bishops of both colours
+    }
+    const Bitboard otherColour = light != 0 ? ~kLightSquares : kLightSquares;
+    return (other & (Kinds[KNIGHT] | Kinds[PAWN] | (Kinds[BISHOP] & otherColour))) != 0;
+  }
+  return true;
+}
+
 bool Position::InCheck(COLOR c) const {
   const Bitboard kings = Pieces(c, KING);
   return kings != 0 && AttackersOf(LowestSquare(kings), Opposite(c), Occupied()) != 0;

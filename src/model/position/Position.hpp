@@ -44,6 +44,10 @@ class Position {
   // pawn there.
   void Play(const PositionMove& move);
 
+  // Whether side c has the pieces to mate in some sequence of moves, the other side's own
+  // pieces helping (a knight mates a king hemmed in by its own pawn); without them a flag
+  // fall draws, and the game is dead when neither side has them.
+  bool CanCheckmate(COLOR c) const;
   // Whether the king of side c that comes first in grid order is attacked; false without one.
   bool InCheck(COLOR c) const;
   // The same position with side c to move; no en passant square when that changes the side.

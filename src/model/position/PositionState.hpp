@@ -9,6 +9,9 @@ namespace tarnel::model {
 
 // The highest value either counter of a position keeps; larger numbers stop there.
 constexpr short kCounterLimit = 32767;
+// The half-move clock at which either player may claim the draw: fifty moves of each side
+// without a capture or a pawn's move.
+constexpr short kFiftyMovePlies = 100;
 
 // What a position holds besides its pieces: the side to move, the castling rights, the en
 // passant square and the two counters.

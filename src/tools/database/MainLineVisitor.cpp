@@ -10,7 +10,7 @@ namespace tarnel {
 const char* const MainLineVisitor::kEnough = "enough";
 
 void MainLineVisitor::BeginGame() {
-  StartFen = model::notation::kStandardStart;
+  StartFen = model::kStartFen;
   Replay.reset();
   Depth = 0;
   BeginMainLine();

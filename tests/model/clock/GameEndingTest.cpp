@@ -40,7 +40,7 @@ TEST(GameEndingTest, AFlagFallDrawsOnlyWhenTheOtherSideCannotCheckmate) {
   };
   for (const Case& c : cases) {
     Game game(c.fen);
-    EXPECT_EQ(CanCheckmate(game, WHITE), c.canMate) << c.material;
+    EXPECT_EQ(game.GetPosition().CanCheckmate(WHITE), c.canMate) << c.material;
     const GameEnding ending = FlagFall(game, BLACK);
     EXPECT_EQ(ending.Result, c.canMate ? "1-0" : "1/2-1/2") << c.material;
     EXPECT_EQ(ending.Termination, "time forfeit");

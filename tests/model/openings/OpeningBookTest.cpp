@@ -26,7 +26,7 @@ const char* const kTable =
 
 // The game after the moves, in SAN without numbers, from the standard start.
 struct PlayedGame {
-  explicit PlayedGame(const std::string& moves) : Record(notation::kStandardStart) {
+  explicit PlayedGame(const std::string& moves) : Record(kStartFen) {
     std::istringstream words(moves);
     std::string san;
     while (words >> san) {
