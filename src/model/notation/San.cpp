@@ -147,29 +147,33 @@ std::vector<ChessMove> Matches(const Position& position, const SanPattern& patte
 }
 
 // File, else rank, else both of the moving piece, when another piece of its kind could
-// legally reach the same square.
-std::string Disambiguation(const Position& position, const ChessMove& move, char piece) {
+// legally reach the same square: one of moves, the legal moves onto it or all of them.
+std::string Disambiguation(const Position& position, const MoveList& moves,
+                           const PositionMove& played) {
+  const Kind kind = position.KindAt(played.From);
+  const Coord from = CoordOf(played.From);
   bool other = false;
   bool sameFile = false;
   bool sameRank = false;
-  for (const ChessMove& rival : MovesOnto(position, piece, move.To)) {
-    if (rival.From == move.From) {
+  for (const PositionMove& rival : moves) {
+    if (rival.From == played.From || rival.To != played.To || rival.Castling ||
+        position.KindAt(rival.From) != kind) {
       continue;
     }
     other = true;
-    sameFile = sameFile || rival.From.j == move.From.j;
-    sameRank = sameRank || rival.From.i == move.From.i;
+    sameFile = sameFile || FileOf(rival.From) == from.j;
+    sameRank = sameRank || RowOf(rival.From) == from.i;
   }
   if (!other) {
     return "";
   }
   if (!sameFile) {
-    return std::string(1, move.From.GetX());
+    return std::string(1, from.GetX());
   }
   if (!sameRank) {
-    return std::string(1, move.From.GetY());
+    return std::string(1, from.GetY());
   }
-  return move.From.GetXY();
+  return from.GetXY();
 }
 
 // The legal move of the position a move names, in any of its forms; a pawn reaching its
@@ -220,7 +224,7 @@ std::string SanBeforeCheck(const Position& before, const ChessMove& move) {
     }
     return san;
   }
-  return UpperLetter(piece) + Disambiguation(before, move, piece) + (capture ? "x" : "") +
+  return UpperLetter(piece) + Disambiguation(before, moves, *legal) + (capture ? "x" : "") +
          move.To.GetXY();
 }
 
