@@ -16,7 +16,7 @@ Game::Game(const std::string& fen) : Game(Fen(fen).GetPosition()) {}
 
 Game::Game(const Position& start) : Pos(start), H(start) { MarkRepetition(H.Current()); }
 
-const MoveList& Game::Moves() {
+const PositionMoves& Game::Moves() {
   if (!LegalListed) {
     Legal.Clear();
     model::LegalMoves(Pos, Legal);
@@ -31,7 +31,7 @@ void Game::Rebuilt() {
 }
 
 // Moves of pieces other than kings are looked for among those onto their square alone.
-const MoveList& Game::MovesLike(int from, int to) {
+const PositionMoves& Game::MovesLike(int from, int to) {
   const Kind kind = Pos.KindAt(from);
   if (kind == KING || kind == NO_KIND) {
     return Moves();
@@ -40,7 +40,7 @@ const MoveList& Game::MovesLike(int from, int to) {
 }
 
 // Reading a move, playing it and writing its SAN ask the same question in turn.
-const MoveList& Game::MovesOnto(int target, Kind kind) {
+const PositionMoves& Game::MovesOnto(int target, Kind kind) {
   if (target != OntoTarget || kind != OntoKind) {
     Onto.Clear();
     model::LegalMovesOnto(Pos, target, kind, Onto);

@@ -106,11 +106,11 @@ class Game {
   const Position& GetPosition() const;
 
  private:
-  const MoveList& Moves();
+  const PositionMoves& Moves();
   // The legal moves onto a square of the side to move's pieces standing on a square of that
   // kind; the whole list for a king.
-  const MoveList& MovesLike(int from, int to);
-  const MoveList& MovesOnto(int target, Kind kind);
+  const PositionMoves& MovesLike(int from, int to);
+  const PositionMoves& MovesOnto(int target, Kind kind);
   // The legal move a move of the caller names; with alternatives, castling in its other forms.
   const PositionMove* Find(Coord src, Coord dst, bool alternatives);
   void Record(const PositionMove& chosen);
@@ -125,10 +125,10 @@ class Game {
   Position Pos;
   History H;
   // The legal moves of Pos, listed when first asked for.
-  MoveList Legal;
+  PositionMoves Legal;
   bool LegalListed = false;
   // The last list of legal moves onto one square by one kind of piece.
-  MoveList Onto;
+  PositionMoves Onto;
   int OntoTarget = -1;
   Kind OntoKind = NO_KIND;
 };

@@ -9,7 +9,7 @@ namespace tarnel::model {
 namespace {
 
 std::uint64_t CountLeaves(const Position& position, int depth) {
-  MoveList moves;
+  PositionMoves moves;
   LegalMoves(position, moves);
   if (depth == 1) {
     return moves.size();

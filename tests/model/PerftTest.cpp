@@ -130,7 +130,7 @@ void ExpectKeysFromScratch(const Position& position, int depth, const char* name
   if (depth == 0) {
     return;
   }
-  MoveList moves;
+  PositionMoves moves;
   LegalMoves(position, moves);
   for (const PositionMove& move : moves) {
     Position next = position;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/notation/GameText.hpp"
-#include "model/notation/MoveList.hpp"
+#include "model/notation/MoveListEntries.hpp"
 #include "model/notation/San.hpp"
 #include "play/GameSession.hpp"
 #include "support/SourceDirectory.hpp"

@@ -67,7 +67,7 @@ boost::optional<SanReading> ReadCoordinateMove(const Position& position, std::st
   if (piece == 0 || (parsed->Piece != 0 && LowerLetter(piece) != parsed->Piece)) {
     return reading;
   }
-  MoveList moves;
+  PositionMoves moves;
   LegalMoves(position, moves);
   // Castling also as the king taking its rook; the move read is the one the board gives.
   if (const auto legal = NamedLegalMove(moves, *named)) {

@@ -96,7 +96,7 @@ boost::optional<SanPattern> ParsePattern(std::string_view text) {
 // The legal moves onto a square of the side to move's pieces of the kind of a letter ('n' a
 // knight); for a king, its castling that reaches the square as the board gives it too.
 std::vector<ChessMove> MovesOnto(const Position& position, char piece, Coord to) {
-  MoveList moves;
+  PositionMoves moves;
   const int target = SquareOf(to);
   const Kind kind = KindOfLetter(piece);
   std::vector<ChessMove> found;
@@ -119,7 +119,7 @@ std::vector<ChessMove> MovesOnto(const Position& position, char piece, Coord to)
 }
 
 boost::optional<ChessMove> CastlingMove(const Position& position, bool kingSide) {
-  MoveList moves;
+  PositionMoves moves;
   LegalMoves(position, moves);
   for (const PositionMove& move : moves) {
     if (move.Castling && (move.To > move.From) == kingSide) {
@@ -148,7 +148,7 @@ std::vector<ChessMove> Matches(const Position& position, const SanPattern& patte
 
 // File, else rank, else both of the moving piece, when another piece of its kind could
 // legally reach the same square: one of moves, the legal moves onto it or all of them.
-std::string Disambiguation(const Position& position, const MoveList& moves,
+std::string Disambiguation(const Position& position, const PositionMoves& moves,
                            const PositionMove& played) {
   const Kind kind = position.KindAt(played.From);
   const Coord from = CoordOf(played.From);
@@ -178,7 +178,8 @@ std::string Disambiguation(const Position& position, const MoveList& moves,
 
 // The legal move of the position a move names, in any of its forms; a pawn reaching its
 // last rank may come without its piece.
-const PositionMove* LegalMoveOf(const Position& position, const ChessMove& move, MoveList& moves) {
+const PositionMove* LegalMoveOf(const Position& position, const ChessMove& move,
+                                PositionMoves& moves) {
   const Kind kind = position.KindAt(SquareOf(move.From));
   if (kind == KING || kind == NO_KIND) {
     LegalMoves(position, moves);
@@ -203,7 +204,7 @@ std::string SanErrorText(SAN_ERROR error) {
 }
 
 std::string SanBeforeCheck(const Position& before, const ChessMove& move) {
-  MoveList moves;
+  PositionMoves moves;
   const PositionMove* legal = LegalMoveOf(before, move, moves);
   if (legal == nullptr) {
     return "";
@@ -236,7 +237,7 @@ std::string CheckSign(const Position& after) {
 }
 
 std::string ToSan(const Position& before, const ChessMove& move) {
-  MoveList moves;
+  PositionMoves moves;
   LegalMoves(before, moves);
   const boost::optional<PositionMove> legal = NamedLegalMove(moves, move);
   if (!legal) {

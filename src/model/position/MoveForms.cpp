@@ -30,7 +30,8 @@ ChessMove ToChessMove(const PositionMove& move) {
   return {CoordOf(move.From), CoordOf(to), PromotionLetter(move.Promotion)};
 }
 
-const PositionMove* FindLegalMove(const MoveList& moves, Coord src, Coord dst, bool alternatives) {
+const PositionMove* FindLegalMove(const PositionMoves& moves, Coord src, Coord dst,
+                                  bool alternatives) {
   const int from = SquareOf(src);
   const int to = SquareOf(dst);
   for (const PositionMove& move : moves) {
@@ -48,7 +49,7 @@ const PositionMove* FindLegalMove(const MoveList& moves, Coord src, Coord dst, b
   return nullptr;
 }
 
-boost::optional<PositionMove> NamedLegalMove(const MoveList& moves, const ChessMove& move) {
+boost::optional<PositionMove> NamedLegalMove(const PositionMoves& moves, const ChessMove& move) {
   const PositionMove* found =
       move.From == move.To ? nullptr : FindLegalMove(moves, move.From, move.To, true);
   if (found == nullptr) {

@@ -15,10 +15,11 @@ ChessMove ToChessMove(const PositionMove& move);
 // The legal move of moves (a position's, or those onto the square reached) from src to dst.
 // With alternatives, castling is also found in its other forms: the king taking its rook in
 // the usual game, the king's target square in Chess960 when no king's step reaches it.
-const PositionMove* FindLegalMove(const MoveList& moves, Coord src, Coord dst, bool alternatives);
+const PositionMove* FindLegalMove(const PositionMoves& moves, Coord src, Coord dst,
+                                  bool alternatives);
 
 // The legal move of moves that move names in any form, its promotion included: a pawn
 // reaching its last rank needs its piece letter, any other move none.
-boost::optional<PositionMove> NamedLegalMove(const MoveList& moves, const ChessMove& move);
+boost::optional<PositionMove> NamedLegalMove(const PositionMoves& moves, const ChessMove& move);
 
 }  // namespace tarnel::model

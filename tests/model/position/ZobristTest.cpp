@@ -24,7 +24,7 @@ bool PlayLongAlgebraic(Position& position, const std::string& text) {
   const int from = SquareOf(Coord(text.substr(0, 2)));
   const int to = SquareOf(Coord(text.substr(2, 2)));
   const Kind promotion = text.size() > 4 ? KindOfLetter(text[4]) : NO_KIND;
-  MoveList moves;
+  PositionMoves moves;
   LegalMoves(position, moves);
   const PositionMove* castling = nullptr;
   for (const PositionMove& move : moves) {

@@ -1,4 +1,4 @@
-#include "model/notation/MoveList.hpp"
+#include "model/notation/MoveListEntries.hpp"
 
 #include "model/notation/CommentCommands.hpp"
 #include "model/notation/Movetext.hpp"

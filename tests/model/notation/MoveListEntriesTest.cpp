@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/notation/GameText.hpp"
-#include "model/notation/MoveList.hpp"
+#include "model/notation/MoveListEntries.hpp"
 
 namespace tarnel::model::notation {
 namespace {
@@ -15,7 +15,7 @@ std::unique_ptr<PgnGame> Read(const std::string& text) {
   return std::move(reading.Game);
 }
 
-TEST(MoveListTest, NumbersMovesAndPutsVariationsAndCommentsWhereTheyWereSaid) {
+TEST(MoveListEntriesTest, NumbersMovesAndPutsVariationsAndCommentsWhereTheyWereSaid) {
   struct Case {
     const char* pgn;
     const char* list;
@@ -43,14 +43,14 @@ TEST(MoveListTest, NumbersMovesAndPutsVariationsAndCommentsWhereTheyWereSaid) {
 }
 
 // In a file the commands are text a reader sees: the export numbers the move after them.
-TEST(MoveListTest, TheExportStillNumbersAMoveAfterAComment) {
+TEST(MoveListEntriesTest, TheExportStillNumbersAMoveAfterAComment) {
   const auto game = Read("1. e4 {[%clk 0:05:00]} d5 *");
   ASSERT_TRUE(game);
   const std::string pgn = PgnText(*game);
   EXPECT_NE(pgn.find("1. e4 {[%clk 0:05:00]} 1... d5 *"), std::string::npos) << pgn;
 }
 
-TEST(MoveListTest, EachMoveNamesItsNodeAndItsDepth) {
+TEST(MoveListEntriesTest, EachMoveNamesItsNodeAndItsDepth) {
   const auto game = Read("1. e4 e5 (1... c5 2. Nf3) 2. Nf3 *");
   const GameState& root = game->GetGame().Root();
   const auto entries = MoveListEntries(root);
