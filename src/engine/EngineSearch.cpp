@@ -10,9 +10,9 @@
 
 namespace tarnel::engine {
 
-ENGINE_CHECK CheckEngine(const ENGINE_COMMAND& command, std::chrono::milliseconds limit) {
-  ENGINE_CHECK check{command, "", "", {}};
-  ENGINE_LIMITS limits;
+EngineCheck CheckEngine(const EngineCommand& command, std::chrono::milliseconds limit) {
+  EngineCheck check{command, "", "", {}};
+  EngineLimits limits;
   limits.startUp = limit;
   try {
     UCIProc engine(command, limits);
@@ -29,7 +29,7 @@ ENGINE_CHECK CheckEngine(const ENGINE_COMMAND& command, std::chrono::millisecond
   return check;
 }
 
-std::string RefusalSentence(const ENGINE_CHECK& check) {
+std::string RefusalSentence(const EngineCheck& check) {
   if (check.refusal.empty()) {
     return "";
   }
@@ -61,10 +61,10 @@ bool IsKnownEngineName(const std::string& fileName) {
   return kKnown.count(fileName) > 0 || fileName.rfind("stockfish", 0) == 0;
 }
 
-std::vector<ENGINE_CHECK> FindEngines(const std::vector<boost::filesystem::path>& folders,
-                                      std::chrono::milliseconds limit,
-                                      const std::function<bool(const std::string&)>& isAsked) {
-  std::vector<ENGINE_CHECK> checks;
+std::vector<EngineCheck> FindEngines(const std::vector<boost::filesystem::path>& folders,
+                                     std::chrono::milliseconds limit,
+                                     const std::function<bool(const std::string&)>& isAsked) {
+  std::vector<EngineCheck> checks;
   std::set<boost::filesystem::path> asked;
   for (const boost::filesystem::path& folder : folders) {
     boost::system::error_code error;
@@ -81,7 +81,7 @@ std::vector<ENGINE_CHECK> FindEngines(const std::vector<boost::filesystem::path>
     std::sort(programs.begin(), programs.end());
     for (const boost::filesystem::path& program : programs) {
       if (asked.insert(boost::filesystem::canonical(program, error)).second) {
-        checks.push_back(CheckEngine(ENGINE_COMMAND{program, {}, {}}, limit));
+        checks.push_back(CheckEngine(EngineCommand{program, {}, {}}, limit));
       }
     }
   }

@@ -15,19 +15,19 @@ inline constexpr std::chrono::seconds kDiscoveryLimit{5};
 
 // A program asked whether it is a UCI engine: its name ("id name") when it is one, or else
 // why not, as the start-up failures say it ("is not a UCI engine: it answered 'Chess'").
-struct ENGINE_CHECK {
-  ENGINE_COMMAND command;
+struct EngineCheck {
+  EngineCommand command;
   std::string name;
   std::string refusal;
-  std::vector<ENGINE_OPTION> options;  // those an engine announced
+  std::vector<EngineOption> options;  // those an engine announced
 };
 
 // Why the program is refused, as a sentence that names it ("/bin/cat is not a UCI engine:
 // it answered 'uci'."); empty for an engine.
-std::string RefusalSentence(const ENGINE_CHECK& check);
+std::string RefusalSentence(const EngineCheck& check);
 
 // Starts the program, waits for the start-up exchange within the limit, and ends it.
-ENGINE_CHECK CheckEngine(const ENGINE_COMMAND& command, std::chrono::milliseconds limit);
+EngineCheck CheckEngine(const EngineCommand& command, std::chrono::milliseconds limit);
 
 // The folders engines are looked for in: those of the PATH text, then /usr/games.
 std::vector<boost::filesystem::path> EngineFolders(const std::string& path);
@@ -39,7 +39,7 @@ bool IsKnownEngineName(const std::string& fileName);
 
 // Every executable file of the folders that `isAsked` accepts by its file name, each asked as
 // CheckEngine asks it, in name order within each folder; a file met twice is asked once.
-std::vector<ENGINE_CHECK> FindEngines(
+std::vector<EngineCheck> FindEngines(
     const std::vector<boost::filesystem::path>& folders, std::chrono::milliseconds limit,
     const std::function<bool(const std::string&)>& isAsked = [](const std::string&) {
       return true;

@@ -141,7 +141,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
       [this](const PgnIndex& index, std::size_t number) { Transfer->Opened(index, number); });
   p->OnGameChange([this] { FollowGame(); });
   Engines = std::make_unique<EngineChoices>(
-      [this](const engine::ENGINE_SETUP& setup) { p->PreferEngine(setup); });
+      [this](const engine::EngineSetup& setup) { p->PreferEngine(setup); });
 
   auto* menuBar = new wxMenuBar;
   menuBar->Append(menuFile, "&File");
@@ -273,7 +273,7 @@ void MainFrame::OnChooseEngine(wxCommandEvent&) {
 
 void MainFrame::OnNoEngine(wxCommandEvent&) {
   RememberEngine();
-  p->ChooseEngine(engine::ENGINE_SETUP());
+  p->ChooseEngine(engine::EngineSetup());
 }
 
 // The engine chosen for games, or else the one last played.
@@ -509,8 +509,8 @@ void MainFrame::OnAnalyse(wxCommandEvent& event) {
   ShowAnalysisViews();
 }
 
-engine::ENGINE_SETUP MainFrame::AnalysisEnginePath() const {
-  engine::ENGINE_SETUP setup(kAnalysisEngine);
+engine::EngineSetup MainFrame::AnalysisEnginePath() const {
+  engine::EngineSetup setup(kAnalysisEngine);
   boost::system::error_code error;
   if (const auto chosen = Engines->ForAnalysis()) {
     setup = *chosen;

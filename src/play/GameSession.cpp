@@ -31,7 +31,7 @@ std::string LastMoveText(const model::Game& game) {
 
 }  // namespace
 
-boost::optional<GAME_END> EndOfGame(model::Game& game) {
+boost::optional<GameEnd> EndOfGame(model::Game& game) {
   if (game.GetNextPromotingPawn()) {
     return boost::none;  // the position is complete only once the piece is chosen
   }
@@ -39,25 +39,25 @@ boost::optional<GAME_END> EndOfGame(model::Game& game) {
   switch (result.Reason) {
     case model::CHECKMATE: {
       const bool whiteLost = result.Text == "0-1";
-      return GAME_END{
+      return GameEnd{
           whiteLost ? "Whites lost" : "Blacks lost",
           std::string(whiteLost ? "Black" : "White") + " wins by checkmate (" + result.Text + ")."};
     }
     case model::STALEMATE:
-      return GAME_END{"Draw by StaleMate", "Draw by stalemate (1/2-1/2)."};
+      return GameEnd{"Draw by StaleMate", "Draw by stalemate (1/2-1/2)."};
     case model::THREEFOLD_REPETITION:
-      return GAME_END{"Draw by threefold repetition", "Draw by threefold repetition (1/2-1/2)."};
+      return GameEnd{"Draw by threefold repetition", "Draw by threefold repetition (1/2-1/2)."};
     case model::FIFTY_MOVE_RULE:
-      return GAME_END{"Draw by the fifty-move rule", "Draw by the fifty-move rule (1/2-1/2)."};
+      return GameEnd{"Draw by the fifty-move rule", "Draw by the fifty-move rule (1/2-1/2)."};
     case model::INSUFFICIENT_MATERIAL:
-      return GAME_END{"Draw by insufficient material", "Draw by insufficient material (1/2-1/2)."};
+      return GameEnd{"Draw by insufficient material", "Draw by insufficient material (1/2-1/2)."};
     case model::NOT_OVER:
       break;
   }
   return boost::none;
 }
 
-GameSession::GameSession(const engine::ENGINE_LIMITS& limits, const std::string& startFen)
+GameSession::GameSession(const engine::EngineLimits& limits, const std::string& startFen)
     : Limits(limits),
       Strength(engine::kFullStrength),
       Played(std::make_unique<model::notation::PgnGame>(startFen)) {}
@@ -70,7 +70,7 @@ void GameSession::RemoveObserver(SessionObserver& observer) {
   Observers.erase(std::remove(Observers.begin(), Observers.end(), &observer), Observers.end());
 }
 
-void GameSession::StartEngine(const engine::ENGINE_SETUP& setup) {
+void GameSession::StartEngine(const engine::EngineSetup& setup) {
   StopEngine();
   const boost::filesystem::path enginePath = engine::ProgramPath(setup.command.program);
   EnginePath = enginePath;
@@ -504,8 +504,9 @@ void GameSession::SetEngineMoveTime(std::chrono::milliseconds moveTime) {
   Control.MoveTime = moveTime;
 }
 
-std::vector<engine::STRENGTH> GameSession::Strengths() const {
-  return engine::StrengthLevels(Opponent ? Opponent->GetOptions() : std::vector<engine::UCI_OPT>());
+std::vector<engine::EngineStrength> GameSession::Strengths() const {
+  return engine::StrengthLevels(Opponent ? Opponent->GetOptions()
+                                         : std::vector<engine::UciOption>());
 }
 
 std::vector<std::string> GameSession::GetStrengths() const {
@@ -530,8 +531,9 @@ void GameSession::ApplyStrength() {
   }
   StrengthPending = false;
   const auto levels = Strengths();
-  auto level = std::find_if(levels.begin(), levels.end(),
-                            [this](const engine::STRENGTH& s) { return s.label == Strength; });
+  auto level = std::find_if(levels.begin(), levels.end(), [this](const engine::EngineStrength& s) {
+    return s.label == Strength;
+  });
   if (level == levels.end()) {
     BOOST_LOG_TRIVIAL(warning) << EngineLabel() << " offers no strength \"" << Strength
                                << "\"; it plays at full strength.";
@@ -607,8 +609,8 @@ void GameSession::LetEngineMove() {
 
 // The engine's limits for this move: its fixed time, or both players' clocks as they
 // stand, the increments and the moves left in the period.
-engine::SEARCH_LIMITS GameSession::EngineSearchLimits() const {
-  engine::SEARCH_LIMITS limits;
+engine::SearchLimits GameSession::EngineSearchLimits() const {
+  engine::SearchLimits limits;
   if (!Clock) {
     limits.moveTime = Control.MoveTime;
     return limits;

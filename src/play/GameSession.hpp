@@ -27,21 +27,21 @@
 
 namespace tarnel::engine {
 class Engine;
-struct STRENGTH;
-struct SEARCH_LIMITS;
+struct EngineStrength;
+struct SearchLimits;
 }  // namespace tarnel::engine
 
 namespace tarnel::play {
 
 // How a game ended: the message box that announces it and the status text that stays.
-struct GAME_END {
+struct GameEnd {
   std::string message;
   std::string status;
 };
 
 // The end of the game on the board, or none while it goes on or a promotion waits for its
 // piece. The one place that maps the game's end to what the players are told.
-boost::optional<GAME_END> EndOfGame(model::Game& game);
+boost::optional<GameEnd> EndOfGame(model::Game& game);
 
 // Ties the game on the board to the engine that plays the side the user does not. The
 // engine starts and searches while the event loop runs: its start and each search are
@@ -53,7 +53,7 @@ class GameSession {
   static constexpr const char* kDefaultEnginePath = "./engine";
 
   // The game starts from startFen, which must be valid.
-  explicit GameSession(const engine::ENGINE_LIMITS& limits = engine::ENGINE_LIMITS(),
+  explicit GameSession(const engine::EngineLimits& limits = engine::EngineLimits(),
                        const std::string& startFen = model::kStartFen);
   ~GameSession();
   GameSession(const GameSession&) = delete;
@@ -66,7 +66,7 @@ class GameSession {
   // Starts the engine at the path for the side the user does not play, replacing any
   // other; with an empty path, or without an entry at the default path, the user moves
   // both sides. An engine that is missing or cannot start is reported to the view.
-  void StartEngine(const engine::ENGINE_SETUP& setup);
+  void StartEngine(const engine::EngineSetup& setup);
   // From now on the user moves both sides.
   void StopEngine();
   bool HasLiveEngine() const;
@@ -237,7 +237,7 @@ class GameSession {
   // line as a variation. Where the main line has changed since, it is marked only as far
   // as it still follows `line`. An edit like the others.
   bool AnnotateMainLine(const std::vector<model::ChessMove>& line,
-                        const std::vector<std::optional<model::SEARCHED_POSITION>>& positions);
+                        const std::vector<std::optional<model::SearchedPosition>>& positions);
   // Puts the game back as it was before the last edit, while no move has been played or
   // taken back since.
   bool UndoEdit();
@@ -259,7 +259,7 @@ class GameSession {
   void TellEngineNewGame();
   void LeaveSearch();
   void ApplyStrength();
-  std::vector<engine::STRENGTH> Strengths() const;
+  std::vector<engine::EngineStrength> Strengths() const;
   // Tells the user what happened to the engine and what follows, and ends the engine.
   void EndEngine(const std::string& what, const std::string& detail = "");
   std::string EngineLabel() const;
@@ -269,7 +269,7 @@ class GameSession {
   bool Edit(const std::function<void()>& change);
   void ChangeMarks(const std::function<void(model::PositionMarks&)>& change);
   bool CanEditMoves() const;
-  engine::SEARCH_LIMITS EngineSearchLimits() const;
+  engine::SearchLimits EngineSearchLimits() const;
   void StartClock();
   // The side that moved has finished its move: its clock is charged and the time it has
   // left noted with the move.
@@ -280,7 +280,7 @@ class GameSession {
   void PlayPremove();
 
   std::vector<SessionObserver*> Observers;
-  engine::ENGINE_LIMITS Limits;
+  engine::EngineLimits Limits;
   boost::filesystem::path EnginePath;
   std::unique_ptr<engine::Engine> Opponent;  // null when no engine plays
   int EngineGeneration = 0;
@@ -309,11 +309,11 @@ class GameSession {
   void TakeHint();
   // The game before each edit, with the history's generation right after it: an edit can be
   // undone only while the history has not changed since.
-  struct EDIT {
+  struct UndoableEdit {
     model::notation::GameSnapshot Before;
     int After;
   };
-  std::vector<EDIT> Edits;
+  std::vector<UndoableEdit> Edits;
   std::function<std::string(const model::GameState&)> OpeningName;
 };
 

@@ -21,9 +21,9 @@ using tarnel::test::WriteFile;
 TEST(EngineCommand, RunsAProgramFromPathWithArgumentsInItsFolder) {
   TempDirectory folder;
   SetEngineScript(kNormalScript);
-  const ENGINE_CHECK check = CheckEngine(
-      ENGINE_COMMAND{"sh", {"-c", "pwd >where; exec " + kScriptedEngine}, folder.Path()},
-      std::chrono::seconds(30));
+  const EngineCheck check =
+      CheckEngine(EngineCommand{"sh", {"-c", "pwd >where; exec " + kScriptedEngine}, folder.Path()},
+                  std::chrono::seconds(30));
   EXPECT_EQ(check.name, "Alpha Beta");
   EXPECT_EQ(check.refusal, "");
   EXPECT_EQ(ReadFile(folder.Path() / "where"), folder.Path().string() + "\n");
@@ -45,7 +45,7 @@ TEST(FindEngines, AsksEveryProgramAndRefusesThoseThatAreNoUciEngine) {
   boost::filesystem::permissions(folder.Path() / "d-banner", boost::filesystem::owner_all);
   WriteFile(folder.Path() / "e-not-executable", "uciok\n");
 
-  const std::vector<ENGINE_CHECK> checks =
+  const std::vector<EngineCheck> checks =
       FindEngines({folder.Path(), folder.Path()}, std::chrono::seconds(30));
   ASSERT_EQ(checks.size(), 4u);
   EXPECT_EQ(checks[0].name.rfind("Stockfish", 0), 0u) << checks[0].name;

@@ -40,8 +40,8 @@ std::string PieceAt(model::Game& game, const char* square) {
 }
 
 // Short limits: "stop" 200 ms after the move time, the engine given up 300 ms later.
-engine::ENGINE_LIMITS ShortLimits() {
-  engine::ENGINE_LIMITS limits;
+engine::EngineLimits ShortLimits() {
+  engine::EngineLimits limits;
   limits.stopDelay = milliseconds(200);
   limits.stopGrace = milliseconds(300);
   return limits;

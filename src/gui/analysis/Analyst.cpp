@@ -10,8 +10,8 @@
 
 namespace tarnel::gui {
 
-std::unique_ptr<engine::Engine> StartAnalysingEngine(const engine::ENGINE_SETUP& setup,
-                                                     const engine::ENGINE_LIMITS& limits,
+std::unique_ptr<engine::Engine> StartAnalysingEngine(const engine::EngineSetup& setup,
+                                                     const engine::EngineLimits& limits,
                                                      std::string& failure) {
   try {
     auto started = std::make_unique<engine::Engine>(setup, limits);
@@ -25,12 +25,12 @@ std::unique_ptr<engine::Engine> StartAnalysingEngine(const engine::ENGINE_SETUP&
   }
 }
 
-Analyst::Analyst(std::function<const model::Game&()> shown, const engine::ENGINE_LIMITS& limits)
+Analyst::Analyst(std::function<const model::Game&()> shown, const engine::EngineLimits& limits)
     : Shown_(std::move(shown)), Limits(limits) {}
 
 Analyst::~Analyst() = default;
 
-bool Analyst::Start(const engine::ENGINE_SETUP& setup) {
+bool Analyst::Start(const engine::EngineSetup& setup) {
   Stop();
   EnginePath = setup.command.program;
   Failure.clear();
@@ -47,7 +47,7 @@ void Analyst::Stop() {
   Analyser.reset();
   Searching = false;
   Node = nullptr;
-  Shown = ANALYSIS();
+  Shown = ShownAnalysis();
   Changed = Urgent = true;
 }
 
@@ -71,7 +71,7 @@ bool Analyst::FollowShown() {
     return false;
   }
   Node = &game.Current();
-  Shown = ANALYSIS();
+  Shown = ShownAnalysis();
   Shown.Fen = game.GetFen();
   Changed = Urgent = true;
   Searching = false;
@@ -111,7 +111,7 @@ bool Analyst::Poll() {
     return true;
   }
   Restart();
-  for (const engine::SEARCH_INFO& info : Analyser->TakeSearchInfos()) {
+  for (const engine::SearchInfo& info : Analyser->TakeSearchInfos()) {
     TakeIn(info);
   }
   return IsDue();
@@ -119,7 +119,7 @@ bool Analyst::Poll() {
 
 // Only lines with moves and a score are shown; a line the engine cut short keeps its legal
 // moves.
-void Analyst::TakeIn(const engine::SEARCH_INFO& info) {
+void Analyst::TakeIn(const engine::SearchInfo& info) {
   if (info.nps) {
     Shown.NodesPerSecond = *info.nps;
     Changed = true;
@@ -138,7 +138,7 @@ void Analyst::TakeIn(const engine::SEARCH_INFO& info) {
   if (Shown.Lines.size() < rank) {
     Shown.Lines.resize(rank);
   }
-  ANALYSIS_LINE& line = Shown.Lines[rank - 1];
+  AnalysisLine& line = Shown.Lines[rank - 1];
   const model::COLOR toMove = Shown_().GetState().ActiveColor;
   line.Evaluation = model::FromMoverSide(*info.score, toMove);
   line.Depth = info.depth.value_or(line.Depth);
@@ -154,7 +154,7 @@ bool Analyst::IsDue() const {
   return Urgent || !LastRedraw || Limits.now() - *LastRedraw >= kRedrawInterval;
 }
 
-const ANALYSIS& Analyst::Take() {
+const ShownAnalysis& Analyst::Take() {
   Changed = Urgent = false;
   LastRedraw = Limits.now();
   return Shown;

@@ -9,7 +9,7 @@
 namespace tarnel::gui {
 
 GameAnalyst::GameAnalyst(const model::Game& game, std::chrono::milliseconds perPosition,
-                         const engine::ENGINE_LIMITS& limits)
+                         const engine::EngineLimits& limits)
     : FirstFen(model::FenText(game.Root().Reached)), PerPosition(perPosition), Limits(limits) {
   for (const model::GameState* node = &game.Root(); !node->NextStates.empty();) {
     node = node->NextStates.front();
@@ -19,7 +19,7 @@ GameAnalyst::GameAnalyst(const model::Game& game, std::chrono::milliseconds perP
 
 GameAnalyst::~GameAnalyst() = default;
 
-bool GameAnalyst::Start(const engine::ENGINE_SETUP& setup) {
+bool GameAnalyst::Start(const engine::EngineSetup& setup) {
   EnginePath = setup.command.program;
   Searcher = StartAnalysingEngine(setup, Limits, Failure);
   if (!Searcher) {
@@ -37,7 +37,7 @@ void GameAnalyst::SearchNext() {
       Replay->Play(Moves[Results.size() - 1]);
     }
     if (Replay->Result().Reason == model::NOT_OVER) {
-      engine::SEARCH_LIMITS limits;
+      engine::SearchLimits limits;
       limits.moveTime = PerPosition;
       Latest.reset();
       Searcher->StartSearch(*Replay, limits);
@@ -54,11 +54,11 @@ bool GameAnalyst::Poll() {
     return true;
   }
   const engine::SEARCH_STATE state = Searcher->Poll();
-  for (const engine::SEARCH_INFO& info : Searcher->TakeSearchInfos()) {
+  for (const engine::SearchInfo& info : Searcher->TakeSearchInfos()) {
     if (info.score && info.multiPv.value_or(1) == 1) {
-      Latest = model::SEARCHED_POSITION{
-          model::FromMoverSide(*info.score, Replay->GetState().ActiveColor),
-          engine::LineMoves(Replay->GetFen(), info.pv)};
+      Latest =
+          model::SearchedPosition{model::FromMoverSide(*info.score, Replay->GetState().ActiveColor),
+                                  engine::LineMoves(Replay->GetFen(), info.pv)};
     }
   }
   if (state == engine::SEARCH_STATE::LOST) {

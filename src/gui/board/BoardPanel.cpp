@@ -213,14 +213,14 @@ void BoardPanel::CheckClock() {
   }
 }
 
-void BoardPanel::ChooseEngine(const engine::ENGINE_SETUP& setup) {
+void BoardPanel::ChooseEngine(const engine::EngineSetup& setup) {
   EngineSetup = setup;
   Keep("EnginePath", setup.command.program.string());
   Session.StartEngine(setup);
   ShowChange(true);
 }
 
-void BoardPanel::PreferEngine(const engine::ENGINE_SETUP& setup) {
+void BoardPanel::PreferEngine(const engine::EngineSetup& setup) {
   if (!EngineFromCommandLine) {
     EngineSetup = setup;
   }

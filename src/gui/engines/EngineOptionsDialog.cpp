@@ -23,7 +23,7 @@ wxString Text(const std::string& utf8) { return wxString::FromUTF8(PrintableText
 int SpinLimit(long value) { return int(std::clamp<long>(value, INT_MIN, INT_MAX)); }
 
 // The value the user keeps for the option, or the engine's default.
-std::string ValueOf(const engine::OPTION_VALUES& values, const engine::ENGINE_OPTION& option) {
+std::string ValueOf(const engine::OPTION_VALUES& values, const engine::EngineOption& option) {
   const auto kept = std::find_if(values.begin(), values.end(),
                                  [&](const auto& value) { return value.first == option.name; });
   return kept == values.end() ? option.defaultValue : kept->second;
@@ -31,11 +31,11 @@ std::string ValueOf(const engine::OPTION_VALUES& values, const engine::ENGINE_OP
 
 }  // namespace
 
-EngineOptionsDialog::EngineOptionsDialog(wxWindow* parent, const KEPT_ENGINE& kept)
+EngineOptionsDialog::EngineOptionsDialog(wxWindow* parent, const KeptEngine& kept)
     : wxDialog(parent, wxID_ANY, Text("Options of " + kept.name), wxDefaultPosition,
                wxSize(520, 560), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       Kept(kept),
-      Check([this](const engine::ENGINE_CHECK& check) { Announced(check); }) {
+      Check([this](const engine::EngineCheck& check) { Announced(check); }) {
   Verdict = new wxStaticText(this, wxID_ANY, "");
   Body = new wxBoxSizer(wxVERTICAL);
   OkButton = new wxButton(this, wxID_ANY, "&OK");
@@ -52,7 +52,7 @@ EngineOptionsDialog::EngineOptionsDialog(wxWindow* parent, const KEPT_ENGINE& ke
   Check.Start(setup->command);
 }
 
-void EngineOptionsDialog::Announced(const engine::ENGINE_CHECK& check) {
+void EngineOptionsDialog::Announced(const engine::EngineCheck& check) {
   if (!check.refusal.empty()) {
     Tell(engine::RefusalSentence(check));
     return;
@@ -60,7 +60,7 @@ void EngineOptionsDialog::Announced(const engine::ENGINE_CHECK& check) {
   auto* scrolled = new wxScrolledWindow(this);
   auto* grid = new wxFlexGridSizer(2, wxSize(8, 6));
   grid->AddGrowableCol(1);
-  for (const engine::ENGINE_OPTION& option : check.options) {
+  for (const engine::EngineOption& option : check.options) {
     AddField(scrolled, grid, option, ValueOf(Kept.values, option));
   }
   scrolled->SetSizer(grid);
@@ -78,12 +78,12 @@ void EngineOptionsDialog::Announced(const engine::ENGINE_CHECK& check) {
 }
 
 void EngineOptionsDialog::AddField(wxWindow* parent, wxFlexGridSizer* grid,
-                                   const engine::ENGINE_OPTION& option, const std::string& value) {
+                                   const engine::EngineOption& option, const std::string& value) {
   grid->Add(new wxStaticText(parent, wxID_ANY, Text(option.name)), 0, wxALIGN_CENTER_VERTICAL);
   wxWindow* control = nullptr;
   std::function<std::string()> read;
   switch (option.kind) {
-    case engine::ENGINE_OPTION::SPIN: {
+    case engine::EngineOption::SPIN: {
       auto* spin = new wxSpinCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                   wxSP_ARROW_KEYS, SpinLimit(option.min), SpinLimit(option.max),
                                   SpinLimit(option.min));
@@ -92,14 +92,14 @@ void EngineOptionsDialog::AddField(wxWindow* parent, wxFlexGridSizer* grid,
       control = spin;
       break;
     }
-    case engine::ENGINE_OPTION::CHECK: {
+    case engine::EngineOption::CHECK: {
       auto* box = new wxCheckBox(parent, wxID_ANY, "");
       box->SetValue(value == "true");
       read = [box] { return std::string(box->GetValue() ? "true" : "false"); };
       control = box;
       break;
     }
-    case engine::ENGINE_OPTION::COMBO: {
+    case engine::EngineOption::COMBO: {
       auto* choice = new wxChoice(parent, wxID_ANY);
       for (const std::string& name : option.choices) {
         choice->Append(Text(name));
@@ -114,13 +114,13 @@ void EngineOptionsDialog::AddField(wxWindow* parent, wxFlexGridSizer* grid,
       control = choice;
       break;
     }
-    case engine::ENGINE_OPTION::STRING: {
+    case engine::EngineOption::STRING: {
       auto* text = new wxTextCtrl(parent, wxID_ANY, wxString::FromUTF8(value));
       read = [text] { return text->GetValue().utf8_string(); };
       control = text;
       break;
     }
-    case engine::ENGINE_OPTION::BUTTON: {
+    case engine::EngineOption::BUTTON: {
       auto* button = new wxButton(parent, wxID_ANY, Text(option.name));
       button->Disable();
       button->SetToolTip("Pressed in a running engine");
@@ -134,13 +134,13 @@ void EngineOptionsDialog::AddField(wxWindow* parent, wxFlexGridSizer* grid,
   }
   grid->Add(control, 1, wxEXPAND);
   if (read) {
-    Fields.push_back(FIELD{option, read});
+    Fields.push_back(OptionField{option, read});
   }
 }
 
 void EngineOptionsDialog::OnOk(wxCommandEvent&) {
   engine::OPTION_VALUES values;
-  for (const FIELD& field : Fields) {
+  for (const OptionField& field : Fields) {
     const std::string value = field.value();
     if (const auto refusal = engine::OptionValueRefusal(field.option, value)) {
       Tell(*refusal + ".");

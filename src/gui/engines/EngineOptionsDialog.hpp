@@ -20,30 +20,30 @@ namespace tarnel::gui {
 // checked first.
 class EngineOptionsDialog : public wxDialog {
  public:
-  EngineOptionsDialog(wxWindow* parent, const KEPT_ENGINE& kept);
+  EngineOptionsDialog(wxWindow* parent, const KeptEngine& kept);
 
   // The values kept once OK was pressed.
   const engine::OPTION_VALUES& GetValues() const { return Values; }
 
  private:
   // One option's control, and how to read its value as text.
-  struct FIELD {
-    engine::ENGINE_OPTION option;
+  struct OptionField {
+    engine::EngineOption option;
     std::function<std::string()> value;
   };
 
-  void Announced(const engine::ENGINE_CHECK& check);
-  void AddField(wxWindow* parent, wxFlexGridSizer* grid, const engine::ENGINE_OPTION& option,
+  void Announced(const engine::EngineCheck& check);
+  void AddField(wxWindow* parent, wxFlexGridSizer* grid, const engine::EngineOption& option,
                 const std::string& value);
   void OnOk(wxCommandEvent& event);
   void Tell(const std::string& sentence);
 
-  KEPT_ENGINE Kept;
+  KeptEngine Kept;
   wxStaticText* Verdict;
   wxBoxSizer* Body;
   wxButton* OkButton;
   wxWindow* FirstControl = nullptr;
-  std::vector<FIELD> Fields;
+  std::vector<OptionField> Fields;
   engine::OPTION_VALUES Values;
   EngineCheckTask Check;
 };

@@ -62,7 +62,7 @@ EnginesDialog::EnginesDialog(wxWindow* parent, EngineList& engines)
 void EnginesDialog::Fill(const std::string& selected) {
   Rows->DeleteAllItems();
   long row = 0;
-  for (const KEPT_ENGINE& kept : Engines.Engines()) {
+  for (const KeptEngine& kept : Engines.Engines()) {
     Rows->InsertItem(row, Text(kept.name));
     Rows->SetItem(row, 1, Text(kept.commandLine));
     Rows->SetItem(row, 2, UseOf(Engines, kept.name));
@@ -129,7 +129,7 @@ void EnginesDialog::OnRename(wxCommandEvent&) {
 }
 
 void EnginesDialog::OnOptions(wxCommandEvent&) {
-  const KEPT_ENGINE* kept = Engines.Find(SelectedOrTell());
+  const KeptEngine* kept = Engines.Find(SelectedOrTell());
   if (kept == nullptr) {
     return;
   }

@@ -213,8 +213,8 @@ std::string CommentWithMarks(const std::string& text, const PositionMarks& marks
   return commands + " " + text;
 }
 
-std::optional<EVALUATION> ReadEval(const std::vector<std::string>& comments) {
-  std::optional<EVALUATION> found;
+std::optional<PositionEvaluation> ReadEval(const std::vector<std::string>& comments) {
+  std::optional<PositionEvaluation> found;
   for (const std::string& comment : comments) {
     ReplaceCommands(comment, [&found](const CommentCommand& command) {
       if (!found && command.Name == "eval") {
@@ -226,7 +226,7 @@ std::optional<EVALUATION> ReadEval(const std::vector<std::string>& comments) {
   return found;
 }
 
-std::string EvalCommandText(const EVALUATION& evaluation) {
+std::string EvalCommandText(const PositionEvaluation& evaluation) {
   return CommandText(CommentCommand{"eval", EvalCommandArgs(evaluation)});
 }
 

@@ -46,8 +46,8 @@ class AnalystTest : public ::testing::Test {
     boost::filesystem::remove(Record);
   }
 
-  engine::ENGINE_LIMITS Limits() {
-    engine::ENGINE_LIMITS limits;
+  engine::EngineLimits Limits() {
+    engine::EngineLimits limits;
     limits.now = [this] { return Now; };
     return limits;
   }
@@ -59,7 +59,7 @@ class AnalystTest : public ::testing::Test {
 
   // Polls, taking every redraw due, until the analysis shows what `shown` waits for, for at
   // most a minute of real time.
-  bool PollUntil(const std::function<bool(const ANALYSIS&)>& shown) {
+  bool PollUntil(const std::function<bool(const ShownAnalysis&)>& shown) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (std::chrono::steady_clock::now() < end) {
       if (Analysis.Poll() && shown(Analysis.Take())) {
@@ -101,10 +101,10 @@ TEST_F(AnalystTest, ShowsTheLinesFromWhitesSideInSanBestFirst) {
       "go: info depth 12 multipv 2 score cp 47 nps 2000 pv e7e6 d2d4\n"
       "go: info depth 14 multipv 1 score mate -3 lowerbound nodes 9 nps 3000 pv e7e5 g1f3 b8c6\n");
   Analysis.SetLineCount(2);
-  ASSERT_TRUE(PollUntil([](const ANALYSIS& a) {
+  ASSERT_TRUE(PollUntil([](const ShownAnalysis& a) {
     return a.Lines.size() == 2 && a.Lines[0].Evaluation && a.Lines[1].Evaluation;
   }));
-  const ANALYSIS& shown = Analysis.Current();
+  const ShownAnalysis& shown = Analysis.Current();
   EXPECT_EQ(shown.Fen, Game.GetFen());
   EXPECT_EQ(shown.NodesPerSecond, 3000);
   EXPECT_EQ(model::EvaluationText(*shown.Lines[0].Evaluation), "\u2264#3");
@@ -165,7 +165,7 @@ TEST_F(AnalystTest, RedrawsAtMostTenTimesASecond) {
 
 TEST_F(AnalystTest, AnEngineThatEndsStopsTheAnalysisWithTheReason) {
   Start("go: !exit 3\n");
-  ASSERT_TRUE(PollUntil([this](const ANALYSIS&) { return !Analysis.IsRunning(); }));
+  ASSERT_TRUE(PollUntil([this](const ShownAnalysis&) { return !Analysis.IsRunning(); }));
   EXPECT_NE(Analysis.GetFailure().find("the analysis has stopped"), std::string::npos)
       << Analysis.GetFailure();
   EXPECT_NE(Analysis.GetFailure().find(kEngine), std::string::npos);
