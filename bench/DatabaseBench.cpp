@@ -4,12 +4,14 @@
 //   TARNEL_DATABASE=/tmp/db.pgn build/bench/tarnel_database_bench
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <string>
 
 #include "tools/PgnIndex.hpp"
 #include "tools/database/GameOpenings.hpp"
 #include "tools/database/GameRows.hpp"
+#include "tools/database/MainLines.hpp"
 #include "tools/database/PositionSearch.hpp"
 #include "tools/openings/OpeningNames.hpp"
 
@@ -18,9 +20,13 @@ namespace {
 using namespace tarnel;
 
 const char* const kAfterE4E5 = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2";
+const char* const kAfterE4E5Nf3 =
+    "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2";
 const char* const kAfterE4C5Nf3 = "rnbqkbnr/pp1ppppp/8/2p5/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2";
 // Few pieces and no pawn: nothing rules a game out early, every main line is played through.
 const char* const kRookEnding = "8/8/8/4k3/8/8/8/R3K3 w - - 0 1";
+// A middlegame position of one game of the file: few others reach it.
+const char* const kMiddlegame = "2r1k2r/3nqppp/1p2p3/1P1p4/Q2Pn3/3BPN2/P4PPP/R3K2R w KQ - 2 16";
 
 const std::string& DatabasePath() {
   static const std::string path =
@@ -52,20 +58,45 @@ void ScanTheFile(benchmark::State& state) {
 }
 BENCHMARK(ScanTheFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+const MainLines& Lines() {
+  static std::atomic<std::uint64_t> done{0};
+  static const MainLines lines = MainLines::Read(Indexed(), done, std::atomic<bool>{false});
+  return lines;
+}
+
+// The main lines of every game, read once before the first search.
+void ReadMainLines(benchmark::State& state) {
+  if (!Usable(state)) {
+    return;
+  }
+  std::atomic<std::uint64_t> done{0};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MainLines::Read(Indexed(), done, std::atomic<bool>{false}).Count());
+  }
+}
+BENCHMARK(ReadMainLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void FindAPosition(benchmark::State& state, const char* fen) {
   if (!Usable(state)) {
     return;
   }
+  Lines();
   std::size_t found = 0;
   for (auto _ : state) {
-    found = FindPosition(Indexed(), fen).Games.size();
+    found = FindPosition(Lines(), fen).Games.size();
   }
   state.counters["found"] = static_cast<double>(found);
 }
 BENCHMARK_CAPTURE(FindAPosition, AfterE4E5, kAfterE4E5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK_CAPTURE(FindAPosition, AfterE4E5Nf3, kAfterE4E5Nf3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(FindAPosition, SicilianAfterNf3, kAfterE4C5Nf3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FindAPosition, Middlegame, kMiddlegame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(FindAPosition, RookEnding, kRookEnding)
@@ -90,14 +121,17 @@ void SortAll(benchmark::State& state, IndexedTag tag) {
   if (!Usable(state)) {
     return;
   }
+  GameRows rows(Indexed());
+  bool ascending = true;
   for (auto _ : state) {
-    GameRows rows(Indexed());
-    rows.SortBy(ColumnOf(tag));
+    rows.Sort(ColumnOf(tag), ascending);  // the names ranked at the first sort only
+    ascending = !ascending;
     benchmark::DoNotOptimize(rows.Count());
   }
 }
 BENCHMARK_CAPTURE(SortAll, ByWhite, IndexedTag::White)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SortAll, ByRating, IndexedTag::WhiteElo)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SortAll, ByEvent, IndexedTag::Event)->Unit(benchmark::kMillisecond);
 
 // The opening of every game without ECO and Opening tags, as the list fills them in.
 void NameAllOpenings(benchmark::State& state) {
@@ -107,8 +141,8 @@ void NameAllOpenings(benchmark::State& state) {
   const model::openings::EcoTable& book = SharedOpeningNames().WaitForBook();
   std::vector<UnnamedGame> unnamed;
   for (std::size_t game = 0; game < Indexed().Games.size(); ++game) {
-    if (Indexed().Games[game].Error.empty()) {
-      unnamed.push_back({game, Indexed().Games[game].Offset});
+    if (Indexed().Games[game].Error == 0) {
+      unnamed.push_back({game, Indexed().Games[game].Start()});
     }
   }
   std::size_t named = 0;

@@ -67,18 +67,69 @@ class LogFailures {
   std::function<void(const std::string&)> Handler;
 };
 
-// Opens a log for appending. A run that is the file's only writer empties it first; while
-// another run on the same home still writes it (it holds a shared lock, dropped by the system
-// when that run ends), the file is kept and both append, each record at the end.
+// The runs whose logs are kept: this one and the four before it.
+constexpr int kKeptRuns = 5;
+
+// The log of the run that many runs ago: "tarnel.txt", "tarnel.1.txt", "tarnel.2.txt", ...
+boost::filesystem::path EarlierRun(const boost::filesystem::path& file, int runsAgo) {
+  if (runsAgo == 0) {
+    return file;
+  }
+  return file.parent_path() /
+         (file.stem().string() + "." + std::to_string(runsAgo) + file.extension().string());
+}
+
+// Each log of a run ago becomes the log of two runs ago, and so on; the oldest is dropped.
+void KeepEarlierRuns(const boost::filesystem::path& file) {
+  for (int runsAgo = kKeptRuns - 1; runsAgo > 0; --runsAgo) {
+    ::rename(EarlierRun(file, runsAgo - 1).c_str(), EarlierRun(file, runsAgo).c_str());
+  }
+}
+
+// Held on the log folder while a run opens its logs, so that runs starting at once take
+// turns at moving the earlier runs' logs.
+class FolderTurn {
+ public:
+  explicit FolderTurn(const boost::filesystem::path& folder)
+      : Fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (Fd >= 0) {
+      ::flock(Fd, LOCK_EX);
+    }
+  }
+  ~FolderTurn() {
+    if (Fd >= 0) {
+      ::close(Fd);
+    }
+  }
+  FolderTurn(const FolderTurn&) = delete;
+  FolderTurn& operator=(const FolderTurn&) = delete;
+
+ private:
+  int Fd;
+};
+
+int OpenForAppending(const boost::filesystem::path& file) {
+  return ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+}
+
+// Opens a log for appending. A run that is the file's only writer starts a file of its own
+// and keeps those of the last runs beside it ("tarnel.1.txt" is the run before), so the log
+// of a run that crashed is still there after the next start; while another run on the same
+// home still writes it (it holds a shared lock, dropped by the system when that run ends),
+// both append to it, each record at the end.
 int OpenLog(const boost::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  const FolderTurn turn(file.parent_path());
+  int fd = OpenForAppending(file);
   if (fd < 0) {
     return fd;
   }
-  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-      ::ftruncate(fd, 0);
+  struct stat status {};
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    ::close(fd);
+    KeepEarlierRuns(file);
+    fd = OpenForAppending(file);
+    if (fd < 0) {
+      return fd;
     }
   }
   ::flock(fd, LOCK_SH | LOCK_NB);

@@ -68,7 +68,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     : SessionHolder(options.Fen),
       wxFrame(nullptr, wxID_ANY, title, pos, size),
       CM(TarnelInstance::GetConfigManager()),
-      Recovery(CM.GetUserRoot()) {
+      Recovery(CM.GetStateFolder()) {
   auto* menuFile = new wxMenu;
   menuFile->Append(wxID_OPEN, "&Open...\tCtrl+O", "Open a game from a PGN file");
   menuFile->Append(wxID_SAVE, "&Save\tCtrl+S",
@@ -553,6 +553,7 @@ void MainFrame::ShowAnalysisViews() {
 // The game in progress is kept after every change to its moves, so that a crash loses
 // nothing; once it is saved or discarded there is nothing to keep.
 void MainFrame::FollowGame() {
+  RememberEngine();  // for the Engine menu to start it again should it end
   Moves->Follow(Session.G(), Session.GetHistoryGeneration());
   Clocks->Follow();
   if (Play) {

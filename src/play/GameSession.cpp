@@ -7,14 +7,14 @@
 
 #include "base/Contract.hpp"
 #include "base/log.hpp"
-#include "engine/Engine.hpp"
-#include "engine/SearchScore.hpp"
 #include "engine/Strength.hpp"
 #include "model/Chess960.hpp"
 #include "model/clock/ClockComment.hpp"
 #include "model/input/TypedMove.hpp"
 #include "model/notation/MoveNumber.hpp"
 #include "model/notation/San.hpp"
+#include "play/EnginePlayer.hpp"
+#include "play/EngineSession.hpp"
 
 namespace tarnel::play {
 
@@ -59,6 +59,7 @@ boost::optional<GameEnd> EndOfGame(model::Game& game) {
 
 GameSession::GameSession(const engine::EngineLimits& limits, const std::string& startFen)
     : Limits(limits),
+      Seats{std::make_unique<HumanPlayer>(), std::make_unique<HumanPlayer>()},
       Strength(engine::kFullStrength),
       Played(std::make_unique<model::notation::PgnGame>(startFen)) {}
 
@@ -79,73 +80,127 @@ void GameSession::StartEngine(const engine::EngineSetup& setup) {
       (enginePath == kDefaultEnginePath && !boost::filesystem::exists(enginePath, error))) {
     return;
   }
-  if (!boost::filesystem::exists(enginePath, error)) {
-    EndEngine("was not found");
+  const model::COLOR side = model::Opposite(UserColor);
+  EngineSession::START started = EngineSession::Start(setup, Limits);
+  if (!started.Session) {
+    EndEngine(side, started.Failure, started.Detail);
     return;
   }
-  try {
-    Opponent = std::make_unique<engine::Engine>(setup, Limits);
-  } catch (const std::exception& e) {
-    EndEngine("could not be started", e.what());
-    return;
-  }
-  ++EngineGeneration;
   // Told to the engine once it has started; its first move waits for that too.
-  Opponent->SetChess960(Played->IsChess960());
-  Opponent->NewGame();
-  StrengthPending = true;
+  started.Session->SetStrength(Strength);
+  SetPlayer(side, std::make_unique<EnginePlayer>(std::move(started.Session)));
+}
+
+void GameSession::SetPlayer(model::COLOR side, std::unique_ptr<Player> player) {
+  TN_ASSERT(player != nullptr);
+  if (Seats[side]->IsThinking()) {
+    LeaveSearch();
+  }
+  Seats[side] = std::move(player);
+  ++EngineGeneration;
+  Notice.clear();  // what was told of the player before
+  Seats[side]->NewGame(Played->IsChess960());
+  ResumeClock();
   LetEngineMove();
 }
 
 void GameSession::StopEngine() {
-  if (Opponent) {
-    Opponent.reset();
-    ++EngineGeneration;
+  for (auto& seat : Seats) {
+    if (seat->MovesByItself()) {
+      seat = std::make_unique<HumanPlayer>();
+      ++EngineGeneration;
+    }
   }
-  EngineName.clear();
 }
 
 std::vector<int> GameSession::GetEngineOutputFds() const {
-  return Opponent ? Opponent->GetOutputFds() : std::vector<int>();
+  std::vector<int> fds;
+  for (const auto& seat : Seats) {
+    const std::vector<int> more = seat->GetOutputFds();
+    fds.insert(fds.end(), more.begin(), more.end());
+  }
+  return fds;
 }
 
-bool GameSession::HasLiveEngine() const { return Opponent && Opponent->IsAlive(); }
+bool GameSession::AnyPlayer(bool (Player::*holds)() const) const {
+  return std::any_of(Seats.begin(), Seats.end(),
+                     [holds](const auto& seat) { return ((*seat).*holds)(); });
+}
 
-bool GameSession::IsThinking() const { return Opponent && Opponent->IsSearching(); }
+bool GameSession::HasLiveEngine() const {
+  return std::any_of(Seats.begin(), Seats.end(),
+                     [](const auto& seat) { return seat->MovesByItself() && seat->IsAlive(); });
+}
 
-bool GameSession::IsEngineStarting() const { return Opponent && !Opponent->IsReady(); }
+bool GameSession::IsThinking() const { return AnyPlayer(&Player::IsThinking); }
 
-bool GameSession::NeedsPolling() const { return Opponent && Opponent->HasWork(); }
+bool GameSession::IsEngineStarting() const { return AnyPlayer(&Player::IsStarting); }
 
-std::string GameSession::GetEngineName() const { return EngineName; }
+bool GameSession::NeedsPolling() const { return AnyPlayer(&Player::NeedsPolling); }
+
+std::string GameSession::GetEngineName() const {
+  const Player* opponent = Opponent();
+  return opponent ? opponent->Name() : std::string();
+}
+
+Player* GameSession::Opponent() const {
+  const model::COLOR other = model::Opposite(UserColor);
+  if (Seats[other]->MovesByItself()) {
+    return Seats[other].get();
+  }
+  return Seats[UserColor]->MovesByItself() ? Seats[UserColor].get() : nullptr;
+}
+
+EngineSession* GameSession::OpponentEngine() const {
+  Player* opponent = Opponent();
+  return opponent ? opponent->Engine() : nullptr;
+}
 
 bool GameSession::Poll() {
-  if (!Opponent) {
+  if (!AnyPlayer(&Player::MovesByItself)) {
     return false;
   }
   if (CheckFlag()) {
     return true;
   }
   const bool wasStarting = IsEngineStarting();
-  const engine::SEARCH_STATE state = Opponent->Poll();
-  if (state == engine::SEARCH_STATE::LOST) {
-    EndEngine(Opponent->GetFailure().empty() ? "has ended" : Opponent->GetFailure());
-    return true;
-  }
-  if (EngineName.empty() && Opponent->HasStarted()) {
-    EngineName = Opponent->GetEngineId();
-  }
-  ApplyStrength();
-  if (state == engine::SEARCH_STATE::ANSWERED && HintAsked) {
-    TakeHint();
-    return true;
-  }
-  if (state == engine::SEARCH_STATE::ANSWERED) {
-    PlayEngineMove();
-    PlayPremove();
-    return true;
+  for (const model::COLOR side : {model::WHITE, model::BLACK}) {
+    if (!Seats[side]->MovesByItself()) {
+      continue;
+    }
+    if (const auto answer = Seats[side]->Poll(G())) {
+      TakeAnswer(side, *answer);
+      return true;
+    }
   }
   return wasStarting && !IsEngineStarting();
+}
+
+// A draw offered with a move is decided before the move: declined, the move is played.
+void GameSession::TakeAnswer(model::COLOR side, const PlayerAnswer& answer) {
+  switch (answer.Kind) {
+    case PlayerAnswer::HINT:
+      TakeHint(answer.Move);
+      return;
+    case PlayerAnswer::LOSS:
+      PlayerLost(side, answer);
+      return;
+    case PlayerAnswer::RESIGNATION:
+      End(model::Resignation(side));
+      return;
+    case PlayerAnswer::DRAW_OFFER:
+      if (Seats[model::Opposite(side)]->AcceptsDraw(G())) {
+        End(model::DrawAgreed());
+        return;
+      }
+      break;
+    case PlayerAnswer::MOVE:
+      break;
+  }
+  if (answer.Move) {
+    PlayAnswer(*answer.Move);
+    PlayPremove();
+  }
 }
 
 bool GameSession::Move(model::Coord src, model::Coord dst) {
@@ -153,8 +208,9 @@ bool GameSession::Move(model::Coord src, model::Coord dst) {
   if (HintAsked) {
     LeaveSearch();  // the user has not waited for the hint
   }
-  const bool enginesTurn = PlayedHere && HasLiveEngine() && G().GetState().ActiveColor != UserColor;
-  if (IsThinking() || enginesTurn || PendingPromotion || IsGameOver()) {
+  const Player& toMove = *Seats[G().GetState().ActiveColor];
+  const bool machinesTurn = PlayedHere && toMove.MovesByItself() && toMove.IsAlive();
+  if (IsThinking() || machinesTurn || PendingPromotion || IsGameOver()) {
     return false;
   }
   if (G().CanMove(src, dst) && G().IsPromotion(src, dst)) {
@@ -168,7 +224,7 @@ bool GameSession::Move(model::Coord src, model::Coord dst) {
     return false;
   }
   Notice.clear();
-  ClockMoved();
+  FinishMove();
   if (claim) {
     End(*claim);
     return true;
@@ -205,7 +261,7 @@ void GameSession::PlayPromotion(model::Coord src, model::Coord dst, char piece) 
   TN_ASSERT_MSG(played, "A pawn's legal move to its last rank is played with any piece");
   Cursor.Played(G());
   ++HistoryGeneration;
-  ClockMoved();
+  FinishMove();
 }
 
 void GameSession::NewGame() {
@@ -268,6 +324,13 @@ void GameSession::StartClock() {
 
 void GameSession::SetTimeControl(const model::TimeControl& control) { Control = control; }
 
+void GameSession::FinishMove() {
+  ClockMoved();
+  if (EndOfGame(G())) {
+    TellObservers(&SessionObserver::OnEnded);
+  }
+}
+
 void GameSession::ClockMoved() {
   if (!Clock) {
     return;
@@ -319,12 +382,11 @@ void GameSession::OfferDraw() {
     End(model::DrawAgreed());
     return;
   }
-  const auto score = engine::LatestScore(Opponent->GetInfos());
-  if (score && model::AcceptsDrawOffer(*score, G().GetState().FullMove)) {
+  if (Opponent()->AcceptsDraw(G())) {
     End(model::DrawAgreed());
     return;
   }
-  Notice = EngineName + " declines the draw.";
+  Notice = GetEngineName() + " declines the draw.";
 }
 
 void GameSession::ClaimDraw() {
@@ -355,12 +417,20 @@ void GameSession::End(const model::GameEnding& ending) {
   Ending = ending;
   Played->SetTag("Result", ending.Result);
   Played->SetTag("Termination", ending.Termination);
+  TellObservers(&SessionObserver::OnEnded);
+}
+
+void GameSession::TellObservers(void (SessionObserver::*event)()) {
+  for (SessionObserver* observer : Observers) {
+    (observer->*event)();
+  }
 }
 
 void GameSession::TellEngineNewGame() {
-  if (HasLiveEngine()) {
-    Opponent->SetChess960(Played->IsChess960());
-    Opponent->NewGame();
+  for (const auto& seat : Seats) {
+    if (seat->MovesByItself() && seat->IsAlive()) {
+      seat->NewGame(Played->IsChess960());
+    }
   }
   LetEngineMove();
 }
@@ -383,8 +453,8 @@ void GameSession::TakeBack() {
 
 // The running search is stopped and its answer will be dropped; the game takes a new turn.
 void GameSession::LeaveSearch() {
-  if (Opponent) {
-    Opponent->AbandonSearch();
+  for (const auto& seat : Seats) {
+    seat->Abandon();
   }
   HintAsked = false;
   Notice.clear();
@@ -422,7 +492,7 @@ std::string GameSession::PlayTyped(const std::string& text) {
     return "The game is over.";
   }
   if (IsThinking()) {
-    return "It is " + EngineName + "'s move; drag or click a move to premove it.";
+    return "It is " + GetEngineName() + "'s move; drag or click a move to premove it.";
   }
   const model::TypedMove typed = model::ReadTypedMove(G(), text);
   if (!typed.Move) {
@@ -485,9 +555,17 @@ void GameSession::SetUserColor(model::COLOR color) {
   if (color == UserColor) {
     return;
   }
-  UserColor = color;
   LeaveSearch();  // a search was for the user's side now
+  SeatUser(color);
   LetEngineMove();
+}
+
+// The players change sides with the user.
+void GameSession::SeatUser(model::COLOR color) {
+  if (color != UserColor) {
+    std::swap(Seats[model::WHITE], Seats[model::BLACK]);
+    UserColor = color;
+  }
 }
 
 void GameSession::PlayFrom(model::COLOR color) {
@@ -495,7 +573,8 @@ void GameSession::PlayFrom(model::COLOR color) {
     SetUserColor(color);
     return;
   }
-  UserColor = color;
+  LeaveSearch();
+  SeatUser(color);
   StartGame(std::make_unique<model::notation::PgnGame>(G().GetFen()));
 }
 
@@ -504,14 +583,11 @@ void GameSession::SetEngineMoveTime(std::chrono::milliseconds moveTime) {
   Control.MoveTime = moveTime;
 }
 
-std::vector<engine::EngineStrength> GameSession::Strengths() const {
-  return engine::StrengthLevels(Opponent ? Opponent->GetOptions()
-                                         : std::vector<engine::UciOption>());
-}
-
 std::vector<std::string> GameSession::GetStrengths() const {
+  const EngineSession* engine = OpponentEngine();
   std::vector<std::string> labels;
-  for (const auto& level : Strengths()) {
+  for (const auto& level :
+       engine ? engine->Strengths() : engine::StrengthLevels(std::vector<engine::UciOption>())) {
     labels.push_back(level.label);
   }
   return labels;
@@ -519,30 +595,14 @@ std::vector<std::string> GameSession::GetStrengths() const {
 
 void GameSession::SetStrength(const std::string& label) {
   Strength = label;
-  StrengthPending = true;
-  ApplyStrength();
+  if (EngineSession* engine = OpponentEngine()) {
+    engine->SetStrength(label);
+  }
 }
 
-// Once the engine has told what it offers; the engine layer sends the options between
-// searches, as the protocol asks.
-void GameSession::ApplyStrength() {
-  if (!StrengthPending || !HasLiveEngine() || !Opponent->HasStarted()) {
-    return;
-  }
-  StrengthPending = false;
-  const auto levels = Strengths();
-  auto level = std::find_if(levels.begin(), levels.end(), [this](const engine::EngineStrength& s) {
-    return s.label == Strength;
-  });
-  if (level == levels.end()) {
-    BOOST_LOG_TRIVIAL(warning) << EngineLabel() << " offers no strength \"" << Strength
-                               << "\"; it plays at full strength.";
-    Strength = engine::kFullStrength;
-    level = levels.begin();
-  }
-  for (const auto& [name, value] : level->options) {
-    Opponent->SetOption(name, value);
-  }
+const std::string& GameSession::GetStrength() const {
+  const EngineSession* engine = OpponentEngine();
+  return engine ? engine->GetStrength() : Strength;
 }
 
 std::string GameSession::StatusText() {
@@ -567,11 +627,11 @@ std::string GameSession::StatusText() {
   if (IsEngineStarting()) {
     text += " Starting " + EnginePath.filename().string() + "\u2026";
   } else if (IsThinking()) {
-    text += " " + EngineName + " is thinking\u2026";
+    text += " " + GetEngineName() + " is thinking\u2026";
   } else if (HasLiveEngine() && !PlayedHere) {
     text += " Looking at the game: you move both sides.";
   } else if (HasLiveEngine()) {
-    text += " Opponent: " + EngineName + ".";
+    text += " Opponent: " + GetEngineName() + ".";
   }
   return text;
 }
@@ -592,18 +652,20 @@ boost::optional<std::string> GameSession::TakeEndOfGameMessage() {
 
 bool GameSession::IsGameOver() { return Ending || EndOfGame(G()).has_value(); }
 
-bool GameSession::IsEngineToMove() {
-  return PlayedHere && HasLiveEngine() && !IsThinking() &&
-         G().GetState().ActiveColor != UserColor && !PendingPromotion && !IsGameOver();
+Player* GameSession::MachineToMove() {
+  Player* toMove = Seats[G().GetState().ActiveColor].get();
+  const bool due = PlayedHere && toMove->MovesByItself() && toMove->IsAlive() && !IsThinking() &&
+                   !PendingPromotion && !IsGameOver();
+  return due ? toMove : nullptr;
 }
 
 void GameSession::LetEngineMove() {
-  if (!IsEngineToMove()) {
+  Player* toMove = MachineToMove();
+  if (toMove == nullptr) {
     return;
   }
-  ApplyStrength();
   SearchFen = G().GetFen();
-  Opponent->StartSearch(G(), EngineSearchLimits());
+  toMove->Play(PlayerTurn{G(), EngineSearchLimits()});
   BOOST_LOG_TRIVIAL(info) << "Engine is thinking...";
 }
 
@@ -638,48 +700,64 @@ bool GameSession::PlayMove(model::Coord src, model::Coord dst) {
   return true;
 }
 
-// The answer is checked against the position it was asked for: an engine that names no
-// legal move there is given up like one that fails otherwise. A move already recorded
-// from here is followed, not recorded again.
-void GameSession::PlayEngineMove() {
+// A move already recorded from here is followed, not recorded again. The next player that
+// moves by itself is told its turn.
+void GameSession::PlayAnswer(const model::ChessMove& move) {
   TN_ASSERT_MSG(G().GetFen() == SearchFen, "The board does not change during a search");
-  const auto move = Opponent->AnswerIn(G());
-  if (!move) {
-    EndEngine("played \"" + Opponent->GetBestMove() + "\", which is not a legal move here");
-    return;
-  }
-  if (!Cursor.Follow(G(), *move)) {
-    G().Play(*move);
+  if (!Cursor.Follow(G(), move)) {
+    G().Play(move);
     Cursor.Played(G());
     ++HistoryGeneration;
   }
-  ClockMoved();
+  FinishMove();
+  TellObservers(&SessionObserver::OnMoved);
+  LetEngineMove();
 }
 
 std::string GameSession::EngineLabel() const {
-  return EngineName.empty() ? "Engine \"" + EnginePath.string() + "\"" : EngineName;
+  const EngineSession* engine = OpponentEngine();
+  return engine ? engine->Label() : EngineProgramLabel(EnginePath);
 }
 
-void GameSession::EndEngine(const std::string& what, const std::string& detail) {
+// In a match the side whose player is lost forfeits; at the board the user plays on.
+void GameSession::PlayerLost(model::COLOR side, const PlayerAnswer& loss) {
+  const std::string& what = loss.Loss;
+  if (Losses == LOSS_RULE::PLAY_ON) {
+    EndEngine(side, what);
+    return;
+  }
+  const std::string name = Seats[side]->Name().empty() ? ColorName(side) : Seats[side]->Name();
+  BOOST_LOG_TRIVIAL(error) << name << " " << what << "; " << ColorName(side) << " forfeits.";
+  End(model::Forfeit(side, name + " " + what, loss.Infraction));
+}
+
+void GameSession::EndEngine(model::COLOR side, const std::string& what, const std::string& detail) {
   const model::COLOR toMove = G().GetState().ActiveColor;
   const std::string consequence =
       toMove == UserColor ? "you move both sides" : "you move " + ColorName(toMove);
-  Notice = EngineLabel() + " " + what + "; " + consequence + ".";
-  BOOST_LOG_TRIVIAL(error) << EngineLabel() << " " << what
-                           << (detail.empty() ? "" : " (" + detail + ")") << "; " << consequence
-                           << ".";
-  if (Opponent) {
-    Opponent.reset();
+  const std::string label = Seats[side]->Engine() ? Seats[side]->Engine()->Label() : EngineLabel();
+  Notice = label + " " + what + "; " + consequence + ".";
+  BOOST_LOG_TRIVIAL(error) << label << " " << what << (detail.empty() ? "" : " (" + detail + ")")
+                           << "; " << consequence << ".";
+  if (Seats[side]->MovesByItself()) {
+    Seats[side] = std::make_unique<HumanPlayer>();
     ++EngineGeneration;
   }
-  if (Clock && !IsGameOver()) {
-    Clock->Stop(Now());  // the game on the clock is over; the board stays to play on
-    Clock.reset();
+  if (Clock && Clock->IsRunning() && !IsGameOver()) {
+    Clock->Stop(Now());  // the clocks wait for an engine to play on
     Played->SetTag("Termination", "abandoned");
   }
   for (SessionObserver* observer : Observers) {
     observer->OnNotice(Notice);
   }
+}
+
+void GameSession::ResumeClock() {
+  if (!Clock || Clock->IsRunning() || IsGameOver() || !PlayedHere) {
+    return;
+  }
+  Clock->Start(G().GetState().ActiveColor, Now());
+  Played->RemoveTag("Termination");
 }
 
 }  // namespace tarnel::play

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <boost/filesystem/path.hpp>
 #include <boost/optional.hpp>
 #include <chrono>
@@ -23,13 +24,8 @@
 #include "model/clock/TimeControl.hpp"
 #include "model/notation/GameEdits.hpp"
 #include "model/notation/PgnGame.hpp"
+#include "play/Player.hpp"
 #include "play/SessionObserver.hpp"
-
-namespace tarnel::engine {
-class Engine;
-struct EngineStrength;
-struct SearchLimits;
-}  // namespace tarnel::engine
 
 namespace tarnel::play {
 
@@ -43,10 +39,14 @@ struct GameEnd {
 // piece. The one place that maps the game's end to what the players are told.
 boost::optional<GameEnd> EndOfGame(model::Game& game);
 
-// Ties the game on the board to the engine that plays the side the user does not. The
-// engine starts and searches while the event loop runs: its start and each search are
-// begun here and followed by Poll, which the view calls whenever the engine writes and
-// from a timer while NeedsPolling().
+// One game and its two players: the record and the line shown, edits and their undo, the
+// clocks, endings and claims, and the referee that tells the player to move, takes its
+// answer and applies flag falls and forfeits. Each side is a Player: the user at the
+// board, whose moves the board plays here, or one that moves by itself, such as the
+// engine that plays the side the user does not. Players start and think while the caller
+// goes on: their turns are begun here and followed by Poll, which the caller calls
+// whenever a player writes (GetEngineOutputFds) and at a steady interval while
+// NeedsPolling().
 class GameSession {
  public:
   // The engine used where none was chosen; it need not exist.
@@ -65,10 +65,19 @@ class GameSession {
 
   // Starts the engine at the path for the side the user does not play, replacing any
   // other; with an empty path, or without an entry at the default path, the user moves
-  // both sides. An engine that is missing or cannot start is reported to the view.
+  // both sides. An engine that is missing or cannot start is told to the observers. In a
+  // game on a clock that an engine left, the clocks go on from where they stood.
   void StartEngine(const engine::EngineSetup& setup);
   // From now on the user moves both sides.
   void StopEngine();
+  // Seats a player on a side, in place of whoever played it: an engine against an engine
+  // is two players that move by themselves. It is told the game and moves when due.
+  void SetPlayer(model::COLOR side, std::unique_ptr<Player> player);
+  const Player& GetPlayer(model::COLOR side) const { return *Seats[side]; }
+  // What follows a player's loss (a crash, a stall, a move that is not legal): the user
+  // plays on in its place, as at the board, or the player forfeits the game, as in a match.
+  enum class LOSS_RULE { PLAY_ON, FORFEIT };
+  void SetLossRule(LOSS_RULE rule) { Losses = rule; }
   bool HasLiveEngine() const;
   bool IsThinking() const;
   // From the engine's start until it is ready for its first search.
@@ -78,13 +87,14 @@ class GameSession {
   bool NeedsPolling() const;
   // The engine's name from its "id name" line; empty without an engine.
   std::string GetEngineName() const;
-  // What a caller watches to learn that the engine has written something: the engine's
-  // output descriptors, and a number that changes whenever the engine is replaced or ended.
+  // What a caller watches to learn that a player has written something: the players'
+  // output descriptors, and a number that changes whenever a player is replaced or ended.
   std::vector<int> GetEngineOutputFds() const;
   int GetEngineGeneration() const { return EngineGeneration; }
 
-  // Reads what the engine has written and plays its answer once it has come; an engine
-  // that has ended meanwhile is given up. True when the board or the status changed.
+  // Reads what the players have written and takes the answer of the one to move once it
+  // has come; a player lost meanwhile is given up. True when the board or the status
+  // changed.
   bool Poll();
 
   // Plays the user's move and, where due, starts the engine's answer. Refused (false)
@@ -177,7 +187,7 @@ class GameSession {
   // engine plays at full strength.
   std::vector<std::string> GetStrengths() const;
   void SetStrength(const std::string& label);
-  const std::string& GetStrength() const { return Strength; }
+  const std::string& GetStrength() const;
 
   // Whose move it is, check, the last move, the engine's search and the game's result,
   // after whatever the user must know about the engine.
@@ -246,10 +256,20 @@ class GameSession {
   std::string LinePgn() const;
 
  private:
-  bool IsEngineToMove();
   bool IsGameOver();
+  // The player to move when it moves by itself and the game is played here and goes on.
+  Player* MachineToMove();
+  // The player that plays against the user, or else any that moves by itself; null when
+  // the user moves both sides.
+  Player* Opponent() const;
+  EngineSession* OpponentEngine() const;
+  bool AnyPlayer(bool (Player::*holds)() const) const;
   void LetEngineMove();
-  void PlayEngineMove();
+  void TakeAnswer(model::COLOR side, const PlayerAnswer& answer);
+  void PlayAnswer(const model::ChessMove& move);
+  void PlayerLost(model::COLOR side, const PlayerAnswer& loss);
+  void SeatUser(model::COLOR color);
+  void TellObservers(void (SessionObserver::*event)());
   bool PlayMove(model::Coord src, model::Coord dst);
   void PlayPromotion(model::Coord src, model::Coord dst, char piece);
   void StartGame(std::unique_ptr<model::notation::PgnGame> game);
@@ -258,11 +278,12 @@ class GameSession {
   void Replace(std::unique_ptr<model::notation::PgnGame> game);
   void TellEngineNewGame();
   void LeaveSearch();
-  void ApplyStrength();
-  std::vector<engine::EngineStrength> Strengths() const;
-  // Tells the user what happened to the engine and what follows, and ends the engine.
-  void EndEngine(const std::string& what, const std::string& detail = "");
+  // Tells the user what happened to the engine of the side and what follows, and ends it;
+  // a game on a clock waits with its clocks stopped.
+  void EndEngine(model::COLOR side, const std::string& what, const std::string& detail = "");
   std::string EngineLabel() const;
+  // The clocks of a game an engine left go on once an engine plays again.
+  void ResumeClock();
   // Every edit of the game goes through here, the one place that knows the game changed:
   // refused during a search or while a promotion waits; otherwise the game is kept for an
   // undo and then changed.
@@ -271,6 +292,8 @@ class GameSession {
   bool CanEditMoves() const;
   engine::SearchLimits EngineSearchLimits() const;
   void StartClock();
+  // A move was played: the clock is charged, and the observers told when it ended the game.
+  void FinishMove();
   // The side that moved has finished its move: its clock is charged and the time it has
   // left noted with the move.
   void ClockMoved();
@@ -282,9 +305,9 @@ class GameSession {
   std::vector<SessionObserver*> Observers;
   engine::EngineLimits Limits;
   boost::filesystem::path EnginePath;
-  std::unique_ptr<engine::Engine> Opponent;  // null when no engine plays
+  std::array<std::unique_ptr<Player>, 2> Seats;  // by colour
+  LOSS_RULE Losses = LOSS_RULE::PLAY_ON;
   int EngineGeneration = 0;
-  std::string EngineName;
   model::COLOR UserColor = model::WHITE;
   model::TimeControl Control = model::MoveTimeControl(std::chrono::milliseconds(1000));
   TimeSource Now = [] { return model::GameClock::Clock::now(); };
@@ -292,9 +315,8 @@ class GameSession {
   boost::optional<model::GameEnding> Ending;  // none while the game goes on by the rules
   bool ClaimPending = false;                  // the user's next move claims a draw
   boost::optional<model::ChessMove> Premove;  // the user's move for after the engine's
-  std::string Strength;
-  bool StrengthPending = false;
-  std::string SearchFen;                             // the position the running search is for
+  std::string Strength;                       // as the user chose it, for every engine started
+  std::string SearchFen;                      // the position the running search is for
   std::unique_ptr<model::notation::PgnGame> Played;  // the game on the board, with its tags
   model::LineCursor Cursor;
   boost::optional<std::pair<model::Coord, model::Coord>> PendingPromotion;
@@ -303,10 +325,10 @@ class GameSession {
   int GameNumber = 0;
   std::string Notice;  // what the user must know about the engine, until the next action
   bool EndAnnounced = false;
-  bool HintAsked = false;  // the running search is for a hint
+  bool HintAsked = false;  // the opponent's running search is for a hint
   boost::optional<model::ChessMove> Hint;
   const model::GameState* HintNode = nullptr;  // the position of the hint, by its address
-  void TakeHint();
+  void TakeHint(const boost::optional<model::ChessMove>& move);
   // The game before each edit, with the history's generation right after it: an edit can be
   // undone only while the history has not changed since.
   struct UndoableEdit {

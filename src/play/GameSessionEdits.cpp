@@ -1,4 +1,4 @@
-// The controller's edits of the game: marks, comments, glyphs, variations and their undo.
+// The session's edits of the game: marks, comments, glyphs, variations and their undo.
 #include <utility>
 
 #include "model/notation/CommentCommands.hpp"

@@ -1,17 +1,21 @@
 #include "base/log.hpp"
-#include "engine/Engine.hpp"
 #include "model/notation/San.hpp"
+#include "play/EngineSession.hpp"
 #include "play/GameSession.hpp"
 
 namespace tarnel::play {
 
 bool GameSession::AskHint() {
   const bool usersTurn = G().GetState().ActiveColor == UserColor;
-  if (!HasLiveEngine() || IsThinking() || !usersTurn || PendingPromotion || IsGameOver()) {
+  Player* opponent = Opponent();
+  if (opponent == nullptr || !opponent->IsAlive() || IsThinking() || !usersTurn ||
+      PendingPromotion || IsGameOver()) {
+    return false;
+  }
+  if (!opponent->StartHint(G())) {
     return false;
   }
   SearchFen = G().GetFen();
-  Opponent->StartHint(G());
   HintAsked = true;
   return true;
 }
@@ -21,13 +25,14 @@ boost::optional<model::ChessMove> GameSession::GetHint() const {
 }
 
 // An answer that names no legal move is no hint, and the engine's game goes on.
-void GameSession::TakeHint() {
+void GameSession::TakeHint(const boost::optional<model::ChessMove>& move) {
   HintAsked = false;
-  const auto move = Opponent->AnswerIn(G());
   if (!move || G().GetFen() != SearchFen) {
+    const EngineSession* engine = OpponentEngine();
     Notice = EngineLabel() + " found no hint here.";
     BOOST_LOG_TRIVIAL(warning) << EngineLabel() << " answered the hint with \""
-                               << Opponent->GetBestMove() << "\", which is no legal move here.";
+                               << (engine ? engine->BestMove() : std::string())
+                               << "\", which is no legal move here.";
     return;
   }
   Hint = *move;

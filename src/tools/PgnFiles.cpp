@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "base/AtomicFile.hpp"
+#include "model/notation/PgnGame.hpp"
+#include "model/notation/PgnReader.hpp"
 
 namespace tarnel {
 
@@ -46,14 +48,15 @@ std::unique_ptr<PgnGame> ReadGameAt(const std::string& path, const IndexedGame& 
     *reason = Sentence(std::strerror(errno));
     return read;
   }
-  model::notation::ReadGames(in, [&](PgnGame& game, const std::string& error) {
+  model::notation::PgnGameBuilder builder([&](PgnGame& game, const std::string& error) {
     if (error.empty()) {
       read = std::make_unique<PgnGame>(std::move(game));
     } else {
       *reason = Sentence(InFileTerms(error, number, indexed.Line));
     }
-    return false;
   });
+  model::notation::PgnReader reader(in, indexed.Start());
+  reader.ReadGame(builder);
   if (!read && reason->empty()) {
     *reason = "It holds no game there.";
   }
@@ -69,9 +72,10 @@ PgnFileSummary SummarizePgnFile(const std::string& path) {
     summary.Error = index.Error;
     return summary;
   }
-  for (const IndexedGame& game : index.Games) {
-    summary.Games.push_back({game.Tag(IndexedTag::White), game.Tag(IndexedTag::Black),
-                             game.Tag(IndexedTag::Result), game.Tag(IndexedTag::Date), game.Error});
+  for (std::size_t game = 0; game < index.Games.size(); ++game) {
+    summary.Games.push_back({index.Tag(game, IndexedTag::White), index.Tag(game, IndexedTag::Black),
+                             index.Tag(game, IndexedTag::Result), index.Tag(game, IndexedTag::Date),
+                             index.ErrorOf(game)});
   }
   if (summary.Games.empty()) {
     summary.Error = HoldsNoGame(path);

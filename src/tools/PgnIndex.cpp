@@ -3,29 +3,29 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
 #include <utility>
 
 #include "model/Fen.hpp"
-#include "model/notation/PgnGame.hpp"
-#include "model/notation/PgnTokens.hpp"
-#include "model/notation/TextEncoding.hpp"
+#include "model/notation/MoveNumber.hpp"
+#include "model/notation/PgnReader.hpp"
 #include "tools/FileStamp.hpp"
 
 namespace tarnel {
 
 namespace {
 
-using model::notation::IsPgnBlank;
-using model::notation::IsResult;
-using model::notation::IsSymbolChar;
-using model::notation::WithoutMoveNumber;
+using model::notation::PgnAnswer;
 
-constexpr int kEnd = model::notation::kPgnEnd;
 constexpr std::size_t kReadSize = 1 << 20;
+constexpr std::uint64_t kFirstBytes = 1 << 20;
 constexpr std::uint32_t kFirstMovesShown = 6;
+// Games of real files take more: the rows reserved for a file are room enough for most, and
+// those never filled are never touched.
+constexpr std::uint64_t kLeastGameBytes = 400;
 
 std::optional<IndexedTag> IndexedTagNamed(const std::string& name) {
   for (std::size_t k = 0; k < kIndexedTagCount; ++k) {
@@ -36,58 +36,20 @@ std::optional<IndexedTag> IndexedTagNamed(const std::string& name) {
   return std::nullopt;
 }
 
-// The side to move and the move number of a FEN tag, enough to number the first moves.
-model::PositionState StartOf(const std::string& fen) {
-  model::PositionState state;
-  state.FullMove = 1;
-  const std::size_t side = fen.find(' ');
-  if (side != std::string::npos && side + 1 < fen.size() && fen[side + 1] == 'b') {
-    state.ActiveColor = model::BLACK;
-  }
-  const std::size_t last = fen.find_last_of(' ');
-  if (last != std::string::npos && last > side) {
-    const std::string number = fen.substr(last + 1);
-    if (!number.empty() && number.size() < 5 &&
-        number.find_first_not_of("0123456789") == std::string::npos && std::stoi(number) > 0) {
-      state.FullMove = static_cast<short>(std::stoi(number));
-    }
-  }
-  return state;
-}
-
-// The file read in large blocks, one byte at a time for the scan; the progress is told
-// at each block and may stop the reading.
-class ByteSource {
+// The file read in large blocks; the progress is told before each block and may stop the
+// reading.
+class FileBlocks : public model::notation::PgnSource {
  public:
-  ByteSource(int fd, std::uint64_t total, const ScanProgress& progress)
-      : Fd(fd), Total(total), Progress(progress), Buffer(kReadSize) {}
+  FileBlocks(int fd, std::uint64_t from, std::uint64_t total, const ScanProgress& progress)
+      : Fd(fd), Total(total), Progress(progress), Buffer(kReadSize), Offset(from) {}
 
-  int Peek() {
-    if (Position == Filled && !Refill()) {
-      return kEnd;
-    }
-    return static_cast<unsigned char>(Buffer[Position]);
-  }
-  int Get() {
-    const int c = Peek();
-    if (c != kEnd) {
-      ++Position;
-      ++Offset;
-    }
-    return c;
-  }
-  std::uint64_t Consumed() const { return Offset; }
-  bool Cancelled() const { return Stopped; }
-  const std::string& Error() const { return ReadError; }
-
- private:
-  bool Refill() {
+  std::string_view NextBlock() override {
     if (Stopped || !ReadError.empty() || AtEnd) {
-      return false;
+      return {};
     }
     if (Progress && !Progress(Offset, Total)) {
       Stopped = true;
-      return false;
+      return {};
     }
     ssize_t count;
     do {
@@ -95,147 +57,79 @@ class ByteSource {
     } while (count < 0 && errno == EINTR);
     if (count < 0) {
       ReadError = std::strerror(errno);
-      return false;
+      return {};
     }
     AtEnd = count == 0;
-    Position = 0;
-    Filled = static_cast<std::size_t>(count);
-    return count > 0;
+    Offset += static_cast<std::uint64_t>(count);
+    return {Buffer.data(), static_cast<std::size_t>(count)};
   }
 
+  bool Cancelled() const { return Stopped; }
+  const std::string& Error() const { return ReadError; }
+
+ private:
   int Fd;
   std::uint64_t Total;
   const ScanProgress& Progress;
   std::vector<char> Buffer;
-  std::size_t Position = 0;
-  std::size_t Filled = 0;
   std::uint64_t Offset = 0;
   bool AtEnd = false;
   bool Stopped = false;
   std::string ReadError;
 };
 
-// Finds the games of a PGN text as the notation's reader divides it: the same tokens end
-// a game (a result, or tags after moves), the same lines are skipped, so that the reader
-// started at a game's offset reads that very game. Moves are counted, never played.
-class TagScanner {
+// What the list keeps of a game: its tags, its first moves and how many moves its main line
+// has. Variations are passed over and moves counted, never played.
+class HeadersVisitor : public model::notation::PgnVisitor {
  public:
-  explicit TagScanner(ByteSource& in) : Bytes(in), In(in) {}
+  HeadersVisitor(IndexedGame& game, NameTable& names) : Game(game), Names(names) {}
 
-  // The next game, or nothing when none is left.
-  std::optional<IndexedGame> ScanGame() {
-    In.SkipBom();
-    IndexedGame game;
-    Game = &game;
-    Started = false;
-    MovetextSeen = false;
-    TagsSeen = false;
-    Depth = 0;
-    Moves.clear();
-    ResultToken.clear();
+  void BeginGame() override {
+    Game = IndexedGame();
     Start = model::PositionState();
     Start.FullMove = 1;
-    while (Step()) {
+    Moves.clear();
+  }
+
+  PgnAnswer Tag(const std::string& name, const std::string& value) override {
+    if (name == "FEN") {
+      Start = StartOf(value);
+    } else if (const auto tag = IndexedTagNamed(name)) {
+      Game.Tags[static_cast<std::size_t>(*tag)] = Names.Intern(value);
     }
-    Game = nullptr;
-    // Comments after the last game are no game of their own.
-    if (!Started || (!MovetextSeen && !TagsSeen)) {
-      return std::nullopt;
+    return {};
+  }
+
+  PgnAnswer Move(std::string_view san) override {
+    ++Game.PlyCount;
+    if (Moves.size() < kFirstMovesShown) {
+      Moves.emplace_back(san);
     }
-    game.TextLength = TextEnd - game.Offset;
-    game.FirstMoves = FirstMovesText();
-    std::string& result = game.Tags[static_cast<std::size_t>(IndexedTag::Result)];
-    if (result.empty()) {
-      result = ResultToken;  // a game without the tag has its result at its end
+    return {};
+  }
+
+  bool ReadsComments() const override { return false; }
+  PgnAnswer BeginVariation() override { return PgnAnswer::SkipVariation(); }
+
+  void Result(std::string_view result) override {
+    NameId& tagged = Game.Tags[static_cast<std::size_t>(IndexedTag::Result)];
+    if (tagged == 0) {
+      tagged = Names.Intern(result);  // a game without the tag has its result at its end
     }
-    return game;
+  }
+
+  void EndGame(const std::string& error) override {
+    Game.Error = Names.Intern(error);
+    Game.FirstMoves = Names.Intern(FirstMovesText());
   }
 
  private:
-  int Get() { return In.Get(); }
-
-  void Fail(const std::string& reason) {
-    if (Game->Error.empty()) {
-      Game->Error = "game " + std::to_string(GameNumber) + ", line " + std::to_string(TokenLine) +
-                    ", " + reason;
-    }
-  }
-
-  void Begin() {
-    if (!Started) {
-      Started = true;
-      ++GameNumber;
-      Game->Offset = TokenOffset;
-      Game->Line = TokenLine;
-    }
-  }
-
-  bool Step() {
-    TextEnd = Bytes.Consumed();
-    In.SkipBlanks();
-    TokenLine = static_cast<std::uint32_t>(In.Line());
-    TokenOffset = Bytes.Consumed();
-    const int c = In.Peek();
-    if (c == kEnd) {
-      return false;
-    }
-    if (c == '[') {
-      if (MovetextSeen) {
-        return false;  // the next game's tags: this one had no result
-      }
-      Begin();
-      ScanTag();
-      return true;
-    }
-    Begin();
-    if (c == '{') {
-      ScanBraceComment();
-      return true;
-    }
-    if (c == ';') {
-      for (int next = In.Peek(); next != kEnd && next != '\n'; next = In.Peek()) {
-        Get();
-      }
-      return true;
-    }
-    MovetextSeen = true;
-    if (c == '(' || c == ')') {
-      Get();
-      Depth += c == '(' ? 1 : Depth > 0 ? -1 : 0;
-      return true;
-    }
-    if (c == '*') {
-      Get();
-      ResultToken = "*";
-      TextEnd = Bytes.Consumed();
-      return false;
-    }
-    if (IsSymbolChar(c)) {
-      Symbol.clear();
-      while (IsSymbolChar(In.Peek())) {
-        Symbol += static_cast<char>(Get());
-      }
-      if (IsResult(Symbol)) {
-        ResultToken = Symbol;
-        TextEnd = Bytes.Consumed();
-        return false;
-      }
-      CountMove();
-      return true;
-    }
-    Get();  // a glyph ("$1", "!?") or a character that starts no token
-    return true;
-  }
-
-  void CountMove() {
-    const std::string_view move = WithoutMoveNumber(Symbol);
-    if (Depth > 0 || move.empty() || move == "e.p.") {
-      return;
-    }
-    ++Game->PlyCount;
-    if (Moves.size() < kFirstMovesShown) {
-      Moves.emplace_back(move);
-    }
+  // The side to move and the move number of a FEN tag, enough to number the first moves.
+  static model::PositionState StartOf(const std::string& text) {
+    const model::Fen fen(text);
+    model::PositionState state = fen.GetIsValid() ? fen.GetState() : model::PositionState();
+    state.FullMove = std::max<short>(state.FullMove, 1);
+    return state;
   }
 
   std::string FirstMovesText() const {
@@ -256,53 +150,10 @@ class TagScanner {
     return text;
   }
 
-  void ScanTag() {
-    std::string name;
-    std::string value;
-    const std::string error = model::notation::ReadTagPair(In, &name, &value);
-    if (!error.empty()) {
-      Fail(error);
-      return;
-    }
-    Keep(name, std::move(value));
-  }
-
-  void Keep(const std::string& name, std::string value) {
-    TagsSeen = true;
-    if (name == "FEN") {
-      Start = StartOf(value);
-    } else if (const auto tag = IndexedTagNamed(name)) {
-      Game->Tags[static_cast<std::size_t>(*tag)] = model::notation::AsUtf8(std::move(value));
-    }
-  }
-
-  void ScanBraceComment() {
-    Get();  // '{'
-    for (int c = Get(); c != '}'; c = Get()) {
-      if (c == kEnd) {
-        Fail("a comment is not closed");
-        return;
-      }
-    }
-  }
-
-  ByteSource& Bytes;
-  model::notation::PgnCursor<ByteSource> In;
-  std::uint32_t TokenLine = 1;
-  std::uint64_t TokenOffset = 0;
-  std::uint64_t TextEnd = 0;  // where the last token read ends
-  std::size_t GameNumber = 0;
-  std::string Symbol;
-
-  // The game at hand.
-  IndexedGame* Game = nullptr;
-  bool Started = false;
-  bool MovetextSeen = false;
-  bool TagsSeen = false;
-  int Depth = 0;
+  IndexedGame& Game;
+  NameTable& Names;
   model::PositionState Start;
   std::vector<std::string> Moves;
-  std::string ResultToken;
 };
 
 std::string CannotRead(const std::string& path, const std::string& reason) {
@@ -323,36 +174,99 @@ bool PgnIndex::IsStale() const {
   return !now || now->Size != FileSize || now->ModifiedTime != ModifiedTime || now->Inode != Inode;
 }
 
-PgnIndex ScanPgnFile(const std::string& path, const ScanProgress& progress) {
-  PgnIndex index;
-  index.Path = path;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    index.Error = CannotRead(path, std::strerror(errno));
-    return index;
-  }
+namespace {
+
+// Reads the games of the file from a game's start on into the index, which holds the games
+// before it.
+void ScanFrom(PgnIndex& index, int fd, const model::notation::PgnGameStart& from,
+              const ScanProgress& progress, const FirstGames& first) {
   if (const std::optional<FileStamp> stamp = FileStamp::Of(fd)) {
     index.FileSize = stamp->Size;
     index.ModifiedTime = stamp->ModifiedTime;
     index.Inode = stamp->Inode;
   }
-  ByteSource in(fd, index.FileSize, progress);
-  TagScanner scanner(in);
-  while (std::optional<IndexedGame> game = scanner.ScanGame()) {
-    if (in.Cancelled()) {
+  if (::lseek(fd, static_cast<off_t>(from.Offset), SEEK_SET) < 0) {
+    index.Error = CannotRead(index.Path, std::strerror(errno));
+    return;
+  }
+  FileBlocks blocks(fd, from.Offset, index.FileSize, progress);
+  model::notation::PgnReader reader(blocks, from);
+  reader.CountFrom(index.Games.size(), from.Line);
+  IndexedGame game;
+  HeadersVisitor headers(game, index.Names);
+  index.Games.reserve(index.Games.size() + (index.FileSize - from.Offset) / kLeastGameBytes);
+  bool firstTold = !first;
+  while (reader.ReadGame(headers)) {
+    if (blocks.Cancelled()) {
       break;  // the game cut short by the cancel is left out
     }
-    index.Games.push_back(std::move(*game));
+    const model::notation::PgnGameStart& start = reader.GameStart();
+    game.Offset = start.Offset;
+    game.Line = start.Line;
+    game.AtLineStart = start.AtLineStart;
+    game.TextLength = static_cast<std::uint32_t>(reader.GameTextEnd() - start.Offset);
+    game.Length = reader.Offset() - start.Offset;  // until the next game is found
+    if (!index.Games.empty()) {
+      index.Games.back().Length = start.Offset - index.Games.back().Offset;
+    }
+    index.Games.push_back(std::move(game));
+    if (!firstTold && reader.Offset() >= kFirstBytes) {
+      firstTold = true;
+      first(index);
+    }
   }
-  ::close(fd);
-  index.Cancelled = in.Cancelled();
-  if (!in.Error().empty()) {
-    index.Error = CannotRead(path, in.Error());
+  index.Cancelled = blocks.Cancelled();
+  if (!blocks.Error().empty()) {
+    index.Error = CannotRead(index.Path, blocks.Error());
   }
-  for (std::size_t k = 0; k < index.Games.size(); ++k) {
-    const std::uint64_t end =
-        k + 1 < index.Games.size() ? index.Games[k + 1].Offset : in.Consumed();
-    index.Games[k].Length = end - index.Games[k].Offset;
+  if (!index.Games.empty()) {
+    index.Games.back().Length = reader.Offset() - index.Games.back().Offset;
+  }
+}
+
+// The file opened for reading, closed at the end of the scope; the index names why it
+// cannot be.
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(PgnIndex& index) : Fd(::open(index.Path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (Fd < 0) {
+      index.Error = CannotRead(index.Path, std::strerror(errno));
+    }
+  }
+  ~ReadOnlyFile() {
+    if (Fd >= 0) {
+      ::close(Fd);
+    }
+  }
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+  int Fd;
+};
+
+}  // namespace
+
+PgnIndex ScanPgnFile(const std::string& path, const ScanProgress& progress,
+                     const FirstGames& first) {
+  PgnIndex index;
+  index.Path = path;
+  const ReadOnlyFile file(index);
+  if (file.Fd >= 0) {
+    ScanFrom(index, file.Fd, {}, progress, first);
+  }
+  return index;
+}
+
+PgnIndex ScanAppended(PgnIndex index, const ScanProgress& progress, const FirstGames& first) {
+  model::notation::PgnGameStart from;
+  if (!index.Games.empty()) {
+    // The last game may go on in what was added: it is read again.
+    from = index.Games.back().Start();
+    index.Games.pop_back();
+  }
+  const ReadOnlyFile file(index);
+  if (file.Fd >= 0) {
+    ScanFrom(index, file.Fd, from, progress, first);
   }
   return index;
 }

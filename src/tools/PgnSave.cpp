@@ -9,6 +9,7 @@
 
 #include "base/AtomicFile.hpp"
 #include "model/notation/GameText.hpp"
+#include "tools/database/FileEncoding.hpp"
 
 namespace tarnel {
 
@@ -109,7 +110,12 @@ std::optional<std::string> ReplacePgnGame(GamePlace& place, const model::notatio
     return ChangedSentence(place.Path);
   }
   const std::uint64_t after = place.Offset + place.Length;
-  const std::string text = GameText(game, after < now->Size);
+  std::string unwritable;
+  const std::optional<std::string> text =
+      InFileEncoding(in.Fd, GameText(game, after < now->Size), &unwritable);
+  if (!text) {
+    return CannotWrite(place.Path, unwritable);
+  }
   AtomicFile out(place.Path);
   char last = '\n';
   std::optional<std::string> problem = Copy(in.Fd, out, place.Offset, &last);
@@ -119,14 +125,14 @@ std::optional<std::string> ReplacePgnGame(GamePlace& place, const model::notatio
   if (problem) {
     return Failure("read", place.Path, *problem);
   }
-  out.Write(text);
+  out.Write(*text);
   if (const auto copyProblem = Copy(in.Fd, out, std::nullopt, &last)) {
     return Failure("read", place.Path, *copyProblem);
   }
   if (const auto writeProblem = out.Commit()) {
     return CannotWrite(place.Path, *writeProblem);
   }
-  place.Length = text.size();
+  place.Length = text->size();
   place.Opened = FileStamp::Of(place.Path).value_or(FileStamp());
   return std::nullopt;
 }
@@ -152,8 +158,13 @@ AddedGame AddPgnGame(const std::string& path, const model::notation::PgnGame& ga
     added.Error = Failure("read", path, std::strerror(errno));
     return added;
   }
-  const std::string text = GameText(game, false);
-  out.Write(text);
+  std::string unwritable;
+  const std::optional<std::string> text = InFileEncoding(in.Fd, GameText(game, false), &unwritable);
+  if (!text) {
+    added.Error = CannotWrite(path, unwritable);
+    return added;
+  }
+  out.Write(*text);
   if (const auto problem = out.Commit()) {
     added.Error = CannotWrite(path, *problem);
     return added;
@@ -161,7 +172,7 @@ AddedGame AddPgnGame(const std::string& path, const model::notation::PgnGame& ga
   GamePlace place;
   place.Path = path;
   place.Offset = size;
-  place.Length = text.size();
+  place.Length = text->size();
   place.Opened = FileStamp::Of(path).value_or(FileStamp());
   added.Place = place;
   return added;

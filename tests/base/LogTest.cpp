@@ -59,12 +59,14 @@ class LogTest : public test::TempHome {
 
   // The log folder of the program's home, made as the configuration manager makes it.
   fs::path LogFolder() const {
-    fs::create_directories(UserRoot() / "logs");
-    return UserRoot() / "logs";
+    fs::create_directories(StateFolder() / "logs");
+    return StateFolder() / "logs";
   }
 
-  std::vector<std::string> ProgramLog() { return Lines(UserRoot() / "logs" / "tarnel.txt"); }
-  std::vector<std::string> EngineLog() { return Lines(UserRoot() / "logs" / "engines_traces.txt"); }
+  std::vector<std::string> ProgramLog() { return Lines(StateFolder() / "logs" / "tarnel.txt"); }
+  std::vector<std::string> EngineLog() {
+    return Lines(StateFolder() / "logs" / "engines_traces.txt");
+  }
   std::vector<std::string> Console() { return Lines(Home / "stdout.txt"); }
 
  private:
@@ -111,19 +113,37 @@ TEST_F(LogTest, ProgramAndEngineRecordsReachOnlyTheirOwnSinks) {
                           consoleTimeStamp + R"(> Failed to init engine: "\./engine")"});
 }
 
-TEST_F(LogTest, EachStartEmptiesBothFiles) {
-  RunProgram([this] {
-    TN_INIT_LOG(LogFolder());
-    BOOST_LOG_TRIVIAL(info) << "first run";
-    WriteEngineLine("./engine", "first engine line");
-  });
-  RunProgram([this] {
-    TN_INIT_LOG(LogFolder());
-    BOOST_LOG_TRIVIAL(warning) << "second run";
-  });
-
-  ExpectLines(ProgramLog(), {timeStamp + "> second run"});
-  ExpectLines(EngineLog(), {});
+// The log of a run is still there after the next starts: the last five runs are kept, the
+// numbers of both logs standing for the same runs.
+TEST_F(LogTest, EachStartKeepsTheLogsOfTheLastRuns) {
+  for (int run = 1; run <= 7; ++run) {
+    RunProgram([this, run] {
+      TN_INIT_LOG(LogFolder());
+      BOOST_LOG_TRIVIAL(info) << "run " << run;
+      if (run == 5) {
+        WriteEngineLine("./engine", "engine of run 5");
+      }
+    });
+  }
+  struct Kept {
+    const char* file;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Kept> kept{
+      {"tarnel.txt", {timeStamp + "> run 7"}},
+      {"tarnel.1.txt", {timeStamp + "> run 6"}},
+      {"tarnel.4.txt", {timeStamp + "> run 3"}},
+      {"engines_traces.txt", {}},
+      {"engines_traces.2.txt", {timeStamp + R"(\[\./engine\]> engine of run 5)"}},
+      {"engines_traces.4.txt", {}},
+  };
+  for (const Kept& k : kept) {
+    SCOPED_TRACE(k.file);
+    ExpectLines(Lines(LogFolder() / k.file), k.lines);
+  }
+  for (const char* dropped : {"tarnel.5.txt", "engines_traces.5.txt"}) {
+    EXPECT_FALSE(fs::exists(LogFolder() / dropped)) << dropped;
+  }
 }
 
 // Two windows on one home: the second start keeps what the first wrote and still writes,
@@ -155,7 +175,7 @@ TEST_F(LogTest, ASecondRunAppendsWhileTheFirstStillWrites) {
   ASSERT_EQ(waitpid(first, &status, 0), first);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-  const std::string text = ReadFile(UserRoot() / "logs" / "tarnel.txt");
+  const std::string text = ReadFile(StateFolder() / "logs" / "tarnel.txt");
   EXPECT_EQ(text.find('\0'), std::string::npos);
   ExpectLines(ProgramLog(), {timeStamp + "> first window, before the second started",
                              timeStamp + "> second window",
@@ -179,8 +199,8 @@ TEST_F(LogTest, ALogThatCannotBeWrittenIsToldOnceNamingIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove_all(UserRoot());
-    const fs::path file = UserRoot() / "logs" / "tarnel.txt";
+    RemoveProgramFolders();
+    const fs::path file = StateFolder() / "logs" / "tarnel.txt";
     fs::create_directories(file.parent_path());
     c.block(file);
 

@@ -11,8 +11,8 @@ PGN_EXTRACT=/usr/games/pgn-extract
 require_program "$PGN_EXTRACT"
 new_stockfish_session player
 write_config "{ \"BoardPanel\": { \"EnginePath\": \"$work/player\" }, \"Play\": { \"Kind\": \"clock\", \"White\": \"60\", \"Black\": \"300\" } }"
-log=$HOME/.tarnel/logs/tarnel.txt
-traces=$HOME/.tarnel/logs/engines_traces.txt
+log=$HOME/.local/state/tarnel/logs/tarnel.txt
+traces=$HOME/.local/state/tarnel/logs/engines_traces.txt
 
 open_board "$work"
 wait_for 10 grep -q '^ucinewgame' "$work/received.txt" || fail "Stockfish was not started"

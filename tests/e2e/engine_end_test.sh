@@ -22,7 +22,7 @@ done
 exec sleep 1000
 SCRIPT
 chmod +x "$work/engine"
-log=$HOME/.tarnel/logs/tarnel.txt
+log=$HOME/.local/state/tarnel/logs/tarnel.txt
 
 engine_processes() {  # the engine's processes still running, by their ids
   local pid

@@ -93,15 +93,15 @@ wait_region start new_game "$((SQUARE * 8))x$((SQUARE * 8))+$BOARD_X+$BOARD_Y" s
 
 # Play Black with short searches: the engine moves first, the board is turned.
 choose_menu_item "$FRAME" "$MENU_ENGINE_X" "$(item_y 6)"
-wait_for 5 grep -q '"EngineMoveTime": "100"' "$HOME/.tarnel/config.json" || fail "move time not kept"
+wait_for 5 grep -q '"EngineMoveTime": "100"' "$HOME/.config/tarnel/config.json" || fail "move time not kept"
 goes=$(grep -c '^go' "$work/received.txt")
 choose_menu_item "$FRAME" "$MENU_GAME_X" 88
 wait_for 5 bash -c "[ \$(grep -c '^go movetime 100' '$work/received.txt') -ge 1 ]" ||
   fail "the engine did not move first for White"
 # Turned: White's back rank is shown at the top, where Black's was.
 wait_turned black || fail "the board was not turned"
-grep -q '"UserColor": "black"' "$HOME/.tarnel/config.json" || fail "the colour was not kept"
-grep -q '"Mine": "yes"' "$HOME/.tarnel/config.json" || fail "the user's own block was lost"
+grep -q '"UserColor": "black"' "$HOME/.config/tarnel/config.json" || fail "the colour was not kept"
+grep -q '"Mine": "yes"' "$HOME/.config/tarnel/config.json" || fail "the user's own block was lost"
 
 # The choices are there again after a restart.
 engine=$(engine_pid)

@@ -29,7 +29,7 @@ wait_exit >/dev/null
 
 start_with_move_time bad fast
 grep -qx "go movetime 1000" "$work/received.txt" || fail "the default move time was not kept"
-grep -q '"fast" is not a positive number of milliseconds' "$HOME/.tarnel/logs/tarnel.txt" ||
+grep -q '"fast" is not a positive number of milliseconds' "$HOME/.local/state/tarnel/logs/tarnel.txt" ||
   fail "the bad move time was not logged"
 wait_still welcome
 kill "$TARNEL_PID"
@@ -39,7 +39,7 @@ new_home
 work=$(new_workdir directory)
 mkdir "$work/engine"
 open_board "$work"
-grep -q 'Engine "./engine" could not be started (' "$HOME/.tarnel/logs/tarnel.txt" ||
+grep -q 'Engine "./engine" could not be started (' "$HOME/.local/state/tarnel/logs/tarnel.txt" ||
   fail "the engine that cannot start was not logged"
 play e2e4 e7e5
 expect_board 5 +e4 +e5 -e2 -e7

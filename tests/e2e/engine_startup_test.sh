@@ -8,7 +8,7 @@ source "$(dirname "$0")/board.sh"
 new_session
 printf '#!/bin/sh\nexec sleep 60\n' >"$work/engine"
 chmod +x "$work/engine"
-log=$HOME/.tarnel/logs/tarnel.txt
+log=$HOME/.local/state/tarnel/logs/tarnel.txt
 
 open_board "$work"
 screenshot painted

@@ -12,12 +12,12 @@ STOCKFISH=/usr/games/stockfish
 [ -x "$STOCKFISH" ] || fail "$STOCKFISH is not installed"
 start_xvfb
 new_home
-mkdir -p "$HOME/.tarnel"
-printf '{ "BoardPanel": { "EnginePath": "" } }\n' >"$HOME/.tarnel/config.json"
+mkdir -p "$HOME/.config/tarnel"
+printf '{ "BoardPanel": { "EnginePath": "" } }\n' >"$HOME/.config/tarnel/config.json"
 work=$(new_workdir work)
 recording_engine "$work/toga" "$TOGA"
-config=$HOME/.tarnel/config.json
-log=$HOME/.tarnel/logs/tarnel.txt
+config=$HOME/.config/tarnel/config.json
+log=$HOME/.local/state/tarnel/logs/tarnel.txt
 
 # The configuration as one line with its slashes unescaped, for grep.
 kept() { sed 's#\\/#/#g' "$config" | tr -d '\n' | tr -s ' '; }
@@ -93,7 +93,7 @@ open_board "$work"
 wait_for 20 grep -qx 'setoption name Hash value 48' "$work/received.txt" ||
   fail "Toga did not start again with its Hash after the restart"
 press "$FRAME" ctrl+shift+a
-traces=$HOME/.tarnel/logs/engines_traces.txt
+traces=$HOME/.local/state/tarnel/logs/engines_traces.txt
 wait_for 20 grep -q "\[$STOCKFISH\]> info depth" "$traces" ||
   fail "Stockfish did not analyse after the restart"
 grep -q '^go infinite' "$work/received.txt" && fail "Toga analysed instead of Stockfish"

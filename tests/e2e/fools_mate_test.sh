@@ -9,7 +9,7 @@ open_board "$work"
 
 play f2f3 e7e5 g2g4 d8h4
 box=$(wait_window Info 10)
-grep -q "Whites lost" "$HOME/.tarnel/logs/tarnel.txt" || fail "the log does not tell \"Whites lost\""
+grep -q "Whites lost" "$HOME/.local/state/tarnel/logs/tarnel.txt" || fail "the log does not tell \"Whites lost\""
 expect_board 5 +h4 -d8 +g4 +f3
 screenshot mate
 
@@ -19,6 +19,6 @@ wait_window_gone Info
 press "$FRAME" Left
 expect_board 10 +d8 -h4
 ! xdotool search --onlyvisible --name '^Info$' >/dev/null 2>&1 || fail "a second message box followed"
-[ "$(grep -c "Announced:" "$HOME/.tarnel/logs/tarnel.txt")" -eq 1 ] || fail "more than one announcement"
+[ "$(grep -c "Announced:" "$HOME/.local/state/tarnel/logs/tarnel.txt")" -eq 1 ] || fail "more than one announcement"
 window_shown Tarnel || fail "the window is gone"
 echo "fool's mate test passed"

@@ -9,17 +9,17 @@ source "$(dirname "$0")/board.sh"
 
 
 new_session
-mkdir -p "$HOME/.tarnel/pieces" "$HOME/.tarnel/boards" "$HOME/.tarnel/logs/engines_traces.txt"
-printf '\x89PNG\r\n\x1a\n' >"$HOME/.tarnel/pieces/big.png"
-truncate -s 3G "$HOME/.tarnel/pieces/big.png"
-touch "$HOME/.tarnel/pieces/"$'evil\tCtrl+Q' "$HOME/.tarnel/pieces/"$'\xff\xfe.png'
-for n in $(seq 100 250); do touch "$HOME/.tarnel/boards/board$n.png"; done
+mkdir -p "$HOME/.local/share/tarnel/pieces" "$HOME/.local/share/tarnel/boards" "$HOME/.local/state/tarnel/logs/engines_traces.txt"
+printf '\x89PNG\r\n\x1a\n' >"$HOME/.local/share/tarnel/pieces/big.png"
+truncate -s 3G "$HOME/.local/share/tarnel/pieces/big.png"
+touch "$HOME/.local/share/tarnel/pieces/"$'evil\tCtrl+Q' "$HOME/.local/share/tarnel/pieces/"$'\xff\xfe.png'
+for n in $(seq 100 250); do touch "$HOME/.local/share/tarnel/boards/board$n.png"; done
 
 open_board "$work"
 xdotool search --onlyvisible --name '^tarnel$' 2>/dev/null | grep -qvx "$FRAME" &&
   fail "a toolkit dialog opened at start-up"
 
-log_error="Tarnel cannot write its log \"$HOME/.tarnel/logs/engines_traces.txt\": Is a directory"
+log_error="Tarnel cannot write its log \"$HOME/.local/state/tarnel/logs/engines_traces.txt\": Is a directory"
 [ "$(grep -cF "$log_error" "$E2E_OUTPUT_DIR/stderr.txt")" -eq 1 ] ||
   fail "the unwritable log is not told exactly once on standard error"
 eval "$(xdotool getwindowgeometry --shell "$FRAME")"
@@ -41,7 +41,7 @@ choose_menu_item "$FRAME" "$MENU_PIECES_X" "$(item_y 1)"
 box=$(wait_window "Theme not loaded" 5)
 elapsed_ms=$((($(date +%s%N) - started) / 1000000))
 screenshot big_refused
-grep -qF "big.png\": it is 3221225472 bytes long" "$HOME/.tarnel/logs/tarnel.txt" ||
+grep -qF "big.png\": it is 3221225472 bytes long" "$HOME/.local/state/tarnel/logs/tarnel.txt" ||
   fail "big.png was not refused for its size"
 echo "big.png refused after $elapsed_ms ms (menu opening included)"
 press "$box" Return

@@ -75,13 +75,13 @@ FRAME=$(wait_window Tarnel)
 wait_board
 ((SQUARE >= 64)) || fail "the squares are $SQUARE pixels wide on a 1280 x 1024 screen, fewer than 64"
 expect_board 5 +e2 +e7 +a1 +h8 +g1 -h1 -e4 -e5
-log=$HOME/.tarnel/logs/tarnel.txt
+log=$HOME/.local/state/tarnel/logs/tarnel.txt
 [ -f "$log" ] || fail "no log at $log"
 ! grep -q "No default sheet" "$log" || fail "the installed sheets were not found: $(grep 'No default sheet' "$log")"
 
 # Stockfish answers 1. e4; its move shows on the board.
 play e2e4
-traces=$HOME/.tarnel/logs/engines_traces.txt
+traces=$HOME/.local/state/tarnel/logs/engines_traces.txt
 wait_for 15 grep -q 'bestmove' "$traces" || fail "Stockfish gave no move after e2e4"
 answer=$(grep -o 'bestmove [a-h][1-8][a-h][1-8]' "$traces" | head -n1 | cut -d' ' -f2)
 expect_board 5 +e4 "-${answer:0:2}" "+${answer:2:2}"

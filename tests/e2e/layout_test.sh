@@ -10,10 +10,10 @@ xdotool windowsize --sync "$FRAME" 1000 760 2>/dev/null || xdotool windowsize "$
 wait_for 5 bash -c "xwininfo -id $FRAME | grep -q 'Width: 1000'" || fail "the window did not take the size"
 read -r _ _ width height < <(window_geometry "$FRAME")
 choose_menu_item "$FRAME" "$MENU_VIEW_X" "$(item_y 1)"  # View > Coordinates, off
-wait_for 5 grep -q '"Coordinates": "off"' "$HOME/.tarnel/config.json" || fail "the switch was not kept"
+wait_for 5 grep -q '"Coordinates": "off"' "$HOME/.config/tarnel/config.json" || fail "the switch was not kept"
 press "$FRAME" ctrl+q
 wait_exit 5
-grep -q '"Width": "[0-9]*"' "$HOME/.tarnel/config.json" || fail "the size was not kept"
+grep -q '"Width": "[0-9]*"' "$HOME/.config/tarnel/config.json" || fail "the size was not kept"
 
 open_board "$work"
 read -r _ _ width2 height2 < <(window_geometry "$FRAME")

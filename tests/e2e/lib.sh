@@ -81,7 +81,9 @@ wm_running() {
   kill -0 "$WM_PID" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
+# A fresh home, without the XDG variables: the program's folders are the defaults in it.
 new_home() {
+  unset XDG_CONFIG_HOME XDG_STATE_HOME XDG_CACHE_HOME XDG_DATA_HOME
   export HOME=$E2E_TMP/home
   rm -rf "$HOME"
   mkdir -p "$HOME"
@@ -127,8 +129,8 @@ new_stockfish_session() {  # new_stockfish_session [ENGINE]
 
 # Writes JSON as the program's settings in the home.
 write_config() {  # write_config JSON
-  mkdir -p "$HOME/.tarnel"
-  printf '%s\n' "$1" >"$HOME/.tarnel/config.json"
+  mkdir -p "$HOME/.config/tarnel"
+  printf '%s\n' "$1" >"$HOME/.config/tarnel/config.json"
 }
 
 # The move ENGINE answers to COMMANDS (UCI lines ending in a "go"), read once it has said it.

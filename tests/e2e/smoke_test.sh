@@ -8,13 +8,15 @@ new_home
 start_tarnel "$(new_dir work)"
 frame=$(wait_window Tarnel)
 
-for directory in pieces boards logs; do
-  [ -d "$HOME/.tarnel/$directory" ] || fail "no directory ~/.tarnel/$directory"
+for directory in .config/tarnel .local/share/tarnel/pieces .local/share/tarnel/boards \
+  .local/state/tarnel/logs; do
+  [ -d "$HOME/$directory" ] || fail "no directory ~/$directory"
 done
 for log in tarnel.txt engines_traces.txt; do
-  [ -f "$HOME/.tarnel/logs/$log" ] || fail "no log file ~/.tarnel/logs/$log"
+  [ -f "$HOME/.local/state/tarnel/logs/$log" ] || fail "no log file ~/.local/state/tarnel/logs/$log"
 done
-[ ! -e "$HOME/.tarnel/config.json" ] || fail "the first start wrote config.json"
+[ ! -e "$HOME/.tarnel" ] || fail "the first start made ~/.tarnel"
+[ ! -e "$HOME/.config/tarnel/config.json" ] || fail "the first start wrote config.json"
 
 # The toolkit's D-Bus thread ignores SIGPIPE as well; tarnel does so itself before it.
 ignored=$(awk '/^SigIgn:/ { print $2 }' "/proc/$TARNEL_PID/status")

@@ -31,13 +31,14 @@ new_home
 export HOME=$HOME/missing/deeper
 start_tarnel "$(new_dir work0)"
 window=$(wait_window Tarnel)
-[ -d "$HOME/.tarnel/logs" ] || fail "the missing home was not made"
+[ -d "$HOME/.local/state/tarnel/logs" ] || fail "the missing home was not made"
 press "$window" ctrl+q
 wait_exit
 [ "$TARNEL_STATUS" -eq 0 ] || fail "tarnel ended with status $TARNEL_STATUS in a missing home"
 
 new_home
-echo "a plain file" >"$HOME/.tarnel"
+mkdir -p "$HOME/.config"
+echo "a plain file" >"$HOME/.config/tarnel"
 start_tarnel "$(new_dir work1)"
 window=$(wait_window Tarnel)
 screenshot unwritable_home
@@ -45,27 +46,27 @@ press "$window" ctrl+q
 wait_exit
 [ "$TARNEL_STATUS" -eq 0 ] || fail "tarnel ended with status $TARNEL_STATUS in an unwritable home"
 told=$(cat "$E2E_OUTPUT_DIR/stdout.txt" "$E2E_OUTPUT_DIR/stderr.txt" |
-  grep -c "Tarnel cannot write to the folder \"$HOME/.tarnel\"" || true)
+  grep -c "Tarnel cannot write to the folder \"$HOME/.config/tarnel\"" || true)
 [ "$told" -eq 1 ] || fail "the unwritable folder was told $told times, not once"
-[ "$(cat "$HOME/.tarnel")" = "a plain file" ] || fail "the plain file in the home was changed"
+[ "$(cat "$HOME/.config/tarnel")" = "a plain file" ] || fail "the plain file in the home was changed"
 
 new_home
-mkdir -p "$HOME/.tarnel"
-printf '{"BoardPanel": {"EngineMoveTime": "1000",\n' >"$HOME/.tarnel/config.json"
-expect_start_error broken_config_json "$(new_dir work2)" "$HOME/.tarnel/config.json" \
+mkdir -p "$HOME/.config/tarnel"
+printf '{"BoardPanel": {"EngineMoveTime": "1000",\n' >"$HOME/.config/tarnel/config.json"
+expect_start_error broken_config_json "$(new_dir work2)" "$HOME/.config/tarnel/config.json" \
   "cannot be read"
 
 new_home
-mkdir -p "$HOME/.tarnel/config.json"
-expect_start_error config_json_is_a_directory "$(new_dir work4)" "$HOME/.tarnel/config.json" \
+mkdir -p "$HOME/.config/tarnel/config.json"
+expect_start_error config_json_is_a_directory "$(new_dir work4)" "$HOME/.config/tarnel/config.json" \
   "it is not a regular file"
 
 # The JSON reader would overflow its stack on a file this deep: it is refused before parsing.
 new_home
-mkdir -p "$HOME/.tarnel"
+mkdir -p "$HOME/.config/tarnel"
 { printf '{"a":'; head -c 39999 /dev/zero | tr '\0' '['; head -c 39999 /dev/zero | tr '\0' ']'; printf '}'; } \
-  >"$HOME/.tarnel/config.json"
-expect_start_error deep_config_json "$(new_dir work5)" "$HOME/.tarnel/config.json" \
+  >"$HOME/.config/tarnel/config.json"
+expect_start_error deep_config_json "$(new_dir work5)" "$HOME/.config/tarnel/config.json" \
   "nested 40000 levels deep, more than the limit of 64"
 
 new_home

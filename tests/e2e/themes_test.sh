@@ -9,8 +9,8 @@ source "$(dirname "$0")/board.sh"
 
 start_xvfb
 new_home
-mkdir -p "$HOME/.tarnel/pieces"
-echo "not a picture" >"$HOME/.tarnel/pieces/broken.png"
+mkdir -p "$HOME/.local/share/tarnel/pieces"
+echo "not a picture" >"$HOME/.local/share/tarnel/pieces/broken.png"
 open_board "$(new_workdir work)"
 wait_still before
 board_area="$((8 * SQUARE))x$((8 * SQUARE))+$BOARD_X+$BOARD_Y"
@@ -20,7 +20,7 @@ king_area="${SQUARE}x$SQUARE+$kx+$ky"
 choose_menu_item "$FRAME" "$MENU_PIECES_X" "$(item_y 1)"
 box=$(wait_window "Theme not loaded" 5)
 wait_still refusal
-grep -q "$HOME/.tarnel/pieces/broken.png\": it is not a PNG image" "$HOME/.tarnel/logs/tarnel.txt" ||
+grep -q "$HOME/.local/share/tarnel/pieces/broken.png\": it is not a PNG image" "$HOME/.local/state/tarnel/logs/tarnel.txt" ||
   fail "the log does not tell why broken.png was refused"
 press "$box" Return
 wait_window_gone "Theme not loaded"

@@ -24,8 +24,8 @@ expect_board 5 +d4 +d5
 press "$FRAME" ctrl+q
 answer c
 kill -0 "$TARNEL_PID" || fail "Quit did not wait for the answer"
-wait_for 5 test -s "$HOME/.tarnel/recovery.pgn" || fail "the game in progress is not kept"
-grep -q '1\. d4 d5' "$HOME/.tarnel/recovery.pgn" || fail "the kept game is not 1. d4 d5"
+wait_for 5 test -s "$HOME/.local/state/tarnel/recovery.pgn" || fail "the game in progress is not kept"
+grep -q '1\. d4 d5' "$HOME/.local/state/tarnel/recovery.pgn" || fail "the kept game is not 1. d4 d5"
 kill -9 "$TARNEL_PID"
 wait_exit 5
 
@@ -37,5 +37,5 @@ press "$FRAME" ctrl+q
 answer d
 wait_exit 5
 [ "$TARNEL_STATUS" -eq 0 ] || fail "tarnel ended with status $TARNEL_STATUS"
-[ ! -e "$HOME/.tarnel/recovery.pgn" ] || fail "a discarded game is still kept"
+[ ! -e "$HOME/.local/state/tarnel/recovery.pgn" ] || fail "a discarded game is still kept"
 echo "unsaved game test passed"

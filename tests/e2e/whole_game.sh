@@ -8,11 +8,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/board.sh"
 require_program "$ENGINE"
 require_program "$STOCKFISH"
 new_session
-mkdir -p "$HOME/.tarnel"
+mkdir -p "$HOME/.config/tarnel"
 recording_engine "$work/player" "$ENGINE"
 printf '{ "BoardPanel": { "EngineMoveTime": "100", "EnginePath": "" },
   "Engines": { "Filled": "yes", "Games": "Player", "List": [ { "Name": "Player", "Command": "%s" } ] } }\n' \
-  "$work/player" >"$HOME/.tarnel/config.json"
+  "$work/player" >"$HOME/.config/tarnel/config.json"
 
 open_board "$work"
 wait_for 10 grep -q '^ucinewgame' "$work/received.txt" || fail "$ENGINE was not started"

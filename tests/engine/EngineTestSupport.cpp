@@ -1,7 +1,6 @@
 #include "EngineTestSupport.hpp"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <stdlib.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -14,9 +13,6 @@
 namespace tarnel::engine::test {
 
 namespace {
-
-// The program ignores SIGPIPE from start-up on; so do the tests.
-const bool kSigPipeIgnored = [] { return ::signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
 
 // Every test starts with the whole trace budget, as a program does: the tests that flood the
 // trace would otherwise leave none to those that run after them in the same process.

@@ -48,10 +48,10 @@ class ThemeMenuTest : public ::testing::Test {
   // What the tests saved is forgotten: the manager takes the emptied file as its base.
   void TearDown() override {
     delete Frame;
-    fs::remove_all(UserRoot / "config.json");
-    std::ofstream((UserRoot / "config.json").string()) << "{}";
+    fs::remove_all(ConfigFile());
+    std::ofstream(ConfigFile().string()) << "{}";
     EXPECT_EQ(TarnelInstance::GetConfigManager().Save(), std::nullopt);
-    fs::remove(UserRoot / "config.json");
+    fs::remove(ConfigFile());
     for (const char* kind : {"pieces", "boards"}) {
       for (const auto& entry : fs::directory_iterator(UserRoot / kind)) {
         fs::remove_all(entry.path());
@@ -103,6 +103,7 @@ class ThemeMenuTest : public ::testing::Test {
 
   test::WorkDirectory Work;
   fs::path UserRoot;
+  static const fs::path& ConfigFile() { return TarnelInstance::GetConfigManager().GetConfigFile(); }
   MainFrame* Frame = nullptr;
 };
 
@@ -143,7 +144,7 @@ TEST_F(ThemeMenuTest, AChoiceIsCheckedAndUsedAgainAtTheNextStart) {
   EXPECT_EQ(ActiveSkin().GetSquaresPath(), "assets/boards/slate_blue.png");
   EXPECT_EQ(Checked(Menu("Pieces")), std::vector<std::string>{"Wood grain"});
   boost::property_tree::ptree saved;
-  boost::property_tree::read_json((UserRoot / "config.json").string(), saved);
+  boost::property_tree::read_json(ConfigFile().string(), saved);
   // Stored by name within their data roots, so any working folder finds them.
   EXPECT_EQ(saved.get<std::string>("Themes.Pieces"), "wood_grain.png");
   EXPECT_EQ(saved.get<std::string>("Themes.Board"), "slate_blue.png");
@@ -161,11 +162,11 @@ TEST_F(ThemeMenuTest, AChoiceIsCheckedAndUsedAgainAtTheNextStart) {
 
 TEST_F(ThemeMenuTest, AChoiceThatCannotBeSavedIsUsedAndToldInTheStatusBar) {
   Start();
-  fs::create_directory(UserRoot / "config.json");
+  fs::create_directory(ConfigFile());
   Choose(Menu("Pieces"), "Wood grain");
   EXPECT_EQ(ActiveSkin().GetPiecesPath(), (UserRoot / "pieces" / "wood_grain.png").string());
   EXPECT_EQ(FindStatusLine(Frame)->GetText(),
-            "The settings cannot be saved to \"" + (UserRoot / "config.json").string() +
+            "The settings cannot be saved to \"" + ConfigFile().string() +
                 "\": it cannot be read (it is not a regular file).");
 }
 

@@ -151,6 +151,32 @@ TEST_F(SessionClockTest, TheEnginesFlagFallsWhileItThinks) {
 }
 
 // With a lone king White cannot mate: Black's flag falling draws.
+// An engine that ends in a 3 + 2 game leaves the clocks standing; the engine chosen again
+// plays on them, and the status no longer tells of the one that ended.
+TEST_F(SessionClockTest, AnEngineStartedAgainGoesOnWithTheClocks) {
+  Controller.SetTimeControl(model::FischerControl(seconds(180), seconds(2)));
+  StartEngine("go: !crash");
+  Time += seconds(5);
+  ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
+  AwaitEngine();
+  ASSERT_FALSE(Controller.HasLiveEngine());
+  EXPECT_NE(Controller.StatusText().find("has ended; you move Black."), std::string::npos);
+  Time += seconds(30);  // no engine plays: the clocks stand
+  EXPECT_EQ(Left(model::BLACK), seconds(180));
+
+  ::setenv("TARNEL_ENGINE_SCRIPT",
+           "uci: id name Scripted\nuci: uciok\nisready: readyok\ngo: !answers e7e5\n", 1);
+  Controller.StartEngine(TARNEL_SCRIPTED_ENGINE);
+  Time += seconds(3);
+  AwaitOneAnswer();
+  EXPECT_EQ(GoCommands().back(), "go wtime 177000 btime 180000 winc 2000 binc 2000");
+  EXPECT_EQ(Left(model::WHITE), seconds(177));
+  EXPECT_EQ(Left(model::BLACK), seconds(179));
+  EXPECT_TRUE(Controller.GetClock()->IsRunning());
+  EXPECT_EQ(Controller.StatusText(), "Last move: 1... e5. White to move. Opponent: Scripted.");
+  EXPECT_EQ(Controller.GetRecord().TagValue("Termination"), "");
+}
+
 TEST_F(SessionClockTest, AFlagFallAgainstALoneKingDraws) {
   StartEngine("go: !sleep 200\ngo: !answers e8d8", "4k3/4q3/8/8/8/8/8/4K3 w - - 0 1");
   Controller.Move(Coord("e1"), Coord("d1"));

@@ -7,10 +7,19 @@ namespace fs = boost::filesystem;
 
 namespace tarnel::test {
 
+namespace {
+
+constexpr const char* kVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME",
+                                      "XDG_DATA_HOME"};
+
+}  // namespace
+
 void TempHome::SetUp() {
   fs::create_directories(Home / "work");
-  if (const char* home = std::getenv("HOME")) {
-    PreviousHome = home;
+  for (const char* variable : kVariables) {
+    const char* value = std::getenv(variable);
+    PreviousVariables[variable] = value ? std::optional<std::string>(value) : std::nullopt;
+    unsetenv(variable);
   }
   setenv("HOME", Home.c_str(), 1);
   PreviousWorkDir = fs::current_path();
@@ -19,10 +28,18 @@ void TempHome::SetUp() {
 
 void TempHome::TearDown() {
   fs::current_path(PreviousWorkDir);
-  if (PreviousHome) {
-    setenv("HOME", PreviousHome->c_str(), 1);
-  } else {
-    unsetenv("HOME");
+  for (const auto& [variable, value] : PreviousVariables) {
+    if (value) {
+      setenv(variable.c_str(), value->c_str(), 1);
+    } else {
+      unsetenv(variable.c_str());
+    }
+  }
+}
+
+void TempHome::RemoveProgramFolders() const {
+  for (const fs::path& folder : {ConfigFolder(), DataFolder(), StateFolder(), Home / ".tarnel"}) {
+    fs::remove_all(folder);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <boost/filesystem/operations.hpp>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,7 +87,7 @@ const std::vector<ScanCase> kScanCases = {
      "[White \"Anna\"]\n\n1. e4 *\n\n[White \"Bert\"\n[Black \"Cleo\"]\n\n1. e4 {never closed\n"
      "[White \"Dora\"]\n\n1. d4 *\n}\n*\n\n[White \"Eve\"]\n\n1. e4 e5 2. Ke3 *\n\n"
      "[White \"Fred\"]\n\n1. c4 *\n",
-     {"Anna", "1. e4", "Eve", "Fred"},
+     {"Anna", "", "Eve", "Fred"},  // a game is read no further than its first fault
      {"", "game 2, line 5, a tag pair is not closed", "", ""}},
     {"a comment never closed",
      "[White \"Anna\"]\n\n1. e4 *\n\n[White \"Bert\"]\n\n1. e4 { to the end\n",
@@ -100,6 +101,22 @@ const std::vector<ScanCase> kScanCases = {
      "[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 12\"]\n[SetUp \"1\"]\n\n12... Kd7 13. e4 Kc6 *\n",
      {"12... Kd7 13. e4 Kc6"},
      {""}},
+    {"a byte-order mark between two files joined",
+     "[White \"Anna\"]\n\n1. e4 *\n\xEF\xBB\xBF[White \"Bert\"]\n\n1. d4 *\n",
+     {"Anna", "Bert"},
+     {"", ""}},
+    {"a percent sign after a result on its line",
+     "[White \"Anna\"]\n\n1. e4 * %1-0\n[White \"Bert\"]\n\n1. d4 *\n",
+     {"Anna", "", "Bert"},
+     {"", "game 2, line 3, the character \"%\" starts no token", ""}},
+    {"a glyph before a result's digits",
+     "[White \"Anna\"]\n\n1. e4 $1-0\n[White \"Bert\"]\n\n1. d4 *\n",
+     {"Anna", "Bert"},
+     {"", ""}},
+    {"a tag pair cut short at the end",
+     "[White \"Anna\"]\n\n1. e4 *\n[White \"Be",
+     {"Anna", ""},
+     {"", "game 2, line 4, a tag value is not closed"}},
 };
 
 class PgnIndexScan : public ::testing::TestWithParam<ScanCase> {};
@@ -119,9 +136,9 @@ TEST_P(PgnIndexScan, FindsEachGameWhereTheReaderReadsIt) {
   for (std::size_t k = 0; k < index.Games.size(); ++k) {
     SCOPED_TRACE("game " + std::to_string(k + 1));
     const IndexedGame& game = index.Games[k];
-    const std::string& white = game.Tag(IndexedTag::White);
-    EXPECT_EQ(white.empty() ? game.FirstMoves : white, GetParam().whites[k]);
-    EXPECT_EQ(game.Error, GetParam().errors[k]);
+    const std::string& white = index.Tag(k, IndexedTag::White);
+    EXPECT_EQ(white.empty() ? index.FirstMoves(k) : white, GetParam().whites[k]);
+    EXPECT_EQ(index.ErrorOf(k), GetParam().errors[k]);
     EXPECT_EQ(std::count(GetParam().text.begin(), GetParam().text.begin() + game.Offset, '\n'),
               game.Line - 1);
     EXPECT_EQ(game.Offset, covered);
@@ -148,14 +165,14 @@ TEST(PgnIndexTest, KeepsTheTagsACountOfMovesAndTheLineOfEachGame) {
   const PgnIndex index = ScanPgnFile(path);
   ASSERT_EQ(index.Games.size(), 3u);
   const IndexedGame& first = index.Games[0];
-  EXPECT_EQ(first.Tag(IndexedTag::Event), "Club");
-  EXPECT_EQ(first.Tag(IndexedTag::Black), "Bert");
-  EXPECT_EQ(first.Tag(IndexedTag::Result), "1-0");
-  EXPECT_EQ(first.Tag(IndexedTag::ECO), "");
+  EXPECT_EQ(index.Tag(0, IndexedTag::Event), "Club");
+  EXPECT_EQ(index.Tag(0, IndexedTag::Black), "Bert");
+  EXPECT_EQ(index.Tag(0, IndexedTag::Result), "1-0");
+  EXPECT_EQ(index.Tag(0, IndexedTag::ECO), "");
   EXPECT_EQ(first.PlyCount, 7u);  // the variation's moves are not the game's
-  EXPECT_EQ(first.FirstMoves, "1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6");
+  EXPECT_EQ(index.FirstMoves(0), "1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6");
   EXPECT_EQ(index.Games[1].PlyCount, 4u);
-  EXPECT_EQ(index.Games[1].Tag(IndexedTag::Result), "*");  // no tag: the result at its end
+  EXPECT_EQ(index.Tag(1, IndexedTag::Result), "*");  // no tag: the result at its end
   EXPECT_EQ(index.Games[2].Line, 13u);
 }
 
@@ -185,7 +202,7 @@ TEST(PgnIndexTest, ReportsProgressAndStopsWhenCancelled) {
   EXPECT_LT(cancelled.Games.size(), whole.Games.size());
   const std::size_t last = cancelled.Games.size() - 1;
   EXPECT_EQ(cancelled.Games[last].Offset, whole.Games[last].Offset);
-  EXPECT_EQ(cancelled.Games[last].Tag(IndexedTag::White), whole.Games[last].Tag(IndexedTag::White));
+  EXPECT_EQ(cancelled.Tag(last, IndexedTag::White), whole.Tag(last, IndexedTag::White));
 }
 
 TEST(PgnIndexTest, IsStaleOnceTheFileChangesOrGoes) {
@@ -202,6 +219,73 @@ TEST(PgnIndexTest, IsStaleOnceTheFileChangesOrGoes) {
                 "\" has changed since it was opened; open it again to read its games.");
   boost::filesystem::remove(path);
   EXPECT_TRUE(index.IsStale());
+}
+
+// Texts made of the pieces PGN files are made of, whole or broken, in a random order: the
+// index must divide each as the reader of the whole text does, and the reader started at a
+// game's offset must read what the whole reader read there.
+std::string RandomFragments(std::mt19937& random) {
+  static const std::vector<std::string> kPieces = {"[White \"Anna\"]\n",
+                                                   "[Black \"Bert\"]",
+                                                   "[Result \"1-0\"]\n",
+                                                   "[Event \"a ] b\"]\n",
+                                                   "[White \"cut",
+                                                   "[ ]\n",
+                                                   "[FEN \"8/8/8/8/8/8/8/K1k5 w - - 0 1\"]\n",
+                                                   "1. e4 ",
+                                                   "e5 ",
+                                                   "Nf3",
+                                                   "1... c5 ",
+                                                   "(",
+                                                   ")",
+                                                   "{a comment}",
+                                                   "{never closed ",
+                                                   "}",
+                                                   "; to the line's end\n",
+                                                   "%",
+                                                   "% escaped\n",
+                                                   "\n",
+                                                   "\r\n",
+                                                   " ",
+                                                   "\t",
+                                                   "1-0",
+                                                   "0-1",
+                                                   "1/2-1/2",
+                                                   "*",
+                                                   "$1",
+                                                   "$",
+                                                   "!?",
+                                                   "\xEF\xBB\xBF",
+                                                   "\xEF\xBB",
+                                                   "\xE9",
+                                                   "e.p. ",
+                                                   "12.",
+                                                   "0-0 ",
+                                                   "&"};
+  std::uniform_int_distribution<std::size_t> count(1, 30);
+  std::uniform_int_distribution<std::size_t> piece(0, kPieces.size() - 1);
+  std::string text;
+  for (std::size_t k = count(random); k > 0; --k) {
+    text += kPieces[piece(random)];
+  }
+  return text;
+}
+
+TEST(PgnIndexTest, DividesRandomFragmentsAsTheReaderDoes) {
+  const test::TempDirectory directory;
+  const std::string path = (directory.Path() / "fragments.pgn").string();
+  std::mt19937 random(20270104);
+  for (int round = 0; round < 1500; ++round) {
+    const std::string text = RandomFragments(random);
+    SCOPED_TRACE(text);
+    test::WriteFile(path, text);
+    const PgnIndex index = ScanPgnFile(path);
+    const std::vector<std::string> whole = ReadWhole(path);
+    ASSERT_EQ(index.Games.size(), whole.size());
+    for (std::size_t k = 0; k < index.Games.size(); ++k) {
+      ASSERT_EQ(ReadFromOffset(index, k), whole[k]) << "game " << k + 1;
+    }
+  }
 }
 
 TEST(PgnIndexTest, NamesAFileThatCannotBeRead) {

@@ -7,14 +7,14 @@
 #include "gui/board/BoardPanel.hpp"
 #include "play/GameSession.hpp"
 #include "tools/PgnFiles.hpp"
+#include "tools/config/XdgFolders.hpp"
+#include "tools/database/IndexFile.hpp"
 #include "tools/openings/OpeningNames.hpp"
 
 namespace tarnel::gui {
 
 namespace {
 
-// The games in the file's first bytes are listed before the whole file is read.
-constexpr std::uint64_t kFirstBytes = 1 << 20;
 constexpr int kProgressMilliseconds = 100;
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
@@ -78,6 +78,7 @@ void GameDatabase::Open(const std::string& path) {
   Stop(Scan);
   Stop(Namer);
   Stop(Searcher);
+  Lines.reset();
   ++SearchGeneration;
   if (Found != nullptr) {
     Found->Hide();  // its games were of the file before
@@ -86,28 +87,22 @@ void GameDatabase::Open(const std::string& path) {
   BackgroundWork& work = *Scan;
   const int generation = ++ScanGeneration;  // what an earlier scan still hands over is dropped
   work.Worker = std::thread([this, path, &work, generation] {
-    auto first = std::make_shared<PgnIndex>(
-        ScanPgnFile(path, [](std::uint64_t done, std::uint64_t) { return done < kFirstBytes; }));
-    const bool whole = !first->Cancelled;  // a game cut by the cancel is left out of it
-    Post([this, first, whole, generation] {
-      if (generation == ScanGeneration) {
-        Take(first, whole);
-      }
-    });
-    if (whole) {
-      return;
-    }
-    auto full = std::make_shared<PgnIndex>(
-        ScanPgnFile(path, [&work](std::uint64_t done, std::uint64_t total) {
+    const auto hand = [this, generation](std::shared_ptr<PgnIndex> index, bool complete) {
+      Post([this, index, complete, generation] {
+        if (generation == ScanGeneration) {
+          Take(index, complete);
+        }
+      });
+    };
+    auto full = std::make_shared<PgnIndex>(IndexPgnFile(
+        path, UserFolders().Cache,
+        [&work](std::uint64_t done, std::uint64_t total) {
           work.Done = done;
           work.Total = total;
           return !work.Cancel;
-        }));
-    Post([this, full, generation] {
-      if (generation == ScanGeneration) {
-        Take(full, true);
-      }
-    });
+        },
+        [&hand](const PgnIndex& first) { hand(std::make_shared<PgnIndex>(first), false); }));
+    hand(full, true);
   });
   Ticker.Start(kProgressMilliseconds);
 }
@@ -187,7 +182,7 @@ void GameDatabase::OpenGame(std::size_t game) {
   model::notation::GameReading reading = ReadIndexedGame(*Scanned, game);
   if (!reading.Game) {
     if (!Searcher) {  // a search reads the index meanwhile
-      Scanned->Games[game].Error = reading.Error;
+      Scanned->SetError(game, reading.Error);
       if (Games != nullptr) {
         Games->RefreshGame(game);
       }
@@ -251,19 +246,29 @@ void GameDatabase::FindShownPosition() {
   Searcher = std::make_unique<BackgroundWork>();
   BackgroundWork& work = *Searcher;
   const int generation = ++SearchGeneration;
-  work.Worker = std::thread([this, index, fen = Session.G().GetFen(), &work, generation] {
-    PositionSearchResult result =
-        FindPosition(*index, fen, [&work](std::uint64_t done, std::uint64_t total) {
-          work.Done = done;
-          work.Total = total;
-          return !work.Cancel;
+  work.Worker = std::thread(
+      [this, index, lines = Lines, fen = Session.G().GetFen(), &work, generation]() mutable {
+        if (!lines) {
+          work.Total = index->Games.size();
+          auto read = std::make_shared<MainLines>(MainLines::Read(*index, work.Done, work.Cancel));
+          if (read->Cancelled()) {
+            Post([this, generation] {
+              if (generation == SearchGeneration) {
+                TakeSearch({{}, {}, true});
+              }
+            });
+            return;
+          }
+          lines = std::move(read);
+        }
+        PositionSearchResult result = FindPosition(*lines, fen);
+        Post([this, lines, result = std::move(result), generation]() mutable {
+          if (generation == SearchGeneration) {
+            Lines = std::move(lines);
+            TakeSearch(std::move(result));
+          }
         });
-    Post([this, result = std::move(result), generation]() mutable {
-      if (generation == SearchGeneration) {
-        TakeSearch(std::move(result));
-      }
-    });
-  });
+      });
   Ticker.Start(kProgressMilliseconds);
 }
 
@@ -305,7 +310,7 @@ void GameDatabase::NameOpenings() {
 
 void GameDatabase::TakeOpenings(const std::vector<NamedGame>& named, bool finished) {
   for (const NamedGame& game : named) {
-    FillOpeningTags(Scanned->Games[game.Game], *game.Opening);
+    FillOpeningTags(*Scanned, game.Game, *game.Opening);
   }
   if (!finished) {
     Games->RefreshRows();

@@ -18,6 +18,7 @@
 #include "play/GameSession.hpp"
 #include "tools/PgnIndex.hpp"
 #include "tools/database/GameOpenings.hpp"
+#include "tools/database/MainLines.hpp"
 
 namespace tarnel::gui {
 
@@ -89,7 +90,8 @@ class GameDatabase {
   std::function<bool()> MayReplace;
   std::function<void(const PgnIndex&, std::size_t)> Shown;
   std::shared_ptr<PgnIndex> Scanned;
-  std::optional<std::size_t> Current;  // the game of the file on the board
+  std::shared_ptr<const MainLines> Lines;  // of Scanned, read at its first search
+  std::optional<std::size_t> Current;      // the game of the file on the board
   GameListWindow* Games = nullptr;
   PositionSearchWindow* Found = nullptr;
   std::unique_ptr<BackgroundWork> Scan;

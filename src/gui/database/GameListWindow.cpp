@@ -1,6 +1,7 @@
 #include "gui/database/GameListWindow.hpp"
 
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include <utility>
 #include <vector>
@@ -25,22 +26,28 @@ std::vector<std::pair<const char*, int>> Columns() {
 GameListWindow::GameListWindow(wxWindow* parent, std::function<void(std::size_t)> open,
                                std::function<void()> cancel)
     : wxFrame(parent, wxID_ANY, "Games", wxDefaultPosition, wxSize(1000, 600),
-              wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT),
+              wxDEFAULT_FRAME_STYLE),  // a window of its own, which the board may cover
       Open(std::move(open)) {
   auto* panel = new wxPanel(this);
   Filter =
       new wxSearchCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
-  Filter->SetDescriptiveText("Filter: player, event, year, result, ECO");
+  Filter->SetDescriptiveText(
+      "Filter: player, event, year, result, ECO; or white:, eco:B20-B99, "
+      "year:2020-, elo:2500-, moves:-40 ...");
+  Count = new wxStaticText(panel, wxID_ANY, "");
   Games = new VirtualList(panel, Columns(), [this](std::size_t row, std::size_t column) {
     if (!Shown || row >= Shown->Count()) {
       return std::string();
     }
     const std::size_t game = Shown->GameAt(row);
-    return CellText(Index->Games[game], game, static_cast<GameColumn>(column));
+    return CellText(*Index, game, static_cast<GameColumn>(column));
   });
   Footer = new ProgressRow(panel, std::move(cancel));
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(Filter, 0, wxEXPAND | wxALL, FromDIP(4));
+  auto* top = new wxBoxSizer(wxHORIZONTAL);
+  top->Add(Filter, 1, wxEXPAND | wxALL, FromDIP(4));
+  top->Add(Count, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, FromDIP(8));
+  sizer->Add(top, 0, wxEXPAND);
   sizer->Add(Games, 1, wxEXPAND);
   sizer->Add(Footer, 0, wxEXPAND);
   panel->SetSizer(sizer);
@@ -48,7 +55,7 @@ GameListWindow::GameListWindow(wxWindow* parent, std::function<void(std::size_t)
   Filter->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
     if (Shown) {
       Shown->Filter(Filter->GetValue().utf8_string());
-      Games->ShowRows(Shown->Count());
+      ShowRows();
     }
   });
   Filter->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
@@ -67,7 +74,18 @@ void GameListWindow::ShowIndex(std::shared_ptr<const PgnIndex> index, bool compl
   Shown->Filter(Filter->GetValue().utf8_string());
   Shown->Sort(column, ascending);
   SetTitle(wxString::FromUTF8(Index->Path) + (complete ? "" : " (reading)"));
+  ShowRows();
+}
+
+void GameListWindow::ShowRows() {
   Games->ShowRows(Shown->Count());
+  if (Shown->SortColumn() == GameColumn::Number && Shown->Ascending()) {
+    Games->RemoveSortIndicator();  // the file's order
+  } else {
+    Games->ShowSortIndicator(static_cast<int>(Shown->SortColumn()), Shown->Ascending());
+  }
+  Count->SetLabel(ShownCountText(Shown->Count(), Index->Games.size()));
+  Count->GetParent()->Layout();
 }
 
 void GameListWindow::ShowProgress(std::uint64_t done, std::uint64_t total) {
@@ -121,7 +139,7 @@ void GameListWindow::KeepingMark(const std::function<void()>& change) {
       marked >= 0 ? std::optional<std::size_t>(Shown->GameAt(static_cast<std::size_t>(marked)))
                   : std::nullopt;
   change();
-  Games->ShowRows(Shown->Count());
+  ShowRows();
   if (game) {
     MarkGame(*game);
   }

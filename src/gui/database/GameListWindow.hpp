@@ -2,6 +2,7 @@
 
 #include <wx/frame.h>
 #include <wx/srchctrl.h>
+#include <wx/stattext.h>
 
 #include <cstdint>
 #include <functional>
@@ -42,9 +43,12 @@ class GameListWindow : public wxFrame {
   const GameRows* Rows() const { return Shown.get(); }
   VirtualList& List() { return *Games; }
   wxSearchCtrl& FilterBox() { return *Filter; }
+  const wxStaticText& CountText() const { return *Count; }
   const ProgressRow& Progress() const { return *Footer; }
 
  private:
+  // The rows as the filter and the order have them, with their count.
+  void ShowRows();
   void OpenRow(long row);
   void Sort(int column);
   // Runs change on the rows, then marks the game marked before it.
@@ -54,6 +58,7 @@ class GameListWindow : public wxFrame {
   std::shared_ptr<const PgnIndex> Index;
   std::unique_ptr<GameRows> Shown;
   wxSearchCtrl* Filter;
+  wxStaticText* Count;
   VirtualList* Games;
   ProgressRow* Footer;
 };

@@ -113,7 +113,7 @@ std::string PositionSearchWindow::GameCell(std::size_t row, std::size_t column) 
   if (column == 0) {
     return NextMoveText(match.NextMove);
   }
-  return CellText(Index->Games[match.Game], match.Game, kGameColumns[column - 1]);
+  return CellText(*Index, match.Game, kGameColumns[column - 1]);
 }
 
 }  // namespace tarnel::gui

@@ -40,6 +40,10 @@ GameEnding Resignation(COLOR resigning) {
   return {WinFor(Opposite(resigning)), ColorName(resigning) + " resigned", "normal"};
 }
 
+GameEnding Forfeit(COLOR loser, const std::string& message, bool infraction) {
+  return {WinFor(Opposite(loser)), message, infraction ? "rules infraction" : "abandoned"};
+}
+
 GameEnding DrawAgreed() { return {"1/2-1/2", "Draw by agreement", "normal"}; }
 
 bool AcceptsDrawOffer(int centipawns, int fullMove) {

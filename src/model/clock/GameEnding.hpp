@@ -24,6 +24,9 @@ struct GameEnding {
 // The flagged side loses, unless its opponent cannot checkmate: then the game is drawn.
 GameEnding FlagFall(const Game& game, COLOR flagged);
 GameEnding Resignation(COLOR resigning);
+// The side whose player failed loses: it ended or stalled ("abandoned"), or broke the rules
+// with a move that is not legal ("rules infraction"). The message tells what happened.
+GameEnding Forfeit(COLOR loser, const std::string& message, bool infraction);
 GameEnding DrawAgreed();
 
 // The engine takes a draw once the game is past its opening moves and its evaluation, in

@@ -54,6 +54,12 @@ void PgnGame::SetTag(const std::string& name, const std::string& value) {
   TagList.push_back({name, value});
 }
 
+void PgnGame::RemoveTag(const std::string& name) {
+  TagList.erase(std::remove_if(TagList.begin(), TagList.end(),
+                               [&name](const PgnTag& tag) { return tag.Name == name; }),
+                TagList.end());
+}
+
 void PgnGame::RecordResult(const std::string& result) {
   SetTag("Result", result);
   ResultEnd = &MainLineEnd(G->Root());
@@ -99,7 +105,7 @@ void PgnGameBuilder::BeginGame() {
 }
 
 // Tags come in any order: the first position is checked again when the variant is told.
-std::string PgnGameBuilder::Tag(const std::string& name, const std::string& value) {
+PgnAnswer PgnGameBuilder::Tag(const std::string& name, const std::string& value) {
   if (name == "FEN") {
     const Fen fen(value);
     if (!fen.GetIsValid()) {
@@ -161,7 +167,7 @@ Game& PgnGameBuilder::Current() {
   return Built->GetGame();
 }
 
-std::string PgnGameBuilder::Move(std::string_view san) {
+PgnAnswer PgnGameBuilder::Move(std::string_view san) {
   Game& game = Current();
   if (++Moves > MostMoves) {
     return "the game has more than " + std::to_string(MostMoves) +
@@ -194,7 +200,7 @@ void PgnGameBuilder::Comment(std::string text) {
   }
 }
 
-std::string PgnGameBuilder::BeginVariation() {
+PgnAnswer PgnGameBuilder::BeginVariation() {
   Game& game = Current();
   if (!game.Current().Move) {
     return "a variation stands before any move";

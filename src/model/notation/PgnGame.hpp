@@ -37,6 +37,7 @@ class PgnGame {
   std::string TagValue(std::string_view name) const;
   // Replaces the value of a tag, or adds the tag at the end.
   void SetTag(const std::string& name, const std::string& value);
+  void RemoveTag(const std::string& name);
   // Whether its Variant tag says Chess960.
   bool IsChess960() const;
 
@@ -73,11 +74,11 @@ class PgnGameBuilder : public PgnVisitor {
   explicit PgnGameBuilder(GameHandler handler, std::size_t mostMoves = kMostMovesPerGame);
 
   void BeginGame() override;
-  std::string Tag(const std::string& name, const std::string& value) override;
-  std::string Move(std::string_view san) override;
+  PgnAnswer Tag(const std::string& name, const std::string& value) override;
+  PgnAnswer Move(std::string_view san) override;
   void Nag(int nag) override;
   void Comment(std::string text) override;
-  std::string BeginVariation() override;
+  PgnAnswer BeginVariation() override;
   void EndVariation() override;
   void Result(std::string_view result) override;
   void EndGame(const std::string& error) override;

@@ -8,20 +8,12 @@ bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-bool IsPgnBlank(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+bool IsResult(std::string_view s) {
+  if (s.empty() || (s[0] != '0' && s[0] != '1' && s[0] != '*')) {
+    return false;  // most symbols are moves: one look tells
+  }
+  return s == "1-0" || s == "0-1" || s == "1/2-1/2" || s == "*";
 }
-
-bool IsSymbolChar(int c) {
-  return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '+' ||
-         c == '#' || c == '=' || c == ':' || c == '-' || c == '/' || c == '.';
-}
-
-bool IsTagNameChar(int c) {
-  return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
-bool IsResult(std::string_view s) { return s == "1-0" || s == "0-1" || s == "1/2-1/2" || s == "*"; }
 
 std::string_view WithoutMoveNumber(std::string_view symbol) {
   std::size_t digits = 0;

@@ -19,6 +19,7 @@
 #include "base/AtomicFile.hpp"
 #include "base/log.hpp"
 #include "tools/config/Configurable.hpp"
+#include "tools/config/OldHome.hpp"
 
 namespace fs = boost::filesystem;
 namespace pt = boost::property_tree;
@@ -214,9 +215,15 @@ fs::path RunningExecutable() {
 }  // namespace
 
 ConfigManager::ConfigManager()
-    : UserRoot(HomeDirectory(std::getenv("HOME"), getpwuid(getuid())) / ".tarnel"),
-      ConfigFile(UserRoot / "config.json"),
-      Roots(DataRoots(UserRoot, RunningExecutable())) {
+    : ConfigManager(HomeDirectory(std::getenv("HOME"), getpwuid(getuid())), CurrentXdgFolders()) {}
+
+ConfigManager::ConfigManager(const fs::path& home, const XdgFolders& folders)
+    : Folders(folders),
+      ConfigFile(Folders.Config / "config.json"),
+      Roots(DataRoots(Folders.Data, RunningExecutable())) {
+  if (const auto moved = MoveOldHome(home / ".tarnel", Folders)) {
+    Tell(*moved);
+  }
   CreateUserDirectories();
   ReadConfiguration();
 }
@@ -224,7 +231,7 @@ ConfigManager::ConfigManager()
 // A folder that cannot be made or written leaves the program on its defaults, told once.
 void ConfigManager::CreateUserDirectories() {
   for (const fs::path& directory :
-       {UserRoot, UserRoot / "pieces", UserRoot / "boards", UserRoot / "logs"}) {
+       {Folders.Config, Folders.Data / "pieces", Folders.Data / "boards", Folders.State / "logs"}) {
     boost::system::error_code error;
     fs::create_directories(directory, error);
     if (error) {
@@ -232,8 +239,11 @@ void ConfigManager::CreateUserDirectories() {
       return;
     }
   }
-  if (::access(UserRoot.c_str(), W_OK) != 0) {
-    Tell(CannotWriteFolder(UserRoot, std::strerror(errno)));
+  for (const fs::path& folder : {Folders.Config, Folders.State}) {
+    if (::access(folder.c_str(), W_OK) != 0) {
+      Tell(CannotWriteFolder(folder, std::strerror(errno)));
+      return;
+    }
   }
 }
 
@@ -275,7 +285,7 @@ void ConfigManager::Configure() {
 // modules changed since the file was read or last saved is written on top of it. A file
 // that has become unreadable is left alone rather than overwritten.
 std::optional<std::string> ConfigManager::Save() {
-  const FolderLock lock(UserRoot);
+  const FolderLock lock(Folders.Config);
   pt::ptree tree = Configuration;
   std::optional<std::string> problem;
   boost::system::error_code unreadable;  // a file that cannot be looked at is not read
@@ -405,9 +415,11 @@ void ConfigManager::Tell(const std::string& sentence) {
 
 std::vector<std::string> ConfigManager::TakeNotices() { return std::exchange(Notices, {}); }
 
-fs::path ConfigManager::GetLogPath() { return UserRoot / "logs"; }
+fs::path ConfigManager::GetLogPath() { return Folders.State / "logs"; }
 
-const fs::path& ConfigManager::GetUserRoot() const { return UserRoot; }
+const fs::path& ConfigManager::GetConfigFile() const { return ConfigFile; }
+
+const fs::path& ConfigManager::GetStateFolder() const { return Folders.State; }
 
 const std::vector<fs::path>& ConfigManager::GetRoots() const { return Roots; }
 

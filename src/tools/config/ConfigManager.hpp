@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/config/XdgFolders.hpp"
+
 struct passwd;
 
 namespace tarnel {
@@ -20,17 +22,21 @@ class Configurable;
 constexpr std::uintmax_t CONFIG_MAX_BYTES = 1 << 20;
 constexpr int CONFIG_MAX_DEPTH = 64;
 
-// Where tarnel keeps and finds its files: the user directory ~/.tarnel with its "pieces",
-// "boards" and "logs" directories, the configuration file in it, and the data roots that
-// hold the piece and board themes. A folder that cannot be made or written, or a theme
-// folder that cannot be read, is passed over and told once (TakeNotices); errors of the JSON
-// parser reach the caller.
+// Where tarnel keeps and finds its files: the configuration file "config.json" in the
+// configuration folder, the user's own themes in the "pieces" and "boards" directories of the
+// data folder, the logs ("logs") and the games in progress in the state folder, and the data
+// roots that hold the piece and board themes. A folder that cannot be made or written, or a
+// theme folder that cannot be read, is passed over and told once (TakeNotices); errors of the
+// JSON parser reach the caller.
 class ConfigManager {
  public:
-  // Creates the user directories, with their parents, and reads "config.json", or else the first
-  // "config" found in the data roots. A file that cannot be read, is not JSON or passes a limit
-  // above raises a json_parser_error naming it.
+  // The XDG folders of the home directory and the environment as they are now.
   ConfigManager();
+  // First moves the folder ~/.tarnel of earlier versions into the given folders (told once,
+  // TakeNotices), then creates the user directories, with their parents, and reads
+  // "config.json", or else the first "config" found in the data roots. A file that cannot be
+  // read, is not JSON or passes a limit above raises a json_parser_error naming it.
+  ConfigManager(const boost::filesystem::path& home, const XdgFolders& folders);
   ConfigManager(const ConfigManager&) = default;
   ConfigManager& operator=(const ConfigManager&) = default;
 
@@ -57,12 +63,14 @@ class ConfigManager {
 
   // The sentences of what could not be done, each once, since the last call: a user folder
   // that cannot be written (the program then runs on its defaults), a theme folder that
-  // cannot be read (its themes are left out). They are logged too.
+  // cannot be read (its themes are left out); and that the files of ~/.tarnel were moved.
+  // They are logged too.
   std::vector<std::string> TakeNotices();
 
   boost::filesystem::path GetLogPath();
-  // The folder the game in progress is kept in (the user directory).
-  const boost::filesystem::path& GetUserRoot() const;
+  const boost::filesystem::path& GetConfigFile() const;
+  // The folder the game in progress is kept in.
+  const boost::filesystem::path& GetStateFolder() const;
   const std::vector<boost::filesystem::path>& GetRoots() const;
 
  private:
@@ -71,7 +79,7 @@ class ConfigManager {
   void ReadConfiguration();
   void Tell(const std::string& sentence);
 
-  boost::filesystem::path UserRoot;
+  XdgFolders Folders;
   boost::filesystem::path ConfigFile;
   std::vector<boost::filesystem::path> Roots;
   std::vector<Configurable*> Modules;
@@ -80,8 +88,8 @@ class ConfigManager {
   std::set<std::string> UnreadableThemeFolders;
 };
 
-// The data roots, in the order themes and default files are looked for: the user
-// directory, the installation the executable belongs to (<bin>/../share/tarnel, left out
+// The data roots, in the order themes and default files are looked for: the user's data
+// folder, the installation the executable belongs to (<bin>/../share/tarnel, left out
 // when it is one of the fixed roots), the two system directories and "assets" in the
 // working directory.
 std::vector<boost::filesystem::path> DataRoots(const boost::filesystem::path& userRoot,

@@ -30,10 +30,13 @@ XdgFolders FindXdgFolders(const fs::path& home, const EnvironmentLookup& lookup)
                     FolderOf(lookup, "XDG_DATA_HOME", home / ".local" / "share")};
 }
 
+XdgFolders CurrentXdgFolders() {
+  return FindXdgFolders(HomeDirectory(std::getenv("HOME"), getpwuid(getuid())),
+                        [](const char* name) -> const char* { return std::getenv(name); });
+}
+
 const XdgFolders& UserFolders() {
-  static const XdgFolders folders =
-      FindXdgFolders(HomeDirectory(std::getenv("HOME"), getpwuid(getuid())),
-                     [](const char* name) -> const char* { return std::getenv(name); });
+  static const XdgFolders folders = CurrentXdgFolders();
   return folders;
 }
 

@@ -21,7 +21,10 @@ using EnvironmentLookup = std::function<const char*(const char* name)>;
 
 XdgFolders FindXdgFolders(const boost::filesystem::path& home, const EnvironmentLookup& lookup);
 
-// The folders of this process: its environment and the home directory of HomeDirectory.
+// The folders the environment and the home directory of HomeDirectory give now.
+XdgFolders CurrentXdgFolders();
+
+// The folders of this process, as CurrentXdgFolders gave them at the first call.
 const XdgFolders& UserFolders();
 
 }  // namespace tarnel

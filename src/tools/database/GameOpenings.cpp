@@ -21,10 +21,6 @@ using model::openings::Opening;
 constexpr std::size_t kGamesPerReport = 500;
 constexpr std::size_t kMostThreads = 4;
 
-std::string& TagOf(IndexedGame& game, IndexedTag tag) {
-  return game.Tags[static_cast<std::size_t>(tag)];
-}
-
 // Plays the main line of a game while a named position may still come, keeping the last
 // one reached.
 class OpeningFinder : public MainLineVisitor {
@@ -39,7 +35,7 @@ class OpeningFinder : public MainLineVisitor {
     Named = nullptr;
   }
 
-  std::string MainLineMove(Game& game, const model::ChessMove& move) override {
+  PgnAnswer MainLineMove(Game& game, const model::ChessMove& move) override {
     if (!game.Play(move)) {
       return kEnough;
     }
@@ -63,8 +59,8 @@ std::vector<NamedGame> NameShare(const std::string& path, const std::vector<Unna
   OpeningFinder finder(book);
   for (std::size_t k = first; k < end; k += step) {
     in.clear();
-    in.seekg(static_cast<std::streamoff>(games[k].Offset));
-    model::notation::PgnReader reader(in);
+    in.seekg(static_cast<std::streamoff>(games[k].Start.Offset));
+    model::notation::PgnReader reader(in, games[k].Start);
     if (reader.ReadGame(finder) && finder.Found() != nullptr) {
       named.push_back({games[k].Game, finder.Found()});
     }
@@ -78,20 +74,20 @@ std::vector<UnnamedGame> GamesWithoutOpening(const PgnIndex& index) {
   std::vector<UnnamedGame> games;
   for (std::size_t game = 0; game < index.Games.size(); ++game) {
     const IndexedGame& indexed = index.Games[game];
-    if (indexed.Error.empty() &&
-        (indexed.Tag(IndexedTag::ECO).empty() || indexed.Tag(IndexedTag::Opening).empty())) {
-      games.push_back({game, indexed.Offset});
+    if (indexed.Error == 0 && (index.Tag(game, IndexedTag::ECO).empty() ||
+                               index.Tag(game, IndexedTag::Opening).empty())) {
+      games.push_back({game, indexed.Start()});
     }
   }
   return games;
 }
 
-void FillOpeningTags(IndexedGame& game, const Opening& opening) {
-  if (TagOf(game, IndexedTag::ECO).empty()) {
-    TagOf(game, IndexedTag::ECO) = opening.Eco;
+void FillOpeningTags(PgnIndex& index, std::size_t game, const Opening& opening) {
+  if (index.Tag(game, IndexedTag::ECO).empty()) {
+    index.SetTag(game, IndexedTag::ECO, opening.Eco);
   }
-  if (TagOf(game, IndexedTag::Opening).empty()) {
-    TagOf(game, IndexedTag::Opening) = opening.Name;
+  if (index.Tag(game, IndexedTag::Opening).empty()) {
+    index.SetTag(game, IndexedTag::Opening, opening.Name);
   }
 }
 

@@ -14,7 +14,7 @@ namespace tarnel {
 // A game of an index whose opening is looked for: its number (from 0) and where it starts.
 struct UnnamedGame {
   std::size_t Game = 0;
-  std::uint64_t Offset = 0;
+  model::notation::PgnGameStart Start;
 };
 
 // The opening a game's main line reaches.
@@ -27,7 +27,7 @@ struct NamedGame {
 std::vector<UnnamedGame> GamesWithoutOpening(const PgnIndex& index);
 
 // The tags the game lacks, ECO and Opening, taken from the opening.
-void FillOpeningTags(IndexedGame& game, const model::openings::Opening& opening);
+void FillOpeningTags(PgnIndex& index, std::size_t game, const model::openings::Opening& opening);
 
 // Told of the games named since the last call and of how many games are done of all;
 // returning false stops the naming.

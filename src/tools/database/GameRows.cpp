@@ -4,37 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
+
+#include "tools/database/TextCompare.hpp"
 
 namespace tarnel {
 
 namespace {
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameLetter(char a, char b) { return Lower(a) == Lower(b); }
-
-// Case does not matter for ASCII letters; other bytes compare as they are.
-bool Contains(const std::string& text, const std::string& part) {
-  return std::search(text.begin(), text.end(), part.begin(), part.end(), SameLetter) != text.end();
-}
-
-bool StartsWith(const std::string& text, const std::string& start) {
-  return text.size() >= start.size() &&
-         std::equal(start.begin(), start.end(), text.begin(), SameLetter);
-}
-
-int CompareText(const std::string& a, const std::string& b) {
-  const auto [left, right] = std::mismatch(a.begin(), a.end(), b.begin(), b.end(), SameLetter);
-  if (left == a.end()) {
-    return right == b.end() ? 0 : -1;
-  }
-  if (right == b.end()) {
-    return 1;
-  }
-  return static_cast<unsigned char>(Lower(*left)) < static_cast<unsigned char>(Lower(*right)) ? -1
-                                                                                              : 1;
-}
 
 // A round "3.10" after "3.9": each part by its number.
 int CompareRound(const std::string& a, const std::string& b) {
@@ -72,97 +47,88 @@ std::uint64_t RoundKey(const std::string& text) {
   return std::strtoul(text.c_str(), nullptr, 10) + 1;
 }
 
-// The first bytes of a text, letters in lower case, packed into numbers that order texts as
-// those bytes do; a shorter text is padded with zeros.
-using TextPrefix = std::array<std::uint64_t, 3>;
+// How the texts of a column are ordered: ratings by their number, rounds by their numbers,
+// any other text by its letters, case aside.
+enum class TextOrder : std::size_t { Letters, Rating, Round };
+constexpr std::size_t kTextOrderCount = 3;
 
-TextPrefix PrefixOf(const std::string& text) {
-  TextPrefix prefix{};
-  std::size_t at = 0;
-  for (std::uint64_t& word : prefix) {
-    for (std::size_t k = 0; k < sizeof word; ++k, ++at) {
-      word = word << 8 | (at < text.size() ? static_cast<unsigned char>(Lower(text[at])) : 0u);
-    }
-  }
-  return prefix;
-}
-
-// What the White column sorts by, without building its text: the reason a game cannot be
-// read, or its first moves when it has no players.
-const std::string& WhiteKey(const IndexedGame& game) {
-  if (!game.Error.empty()) {
-    return game.Error;
-  }
-  const bool players = !game.Tag(IndexedTag::White).empty() || !game.Tag(IndexedTag::Black).empty();
-  return players ? game.Tag(IndexedTag::White) : game.FirstMoves;
-}
-
-// A game's place in a sort, worked out once before it so that comparing two games seldom
-// looks at the games themselves: a number, then the first bytes of the text, then the text.
-struct SortKey {
-  std::uint64_t Number = 0;
-  TextPrefix Prefix{};
-  const std::string* Text = nullptr;  // none where the number decides alone
-  bool Whole = false;                 // the prefix holds the whole text
-  std::size_t Game = 0;
-};
-
-SortKey NumberKey(std::uint64_t number, std::size_t game) {
-  return {number, {}, nullptr, false, game};
-}
-
-SortKey TextKey(std::uint64_t number, const std::string& text, std::size_t game) {
-  return {number, PrefixOf(text), &text, text.size() <= sizeof(TextPrefix), game};
-}
-
-SortKey KeyOf(const IndexedGame& game, std::size_t number, GameColumn column) {
-  if (column == GameColumn::Moves) {
-    return NumberKey(game.PlyCount, number);
-  }
-  const IndexedTag tag = *TagOf(column);
-  const std::string& text = tag == IndexedTag::White ? WhiteKey(game) : game.Tag(tag);
+TextOrder OrderOf(IndexedTag tag) {
   switch (tag) {
     case IndexedTag::WhiteElo:
     case IndexedTag::BlackElo:
-      return NumberKey(RatingKey(text), number);
+      return TextOrder::Rating;
     case IndexedTag::Round:
-      return TextKey(RoundKey(text), text, number);
+      return TextOrder::Round;
     default:
-      return TextKey(0, text, number);
+      return TextOrder::Letters;
   }
 }
 
-// How the keys of one column compare: a round's text is ordered by its numbers, so its
-// prefix only tells equal rounds; any other text is ordered by its prefix first.
-class KeyOrder {
- public:
-  explicit KeyOrder(GameColumn column)
-      : Rounds(column == ColumnOf(IndexedTag::Round)),
-        ByText(Rounds ? CompareRound : CompareText) {}
-
-  int operator()(const SortKey& a, const SortKey& b) const {
-    if (a.Number != b.Number) {
-      return a.Number < b.Number ? -1 : 1;
+int CompareIn(TextOrder order, const std::string& a, const std::string& b) {
+  switch (order) {
+    case TextOrder::Rating: {
+      const std::uint64_t x = RatingKey(a);
+      const std::uint64_t y = RatingKey(b);
+      return x == y ? 0 : x < y ? -1 : 1;
     }
-    if (a.Text == nullptr) {
-      return 0;
+    case TextOrder::Round: {
+      const std::uint64_t x = RoundKey(a);
+      const std::uint64_t y = RoundKey(b);
+      return x != y ? (x < y ? -1 : 1) : CompareRound(a, b);
     }
-    if (a.Prefix == b.Prefix) {
-      if (a.Whole && b.Whole) {
-        return 0;
-      }
-    } else if (!Rounds) {
-      return a.Prefix < b.Prefix ? -1 : 1;
-    }
-    return ByText(*a.Text, *b.Text);
+    default:
+      return CompareText(a, b);
   }
+}
 
- private:
-  bool Rounds;
-  int (*ByText)(const std::string&, const std::string&);
-};
+// What the White column shows, without building its text: the reason a game cannot be
+// read, or its first moves when it has no players.
+NameId WhiteShown(const IndexedGame& game) {
+  if (game.Error != 0) {
+    return game.Error;
+  }
+  const NameId white = game.Tags[static_cast<std::size_t>(IndexedTag::White)];
+  const bool players = white != 0 || game.Tags[static_cast<std::size_t>(IndexedTag::Black)] != 0;
+  return players ? white : game.FirstMoves;
+}
+
+// Sorts the games by their keys, ties in the order they come: a counting sort, as keys are
+// ranks of names or counts of moves, far fewer than the games.
+void SortByKeys(std::vector<std::size_t>& games, const std::vector<std::uint32_t>& keys) {
+  const std::uint32_t most = keys.empty() ? 0 : *std::max_element(keys.begin(), keys.end());
+  std::vector<std::size_t> starts(static_cast<std::size_t>(most) + 2, 0);
+  for (const std::uint32_t key : keys) {
+    ++starts[key + 1];
+  }
+  for (std::size_t k = 1; k < starts.size(); ++k) {
+    starts[k] += starts[k - 1];
+  }
+  std::vector<std::size_t> sorted(games.size());
+  for (std::size_t k = 0; k < games.size(); ++k) {
+    sorted[starts[keys[k]]++] = games[k];
+  }
+  games.swap(sorted);
+}
 
 }  // namespace
+
+namespace {
+
+// "100,000": the digits in groups of three.
+std::string Grouped(std::size_t number) {
+  std::string digits = std::to_string(number);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) {
+    digits.insert(at - 3, ",");
+  }
+  return digits;
+}
+
+}  // namespace
+
+std::string ShownCountText(std::size_t shown, std::size_t all) {
+  const std::string games = all == 1 ? " game" : " games";
+  return shown == all ? Grouped(all) + games : Grouped(shown) + " of " + Grouped(all) + games;
+}
 
 std::optional<IndexedTag> TagOf(GameColumn column) {
   if (column == GameColumn::Number || column == GameColumn::Moves) {
@@ -182,34 +148,27 @@ const char* ColumnHeading(GameColumn column) {
   return column == GameColumn::Number ? "#" : "Moves";
 }
 
-std::string CellText(const IndexedGame& game, std::size_t number, GameColumn column) {
+std::string CellText(const PgnIndex& index, std::size_t number, GameColumn column) {
   if (column == GameColumn::Number) {
     return std::to_string(number + 1);
   }
+  const IndexedGame& game = index.Games[number];
   if (column == GameColumn::Moves) {
     return std::to_string((game.PlyCount + 1) / 2);
   }
   if (column != ColumnOf(IndexedTag::White)) {
-    return game.Tag(*TagOf(column));
+    return index.Tag(number, *TagOf(column));
   }
-  if (!game.Error.empty()) {
-    return "Cannot be read: " + game.Error;
+  if (game.Error != 0) {
+    return "Cannot be read: " + index.Names.Text(game.Error);
   }
-  if (game.Tag(IndexedTag::White).empty() && game.Tag(IndexedTag::Black).empty()) {
-    return game.FirstMoves;
-  }
-  return game.Tag(IndexedTag::White);
+  return index.Names.Text(WhiteShown(game));
 }
 
 GameRows::GameRows(const PgnIndex& index) : Index(index) { Arrange(); }
 
 void GameRows::Filter(const std::string& text) {
-  Words.clear();
-  std::istringstream words(text);
-  std::string word;
-  while (words >> word) {
-    Words.push_back(word);
-  }
+  Chosen = GameFilter(text);
   Arrange();
 }
 
@@ -223,24 +182,53 @@ void GameRows::Sort(GameColumn column, bool ascending) {
 
 void GameRows::Update() { Arrange(); }
 
-bool GameRows::Passes(const IndexedGame& game) const {
-  return std::all_of(Words.begin(), Words.end(), [&game](const std::string& word) {
-    return Contains(game.Tag(IndexedTag::White), word) ||
-           Contains(game.Tag(IndexedTag::Black), word) ||
-           Contains(game.Tag(IndexedTag::Event), word) ||
-           StartsWith(game.Tag(IndexedTag::Date), word) || game.Tag(IndexedTag::Result) == word ||
-           StartsWith(game.Tag(IndexedTag::ECO), word);
-  });
-}
-
 void GameRows::Arrange() {
   Shown.clear();
+  Shown.reserve(Index.Games.size());
+  Chosen.Prepare(Index.Names);
   for (std::size_t game = 0; game < Index.Games.size(); ++game) {
-    if (Passes(Index.Games[game])) {
+    if (Chosen.Passes(Index.Games[game])) {
       Shown.push_back(game);
     }
   }
   SortShown();
+}
+
+// Every name's place among the names in one order, equal texts in one place: worked out
+// once for the names of the index, so that a sort compares numbers.
+const std::vector<std::uint32_t>& GameRows::RanksIn(std::size_t order) const {
+  std::vector<std::uint32_t>& ranks = Ranks[order];
+  const std::size_t count = Index.Names.Count();
+  if (ranks.size() == count) {
+    return ranks;
+  }
+  std::vector<NameId> ids(count);
+  for (NameId id = 0; id < count; ++id) {
+    ids[id] = id;
+  }
+  const auto textOrder = static_cast<TextOrder>(order);
+  const auto compare = [this, textOrder](NameId a, NameId b) {
+    return CompareIn(textOrder, Index.Names.Text(a), Index.Names.Text(b));
+  };
+  std::sort(ids.begin(), ids.end(), [&compare](NameId a, NameId b) { return compare(a, b) < 0; });
+  ranks.assign(count, 0);
+  std::uint32_t rank = 0;
+  for (std::size_t k = 1; k < count; ++k) {
+    rank += compare(ids[k - 1], ids[k]) != 0 ? 1 : 0;
+    ranks[ids[k]] = rank;
+  }
+  return ranks;
+}
+
+std::uint32_t GameRows::KeyOf(std::size_t game) const {
+  const IndexedGame& indexed = Index.Games[game];
+  if (Column == GameColumn::Moves) {
+    return indexed.PlyCount;
+  }
+  const IndexedTag tag = *TagOf(Column);
+  const std::vector<std::uint32_t>& ranks = RanksIn(static_cast<std::size_t>(OrderOf(tag)));
+  return ranks[tag == IndexedTag::White ? WhiteShown(indexed)
+                                        : indexed.Tags[static_cast<std::size_t>(tag)]];
 }
 
 void GameRows::SortShown() {
@@ -250,23 +238,17 @@ void GameRows::SortShown() {
     }
     return;
   }
-  std::vector<SortKey> keys;
-  keys.reserve(Shown.size());
-  for (const std::size_t game : Shown) {
-    keys.push_back(KeyOf(Index.Games[game], game, Column));
+  std::vector<std::uint32_t> keys(Shown.size());
+  for (std::size_t row = 0; row < Shown.size(); ++row) {
+    keys[row] = KeyOf(Shown[row]);
   }
-  const KeyOrder compare(Column);
-  // Ties go by the file's order whichever way the column runs.
-  std::sort(keys.begin(), keys.end(), [this, &compare](const SortKey& a, const SortKey& b) {
-    const int order = compare(a, b);
-    if (order != 0) {
-      return Rising ? order < 0 : order > 0;
+  if (!Rising) {
+    const std::uint32_t most = keys.empty() ? 0 : *std::max_element(keys.begin(), keys.end());
+    for (std::uint32_t& key : keys) {
+      key = most - key;  // ties still go by the file's order
     }
-    return a.Game < b.Game;
-  });
-  for (std::size_t row = 0; row < keys.size(); ++row) {
-    Shown[row] = keys[row].Game;
   }
+  SortByKeys(Shown, keys);
 }
 
 std::optional<std::size_t> GameRows::RowOf(std::size_t game) const {

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/PgnIndex.hpp"
+#include "tools/database/GameFilter.hpp"
 
 namespace tarnel {
+
+// "1,234 of 100,000 games" where the filter hides some, "100,000 games" where it hides none.
+std::string ShownCountText(std::size_t shown, std::size_t all);
 
 // The columns of a game list, in their order: the game's number, a column for each indexed
 // tag in the tags' order, and the number of moves.
@@ -25,7 +31,7 @@ const char* ColumnHeading(GameColumn column);
 
 // What the list shows of a game in a column. A game without players shows its first moves
 // where the white player would stand, and one that cannot be read why not.
-std::string CellText(const IndexedGame& game, std::size_t number, GameColumn column);
+std::string CellText(const PgnIndex& index, std::size_t number, GameColumn column);
 
 // The games of an index as a list shows them: those the filter lets through, in the order
 // of the column sorted by (the file's order at first). Rows and games count from 0.
@@ -33,9 +39,8 @@ class GameRows {
  public:
   explicit GameRows(const PgnIndex& index);
 
-  // Words that each must match a game: a player or an event by part of the name, a year by
-  // the date's start, a result as written ("1-0", "1/2-1/2") and an ECO code by its start;
-  // case does not matter. Empty lets every game through.
+  // The games the filter's text lets through (GameFilter tells how it reads); empty lets
+  // every game through.
   void Filter(const std::string& text);
   // Ties keep the file's order; a second sort by the same column turns the order round.
   void SortBy(GameColumn column);
@@ -54,15 +59,17 @@ class GameRows {
   bool Ascending() const { return Rising; }
 
  private:
-  bool Passes(const IndexedGame& game) const;
   void Arrange();
+  const std::vector<std::uint32_t>& RanksIn(std::size_t order) const;
+  std::uint32_t KeyOf(std::size_t game) const;
   void SortShown();
 
   const PgnIndex& Index;
-  std::vector<std::string> Words;
+  GameFilter Chosen;
   GameColumn Column = GameColumn::Number;
   bool Rising = true;
   std::vector<std::size_t> Shown;
+  mutable std::array<std::vector<std::uint32_t>, 3> Ranks;  // of the names, in each order
 };
 
 }  // namespace tarnel

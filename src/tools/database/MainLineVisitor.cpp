@@ -7,16 +7,15 @@
 
 namespace tarnel {
 
-const char* const MainLineVisitor::kEnough = "enough";
+const model::notation::PgnAnswer MainLineVisitor::kEnough = PgnAnswer::SkipGame();
 
 void MainLineVisitor::BeginGame() {
   StartFen = model::kStartFen;
   Replay.reset();
-  Depth = 0;
   BeginMainLine();
 }
 
-std::string MainLineVisitor::Tag(const std::string& name, const std::string& value) {
+model::notation::PgnAnswer MainLineVisitor::Tag(const std::string& name, const std::string& value) {
   if (name != "FEN") {
     OtherTag(name, value);
     return "";
@@ -29,10 +28,7 @@ std::string MainLineVisitor::Tag(const std::string& name, const std::string& val
   return "";
 }
 
-std::string MainLineVisitor::Move(std::string_view san) {
-  if (Depth > 0) {
-    return "";
-  }
+model::notation::PgnAnswer MainLineVisitor::Move(std::string_view san) {
   model::Game& game = Played();
   const auto coordinates = model::notation::ReadCoordinateMove(game.GetPosition(), san);
   const auto reading =
@@ -41,11 +37,6 @@ std::string MainLineVisitor::Move(std::string_view san) {
     return kEnough;
   }
   return MainLineMove(game, *reading.Move);
-}
-
-std::string MainLineVisitor::BeginVariation() {
-  ++Depth;
-  return "";
 }
 
 void MainLineVisitor::EndGame(const std::string&) { Played(); }

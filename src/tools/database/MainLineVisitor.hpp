@@ -14,17 +14,16 @@ namespace tarnel {
 // first position and each move of the main line, and ends the reading when it has enough.
 class MainLineVisitor : public model::notation::PgnVisitor {
  public:
-  // What a move or a tag answers to stop the game: the rest of it is of no interest.
-  static const char* const kEnough;
+  using PgnAnswer = model::notation::PgnAnswer;
+
+  // What a move answers to stop the game: the rest of it is of no interest.
+  static const PgnAnswer kEnough;
 
   void BeginGame() final;
-  std::string Tag(const std::string& name, const std::string& value) final;
-  std::string Move(std::string_view san) final;
-  void Nag(int) final {}
-  void Comment(std::string) final {}
-  std::string BeginVariation() final;
-  void EndVariation() final { --Depth; }
-  void Result(std::string_view) final {}
+  PgnAnswer Tag(const std::string& name, const std::string& value) final;
+  PgnAnswer Move(std::string_view san) final;
+  bool ReadsComments() const final { return false; }
+  PgnAnswer BeginVariation() final { return PgnAnswer::SkipVariation(); }
   void EndGame(const std::string& error) final;
 
  protected:
@@ -34,14 +33,13 @@ class MainLineVisitor : public model::notation::PgnVisitor {
   virtual void FirstPosition(model::Game& /*game*/) {}
   // A move of the main line, legal in the game's current position and not yet played: answers
   // kEnough to stop, or empty to go on.
-  virtual std::string MainLineMove(model::Game& game, const model::ChessMove& move) = 0;
+  virtual PgnAnswer MainLineMove(model::Game& game, const model::ChessMove& move) = 0;
 
  private:
   model::Game& Played();
 
   std::string StartFen;
   std::unique_ptr<model::Game> Replay;
-  int Depth = 0;
 };
 
 }  // namespace tarnel

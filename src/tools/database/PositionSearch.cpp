@@ -1,169 +1,161 @@
 #include "tools/database/PositionSearch.hpp"
 
 #include <algorithm>
-#include <array>
-#include <atomic>
 #include <chrono>
-#include <fstream>
 #include <future>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "model/Game.hpp"
-#include "model/notation/PgnReader.hpp"
 #include "model/notation/San.hpp"
-#include "tools/database/MainLineVisitor.hpp"
 
 namespace tarnel {
 
 namespace {
 
-using model::Game;
+using model::Position;
 
-constexpr std::size_t kMostThreads = 4;
 constexpr auto kProgressInterval = std::chrono::milliseconds(50);
+constexpr std::size_t kSearchThreads = 4;
 
-using Squares = std::array<char, 64>;
-
-// The 64 squares of a FEN placement, rank 8 first, '.' for an empty one.
-Squares Placement(const std::string& fen) {
-  Squares squares;
-  squares.fill('.');
-  std::size_t square = 0;
-  for (char c : fen) {
-    if (c == ' ' || square >= squares.size()) {
-      break;
-    }
-    if (c >= '1' && c <= '8') {
-      square += static_cast<std::size_t>(c - '0');
-    } else if (c != '/') {
-      squares[square++] = c;
-    }
+// The key of a position for telling it from others: an en passant square counts only where
+// a pawn may take there.
+std::uint64_t KeyThatCounts(const Position& position) {
+  const int square = position.EnPassantSquare();
+  if (square < 0) {
+    return position.Key();
   }
-  return squares;
+  model::PositionMoves takes;
+  model::LegalMovesOnto(position, square, model::PAWN, takes);
+  const bool counts = std::any_of(takes.begin(), takes.end(), [square](const auto& move) {
+    return model::FileOf(move.From) != model::FileOf(square);
+  });
+  return counts ? position.Key() : position.KeyWithoutEnPassant();
 }
 
-// The position sought, with what a game must still have to reach it: as many pieces (none
-// comes back once taken) and the pawns it has on their first squares (a pawn never goes
-// back).
+// The position sought, with what a game must still have to reach it: the pawns it has on
+// their first squares and as many pieces of each kind.
 struct Target {
-  explicit Target(const std::string& fen) {
-    Game game(fen);
-    Key = model::PositionKey(game.Current());
-    const Squares squares = Placement(fen);
-    Pieces = static_cast<std::size_t>(
-        std::count_if(squares.begin(), squares.end(), [](char c) { return c != '.'; }));
-    for (std::size_t square = 8; square < 16; ++square) {
-      if (squares[square] == 'p') {
-        HomePawns.push_back(square);
-      }
-      if (squares[square + 40] == 'P') {
-        HomePawns.push_back(square + 40);
-      }
-    }
-  }
+  explicit Target(const Position& sought)
+      : Key(KeyThatCounts(sought)),
+        Occupied(sought.Occupied()),
+        Pieces(model::CountBits(sought.Occupied())),
+        Home(HomePawnsOf(sought)),
+        Moved(static_cast<std::uint16_t>(~Home)),
+        MovedCount(16 - model::CountBits(Home)),
+        Material(MainLines::MaterialOf(sought)) {}
 
-  bool StillReachable(const std::string& fen) const {
-    const Squares squares = Placement(fen);
-    const auto pieces =
-        std::count_if(squares.begin(), squares.end(), [](char c) { return c != '.'; });
-    if (static_cast<std::size_t>(pieces) < Pieces) {
+  // What the game's signature tells without replaying it.
+  bool MayReach(const LineSignature& line) const {
+    if (!line.Readable) {
       return false;
     }
-    return std::all_of(HomePawns.begin(), HomePawns.end(), [&squares](std::size_t square) {
-      return squares[square] == (square < 32 ? 'p' : 'P');
-    });
+    if (line.FromStart) {
+      if (line.Departed < MovedCount) {
+        return false;
+      }
+      std::uint16_t first = 0;
+      for (int k = 0; k < MovedCount; ++k) {
+        first |= static_cast<std::uint16_t>(1u << (line.Departures >> (4 * k) & 15));
+      }
+      if (first != Moved) {
+        return false;
+      }
+    }
+    if (!line.Promotes) {
+      for (int shift = 0; shift < 40; shift += 4) {
+        if ((line.FinalMaterial >> shift & 15) > (Material >> shift & 15)) {
+          return false;  // more of a kind at the end than the position has
+        }
+      }
+    }
+    return true;
   }
 
-  std::string Key;
-  std::size_t Pieces = 0;
-  std::vector<std::size_t> HomePawns;
+  bool Is(const Position& position) const {
+    return position.Occupied() == Occupied && KeyThatCounts(position) == Key;
+  }
+  // Whether the position can still lead to the target: no pawn it needs at home has left,
+  // no piece it needs is gone.
+  bool StillReachable(const Position& position) const {
+    return (HomePawnsOf(position) & Home) == Home &&
+           model::CountBits(position.Occupied()) >= Pieces;
+  }
+
+  std::uint64_t Key;
+  model::Bitboard Occupied;
+  int Pieces;
+  std::uint16_t Home;
+  std::uint16_t Moved;
+  int MovedCount;
+  std::uint64_t Material;
 };
 
-// Replays the main line of one game until it reaches the target, then notes the move
-// played next; variations and comments are passed over.
-class PositionFinder : public MainLineVisitor {
- public:
-  explicit PositionFinder(const Target& target) : Sought(target) {}
-
-  bool FoundIt() const { return Found; }
-  const std::string& Next() const { return NextMove; }
-  const std::string& ResultText() const { return ResultTag; }
-
- private:
-  void BeginMainLine() override {
-    Found = false;
-    NextMove.clear();
-    ResultTag.clear();
-  }
-
-  void OtherTag(const std::string& name, const std::string& value) override {
-    if (name == "Result") {
-      ResultTag = value;
+// The ply of the main line at which the game is in the target's position, if it comes.
+std::optional<std::size_t> PlyReaching(const MainLines& lines, std::size_t game,
+                                       const Target& target) {
+  Position position = lines.Start(game);
+  const std::size_t plies = lines.Plies(game);
+  for (std::size_t ply = 0;; ++ply) {
+    if (target.Is(position)) {
+      return ply;
     }
-  }
-
-  void FirstPosition(Game& game) override { Reached(game); }
-
-  std::string MainLineMove(Game& game, const model::ChessMove& move) override {
-    if (Found) {
-      NextMove = model::notation::ToSan(game.GetPosition(), move);
-      return kEnough;
+    if (ply == plies || !target.StillReachable(position)) {
+      return std::nullopt;
     }
-    game.Play(move);
-    return Reached(game) || Sought.StillReachable(game.GetFen()) ? "" : kEnough;
+    position.Play(lines.Move(game, ply));
   }
-
-  bool Reached(const Game& game) {
-    Found = Found || model::PositionKey(game.Current()) == Sought.Key;
-    return Found;
-  }
-
-  const Target& Sought;
-  bool Found = false;
-  std::string NextMove;
-  std::string ResultTag;
-};
-
-struct Hit {
-  PositionMatch Match;
-  std::string Result;
-};
-
-// The games first, first + step, ... of the index that reach the target.
-std::vector<Hit> SearchShare(const PgnIndex& index, const Target& target, std::size_t first,
-                             std::size_t step, std::atomic<std::size_t>& done,
-                             const std::atomic<bool>& cancel) {
-  std::vector<Hit> found;
-  std::ifstream in(index.Path, std::ios::binary);
-  PositionFinder finder(target);
-  for (std::size_t game = first; game < index.Games.size() && !cancel; game += step) {
-    ++done;
-    if (!index.Games[game].Error.empty()) {
-      continue;
-    }
-    in.clear();
-    in.seekg(static_cast<std::streamoff>(index.Games[game].Offset));
-    model::notation::PgnReader reader(in);
-    if (reader.ReadGame(finder) && finder.FoundIt()) {
-      found.push_back({{game, finder.Next()}, finder.ResultText()});
-    }
-  }
-  return found;
 }
 
-std::vector<NextMoveCount> CountMoves(const std::vector<Hit>& found) {
-  std::map<std::string, NextMoveCount> byMove;
-  for (const Hit& game : found) {
-    NextMoveCount& count = byMove[game.Match.NextMove];
-    count.Move = game.Match.NextMove;
-    ++count.Games;
-    count.WhiteWins += game.Result == "1-0" ? 1 : 0;
-    count.Draws += game.Result == "1/2-1/2" ? 1 : 0;
-    count.BlackWins += game.Result == "0-1" ? 1 : 0;
+struct Hit {
+  std::size_t Game;
+  std::optional<std::uint16_t> Next;  // packed
+};
+
+// The games from begin to end whose main line reaches the target.
+std::vector<Hit> SearchShare(const MainLines& lines, const Target& target, std::size_t begin,
+                             std::size_t end) {
+  std::vector<Hit> hits;
+  for (std::size_t game = begin; game < end; ++game) {
+    if (!target.MayReach(lines.Signature(game))) {
+      continue;
+    }
+    if (const std::optional<std::size_t> ply = PlyReaching(lines, game, target)) {
+      const bool more = *ply < lines.Plies(game);
+      hits.push_back(
+          {game, more ? std::optional<std::uint16_t>(MainLines::Pack(lines.Move(game, *ply)))
+                      : std::nullopt});
+    }
   }
+  return hits;
+}
+
+// The move in SAN, played where the target stands.
+std::string SanOf(model::Game& game, std::uint16_t packed) {
+  const model::PositionMove move = MainLines::Unpack(packed);
+  const int to = move.Castling ? Position::CastlingKingTarget(move) : move.To;
+  const char promotion =
+      move.Promotion == model::NO_KIND ? 0 : model::LetterOf(move.Promotion, model::BLACK);
+  return model::notation::ToSan(game.GetPosition(),
+                                {model::CoordOf(move.From), model::CoordOf(to), promotion});
+}
+
+std::vector<NextMoveCount> CountMoves(const MainLines& lines, const std::vector<Hit>& hits,
+                                      const std::string& fen) {
+  std::map<std::optional<std::uint16_t>, NextMoveCount> byMove;
+  for (const Hit& hit : hits) {
+    NextMoveCount& count = byMove[hit.Next];
+    ++count.Games;
+    const Outcome outcome = lines.OutcomeOf(hit.Game);
+    count.WhiteWins += outcome == Outcome::WhiteWins ? 1 : 0;
+    count.Draws += outcome == Outcome::Draw ? 1 : 0;
+    count.BlackWins += outcome == Outcome::BlackWins ? 1 : 0;
+  }
+  model::Game game(fen);
   std::vector<NextMoveCount> moves;
   for (auto& [move, count] : byMove) {
+    count.Move = move ? SanOf(game, *move) : "";
     moves.push_back(count);
   }
   std::stable_sort(moves.begin(), moves.end(), [](const NextMoveCount& a, const NextMoveCount& b) {
@@ -179,39 +171,45 @@ double NextMoveCount::WhiteScore() const {
   return decided == 0 ? 0.0 : 100.0 * (WhiteWins + 0.5 * Draws) / decided;
 }
 
-PositionSearchResult FindPosition(const PgnIndex& index, const std::string& fen,
-                                  const ScanProgress& progress) {
-  const Target target(fen);
+PositionSearchResult FindPosition(const MainLines& lines, const std::string& fen) {
+  const model::Fen text(fen);
+  const Target target{text.GetPosition()};
   const std::size_t threads =
-      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
-  std::atomic<std::size_t> done{0};
-  std::atomic<bool> cancel{false};
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kSearchThreads);
   std::vector<std::future<std::vector<Hit>>> shares;
-  for (std::size_t first = 0; first < threads; ++first) {
-    shares.push_back(std::async(std::launch::async, SearchShare, std::cref(index),
-                                std::cref(target), first, threads, std::ref(done),
-                                std::cref(cancel)));
+  const std::size_t games = lines.Count();
+  for (std::size_t k = 0; k < threads; ++k) {
+    shares.push_back(std::async(std::launch::async, SearchShare, std::cref(lines),
+                                std::cref(target), games * k / threads, games * (k + 1) / threads));
   }
-  PositionSearchResult result;
-  for (auto& share : shares) {
-    while (share.wait_for(kProgressInterval) != std::future_status::ready) {
-      if (progress && !cancel && !progress(done, index.Games.size())) {
-        cancel = true;
-      }
-    }
-  }
-  std::vector<Hit> found;
+  std::vector<Hit> hits;
   for (auto& share : shares) {
     const std::vector<Hit> part = share.get();
-    found.insert(found.end(), part.begin(), part.end());
+    hits.insert(hits.end(), part.begin(), part.end());
   }
-  std::sort(found.begin(), found.end(),
-            [](const Hit& a, const Hit& b) { return a.Match.Game < b.Match.Game; });
-  for (const Hit& game : found) {
-    result.Games.push_back(game.Match);
+  PositionSearchResult result;
+  model::Game game(fen);
+  for (const Hit& hit : hits) {
+    result.Games.push_back({hit.Game, hit.Next ? SanOf(game, *hit.Next) : ""});
   }
-  result.Moves = CountMoves(found);
-  result.Cancelled = cancel;
+  result.Moves = CountMoves(lines, hits, fen);
+  return result;
+}
+
+PositionSearchResult FindPosition(const PgnIndex& index, const std::string& fen,
+                                  const ScanProgress& progress) {
+  std::atomic<std::uint64_t> done{0};
+  std::atomic<bool> cancel{false};
+  auto reading =
+      std::async(std::launch::async, [&] { return MainLines::Read(index, done, cancel); });
+  while (reading.wait_for(kProgressInterval) != std::future_status::ready) {
+    if (progress && !cancel && !progress(done, index.Games.size())) {
+      cancel = true;
+    }
+  }
+  const MainLines lines = reading.get();
+  PositionSearchResult result = FindPosition(lines, fen);
+  result.Cancelled = lines.Cancelled();
   return result;
 }
 

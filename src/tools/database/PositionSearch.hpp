@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/PgnIndex.hpp"
+#include "tools/database/MainLines.hpp"
 
 namespace tarnel {
 
@@ -33,10 +34,15 @@ struct PositionSearchResult {
   bool Cancelled = false;
 };
 
-// The games of the index whose main line reaches the position of fen: the same placement,
-// side to move, castling rights and en passant square that counts. The games are read on a
-// few threads; progress is called on the caller's thread, with games done and all games, and
-// cancels the search when it answers false (the games found until then are kept).
+// The games whose main line reaches the position of fen: the same placement, side to move,
+// castling rights and en passant square that counts. Each game's signature rules most games
+// out without a move played; the others are replayed on a few threads, their positions
+// compared by their keys.
+PositionSearchResult FindPosition(const MainLines& lines, const std::string& fen);
+
+// The same over the games of an index, their main lines read first (on a few threads);
+// progress is called on the caller's thread, with games read and all games, and cancels the
+// reading when it answers false (the games read until then are searched).
 PositionSearchResult FindPosition(const PgnIndex& index, const std::string& fen,
                                   const ScanProgress& progress = {});
 

@@ -288,7 +288,7 @@ TEST_F(BoardPanelTest, ChoicesAreWrittenAndReadBack) {
   Panel->PlayAs(model::BLACK);
   Panel->ChooseMoveTime(std::chrono::milliseconds(500));
   Panel->ChooseEngine("");
-  const auto config = TarnelInstance::GetConfigManager().GetRoots().front() / "config.json";
+  const auto config = TarnelInstance::GetConfigManager().GetConfigFile();
   boost::property_tree::ptree written;
   boost::property_tree::read_json(config.string(), written);
   EXPECT_EQ(written.get<std::string>("BoardPanel.UserColor"), "black");

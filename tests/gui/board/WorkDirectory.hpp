@@ -13,12 +13,17 @@ namespace tarnel::test {
 // A fresh working directory for one test, holding a link to the repository's "assets" (the
 // default skin is read from there) and nothing else: no "./engine" unless the test writes
 // one. The first one also points HOME at a directory of its own for the rest of the
-// process, so that the process-wide configuration manager keeps out of the real home.
+// process, without the XDG variables, so that the process-wide configuration manager keeps
+// out of the real home.
 class WorkDirectory {
  public:
   WorkDirectory() : Previous(boost::filesystem::current_path()) {
     static const TempDirectory home;
     setenv("HOME", home.Path().c_str(), 1);
+    for (const char* variable :
+         {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
+      unsetenv(variable);
+    }
     boost::filesystem::create_directory_symlink(SourceDirectory() / "assets", Path("assets"));
     boost::filesystem::current_path(Root.Path());
   }

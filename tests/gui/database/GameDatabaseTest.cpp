@@ -85,9 +85,13 @@ TEST_F(GameDatabaseTest, ListsTheGamesFiltersThemAndOpensTheOneChosenAndItsNeigh
   Database.OpenGame(0);
   EXPECT_EQ(FirstMove(), "e4");
 
+  EXPECT_EQ(Database.List()->CountText().GetLabel(), "3 games");
   Database.List()->FilterBox().SetValue("2019");  // typed: the list narrows at once
   ASSERT_EQ(Rows().size(), 1u);
   EXPECT_EQ(Rows()[0].rfind("Cannot be read: ", 0), 0u);
+  EXPECT_EQ(Database.List()->CountText().GetLabel(), "1 of 3 games");
+  Database.List()->FilterBox().SetValue("white:anna year:2020-");
+  EXPECT_EQ(Rows(), std::vector<std::string>{"Anna"});
   Database.List()->FilterBox().SetValue("");
   Database.StepGame(1);
   EXPECT_EQ(Told.size(), 2u);  // game 2 again, still unreadable

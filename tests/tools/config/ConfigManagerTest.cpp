@@ -41,24 +41,26 @@ bool SystemRootsHold(const std::string& entry) {
 
 TEST_F(ConfigManagerTest, FirstStartCreatesTheUserDirectoriesAndSecondStartKeepsThem) {
   ConfigManager first;
-  for (const char* directory : {"", "pieces", "boards", "logs"}) {
-    EXPECT_TRUE(fs::is_directory(UserRoot() / directory)) << directory;
+  for (const fs::path& directory :
+       {ConfigFolder(), DataFolder() / "pieces", DataFolder() / "boards", StateFolder() / "logs"}) {
+    EXPECT_TRUE(fs::is_directory(directory)) << directory;
   }
-  EXPECT_FALSE(fs::exists(UserRoot() / "config.json"));
-  EXPECT_EQ(first.GetLogPath(), UserRoot() / "logs");
+  EXPECT_FALSE(fs::exists(ConfigFolder() / "config.json"));
+  EXPECT_EQ(first.GetLogPath(), StateFolder() / "logs");
+  EXPECT_EQ(first.GetStateFolder(), StateFolder());
   const fs::path testBinary = fs::read_symlink("/proc/self/exe");
-  const std::vector<fs::path> roots{UserRoot(),
+  const std::vector<fs::path> roots{DataFolder(),
                                     testBinary.parent_path().parent_path() / "share/tarnel",
                                     "/usr/share/tarnel", "/usr/local/share/tarnel", "assets"};
   EXPECT_EQ(first.GetRoots(), roots);
 
-  WriteFile(UserRoot() / "pieces" / "mine.png", "kept");
+  WriteFile(DataFolder() / "pieces" / "mine.png", "kept");
   ConfigManager second;
-  EXPECT_EQ(ReadFile(UserRoot() / "pieces" / "mine.png"), "kept");
+  EXPECT_EQ(ReadFile(DataFolder() / "pieces" / "mine.png"), "kept");
 }
 
 TEST(DataRootsTest, PutTheExecutablesInstallationAfterTheUserDirectory) {
-  const fs::path user = "/home/u/.tarnel";
+  const fs::path user = "/home/u/.local/share/tarnel";
   const std::vector<fs::path> fixed{"/usr/share/tarnel", "/usr/local/share/tarnel", "assets"};
   struct Case {
     const char* executable;
@@ -95,13 +97,14 @@ TEST_F(ConfigManagerTest, ReadsConfigJsonOrElseTheFirstRootDefault) {
   };
   const std::vector<Case> cases = {
       {"no file at all", {}, std::nullopt},
-      {"config.json", {{".tarnel/config.json", config("json")}}, "json"},
-      {"user default", {{".tarnel/config", config("user")}}, "user"},
+      {"config.json", {{".config/tarnel/config.json", config("json")}}, "json"},
+      {"user default", {{".local/share/tarnel/config", config("user")}}, "user"},
       {"config.json hides the defaults",
-       {{".tarnel/config.json", R"({"Other": {"k": "x"}})"}, {".tarnel/config", config("user")}},
+       {{".config/tarnel/config.json", R"({"Other": {"k": "x"}})"},
+        {".local/share/tarnel/config", config("user")}},
        std::nullopt},
       {"user root before assets",
-       {{".tarnel/config", config("user")}, {"work/assets/config", config("assets")}},
+       {{".local/share/tarnel/config", config("user")}, {"work/assets/config", config("assets")}},
        "user"},
       {"assets default", {{"work/assets/config", config("assets")}}, "assets"},
       {"the name config.json is not a default",
@@ -113,12 +116,12 @@ TEST_F(ConfigManagerTest, ReadsConfigJsonOrElseTheFirstRootDefault) {
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove_all(UserRoot());
+    RemoveProgramFolders();
     fs::remove_all(Home / "work" / "assets");
     for (const auto& [file, text] : c.files) {
       WriteFile(Home / file, text);
     }
-    const bool hadConfigJson = fs::exists(UserRoot() / "config.json");
+    const bool hadConfigJson = fs::exists(ConfigFolder() / "config.json");
 
     ConfigManager manager;
     RecordingModule module("M");
@@ -129,16 +132,16 @@ TEST_F(ConfigManagerTest, ReadsConfigJsonOrElseTheFirstRootDefault) {
     if (c.expected) {
       EXPECT_EQ(module.ConfGet("k"), *c.expected);
     }
-    EXPECT_EQ(fs::exists(UserRoot() / "config.json"), hadConfigJson);
+    EXPECT_EQ(fs::exists(ConfigFolder() / "config.json"), hadConfigJson);
   }
 }
 
 // A home that is missing is made with its parents; a folder that cannot be made leaves the
 // program on its defaults, and says so once.
 TEST_F(ConfigManagerTest, AFolderThatCannotBeMadeIsToldOnceAndTheDefaultsServe) {
-  for (const fs::path& blocker : {Home / ".tarnel", Home / ".tarnel" / "logs"}) {
+  for (const fs::path& blocker : {ConfigFolder(), StateFolder() / "logs"}) {
     SCOPED_TRACE(blocker.string());
-    fs::remove_all(UserRoot());
+    RemoveProgramFolders();
     fs::create_directories(blocker.parent_path());
     WriteFile(blocker, "a plain file");
     ConfigManager manager;
@@ -156,15 +159,16 @@ TEST_F(ConfigManagerTest, AFolderThatCannotBeMadeIsToldOnceAndTheDefaultsServe) 
   setenv("HOME", (Home / "absent" / "deeper").c_str(), 1);
   ConfigManager made;
   EXPECT_EQ(made.TakeNotices(), std::vector<std::string>{});
-  EXPECT_TRUE(fs::is_directory(Home / "absent" / "deeper" / ".tarnel" / "logs"));
+  EXPECT_TRUE(
+      fs::is_directory(Home / "absent" / "deeper" / ".local" / "state" / "tarnel" / "logs"));
 }
 
 TEST_F(ConfigManagerTest, InvalidJsonRaisesTheParserErrorNamingTheFileAndLeavesItAlone) {
   const std::string broken = "{\"BoardPanel\": {\"EngineMoveTime\": \"1000\",\n";
   for (const fs::path& file :
-       {Home / ".tarnel" / "config.json", Home / "work" / "assets" / "config"}) {
+       {ConfigFolder() / "config.json", Home / "work" / "assets" / "config"}) {
     SCOPED_TRACE(file.string());
-    fs::remove_all(UserRoot());
+    RemoveProgramFolders();
     fs::remove_all(Home / "work" / "assets");
     WriteFile(file, broken);
     try {
@@ -201,13 +205,13 @@ TEST_F(ConfigManagerTest, ListsThemesOfEveryRootInRootOrderSortedByName) {
   EXPECT_TRUE(manager.ListPiecesThemes().empty());
 
   for (const char* name : {"b.png", "Classic", "a10.png", "a9.png", "\xff.png"}) {
-    WriteFile(UserRoot() / "pieces" / name, "");
+    WriteFile(DataFolder() / "pieces" / name, "");
   }
   fs::create_directories("assets/pieces/classic");
   WriteFile("assets/pieces/b.png", "");
   WriteFile("assets/boards/green.png", "");
 
-  const std::string user = (UserRoot() / "pieces").string() + "/";
+  const std::string user = (DataFolder() / "pieces").string() + "/";
   EXPECT_EQ(manager.ListPiecesThemes(),
             (std::vector<std::string>{user + "a9.png", user + "a10.png", user + "b.png",
                                       user + "Classic", user + "\xff.png", "assets/pieces/b.png",
@@ -217,8 +221,8 @@ TEST_F(ConfigManagerTest, ListsThemesOfEveryRootInRootOrderSortedByName) {
   // A theme folder that cannot be read is left out and told once; the other roots serve.
   fs::remove_all("assets/boards");
   WriteFile("assets/boards", "not a directory");
-  WriteFile(UserRoot() / "boards" / "mine.png", "");
-  const std::vector<std::string> mine{(UserRoot() / "boards" / "mine.png").string()};
+  WriteFile(DataFolder() / "boards" / "mine.png", "");
+  const std::vector<std::string> mine{(DataFolder() / "boards" / "mine.png").string()};
   EXPECT_EQ(manager.ListBoardThemes(), mine);
   EXPECT_EQ(manager.ListBoardThemes(), mine);
   EXPECT_EQ(manager.TakeNotices(),
@@ -231,7 +235,7 @@ TEST_F(ConfigManagerTest, ManyUserThemesGiveWayToTheBundledOnes) {
     GTEST_SKIP() << "a system data root holds themes";
   }
   for (int n = 0; n < 150; ++n) {
-    WriteFile(UserRoot() / "pieces" / ("mine" + std::to_string(1000 + n) + ".png"), "");
+    WriteFile(DataFolder() / "pieces" / ("mine" + std::to_string(1000 + n) + ".png"), "");
   }
   for (const char* name : {"wood.png", "glass.png"}) {
     WriteFile(fs::path("assets/pieces") / name, "");
@@ -242,11 +246,11 @@ TEST_F(ConfigManagerTest, ManyUserThemesGiveWayToTheBundledOnes) {
   const std::vector<std::string> themes = manager.ListPiecesThemes(100);
 
   ASSERT_EQ(themes.size(), 100u);
-  EXPECT_EQ(themes.front(), (UserRoot() / "pieces" / "mine1000.png").string());
-  EXPECT_EQ(themes[97], (UserRoot() / "pieces" / "mine1097.png").string());
+  EXPECT_EQ(themes.front(), (DataFolder() / "pieces" / "mine1000.png").string());
+  EXPECT_EQ(themes[97], (DataFolder() / "pieces" / "mine1097.png").string());
   EXPECT_EQ(std::vector<std::string>(themes.end() - 2, themes.end()),
             (std::vector<std::string>{"assets/pieces/glass.png", "assets/pieces/wood.png"}));
-  EXPECT_NE(log.Text().find("52 of the 150 entries of \"" + (UserRoot() / "pieces").string() +
+  EXPECT_NE(log.Text().find("52 of the 150 entries of \"" + (DataFolder() / "pieces").string() +
                             "\" are left out"),
             std::string::npos)
       << log.Text();
@@ -254,7 +258,7 @@ TEST_F(ConfigManagerTest, ManyUserThemesGiveWayToTheBundledOnes) {
 }
 
 TEST_F(ConfigManagerTest, ConfigureHandsEachRegisteredModuleItsBlock) {
-  WriteFile(UserRoot() / "config.json",
+  WriteFile(ConfigFolder() / "config.json",
             R"({"Panel": {"k": "v"}, "Nested": {"Inner": {"k": "deep"}}, "Unused": {"x": "y"}})");
   ConfigManager manager;
   RecordingModule panel("Panel");
@@ -278,7 +282,7 @@ TEST_F(ConfigManagerTest, ConfigureHandsEachRegisteredModuleItsBlock) {
 }
 
 TEST_F(ConfigManagerTest, SaveWritesEveryModuleBlockAndKeepsEverythingElse) {
-  WriteFile(UserRoot() / "config.json", R"({"Unused": {"x": "y"}, "Panel": {"old": "1"}})");
+  WriteFile(ConfigFolder() / "config.json", R"({"Unused": {"x": "y"}, "Panel": {"old": "1"}})");
   ConfigManager manager;
   RecordingModule panel("Panel");
   panel.ConfSet("EngineMoveTime", "500");
@@ -287,21 +291,21 @@ TEST_F(ConfigManagerTest, SaveWritesEveryModuleBlockAndKeepsEverythingElse) {
   manager.AddModule(&panel);
   manager.AddModule(&nested);
   // Written by hand while the program runs.
-  WriteFile(UserRoot() / "config.json",
+  WriteFile(ConfigFolder() / "config.json",
             R"({"Unused": {"x": "y"}, "Panel": {"old": "1"}, "Added": {"z": ["1", "2"]}})");
 
   EXPECT_EQ(manager.Save(), std::nullopt);
 
   pt::ptree written;
-  pt::read_json((UserRoot() / "config.json").string(), written);
+  pt::read_json((ConfigFolder() / "config.json").string(), written);
   EXPECT_EQ(written.get<std::string>("Unused.x"), "y");
   EXPECT_EQ(written.get<std::string>("Panel.EngineMoveTime"), "500");
   EXPECT_EQ(written.get<std::string>("Panel.old"), "1");
   EXPECT_EQ(written.get_child("Added.z").size(), 2u);
   EXPECT_EQ(written.get<std::string>("Nested.Inner.k"), "deep");
-  const std::string text = ReadFile(UserRoot() / "config.json");
+  const std::string text = ReadFile(ConfigFolder() / "config.json");
   EXPECT_GT(std::count(text.begin(), text.end(), '\n'), 5) << "not pretty-printed: " << text;
-  EXPECT_EQ(std::distance(fs::directory_iterator(UserRoot()), fs::directory_iterator()), 4)
+  EXPECT_EQ(std::distance(fs::directory_iterator(ConfigFolder()), fs::directory_iterator()), 1)
       << "a temporary file was left beside config.json";
 
   ConfigManager restarted;
@@ -313,7 +317,7 @@ TEST_F(ConfigManagerTest, SaveWritesEveryModuleBlockAndKeepsEverythingElse) {
   panel.ConfSet("EngineMoveTime", "700");
   manager.RemoveModule(&nested);
   EXPECT_EQ(manager.Save(), std::nullopt);
-  pt::read_json((UserRoot() / "config.json").string(), written);
+  pt::read_json((ConfigFolder() / "config.json").string(), written);
   EXPECT_EQ(written.get<std::string>("Panel.EngineMoveTime"), "700");
   EXPECT_EQ(written.get<std::string>("Nested.Inner.k"), "deep");
 }
@@ -332,12 +336,12 @@ TEST_F(ConfigManagerTest, SaveCreatesTheFileOrWritesThroughALinkKeepingThePermis
   first.Configure();
   EXPECT_EQ(saved.ConfGet("k"), "first");
 
-  fs::remove(UserRoot() / "config.json");
+  fs::remove(ConfigFolder() / "config.json");
   const fs::path real = Home / "dotfiles" / "tarnel.json";
   WriteFile(real, R"({"Mine": {"a": "b"}})");
   fs::permissions(real, fs::owner_read | fs::owner_write);
-  fs::create_directories(UserRoot());
-  fs::create_symlink(real, UserRoot() / "config.json");
+  fs::create_directories(ConfigFolder());
+  fs::create_symlink(real, ConfigFolder() / "config.json");
   ConfigManager manager;
   RecordingModule panel("Panel");
   panel.ConfSet("k", "v");
@@ -345,7 +349,7 @@ TEST_F(ConfigManagerTest, SaveCreatesTheFileOrWritesThroughALinkKeepingThePermis
 
   EXPECT_EQ(manager.Save(), std::nullopt);
 
-  EXPECT_TRUE(fs::is_symlink(UserRoot() / "config.json"));
+  EXPECT_TRUE(fs::is_symlink(ConfigFolder() / "config.json"));
   pt::ptree written;
   pt::read_json(real.string(), written);
   EXPECT_EQ(written.get<std::string>("Mine.a"), "b");
@@ -356,7 +360,7 @@ TEST_F(ConfigManagerTest, SaveCreatesTheFileOrWritesThroughALinkKeepingThePermis
 // Nothing is lost: a file that cannot be written or read is left as it is, and the caller
 // gets the sentence.
 TEST_F(ConfigManagerTest, SaveThatFailsSaysWhyAndLeavesTheFileAlone) {
-  const fs::path file = UserRoot() / "config.json";
+  const fs::path file = ConfigFolder() / "config.json";
   std::string panelSetting;
   struct Case {
     const char* name;
@@ -378,7 +382,7 @@ TEST_F(ConfigManagerTest, SaveThatFailsSaysWhyAndLeavesTheFileAlone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove_all(UserRoot());
+    RemoveProgramFolders();
     ConfigManager manager;
     RecordingModule panel("Panel");
     panelSetting = "v";
@@ -397,12 +401,12 @@ TEST_F(ConfigManagerTest, SaveThatFailsSaysWhyAndLeavesTheFileAlone) {
         << *problem;
     EXPECT_EQ(log.Program(boost::log::trivial::error), std::vector<std::string>{*problem});
     EXPECT_EQ(fs::is_regular_file(file) ? ReadFile(file) : "", before);
-    EXPECT_EQ(std::distance(fs::directory_iterator(UserRoot()), fs::directory_iterator()), 4);
+    EXPECT_EQ(std::distance(fs::directory_iterator(ConfigFolder()), fs::directory_iterator()), 1);
   }
 }
 
 TEST_F(ConfigManagerTest, RefusesAFileTooDeepTooLongOrNoFileBeforeParsingIt) {
-  const fs::path file = UserRoot() / "config.json";
+  const fs::path file = ConfigFolder() / "config.json";
   auto nested = [](int levels) {
     return "{\"a\":" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
   };
@@ -425,7 +429,7 @@ TEST_F(ConfigManagerTest, RefusesAFileTooDeepTooLongOrNoFileBeforeParsingIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove_all(UserRoot());
+    RemoveProgramFolders();
     c.make();
     try {
       ConfigManager manager;

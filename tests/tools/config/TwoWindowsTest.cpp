@@ -83,7 +83,7 @@ using TwoWindowsTest = test::TempHome;
 // A flips the board, B changes the pieces: each Save writes its own change on top of the
 // other's, and neither undoes the other's.
 TEST_F(TwoWindowsTest, EachSaveWritesOnlyWhatItsWindowChanged) {
-  test::WriteFile(UserRoot() / "config.json",
+  test::WriteFile(ConfigFolder() / "config.json",
                   R"({"Panel": {"Orientation": "white", "Sound": "on"},
                       "Themes": {"Pieces": "cburnett.png", "Board": "wood.png"}})");
   Window a([](ConfigManager&, Module& panel, Module&) { panel.ConfSet("Orientation", "black"); });
@@ -94,7 +94,7 @@ TEST_F(TwoWindowsTest, EachSaveWritesOnlyWhatItsWindowChanged) {
   b.SaveAndEnd();
 
   pt::ptree written;
-  pt::read_json((UserRoot() / "config.json").string(), written);
+  pt::read_json((ConfigFolder() / "config.json").string(), written);
   EXPECT_EQ(written.get<std::string>("Panel.Orientation"), "black");
   EXPECT_EQ(written.get<std::string>("Panel.Sound"), "on");
   EXPECT_EQ(written.get<std::string>("Themes.Pieces"), "merida.png");
@@ -124,7 +124,7 @@ TEST_F(TwoWindowsTest, SavesAtOnceKeepEachOthersChanges) {
   b.End();
 
   pt::ptree written;
-  pt::read_json((UserRoot() / "config.json").string(), written);
+  pt::read_json((ConfigFolder() / "config.json").string(), written);
   EXPECT_EQ(written.get<std::string>("Panel.A"), std::to_string(kSaves));
   EXPECT_EQ(written.get<std::string>("Panel.B"), std::to_string(kSaves));
 }

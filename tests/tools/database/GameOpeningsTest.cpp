@@ -59,14 +59,14 @@ TEST(GameOpeningsTest, GamesWithoutOpeningTagsAreNamedByThePositionTheirMainLine
                  ++reports;
                  EXPECT_EQ(done, total);
                  for (const NamedGame& game : named) {
-                   FillOpeningTags(index.Games[game.Game], *game.Opening);
+                   FillOpeningTags(index, game.Game, *game.Opening);
                  }
                  return true;
                });
   EXPECT_EQ(reports, 1u);
   for (std::size_t k = 0; k < std::size(kCases); ++k) {
-    EXPECT_EQ(index.Games[k].Tag(IndexedTag::ECO), kCases[k].eco) << kCases[k].what;
-    EXPECT_EQ(index.Games[k].Tag(IndexedTag::Opening), kCases[k].opening) << kCases[k].what;
+    EXPECT_EQ(index.Tag(k, IndexedTag::ECO), kCases[k].eco) << kCases[k].what;
+    EXPECT_EQ(index.Tag(k, IndexedTag::Opening), kCases[k].opening) << kCases[k].what;
   }
 }
 

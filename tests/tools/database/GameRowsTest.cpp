@@ -35,19 +35,18 @@ const Players kGames[] = {
 PgnIndex MakeIndex() {
   PgnIndex index;
   for (const Players& p : kGames) {
-    IndexedGame game;
-    game.Tags[static_cast<std::size_t>(IndexedTag::White)] = p.white;
-    game.Tags[static_cast<std::size_t>(IndexedTag::WhiteElo)] = p.whiteElo;
-    game.Tags[static_cast<std::size_t>(IndexedTag::Black)] = p.black;
-    game.Tags[static_cast<std::size_t>(IndexedTag::Result)] = p.result;
-    game.Tags[static_cast<std::size_t>(IndexedTag::Date)] = p.date;
-    game.Tags[static_cast<std::size_t>(IndexedTag::Event)] = p.event;
-    game.Tags[static_cast<std::size_t>(IndexedTag::Round)] = p.round;
-    game.Tags[static_cast<std::size_t>(IndexedTag::ECO)] = p.eco;
-    game.PlyCount = p.plies;
-    index.Games.push_back(game);
+    index.Games.emplace_back();
+    index.SetTag(index.Games.size() - 1, IndexedTag::White, p.white);
+    index.SetTag(index.Games.size() - 1, IndexedTag::WhiteElo, p.whiteElo);
+    index.SetTag(index.Games.size() - 1, IndexedTag::Black, p.black);
+    index.SetTag(index.Games.size() - 1, IndexedTag::Result, p.result);
+    index.SetTag(index.Games.size() - 1, IndexedTag::Date, p.date);
+    index.SetTag(index.Games.size() - 1, IndexedTag::Event, p.event);
+    index.SetTag(index.Games.size() - 1, IndexedTag::Round, p.round);
+    index.SetTag(index.Games.size() - 1, IndexedTag::ECO, p.eco);
+    index.Games.back().PlyCount = p.plies;
   }
-  index.Games[3].FirstMoves = "1. e4 e5 2. Nf3 Nc6 3. Bb5";
+  index.Games[3].FirstMoves = index.Names.Intern("1. e4 e5 2. Nf3 Nc6 3. Bb5");
   return index;
 }
 
@@ -78,6 +77,29 @@ const FilterCase kFilterCases[] = {
     {"14.11", {}},  // a date matches from its start only
     {"  Zukertort   ", {3}},
     {"nobody", {}},
+    // by field
+    {"white:carlsen", {1}},
+    {"black:carlsen", {2}},
+    {"player:ANAND", {2, 5}},
+    {"event:world round:10", {2}},
+    {"result:draw", {2}},
+    {"result:0-1", {3, 5}},
+    {"eco:B00-B99", {1, 5}},
+    {"eco:B20-", {1, 2, 3}},
+    {"eco:-b19", {5}},
+    {"year:2014", {2, 5}},
+    {"year:1800-1900", {3}},
+    {"year:2015-", {1}},
+    {"date:2014.11-2014.12", {2}},
+    {"elo:2700-", {1, 2}},
+    {"whiteelo:-2700", {5}},
+    {"elo:-1000", {}},  // a game without ratings has none in any range
+    {"elo:strong", {}},
+    {"moves:30-50", {1, 3}},
+    {"moves:-10", {4, 5}},
+    {"white:carlsen year:2019 eco:B20-B99", {1}},
+    {"white:carlsen year:2014", {}},
+    {"colour:white", {}},  // no such field: the word as it is
 };
 
 TEST(GameRowsTest, TheFilterNarrowsByPlayerEventYearResultAndEco) {
@@ -144,10 +166,9 @@ TEST(GameRowsTest, SortKeysOrderNumbersAsNumbersMissingValuesFirstAndLongTextsWh
   for (const KeyCase& c : kKeyCases) {
     PgnIndex index;
     for (const char* value : c.values) {
-      IndexedGame game;
-      game.Tags[static_cast<std::size_t>(c.tag)] = value;
-      game.Tags[static_cast<std::size_t>(IndexedTag::Black)] = "Someone";
-      index.Games.push_back(game);
+      index.Games.emplace_back();
+      index.SetTag(index.Games.size() - 1, c.tag, value);
+      index.SetTag(index.Games.size() - 1, IndexedTag::Black, "Someone");
     }
     GameRows rows(index);
     rows.Sort(ColumnOf(c.tag), true);
@@ -172,13 +193,13 @@ TEST(GameRowsTest, TheNextAndPreviousGameFollowTheListAsShown) {
 
 TEST(GameRowsTest, CellsShowFirstMovesForAGameWithoutPlayersAndWhyAGameCannotBeRead) {
   PgnIndex index = MakeIndex();
-  index.Games[4].Error = "game 5, line 40, move 3. Kd8: illegal";
-  EXPECT_EQ(CellText(index.Games[3], 3, ColumnOf(IndexedTag::White)), "1. e4 e5 2. Nf3 Nc6 3. Bb5");
-  EXPECT_EQ(CellText(index.Games[3], 3, ColumnOf(IndexedTag::Black)), "");
-  EXPECT_EQ(CellText(index.Games[4], 4, ColumnOf(IndexedTag::White)),
+  index.SetError(4, "game 5, line 40, move 3. Kd8: illegal");
+  EXPECT_EQ(CellText(index, 3, ColumnOf(IndexedTag::White)), "1. e4 e5 2. Nf3 Nc6 3. Bb5");
+  EXPECT_EQ(CellText(index, 3, ColumnOf(IndexedTag::Black)), "");
+  EXPECT_EQ(CellText(index, 4, ColumnOf(IndexedTag::White)),
             "Cannot be read: game 5, line 40, move 3. Kd8: illegal");
-  EXPECT_EQ(CellText(index.Games[0], 0, GameColumn::Number), "1");
-  EXPECT_EQ(CellText(index.Games[0], 0, GameColumn::Moves), "41");
+  EXPECT_EQ(CellText(index, 0, GameColumn::Number), "1");
+  EXPECT_EQ(CellText(index, 0, GameColumn::Moves), "41");
   GameRows rows(index);
   rows.Filter("blackburne");
   EXPECT_EQ(Order(rows), std::vector<std::size_t>{5});  // still found, still listed
