@@ -20,8 +20,7 @@ namespace {
 using namespace tarnel;
 
 const char* const kAfterE4E5 = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2";
-const char* const kAfterE4E5Nf3 =
-    "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2";
+const char* const kAfterE4E5Nf3 = "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2";
 const char* const kAfterE4C5Nf3 = "rnbqkbnr/pp1ppppp/8/2p5/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2";
 // Few pieces and no pawn: nothing rules a game out early, every main line is played through.
 const char* const kRookEnding = "8/8/8/4k3/8/8/8/R3K3 w - - 0 1";
