@@ -205,18 +205,18 @@ bool Game::IsInsufficientMaterial() const {
 GameResult Game::Result() {
   if (!HasLegalMove()) {
     if (IsCheck()) {
-      return {Pos.SideToMove() == WHITE ? "0-1" : "1-0", CHECKMATE};
+      return {WinFor(Opposite(Pos.SideToMove())), CHECKMATE};
     }
-    return {"1/2-1/2", STALEMATE};
+    return {kDrawn, STALEMATE};
   }
   if (IsInsufficientMaterial()) {
-    return {"1/2-1/2", INSUFFICIENT_MATERIAL};
+    return {kDrawn, INSUFFICIENT_MATERIAL};
   }
   if (IsDrawByThreefold()) {
-    return {"1/2-1/2", THREEFOLD_REPETITION};
+    return {kDrawn, THREEFOLD_REPETITION};
   }
   if (Pos.State().HalfMove >= kFiftyMovePlies) {
-    return {"1/2-1/2", FIFTY_MOVE_RULE};
+    return {kDrawn, FIFTY_MOVE_RULE};
   }
   return {};
 }

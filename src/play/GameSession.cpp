@@ -38,7 +38,7 @@ boost::optional<GameEnd> EndOfGame(model::Game& game) {
   const model::GameResult result = game.Result();
   switch (result.Reason) {
     case model::CHECKMATE: {
-      const bool whiteLost = result.Text == "0-1";
+      const bool whiteLost = result.Text == model::kBlackWins;
       return GameEnd{
           whiteLost ? "Whites lost" : "Blacks lost",
           std::string(whiteLost ? "Black" : "White") + " wins by checkmate (" + result.Text + ")."};

@@ -7,8 +7,6 @@ namespace tarnel::model {
 
 namespace {
 
-std::string WinFor(COLOR winner) { return winner == WHITE ? "1-0" : "0-1"; }
-
 // The claimant's game replayed from its first position to the current one, so that the
 // claimed move can be tried without touching the recorded history.
 std::unique_ptr<Game> Replay(const Game& game) {
@@ -28,7 +26,7 @@ std::unique_ptr<Game> Replay(const Game& game) {
 GameEnding FlagFall(const Game& game, COLOR flagged) {
   const COLOR opponent = Opposite(flagged);
   if (!game.GetPosition().CanCheckmate(opponent)) {
-    return {"1/2-1/2",
+    return {kDrawn,
             "Draw: " + ColorName(flagged) + "'s time ran out but " + ColorName(opponent) +
                 " cannot checkmate",
             "time forfeit"};
@@ -44,7 +42,7 @@ GameEnding Forfeit(COLOR loser, const std::string& message, bool infraction) {
   return {WinFor(Opposite(loser)), message, infraction ? "rules infraction" : "abandoned"};
 }
 
-GameEnding DrawAgreed() { return {"1/2-1/2", "Draw by agreement", "normal"}; }
+GameEnding DrawAgreed() { return {kDrawn, "Draw by agreement", "normal"}; }
 
 bool AcceptsDrawOffer(int centipawns, int fullMove) {
   constexpr int kLevelCentipawns = 25;
@@ -58,10 +56,10 @@ boost::optional<GameEnding> DrawClaim(const Game& game, const ChessMove& move) {
     return boost::none;
   }
   if (replay->IsDrawByThreefold()) {
-    return GameEnding{"1/2-1/2", "Draw claimed: threefold repetition", "normal"};
+    return GameEnding{kDrawn, "Draw claimed: threefold repetition", "normal"};
   }
   if (replay->GetState().HalfMove >= kFiftyMovePlies) {
-    return GameEnding{"1/2-1/2", "Draw claimed: fifty-move rule", "normal"};
+    return GameEnding{kDrawn, "Draw claimed: fifty-move rule", "normal"};
   }
   return boost::none;
 }

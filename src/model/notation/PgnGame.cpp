@@ -67,7 +67,7 @@ void PgnGame::RecordResult(const std::string& result) {
 
 std::string PgnGame::ResultToSave() {
   const std::string recorded = TagValue("Result");
-  const bool decided = recorded == "1-0" || recorded == "0-1" || recorded == "1/2-1/2";
+  const bool decided = IsDecided(recorded);
   if (decided && ResultEnd == &MainLineEnd(G->Root())) {
     return recorded;
   }

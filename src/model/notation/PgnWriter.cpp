@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/FenWriter.hpp"
+#include "model/GameResult.hpp"
 #include "model/notation/CommentCommands.hpp"
 #include "model/notation/Movetext.hpp"
 #include "model/notation/San.hpp"
@@ -186,7 +187,7 @@ void WritePgn(std::ostream& out, const PgnGame& game) {
   out << '\n';
   // The movetext ends with a result token even when the tag holds something else.
   const std::string result = game.TagValue("Result");
-  const bool token = result == "1-0" || result == "0-1" || result == "1/2-1/2";
+  const bool token = IsDecided(result);
   MovetextWriter(out).Write(root, token ? result : "*");
 }
 

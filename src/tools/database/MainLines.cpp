@@ -27,13 +27,13 @@ const Position& InitialPosition() {
 }
 
 Outcome OutcomeOfText(std::string_view result) {
-  if (result == "1-0") {
+  if (result == model::kWhiteWins) {
     return Outcome::WhiteWins;
   }
-  if (result == "0-1") {
+  if (result == model::kBlackWins) {
     return Outcome::BlackWins;
   }
-  return result == "1/2-1/2" ? Outcome::Draw : Outcome::Unknown;
+  return result == model::kDrawn ? Outcome::Draw : Outcome::Unknown;
 }
 
 }  // namespace
