@@ -11,29 +11,6 @@ namespace {
 
 using model::notation::NagSymbol;
 
-struct SymbolItem {
-  const char* Meaning;
-  const char* Key;
-};
-
-// In the order of MoveSymbols and then PositionSymbols.
-const SymbolItem kSymbolItems[] = {
-    {"Good move", "Ctrl+1"},
-    {"Mistake", "Ctrl+2"},
-    {"Brilliant move", "Ctrl+3"},
-    {"Blunder", "Ctrl+4"},
-    {"Interesting move", "Ctrl+5"},
-    {"Dubious move", "Ctrl+6"},
-    {"Equal position", "Alt+1"},
-    {"White is slightly better", "Alt+2"},
-    {"Black is slightly better", "Alt+3"},
-    {"White is better", "Alt+4"},
-    {"Black is better", "Alt+5"},
-    {"White is winning", "Alt+6"},
-    {"Black is winning", "Alt+7"},
-    {"Unclear position", "Alt+8"},
-};
-
 std::vector<NagSymbol> AllSymbols() {
   std::vector<NagSymbol> symbols = model::notation::MoveSymbols();
   const auto& positions = model::notation::PositionSymbols();
@@ -41,13 +18,16 @@ std::vector<NagSymbol> AllSymbols() {
   return symbols;
 }
 
-wxMenu* SymbolMenu(std::size_t first, std::size_t count, const std::vector<NagSymbol>& symbols) {
+// The symbols from the first's item on, each with the modifier and its place among them as
+// its key: Ctrl+1 for the first move symbol, Alt+1 for the first position symbol.
+wxMenu* SymbolMenu(std::size_t first, std::size_t count, const std::vector<NagSymbol>& symbols,
+                   const std::string& modifier) {
   auto* menu = new wxMenu;
   for (std::size_t n = first; n < first + count; ++n) {
-    const SymbolItem& item = kSymbolItems[n];
+    const std::string key = modifier + "+" + std::to_string(n - first + 1);
     menu->Append(
         ID_FirstSymbol + static_cast<int>(n),
-        wxString::FromUTF8(std::string(symbols[n].Text) + "  " + item.Meaning + "\t" + item.Key));
+        wxString::FromUTF8(std::string(symbols[n].Text) + "  " + symbols[n].Meaning + "\t" + key));
   }
   return menu;
 }
@@ -59,8 +39,9 @@ wxMenu* AnnotationMenu(const play::GameSession* greyFor) {
   const std::size_t moves = model::notation::MoveSymbols().size();
   auto* menu = new wxMenu;
   menu->Append(ID_Comment, "&Comment...\tCtrl+E", "Write or change the comment on this move");
-  menu->AppendSubMenu(SymbolMenu(0, moves, symbols), "&Move symbol");
-  menu->AppendSubMenu(SymbolMenu(moves, symbols.size() - moves, symbols), "&Position symbol");
+  menu->AppendSubMenu(SymbolMenu(0, moves, symbols, "Ctrl"), "&Move symbol");
+  menu->AppendSubMenu(SymbolMenu(moves, symbols.size() - moves, symbols, "Alt"),
+                      "&Position symbol");
   menu->Append(ID_ClearMarks, "Clear &marks", "Take the squares and arrows off this position");
   menu->AppendSeparator();
   menu->Append(ID_PromoteVariation, "P&romote variation", "This line becomes the main line");

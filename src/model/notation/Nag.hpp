@@ -6,10 +6,11 @@
 
 namespace tarnel::model::notation {
 
-// An annotation glyph with the text players write for it.
+// An annotation glyph with the text players write for it and what it says.
 struct NagSymbol {
   int Nag;
   const char* Text;
+  const char* Meaning;
 };
 // The move's quality: "!", "?", "!!", "??", "!?", "?!" (1 to 6).
 const std::vector<NagSymbol>& MoveSymbols();
