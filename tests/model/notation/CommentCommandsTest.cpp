@@ -40,6 +40,20 @@ TEST(CommentCommandsTest, ReadsMarksAndKeepsWhatItCannotRead) {
   }
 }
 
+// The letters as lichess and the other servers write them: G, R, B and Y.
+TEST(CommentCommandsTest, EachColourLetterNamesItsColour) {
+  PositionMarks marks;
+  ReadMarks("[%csl Ga1,Rb1,Bc1,Yd1] [%cal Ye2e4,Bd2d4]", marks);
+  ASSERT_EQ(marks.Squares.size(), 4u);
+  const MARK_COLOR colours[] = {GREEN, RED, BLUE, YELLOW};
+  for (std::size_t n = 0; n < 4; ++n) {
+    EXPECT_EQ(marks.Squares[n].Color, colours[n]) << marks.Squares[n].Square.GetXY();
+  }
+  ASSERT_EQ(marks.Arrows.size(), 2u);
+  EXPECT_EQ(marks.Arrows[0].Color, YELLOW);
+  EXPECT_EQ(marks.Arrows[1].Color, BLUE);
+}
+
 TEST(CommentCommandsTest, TheGeneralReadingHandsEachCommandOver) {
   std::vector<std::string> seen;
   const std::string text =
