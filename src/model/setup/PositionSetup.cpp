@@ -35,9 +35,6 @@ auto& RightIn(State& state, CASTLING_RIGHT right) {
   return state.BlackQueenCastling;
 }
 
-constexpr CASTLING_RIGHT kRights[] = {WHITE_KING_SIDE, WHITE_QUEEN_SIDE, BLACK_KING_SIDE,
-                                      BLACK_QUEEN_SIDE};
-
 }  // namespace
 
 PositionSetup::PositionSetup() { State.FullMove = 1; }
@@ -83,7 +80,8 @@ void PositionSetup::SetSideToMove(COLOR side) {
 
 std::vector<CASTLING_RIGHT> PositionSetup::OfferedCastling() const {
   std::vector<CASTLING_RIGHT> offered;
-  for (CASTLING_RIGHT right : kRights) {
+  for (const CastlingRightName& name : kCastlingRights) {
+    const CASTLING_RIGHT right = name.Right;
     if (CastlingAllowed(Squares, SideOf(right), IsKingSide(right))) {
       offered.push_back(right);
     }
@@ -140,7 +138,8 @@ std::string PositionSetup::Problem() const {
 }
 
 void PositionSetup::DropWhatIsNotAllowed() {
-  for (CASTLING_RIGHT right : kRights) {
+  for (const CastlingRightName& name : kCastlingRights) {
+    const CASTLING_RIGHT right = name.Right;
     SetCastling(right, RightIn(State, right));
   }
   if (State.EnPassant) {
