@@ -24,6 +24,7 @@
 #include "gui/analysis/LiveAnalysis.hpp"
 #include "gui/analysis/WholeGameAnalysis.hpp"
 #include "gui/board/BoardPanel.hpp"
+#include "gui/book/BookView.hpp"
 #include "gui/database/GameDatabase.hpp"
 #include "gui/database/OpeningStatus.hpp"
 #include "gui/setup/SetupDialog.hpp"
@@ -47,13 +48,14 @@ struct ViewSwitch {
   const char* Label;
   const char* Help;
 };
-const std::array<ViewSwitch, 4> kViewSwitches{{
+const std::array<ViewSwitch, 5> kViewSwitches{{
     {ID_ViewCoordinates, "Coordinates", "Coordinates",
      "File letters and rank numbers along the board's edges"},
     {ID_ViewAnimation, "Animation", "Animation",
      "The engine's moves and steps through the game slide to their squares"},
     {ID_ViewMoveList, "MoveList", "Move list", "The game's moves beside the board"},
     {ID_ViewAnalysis, "Analysis", "Analysis", "The engine's lines under the move list"},
+    {ID_ViewBook, "Book", "Book", "The opening book's moves for the position shown"},
 }};
 
 // The engine that analyses when no engine of one's own is chosen: Debian's Stockfish.
@@ -130,7 +132,10 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   sizer->Add(row, 1, wxEXPAND);
   sizer->Add(Graph, 0, wxEXPAND);
   sizer->Add(Pane, 0, wxEXPAND);
+  Books = std::make_unique<BookView>(*this, *p, Session, Dialogs().Tell);
+  sizer->Add(Books->Pane(), 0, wxEXPAND);
   sizer->Add(Progress, 0, wxEXPAND);
+  sizer->Add(Books->Progress(), 0, wxEXPAND);
   sizer->Add(Status, 0, wxEXPAND);
   SetSizer(sizer);
   Transfer = std::make_unique<GameTransfer>(*p, Session, Dialogs());
@@ -152,7 +157,9 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   auto* gameMenu = GameMenu();
   menuBar->Append(gameMenu, "&Game");
   menuBar->Append(EngineMenu(), "&Engine");
-  menuBar->Append(Database->Menu(), "&Database");
+  auto* databaseMenu = Database->Menu();
+  Books->AddCommands(*databaseMenu);
+  menuBar->Append(databaseMenu, "&Database");
   menuBar->Append(AnnotationMenu(), "&Annotate");
   menuBar->Append(menuHelp, "&Help");
   SetMenuBar(menuBar);
@@ -454,6 +461,9 @@ void MainFrame::ApplyView(int id, bool on) {
     case ID_ViewAnalysis:
       ShowAnalysisViews();
       break;
+    case ID_ViewBook:
+      Books->Show(on);
+      break;
     default:
       break;
   }
@@ -561,6 +571,9 @@ void MainFrame::FollowGame() {
   }
   if (Live) {
     Live->Follow();
+  }
+  if (Books) {
+    Books->Follow();
   }
   if (GameAnalysis && GameAnalysis->Follow(Session.GetGameNumber())) {
     p->ShowNotice("The analysis of the game stopped: another game is shown.");
@@ -846,7 +859,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU_OPEN(MainFrame::OnMenuOpen)
   EVT_MENU_RANGE(ID_FirstPiecesTheme, ID_LastPiecesTheme, MainFrame::ChangePieces)
   EVT_MENU_RANGE(ID_FirstBoardTheme, ID_LastBoardTheme, MainFrame::ChangeSquares)
-  EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewAnalysis, MainFrame::ToggleView)
+  EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewBook, MainFrame::ToggleView)
   EVT_MENU(ID_Analyse, MainFrame::OnAnalyse)
   EVT_MENU(ID_Hint, MainFrame::OnHint)
   EVT_MENU(ID_AnalyseGame, MainFrame::OnAnalyseGame)

@@ -33,6 +33,7 @@ class GameArea;
 class StatusLine;
 class GameDatabase;
 class LiveAnalysis;
+class BookView;
 
 enum {
   ID_NewGame = 10,
@@ -58,6 +59,7 @@ enum {
   ID_ViewAnimation,
   ID_ViewMoveList,
   ID_ViewAnalysis,
+  ID_ViewBook,
   // Games and positions in and out.
   ID_CopyPgn = 410,
   ID_CopyFen,
@@ -86,6 +88,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   ~MainFrame() override;
 
   BoardPanel* GetBoard() const { return p; }
+  BookView& GetBooks() { return *Books; }
   play::GameSession& GetSession() { return Session; }
   MoveList* GetMoveList() const { return Moves; }
   GameTransfer& GetTransfer() { return *Transfer; }
@@ -186,6 +189,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   StatusLine* Status = nullptr;
   std::unique_ptr<GameTransfer> Transfer;
   std::unique_ptr<GameDatabase> Database;
+  std::unique_ptr<BookView> Books;
   ConfigManager CM;
   RecoveryFile Recovery;
   int KeptGeneration = -1;

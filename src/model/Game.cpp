@@ -351,6 +351,5 @@ PositionState Game::GetState() const { return Pos.State(); }
 
 std::string Game::GetFen() const { return FenText(Pos); }
 
-const Position& Game::GetPosition() const { return Pos; }
 
 }  // namespace tarnel::model

@@ -103,7 +103,7 @@ class Game {
 
   PositionState GetState() const;
   std::string GetFen() const;
-  const Position& GetPosition() const;
+  const Position& GetPosition() const { return Pos; }
 
  private:
   const PositionMoves& Moves();

@@ -7,12 +7,13 @@ source "$(dirname "$0")/board.sh"
 
 new_stockfish_session
 write_config "{ \"BoardPanel\": { \"EnginePath\": \"$work/engine\" }, \"Play\": { \"Kind\": \"clock\", \"White\": \"180+2\", \"Black\": \"180+2\" } }"
-log=$HOME/.tarnel/logs/tarnel.txt
+log=$HOME/.local/state/tarnel/logs/tarnel.txt
 
-# The engine's processes: the recording script and Stockfish under it.
+# The engine's processes: the recording script and Stockfish under it (the engines the first
+# start looks for may still be asked at the same time).
 engine_pids() {
   local script
-  script=$(pgrep -P "$TARNEL_PID" | head -n1)
+  script=$(pgrep -P "$TARNEL_PID" -f "$work/engine\$" | head -n1)
   [ -n "$script" ] && echo "$script" && pgrep -P "$script" -x stockfish
 }
 
@@ -24,7 +25,7 @@ wait_for 30 bash -c "[ \$(grep -c '^bestmove' '$work/answered.txt') -ge 1 ]" || 
 engine=$(engine_pids)
 [ "$(echo "$engine" | wc -l)" -eq 2 ] || fail "no engine process"
 kill -9 $engine
-wait_for 10 grep -q 'has ended; you move both sides' "$log" || fail "the engine's end was not told"
+wait_for 10 grep -q 'has ended; you move both sides' "$log" || fail "the engine's end was not told: $(tail -n 4 "$log")"
 
 # White's clock stands at the bottom left of the board while it is White's move.
 bottom="${BOARD_X}x56+0+$((BOARD_Y + 8 * SQUARE - 56))"

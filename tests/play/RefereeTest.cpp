@@ -95,6 +95,17 @@ class CountingObserver : public SessionObserver {
   int Ended = 0;
 };
 
+// Seats the scripted test engine, which follows the rules after its start-up exchange.
+void SeatEngine(GameSession& session, model::COLOR color, const std::string& rules,
+                const engine::EngineLimits& limits) {
+  const std::string script = "uci: id name Scripted " + model::ColorName(color) +
+                             "\nuci: uciok\nisready: readyok\n" + rules;
+  ::setenv("TARNEL_ENGINE_SCRIPT", script.c_str(), 1);
+  auto started = EngineSession::Start(std::string(TARNEL_SCRIPTED_ENGINE), limits);
+  ASSERT_TRUE(started.Session) << started.Failure << " " << started.Detail;
+  session.SetPlayer(color, std::make_unique<EnginePlayer>(std::move(started.Session)));
+}
+
 void PrintTo(const GAME_CASE& game, std::ostream* out) { *out << game.Name; }
 
 class RefereeTest : public ::testing::TestWithParam<GAME_CASE> {
@@ -121,12 +132,7 @@ class RefereeTest : public ::testing::TestWithParam<GAME_CASE> {
       Session.SetPlayer(color,
                         std::make_unique<ScriptedPlayer>(side.Moves, side.AcceptsDraws, Now));
     } else if (side.Kind == SIDE::ENGINE) {
-      const std::string script = "uci: id name Scripted " + model::ColorName(color) +
-                                 "\nuci: uciok\nisready: readyok\n" + side.Rules;
-      ::setenv("TARNEL_ENGINE_SCRIPT", script.c_str(), 1);
-      auto started = EngineSession::Start(std::string(TARNEL_SCRIPTED_ENGINE), Limits());
-      ASSERT_TRUE(started.Session) << started.Failure << " " << started.Detail;
-      Session.SetPlayer(color, std::make_unique<EnginePlayer>(std::move(started.Session)));
+      SeatEngine(Session, color, side.Rules, Limits());
     }
   }
 
@@ -220,6 +226,27 @@ INSTANTIATE_TEST_SUITE_P(
         GAME_CASE{"EngineAgainstEngine", SIDE{SIDE::ENGINE, {}, "go: !answers f2f3 g2g4\n"},
                   SIDE{SIDE::ENGINE, {}, "go: !answers e7e5 d8h4\n"}, true, "0-1", "", -1, -1, 4}),
     [](const ::testing::TestParamInfo<GAME_CASE>& info) { return info.param.Name; });
+
+// Two games of two engines each, side by side, all four engines waited for in one poll() as
+// a match without a window runs them: each game goes on as its engines answer.
+TEST(SessionsSideBySide, EachGoesOnAsItsEnginesAnswer) {
+  GameSession mate;
+  GameSession slow;
+  SeatEngine(mate, model::WHITE, "go: !answers f2f3 g2g4\n", engine::EngineLimits());
+  SeatEngine(mate, model::BLACK, "go: !answers e7e5 d8h4\n", engine::EngineLimits());
+  SeatEngine(slow, model::WHITE, "go: !answers e2e4 g1f3\n", engine::EngineLimits());
+  SeatEngine(slow, model::BLACK, "go: !sleep 100\ngo: !answers e7e5 b8c6\n",
+             engine::EngineLimits());
+  const auto over = [](GameSession& s) { return s.G().Result().Reason != model::NOT_OVER; };
+  const auto start = std::chrono::steady_clock::now();
+  while ((!over(mate) || slow.G().Depth() < 4) &&
+         std::chrono::steady_clock::now() - start < std::chrono::minutes(1)) {
+    AwaitPlayers({&mate, &slow}, milliseconds(100));
+  }
+  EXPECT_EQ(mate.G().Result().Text, "0-1");
+  EXPECT_EQ(mate.G().Depth(), 4u);
+  EXPECT_GE(slow.G().Depth(), 4u);
+}
 
 }  // namespace
 }  // namespace tarnel::play

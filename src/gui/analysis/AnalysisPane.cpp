@@ -3,6 +3,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "gui/PaintTrace.hpp"
@@ -82,7 +83,9 @@ void AnalysisPane::ShowAnalysis(const std::string& engineName, const ShownAnalys
   Lines->Refresh();
 }
 
-// Each row: the score and depth in bold, then the moves, as far as the pane is wide.
+// Each line: the score and depth, then the moves, wrapped at the pane's edge. The lines
+// share the pane's rows alike, so that a long first line never hides the others; what does
+// not fit a line's rows is left out.
 void AnalysisPane::OnPaint(wxPaintEvent&) {
   DrawLines();
   TracePaintEnd("pane");
@@ -97,20 +100,32 @@ void AnalysisPane::DrawLines() {
   Spots.clear();
   const int rowHeight = dc.GetCharHeight() + 2;
   const int space = dc.GetTextExtent(" ").x;
-  for (std::size_t row = 0; row < Rows.size(); ++row) {
-    const int y = kMargin / 2 + static_cast<int>(row) * rowHeight;
+  const int right = Lines->GetClientSize().GetWidth() - kMargin;
+  const int rows = std::max(1, (Lines->GetClientSize().GetHeight() - kMargin) / rowHeight);
+  const int rowsPerLine = Rows.empty() ? 1 : std::max(1, rows / static_cast<int>(Rows.size()));
+  int y = kMargin / 2;
+  for (std::size_t line = 0; line < Rows.size(); ++line) {
+    const int lastY = y + (rowsPerLine - 1) * rowHeight;
     int x = kMargin;
     std::size_t moves = 0;
-    const std::vector<std::string> words = Words(Rows[row]);
+    const std::vector<std::string> words = Words(Rows[line]);
     for (std::size_t n = 0; n < words.size(); ++n) {
       const wxString word = wxString::FromUTF8(words[n]);
       const wxSize extent = dc.GetTextExtent(word);
+      if (x > kMargin && x + extent.x > right) {
+        if (y == lastY) {
+          break;
+        }
+        y += rowHeight;
+        x = kMargin + 2 * space;  // a line's further rows are indented
+      }
       dc.DrawText(word, x, y);
       if (n >= 2 && IsMoveWord(words[n])) {
-        Spots.push_back({wxRect(x, y, extent.x, rowHeight), row, ++moves});
+        Spots.push_back({wxRect(x, y, extent.x, rowHeight), line, ++moves});
       }
       x += extent.x + space;
     }
+    y += rowHeight;
   }
 }
 

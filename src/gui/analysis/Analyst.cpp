@@ -118,7 +118,9 @@ bool Analyst::Poll() {
 }
 
 // Only lines with moves and a score are shown; a line the engine cut short keeps its legal
-// moves.
+// moves. A bound (a search that failed high or low and starts again) brings a line of a
+// move or two: the slot keeps the moves of its last exact line and shows the bound's score
+// with its mark, until the search gives an exact line again.
 void Analyst::TakeIn(const engine::SearchInfo& info) {
   if (info.nps) {
     Shown.NodesPerSecond = *info.nps;
@@ -131,15 +133,22 @@ void Analyst::TakeIn(const engine::SearchInfo& info) {
   if (rank > static_cast<std::size_t>(LineCount)) {
     return;
   }
-  std::vector<model::ChessMove> moves = engine::LineMoves(Shown.Fen, info.pv);
-  if (moves.empty()) {
-    return;
-  }
   if (Shown.Lines.size() < rank) {
     Shown.Lines.resize(rank);
   }
   AnalysisLine& line = Shown.Lines[rank - 1];
   const model::COLOR toMove = Shown_().GetState().ActiveColor;
+  const bool bound = info.score->Bound != model::PositionEvaluation::EXACT;
+  if (bound && !line.Moves.empty()) {
+    line.Evaluation = model::FromMoverSide(*info.score, toMove);
+    line.Depth = info.depth.value_or(line.Depth);
+    Changed = true;
+    return;
+  }
+  std::vector<model::ChessMove> moves = engine::LineMoves(Shown.Fen, info.pv);
+  if (moves.empty()) {
+    return;
+  }
   line.Evaluation = model::FromMoverSide(*info.score, toMove);
   line.Depth = info.depth.value_or(line.Depth);
   line.Text = model::LineText(Shown.Fen, moves);

@@ -40,6 +40,7 @@ void GameAnalyst::SearchNext() {
       engine::SearchLimits limits;
       limits.moveTime = PerPosition;
       Latest.reset();
+      LatestIsExact = false;
       Searcher->StartSearch(*Replay, limits);
       Searching = true;
       return;
@@ -55,11 +56,7 @@ bool GameAnalyst::Poll() {
   }
   const engine::SEARCH_STATE state = Searcher->Poll();
   for (const engine::SearchInfo& info : Searcher->TakeSearchInfos()) {
-    if (info.score && info.multiPv.value_or(1) == 1) {
-      Latest =
-          model::SearchedPosition{model::FromMoverSide(*info.score, Replay->GetState().ActiveColor),
-                                  engine::LineMoves(Replay->GetFen(), info.pv)};
-    }
+    TakeIn(info);
   }
   if (state == engine::SEARCH_STATE::LOST) {
     Failure = "Engine \"" + EnginePath.string() + "\" " +
@@ -75,6 +72,22 @@ bool GameAnalyst::Poll() {
     SearchNext();
   }
   return !Searching;
+}
+
+// The position's result is the engine's last exact line, whole; a bound's line of a move
+// or two stands for the position only until the first exact one.
+void GameAnalyst::TakeIn(const engine::SearchInfo& info) {
+  if (!info.score || info.multiPv.value_or(1) != 1) {
+    return;
+  }
+  const bool exact = info.score->Bound == model::PositionEvaluation::EXACT;
+  if (!exact && LatestIsExact) {
+    return;
+  }
+  Latest =
+      model::SearchedPosition{model::FromMoverSide(*info.score, Replay->GetState().ActiveColor),
+                               engine::LineMoves(Replay->GetFen(), info.pv)};
+  LatestIsExact = exact;
 }
 
 // The best move stands at the head of the line, whatever the last line said.

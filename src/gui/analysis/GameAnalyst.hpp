@@ -46,6 +46,7 @@ class GameAnalyst {
 
  private:
   void SearchNext();
+  void TakeIn(const engine::SearchInfo& info);
   void TakeAnswer();
 
   std::string FirstFen;
@@ -56,6 +57,7 @@ class GameAnalyst {
   std::unique_ptr<engine::Engine> Searcher;
   std::unique_ptr<model::Game> Replay;  // at the position being searched
   std::optional<model::SearchedPosition> Latest;
+  bool LatestIsExact = false;  // Latest came from an exact score, not a bound
   bool Searching = false;
   std::vector<std::optional<model::SearchedPosition>> Results;
   std::string Failure;

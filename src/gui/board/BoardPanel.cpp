@@ -490,6 +490,10 @@ void BoardPanel::HandleChar(wxKeyEvent& event) {
 void BoardPanel::PlayTyped() {
   const std::string text = Typed;
   Typed.clear();
+  PlayText(text);
+}
+
+void BoardPanel::PlayText(const std::string& text) {
   Refusal = Session.PlayTyped(text);
   ShowChange(true);
 }

@@ -79,6 +79,8 @@ class BoardPanel : public wxPanel, public play::SessionObserver {
   void TakeBack();
   void PlayAs(model::COLOR color);
   void FlipBoard();
+  // Plays a move written in SAN or long algebraic notation as the user's, as a typed one is.
+  void PlayText(const std::string& text);
   // A new game on the control (the engine's move time kept), and the game's endings by the
   // players: each tells the result.
   void NewGameWith(const model::TimeControl& control);

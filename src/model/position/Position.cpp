@@ -24,23 +24,25 @@ void Position::SetState(const PositionState& state) {
   ZobristKey = KeyFromScratch();
 }
 
-void Position::Place(int square, COLOR c, Kind kind) {
+inline void Position::Place(int square, COLOR c, Kind kind) {
   Colors[c] |= Bit(square);
   Kinds[kind] |= Bit(square);
   KindOn[square] = kind;
   ZobristKey ^= PieceKey(c, kind, square);
 }
 
-void Position::Clear(int square) {
-  const Kind kind = KindOn[square];
-  if (kind == NO_KIND) {
-    return;
-  }
-  const COLOR c = (Colors[WHITE] & Bit(square)) ? WHITE : BLACK;
+inline void Position::Remove(int square, COLOR c, Kind kind) {
   Colors[c] &= ~Bit(square);
   Kinds[kind] &= ~Bit(square);
   KindOn[square] = NO_KIND;
   ZobristKey ^= PieceKey(c, kind, square);
+}
+
+void Position::Clear(int square) {
+  const Kind kind = KindOn[square];
+  if (kind != NO_KIND) {
+    Remove(square, (Colors[WHITE] & Bit(square)) ? WHITE : BLACK, kind);
+  }
 }
 
 void Position::Put(int square, char letter) {
@@ -108,21 +110,25 @@ Bitboard Position::Reach(Kind kind, int square, Bitboard occupied) {
 // pawn could take there.
 void Position::Play(const PositionMove& move) {
   const COLOR mover = Side;
+  const COLOR other = Opposite(mover);
   const Kind kind = KindOn[move.From];
-  ZobristKey ^= StatePartOfKey();
   const int skipped = EnPassant;
-  EnPassant = -1;
+  if (skipped >= 0) {
+    ZobristKey ^= EnPassantPartOfKey();
+    EnPassant = -1;
+  }
   bool irreversible = kind == PAWN;
   if (move.Castling) {
     Castle(move);
   } else {
-    if (KindOn[move.To] != NO_KIND) {
+    const Kind taken = KindOn[move.To];
+    if (taken != NO_KIND) {
       irreversible = true;
-      Clear(move.To);
+      Remove(move.To, other, taken);
     } else if (kind == PAWN && move.To == skipped && FileOf(move.From) != FileOf(move.To)) {
-      Clear(SquareAt(RowOf(move.From), FileOf(move.To)));
+      Remove(SquareAt(RowOf(move.From), FileOf(move.To)), other, PAWN);
     }
-    Clear(move.From);
+    Remove(move.From, mover, kind);
     Place(move.To, mover, move.Promotion != NO_KIND ? move.Promotion : kind);
     if (kind == PAWN && (move.From - move.To == 16 || move.To - move.From == 16)) {
       EnPassant = (move.From + move.To) / 2;
@@ -130,8 +136,7 @@ void Position::Play(const PositionMove& move) {
     if (kind == KING) {
       DropRightsOf(mover);
     }
-    DropRightsAt(move.From);
-    DropRightsAt(move.To);
+    DropRightsAt(move.From, move.To);
   }
   if (irreversible) {
     HalfMove = 0;
@@ -141,8 +146,11 @@ void Position::Play(const PositionMove& move) {
   if (mover == BLACK && FullMove < kCounterLimit) {
     ++FullMove;
   }
-  Side = Opposite(mover);
-  ZobristKey ^= StatePartOfKey();
+  Side = other;
+  ZobristKey ^= WhiteToMoveKey();
+  if (EnPassant >= 0) {
+    ZobristKey ^= EnPassantPartOfKey();
+  }
 }
 
 // King and rook end on the g- and f-files, or the c- and d-files, whichever stood where.
@@ -150,8 +158,8 @@ void Position::Castle(const PositionMove& move) {
   const COLOR mover = Side;
   const int kingTarget = CastlingKingTarget(move);
   const int rookTarget = kingTarget + (move.To > move.From ? -1 : 1);
-  Clear(move.From);
-  Clear(move.To);
+  Remove(move.From, mover, KING);
+  Remove(move.To, mover, ROOK);
   Place(kingTarget, mover, KING);
   Place(rookTarget, mover, ROOK);
   DropRightsOf(mover);
@@ -159,17 +167,25 @@ void Position::Castle(const PositionMove& move) {
 
 // A move from or onto a castling rook's square ends that right: the rook has left or been
 // taken.
-void Position::DropRightsAt(int square) {
-  for (int& rook : CastlingRook) {
-    if (rook == square) {
-      rook = -1;
+void Position::DropRightsAt(int from, int to) {
+  for (int right = 0; right < 4; ++right) {
+    if (CastlingRook[right] == from || CastlingRook[right] == to) {
+      DropRight(right);
     }
   }
 }
 
 void Position::DropRightsOf(COLOR c) {
-  CastlingRook[c * 2] = -1;
-  CastlingRook[c * 2 + 1] = -1;
+  for (int right = c * 2; right < c * 2 + 2; ++right) {
+    if (CastlingRook[right] >= 0) {
+      DropRight(right);
+    }
+  }
+}
+
+void Position::DropRight(int right) {
+  CastlingRook[right] = -1;
+  ZobristKey ^= CastlingKey(right);
 }
 
 std::uint64_t Position::KeyFromScratch() const {

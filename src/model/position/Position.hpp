@@ -103,9 +103,11 @@ class Position {
 
   void Place(int square, COLOR c, Kind kind);
   void Clear(int square);
+  void Remove(int square, COLOR c, Kind kind);
   void Castle(const PositionMove& move);
-  void DropRightsAt(int square);
+  void DropRightsAt(int from, int to);
   void DropRightsOf(COLOR c);
+  void DropRight(int right);
   // What the side to move, the castling rights and the en passant square add to the key.
   std::uint64_t StatePartOfKey() const;
   std::uint64_t EnPassantPartOfKey() const;

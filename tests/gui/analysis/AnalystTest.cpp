@@ -118,6 +118,38 @@ TEST_F(AnalystTest, ShowsTheLinesFromWhitesSideInSanBestFirst) {
   EXPECT_EQ(Analysis.GetEngineName(), "Scripted");
 }
 
+// A search that fails high or low says so with a bound and a line of a move or two; the
+// slot keeps its last exact line, and only its score shows the bound.
+TEST_F(AnalystTest, ABoundKeepsTheLastExactLineAndMarksItsScore) {
+  struct Case {
+    const char* infos;
+    const char* text;
+    const char* score;
+    int depth;
+  };
+  const std::vector<Case> cases{
+      {"go: info depth 20 score cp 30 pv e2e4 e7e5 g1f3\n"
+       "go: info depth 21 score cp 45 lowerbound pv d2d4\n",
+       "1. e4 e5 2. Nf3", "\u2265+0.45", 21},
+      {"go: info depth 20 score cp 30 pv e2e4 e7e5 g1f3\n"
+       "go: info depth 21 score cp 10 upperbound pv e2e4\n"
+       "go: info depth 21 score cp 12 pv c2c4 e7e5\n",
+       "1. c4 e5", "+0.12", 21},
+      // Before any exact line the bound's own line is all there is.
+      {"go: info depth 3 score cp 25 lowerbound pv g1f3\n", "1. Nf3", "\u2265+0.25", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.infos);
+    Analysis.Stop();
+    Start(c.infos);
+    ASSERT_TRUE(PollUntil([&c](const ShownAnalysis& a) {
+      return !a.Lines.empty() && a.Lines[0].Evaluation && a.Lines[0].Depth == c.depth &&
+             model::EvaluationText(*a.Lines[0].Evaluation) == c.score;
+    }));
+    EXPECT_EQ(Analysis.Current().Lines[0].Text, c.text);
+  }
+}
+
 TEST_F(AnalystTest, StartsAgainAtEveryMoveAndStep) {
   Start("go: info depth 3 score cp 20 pv d2d4\n");
   ASSERT_TRUE(WaitForRecorded("go infinite"));

@@ -87,6 +87,30 @@ TEST_F(GameAnalystTest, SearchesEveryPositionOfTheMainLineButTheMate) {
   EXPECT_EQ(nf6->Nags, std::vector<int>{4});
 }
 
+// The better line recorded for a position is the engine's last exact line, whole, not the
+// move or two of a bound that came after it.
+TEST_F(GameAnalystTest, RecordsTheLastExactLineOfEachPosition) {
+  ::setenv("TARNEL_ENGINE_SCRIPT",
+           "uci: id name Scripted\n"
+           "uci: uciok\n"
+           "isready: readyok\n"
+           "position startpos: info depth 9 score cp 31 pv e2e4 e7e5 g1f3 b8c6\n"
+           "position startpos: info depth 10 score cp 40 lowerbound pv d2d4\n"
+           "go: bestmove 0000\n",
+           1);
+  GameAnalyst analyst(Controller.G(), std::chrono::milliseconds(50));
+  ASSERT_TRUE(analyst.Start(kEngine));
+  Finish(analyst);
+  const auto& first = analyst.GetResults().at(0);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(model::EvaluationText(first->Evaluation), "+0.31");
+  std::string line;
+  for (const model::ChessMove& move : first->BestLine) {
+    line += model::notation::ToLan(move) + " ";
+  }
+  EXPECT_EQ(line, "e2e4 e7e5 g1f3 b8c6 ");
+}
+
 TEST_F(GameAnalystTest, AnEngineLostOnTheWayEndsTheAnalysisWithTheReason) {
   ::setenv("TARNEL_ENGINE_SCRIPT", "uci: uciok\nisready: readyok\ngo: !exit 2\n", 1);
   GameAnalyst analyst(Controller.G(), std::chrono::milliseconds(50));

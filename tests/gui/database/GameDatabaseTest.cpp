@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../PendingEvents.hpp"
 #include "../board/WorkDirectory.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "gui/database/GameDatabase.hpp"
@@ -34,16 +35,7 @@ class GameDatabaseTest : public ::testing::Test {
   // openings are named.
   void Open(const std::string& name, const std::string& text) {
     Database.Open(Work.WriteFile(name, text).string());
-    WaitWhile([this] { return Database.Scanning() || Database.NamingOpenings(); });
-  }
-
-  template <typename Condition>
-  static void WaitWhile(Condition busy) {
-    for (int turn = 0; busy() && turn < 10000; ++turn) {
-      wxTheApp->ProcessPendingEvents();
-      wxMilliSleep(1);
-    }
-    wxTheApp->ProcessPendingEvents();
+    test::WaitWhile([this] { return Database.Scanning() || Database.NamingOpenings(); });
   }
 
   std::vector<std::string> Rows(GameColumn column = ColumnOf(IndexedTag::White)) {
@@ -121,7 +113,7 @@ TEST_F(GameDatabaseTest, AFileOfOneGameGoesStraightOntoTheBoard) {
 TEST_F(GameDatabaseTest, WhatCannotBeOpenedIsToldAndTheBoardStays) {
   Open("empty.pgn", "% nothing but a comment\n");
   Database.Open(Work.Path("missing.pgn").string());
-  WaitWhile([this] { return Database.Scanning(); });
+  test::WaitWhile([this] { return Database.Scanning(); });
   ASSERT_EQ(Told.size(), 2u);
   EXPECT_NE(Told[0].find("holds no PGN game"), std::string::npos) << Told[0];
   EXPECT_NE(Told[1].find("cannot be read"), std::string::npos) << Told[1];
@@ -133,7 +125,7 @@ TEST_F(GameDatabaseTest, FindsTheBoardsPositionInTheGamesOfTheFile) {
   Open("three.pgn", kThreeGames);
   ASSERT_TRUE(Session.Move(model::Coord("e2"), model::Coord("e4")));
   Database.FindShownPosition();
-  WaitWhile([this] { return Database.Searching(); });
+  test::WaitWhile([this] { return Database.Searching(); });
   ASSERT_NE(Database.Search(), nullptr);
   VirtualList& moves = Database.Search()->MoveList();
   ASSERT_EQ(moves.GetItemCount(), 1);
