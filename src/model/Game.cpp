@@ -351,5 +351,4 @@ PositionState Game::GetState() const { return Pos.State(); }
 
 std::string Game::GetFen() const { return FenText(Pos); }
 
-
 }  // namespace tarnel::model

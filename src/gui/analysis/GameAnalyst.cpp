@@ -86,7 +86,7 @@ void GameAnalyst::TakeIn(const engine::SearchInfo& info) {
   }
   Latest =
       model::SearchedPosition{model::FromMoverSide(*info.score, Replay->GetState().ActiveColor),
-                               engine::LineMoves(Replay->GetFen(), info.pv)};
+                              engine::LineMoves(Replay->GetFen(), info.pv)};
   LatestIsExact = exact;
 }
 

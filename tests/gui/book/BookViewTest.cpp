@@ -8,9 +8,9 @@
 
 #include "../PendingEvents.hpp"
 #include "../board/WorkDirectory.hpp"
-#include "model/notation/San.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "gui/book/BookView.hpp"
+#include "model/notation/San.hpp"
 #include "support/SourceDirectory.hpp"
 #include "tools/TarnelInstance.hpp"
 
