@@ -5,12 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <boost/filesystem/operations.hpp>
 #include <cstdlib>
 #include <string>
 
 #include "tools/PgnIndex.hpp"
 #include "tools/database/GameOpenings.hpp"
 #include "tools/database/GameRows.hpp"
+#include "tools/database/IndexFile.hpp"
 #include "tools/database/MainLines.hpp"
 #include "tools/database/PositionSearch.hpp"
 #include "tools/openings/OpeningNames.hpp"
@@ -74,6 +76,36 @@ void ReadMainLines(benchmark::State& state) {
   }
 }
 BENCHMARK(ReadMainLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The file opened again, its index kept on disk in a cache folder of the benchmark's.
+void OpenWithTheIndex(benchmark::State& state) {
+  if (!Usable(state)) {
+    return;
+  }
+  const boost::filesystem::path cache =
+      boost::filesystem::temp_directory_path() / "tarnel-bench-cache";
+  state.counters["games"] = static_cast<double>(IndexPgnFile(DatabasePath(), cache).Games.size());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(IndexPgnFile(DatabasePath(), cache).Games.size());
+  }
+}
+BENCHMARK(OpenWithTheIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A letter typed in the filter of the whole list, then the next ("Carlsen" as typed).
+void TypeInTheFilter(benchmark::State& state) {
+  if (!Usable(state)) {
+    return;
+  }
+  GameRows rows(Indexed());
+  const std::string typed = "Carlsen";
+  std::size_t letters = 0;
+  for (auto _ : state) {
+    rows.Filter(typed.substr(0, letters % typed.size() + 1));
+    ++letters;
+    benchmark::DoNotOptimize(rows.Count());
+  }
+}
+BENCHMARK(TypeInTheFilter)->Unit(benchmark::kMillisecond);
 
 void FindAPosition(benchmark::State& state, const char* fen) {
   if (!Usable(state)) {

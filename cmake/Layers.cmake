@@ -1,7 +1,7 @@
 # The program's layers, each a library of its own, linked downwards only:
 #   base (contracts, logging, text and file helpers) <- model (chess) <- engine (UCI engines)
-#   <- tools (files and configuration) <- play (game sessions and their players) <- gui
-#   (wxWidgets).
+#   <- tools (files and configuration) <- play (game sessions, their players and engine matches)
+#   <- gui (wxWidgets).
 # A layer sees only its own folder and those of the layers below it: each gets an include
 # root holding a link to its source folder alone, and the roots of the layers it links come
 # with them, so an include of a higher layer fails to compile.

@@ -40,14 +40,6 @@ std::string SummaryLine(std::size_t index, const GameSummary& game) {
   return line;
 }
 
-std::string PgnDate(std::time_t when) {
-  std::tm local{};
-  localtime_r(&when, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y.%m.%d", &local);
-  return text;
-}
-
 GameTransfer::GameTransfer(BoardPanel& board, play::GameSession& session, Asker asker)
     : Board(board),
       Session(session),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/notation/GameText.hpp"
+#include "model/notation/PgnGame.hpp"
 #include "play/GameSession.hpp"
 #include "tools/PgnFiles.hpp"
 #include "tools/PgnSave.hpp"
@@ -82,7 +83,6 @@ class GameTransfer {
 // "Anna Schmidt - Stockfish 15.1, 1-0, 2024.05.01" for the list of a file's games.
 std::string SummaryLine(std::size_t index, const GameSummary& game);
 
-// The date as PGN writes it: "2024.05.01".
-std::string PgnDate(std::time_t when);
+using model::notation::PgnDate;
 
 }  // namespace tarnel::gui

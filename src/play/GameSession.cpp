@@ -4,6 +4,7 @@
 #include <boost/filesystem/operations.hpp>
 #include <cctype>
 #include <exception>
+#include <random>
 
 #include "base/Contract.hpp"
 #include "base/log.hpp"
@@ -13,6 +14,7 @@
 #include "model/input/TypedMove.hpp"
 #include "model/notation/MoveNumber.hpp"
 #include "model/notation/San.hpp"
+#include "play/BookPlayer.hpp"
 #include "play/EnginePlayer.hpp"
 #include "play/EngineSession.hpp"
 
@@ -88,7 +90,15 @@ void GameSession::StartEngine(const engine::EngineSetup& setup) {
   }
   // Told to the engine once it has started; its first move waits for that too.
   started.Session->SetStrength(Strength);
-  SetPlayer(side, std::make_unique<EnginePlayer>(std::move(started.Session)));
+  SetPlayer(side, std::make_unique<BookPlayer>(
+                      Book, BookPlay, std::random_device()(),
+                      std::make_unique<EnginePlayer>(std::move(started.Session))));
+}
+
+void GameSession::SetBook(std::shared_ptr<const PolyglotBook> book,
+                          const model::BookPolicy& policy) {
+  Book = std::move(book);
+  BookPlay = policy;
 }
 
 void GameSession::SetPlayer(model::COLOR side, std::unique_ptr<Player> player) {
@@ -199,6 +209,12 @@ void GameSession::TakeAnswer(model::COLOR side, const PlayerAnswer& answer) {
   }
   if (answer.Move) {
     PlayAnswer(*answer.Move);
+    if (!answer.Said.empty()) {
+      Notice = answer.Said;
+      for (SessionObserver* observer : Observers) {
+        observer->OnNotice(Notice);
+      }
+    }
     PlayPremove();
   }
 }

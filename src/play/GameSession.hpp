@@ -19,6 +19,7 @@
 #include "model/LineCursor.hpp"
 #include "model/Marks.hpp"
 #include "model/analysis/Evaluation.hpp"
+#include "model/book/BookMove.hpp"
 #include "model/clock/GameClock.hpp"
 #include "model/clock/GameEnding.hpp"
 #include "model/clock/TimeControl.hpp"
@@ -26,6 +27,7 @@
 #include "model/notation/PgnGame.hpp"
 #include "play/Player.hpp"
 #include "play/SessionObserver.hpp"
+#include "tools/book/PolyglotBook.hpp"
 
 namespace tarnel::play {
 
@@ -76,6 +78,8 @@ class GameSession {
   const Player& GetPlayer(model::COLOR side) const { return *Seats[side]; }
   // What follows a player's loss (a crash, a stall, a move that is not legal): the user
   // plays on in its place, as at the board, or the player forfeits the game, as in a match.
+  // The opening book the engines play from while the game is in it; none for no book.
+  void SetBook(std::shared_ptr<const PolyglotBook> book, const model::BookPolicy& policy);
   enum class LOSS_RULE { PLAY_ON, FORFEIT };
   void SetLossRule(LOSS_RULE rule) { Losses = rule; }
   bool HasLiveEngine() const;
@@ -306,6 +310,8 @@ class GameSession {
   engine::EngineLimits Limits;
   boost::filesystem::path EnginePath;
   std::array<std::unique_ptr<Player>, 2> Seats;  // by colour
+  std::shared_ptr<const PolyglotBook> Book;      // what the engines' book players read
+  model::BookPolicy BookPlay;
   LOSS_RULE Losses = LOSS_RULE::PLAY_ON;
   int EngineGeneration = 0;
   model::COLOR UserColor = model::WHITE;

@@ -32,6 +32,7 @@ struct PlayerAnswer {
   boost::optional<model::ChessMove> Move;
   std::string Loss;
   bool Infraction = false;  // the loss breaks the rules: a move that is not legal
+  std::string Said{};       // what the status line tells of the move, such as its source
 };
 
 // One side of a game: the user at the board, an engine, and whatever else can choose a

@@ -19,11 +19,13 @@ for file in bin/tarnel share/tarnel/config share/tarnel/pieces/mirel_bases.png \
   share/doc/tarnel/copyright share/doc/tarnel/changelog.gz; do
   [ -f "$prefix/$file" ] || fail "the install has no $file"
 done
-if [ -x "$BUILD_DIR/tarnel-pgn" ]; then
-  for file in bin/tarnel-pgn share/man/man6/tarnel-pgn.6.gz; do
-    [ -f "$prefix/$file" ] || fail "the install has no $file"
-  done
-fi
+for tool in tarnel-pgn tarnel-match; do
+  if [ -x "$BUILD_DIR/$tool" ]; then
+    for file in bin/$tool share/man/man6/$tool.6.gz; do
+      [ -f "$prefix/$file" ] || fail "the install has no $file"
+    done
+  fi
+done
 for side in 48 128 256; do
   [ "$(identify -format '%wx%h' "$share/icons/hicolor/${side}x$side/apps/tarnel.png")" = "${side}x$side" ] ||
     fail "the ${side}-pixel icon has another size"

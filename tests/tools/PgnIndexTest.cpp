@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "IndexRows.hpp"
 #include "model/notation/GameText.hpp"
 #include "support/TempDirectory.hpp"
 #include "tools/PgnFiles.hpp"
@@ -286,6 +287,48 @@ TEST(PgnIndexTest, DividesRandomFragmentsAsTheReaderDoes) {
       ASSERT_EQ(ReadFromOffset(index, k), whole[k]) << "game " << k + 1;
     }
   }
+}
+
+TEST(PgnIndexTest, AFileReadInPartsIsDividedAsOneReadingDividesIt) {
+  const test::TempDirectory directory;
+  const std::string path = (directory.Path() / "large.pgn").string();
+  // Lines that look like a game's start where none is: in a comment, among a game's tags.
+  const std::vector<std::string> games = {
+      kThree,
+      "[Event \"Long\"]\n[White \"Anna\"]\n\n1. e4 {a comment of lines\n[White \"Nobody\"]\n\n"
+      "1. d4 } e5 2. Ke3 *\n\n",
+      "[White \"Bert\"]\n[Black \"Cleo\"]\n[Date \"2024.01.01\"]\n[Round \"1\"]\n\n1. c4 0-1\n",
+      "1. d4 d5 2. c4 ( 2. Nf3\n[Site \"inside a variation\"]\n) e6 1/2-1/2\n\n",
+      "[White \"Dora\"]\n\n1. e4 e5 1-0 %1-0\n"};
+  // Comments most of the file is made of, full of lines that look like games: wherever the
+  // parts start, they most likely start in one.
+  std::string trap = "[White \"Trap\"]\n\n1. e4 {";
+  while (trap.size() < (200u << 10)) {
+    trap += "\n[White \"Fake\"]\n\n1. d4 *\n";
+  }
+  trap += "} e5 *\n\n";
+  std::mt19937 random(7);
+  std::string text;
+  while (text.size() < (40u << 20)) {
+    for (std::size_t start = text.size(); text.size() < start + (50u << 10);) {
+      text += games[random() % games.size()];
+    }
+    text += trap;
+  }
+  test::WriteFile(path, text);
+  PgnIndex empty;
+  empty.Path = path;
+  const PgnIndex inParts = ScanPgnFile(path);
+  const PgnIndex whole = ScanAppended(empty);  // one reading from the start
+  ASSERT_GT(whole.Games.size(), 20000u);
+  EXPECT_EQ(test::IndexRows(inParts), test::IndexRows(whole));
+  std::uint64_t reported = 0;
+  ScanPgnFile(path, [&reported](std::uint64_t done, std::uint64_t total) {
+    EXPECT_LE(done, total);
+    reported = std::max(reported, done);
+    return true;
+  });
+  EXPECT_GT(reported, text.size() / 2);
 }
 
 TEST(PgnIndexTest, NamesAFileThatCannotBeRead) {

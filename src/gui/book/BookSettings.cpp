@@ -15,4 +15,8 @@ std::optional<std::string> BookSettings::File() const {
   return *path;
 }
 
+bool BookSettings::EnginePlaysFromBook() const {
+  return Settings.get<std::string>("Play", "on") != "off";
+}
+
 }  // namespace tarnel::gui

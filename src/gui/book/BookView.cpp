@@ -60,6 +60,29 @@ void BookView::AddCommands(wxMenu& menu) {
   add("Choose &book...", "The Polyglot opening book whose moves the book pane lists",
       &BookView::ChooseBook);
   add("&Make book...", "A Polyglot opening book of the games of a PGN file", &BookView::AskAndMake);
+  const int play = wxWindow::NewControlId();
+  EnginePlayItem = menu.AppendCheckItem(
+      play, "&Engine plays from the book",
+      "In games, the engine's moves come from the book while the game is in it");
+  EnginePlayItem->Check(Settings.EnginePlaysFromBook());
+  Frame.Bind(
+      wxEVT_MENU, [this](wxCommandEvent& event) { ToggleEnginePlay(event.IsChecked()); }, play);
+}
+
+void BookView::ToggleEnginePlay(bool on) {
+  if (const auto unsaved = Settings.ChooseEnginePlay(on)) {
+    Board.ShowNotice(PrintableText(*unsaved));
+  }
+  LendToEngines();
+}
+
+// The engine plays the book's heaviest move; the book's own weights already say which
+// lines it prefers.
+void BookView::LendToEngines() {
+  if (EnginePlayItem != nullptr) {
+    EnginePlayItem->Check(Settings.EnginePlaysFromBook());
+  }
+  Session.SetBook(Settings.EnginePlaysFromBook() ? Opened : nullptr, model::BookPolicy{});
 }
 
 void BookView::Show(bool shown) {
@@ -108,6 +131,7 @@ bool BookView::Open(const std::string& path) {
     return false;
   }
   Opened = std::move(book);
+  LendToEngines();
   if (const auto unsaved = Settings.ChooseFile(path)) {
     Board.ShowNotice(PrintableText(*unsaved));
   }
@@ -122,6 +146,7 @@ void BookView::Reopen() {
   }
   std::string problem;
   Opened = PolyglotBook::Open(*path, &problem);
+  LendToEngines();
   if (!Opened) {
     Board.ShowNotice(PrintableText(problem));
   }

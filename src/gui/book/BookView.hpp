@@ -38,7 +38,8 @@ class BookView {
 
   BookPane* Pane() const { return Moves; }
   ProgressRow* Progress() const { return Row; }
-  // Appends "Choose book..." and "Make book..." to the menu, bound to the frame.
+  // Appends "Choose book...", "Make book..." and "Engine plays from the book" to the menu,
+  // bound to the frame.
   void AddCommands(wxMenu& menu);
 
   // The pane shows while the View menu says so and a book is open.
@@ -61,6 +62,9 @@ class BookView {
   void Finish();
   void Cancel();
   void Arrange();
+  void ToggleEnginePlay(bool on);
+  // Hands the book to the session's engines, when they are to play from it.
+  void LendToEngines();
   // The book the configuration names, at the start.
   void Reopen();
 
@@ -70,7 +74,8 @@ class BookView {
   Tell TellUser;
   BookPane* Moves;
   ProgressRow* Row;
-  std::unique_ptr<PolyglotBook> Opened;
+  std::shared_ptr<const PolyglotBook> Opened;
+  wxMenuItem* EnginePlayItem = nullptr;  // the menu's check of "Engine plays from the book"
   // The pane's moves, as the rows list them.
   std::vector<model::BookMove> Listed;
   bool Wanted = true;

@@ -26,8 +26,29 @@ boost::optional<long> ReadCount(const std::string& text) {
   return std::stol(text);
 }
 
+// Seconds with up to three decimals ("10", "0.1"), as engine testers write short controls.
+boost::optional<milliseconds> ReadSeconds(const std::string& text) {
+  const std::size_t point = std::min(text.find('.'), text.size());
+  const auto whole = ReadCount(text.substr(0, point));
+  if (!whole) {
+    return boost::none;
+  }
+  std::string fraction = point < text.size() ? text.substr(point + 1) : "000";
+  if (fraction.empty() || fraction.size() > 3 || !ReadCount(fraction)) {
+    return boost::none;
+  }
+  fraction.resize(3, '0');
+  return seconds(*whole) + milliseconds(*ReadCount(fraction));
+}
+
 std::string SecondsText(milliseconds time) {
-  return std::to_string(std::chrono::duration_cast<seconds>(time).count());
+  std::string text = std::to_string(time.count() / 1000);
+  if (const long thousandths = time.count() % 1000; thousandths != 0) {
+    std::string fraction = std::to_string(1000 + thousandths).substr(1);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    text += "." + fraction;
+  }
+  return text;
 }
 
 std::string PeriodText(const TimePeriod& period) {
@@ -51,18 +72,18 @@ boost::optional<TimePeriod> ReadPeriod(const std::string& text) {
     rest = rest.substr(slash + 1);
   }
   if (const auto plus = rest.find('+'); plus != std::string::npos) {
-    const auto increment = ReadCount(rest.substr(plus + 1));
+    const auto increment = ReadSeconds(rest.substr(plus + 1));
     if (!increment) {
       return boost::none;
     }
-    period.Increment = seconds(*increment);
+    period.Increment = *increment;
     rest = rest.substr(0, plus);
   }
-  const auto base = ReadCount(rest);
-  if (!base || *base == 0) {
+  const auto base = ReadSeconds(rest);
+  if (!base || base->count() == 0) {
     return boost::none;
   }
-  period.Base = seconds(*base);
+  period.Base = *base;
   return period;
 }
 

@@ -23,6 +23,14 @@ PgnGame::PgnGame(const Position& start, std::vector<PgnTag> tags)
   }
 }
 
+std::string PgnDate(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y.%m.%d", &local);
+  return text;
+}
+
 bool IsChess960Variant(const std::string& variant) {
   std::string squeezed;
   for (char c : variant) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,9 @@ class PgnGame {
   std::unique_ptr<Game> G;
   const GameState* ResultEnd = nullptr;  // the main line's end when the result was recorded
 };
+
+// The day as the Date tag writes it, in local time: "2024.05.01".
+std::string PgnDate(std::time_t when);
 
 // Whether a Variant tag's value names Chess960, as the programs of the field write it
 // ("Chess960", "chess 960", "Fischerandom"), case aside.

@@ -125,6 +125,10 @@ class PgnReader {
   const PgnGameStart& GameStart() const { return Start; }
   // Where its last token ends: line ends and "%" lines after it are no game's.
   std::uint64_t GameTextEnd() const { return TextEnd; }
+  // Where the reader stands between two games, as a reader started there would begin.
+  PgnGameStart Here() const {
+    return {Offset(), static_cast<std::uint32_t>(LineNumber), AtLineStart};
+  }
   // The bytes read up to here: the next game's start, or the text's end.
   std::uint64_t Offset() const { return BlockOffset + static_cast<std::uint64_t>(At - Block); }
 

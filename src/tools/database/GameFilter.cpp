@@ -78,6 +78,30 @@ std::string Lowered(std::string text) {
   return text;
 }
 
+// A field of "field:value", the tags it looks at and how it reads the value.
+struct FieldName {
+  const char* Name;
+  std::vector<IndexedTag> Tags;  // the game passes when one of them fits
+  NameTest (*Test)(const std::string& value);
+};
+
+const FieldName kFieldNames[] = {
+    {"white", {IndexedTag::White}, Inside},
+    {"black", {IndexedTag::Black}, Inside},
+    {"player", {IndexedTag::White, IndexedTag::Black}, Inside},
+    {"event", {IndexedTag::Event}, Inside},
+    {"site", {IndexedTag::Site}, Inside},
+    {"opening", {IndexedTag::Opening}, Inside},
+    {"round", {IndexedTag::Round}, Whole},
+    {"result", {IndexedTag::Result}, Whole},
+    {"eco", {IndexedTag::ECO}, TextRange},
+    {"date", {IndexedTag::Date}, TextRange},
+    {"year", {IndexedTag::Date}, NumberRange},
+    {"elo", {IndexedTag::WhiteElo, IndexedTag::BlackElo}, NumberRange},
+    {"whiteelo", {IndexedTag::WhiteElo}, NumberRange},
+    {"blackelo", {IndexedTag::BlackElo}, NumberRange},
+};
+
 }  // namespace
 
 GameFilter::GameFilter(const std::string& text) {
@@ -104,52 +128,18 @@ GameFilter::Word GameFilter::Read(const std::string& word) {
   }
   const std::string field = Lowered(word.substr(0, colon));
   const std::string value = word.substr(colon + 1);
-  const auto one = [](NameTest test, std::vector<IndexedTag> fields) {
-    Word read;
-    read.Tests = {std::move(test)};
-    for (const IndexedTag tag : fields) {
-      read.Fields.push_back({tag, 0});
-    }
-    return read;
-  };
-  if (field == "white" || field == "black" || field == "player") {
-    std::vector<IndexedTag> fields;
-    if (field != "black") {
-      fields.push_back(IndexedTag::White);
-    }
-    if (field != "white") {
-      fields.push_back(IndexedTag::Black);
-    }
-    return one(Inside(value), fields);
+  if (field == "result" && Lowered(value) == "draw") {
+    return Read("result:1/2-1/2");
   }
-  static const std::pair<const char*, IndexedTag> kByPart[] = {
-      {"event", IndexedTag::Event}, {"site", IndexedTag::Site}, {"opening", IndexedTag::Opening}};
-  for (const auto& [name, tag] : kByPart) {
-    if (field == name) {
-      return one(Inside(value), {tag});
+  for (const FieldName& named : kFieldNames) {
+    if (field == named.Name) {
+      Word read;
+      read.Tests = {named.Test(value)};
+      for (const IndexedTag tag : named.Tags) {
+        read.Fields.push_back({tag, 0});
+      }
+      return read;
     }
-  }
-  if (field == "round") {
-    return one(Whole(value), {IndexedTag::Round});
-  }
-  if (field == "result") {
-    return one(Whole(Lowered(value) == "draw" ? "1/2-1/2" : value), {IndexedTag::Result});
-  }
-  if (field == "eco" || field == "date") {
-    return one(TextRange(value), {field == "eco" ? IndexedTag::ECO : IndexedTag::Date});
-  }
-  if (field == "year") {
-    return one(NumberRange(value), {IndexedTag::Date});
-  }
-  if (field == "elo" || field == "whiteelo" || field == "blackelo") {
-    std::vector<IndexedTag> fields;
-    if (field != "blackelo") {
-      fields.push_back(IndexedTag::WhiteElo);
-    }
-    if (field != "whiteelo") {
-      fields.push_back(IndexedTag::BlackElo);
-    }
-    return one(NumberRange(value), fields);
   }
   if (field == "moves") {
     Word moves;

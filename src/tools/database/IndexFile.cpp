@@ -1,9 +1,9 @@
 #include "tools/database/IndexFile.hpp"
 
+#include <algorithm>
 #include <boost/filesystem/operations.hpp>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "base/AtomicFile.hpp"
@@ -154,9 +154,16 @@ bool Plausible(const IndexedGame& game, std::uint64_t expectedOffset, const PgnI
          game.Length <= index.FileSize && game.Offset <= index.FileSize - game.Length;
 }
 
+// The whole file in one read; empty when it cannot be read.
 std::string Contents(const boost::filesystem::path& file) {
-  std::ifstream in(file.string(), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::ifstream in(file.string(), std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+  std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    return {};
+  }
+  return bytes;
 }
 
 }  // namespace

@@ -35,12 +35,17 @@ TEST(TimeControlTest, SideControlsReadAndWriteTheTagForm) {
       {"40/5400+30:1800+30", {{40, seconds(5400), seconds(30)}, {0, seconds(1800), seconds(30)}}},
       {"40/7200:20/3600:900",
        {{40, seconds(7200), {}}, {20, seconds(3600), {}}, {0, seconds(900), {}}}},
+      // Engine matches play a few seconds a game.
+      {"10+0.1", {{0, seconds(10), milliseconds(100)}}},
+      {"1.5+0.025", {{0, milliseconds(1500), milliseconds(25)}}},
+      {"40/0.25", {{40, milliseconds(250), {}}}},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(ReadSideControl(c.text) == c.side) << c.text;
     EXPECT_EQ(SideControlText(c.side), c.text);
   }
-  for (const char* bad : {"", "0", "0/300", "300+", "+3", "5:", "abc", "40/", "12345678"}) {
+  for (const char* bad : {"", "0", "0/300", "300+", "+3", "5:", "abc", "40/", "12345678", "0.0",
+                          "10+0.", "10+.5", "1.2345", "1,5"}) {
     EXPECT_FALSE(ReadSideControl(bad)) << bad;
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../IndexRows.hpp"
 #include "support/TempDirectory.hpp"
 #include "tools/database/IndexFile.hpp"
 
@@ -18,23 +19,6 @@ namespace fs = boost::filesystem;
 const std::string kTwoGames =
     "[White \"Anna\"]\n[Black \"Bert\"]\n[Result \"1-0\"]\n\n1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 "
     "4. Qxf7# 1-0\n\n[White \"Cleo\"]\n[Black \"Dan\"]\n\n1. d4 d5 2. c4 (2. Nf3) e6 *\n";
-
-// What a list shows of every game, and where each starts and ends.
-std::vector<std::string> Rows(const PgnIndex& index) {
-  std::vector<std::string> rows;
-  for (std::size_t k = 0; k < index.Games.size(); ++k) {
-    const IndexedGame& game = index.Games[k];
-    std::string row = std::to_string(game.Offset) + "+" + std::to_string(game.Length) + "/" +
-                      std::to_string(game.TextLength) + " line " + std::to_string(game.Line) +
-                      " plies " + std::to_string(game.PlyCount) + " " + index.FirstMoves(k) + " " +
-                      index.ErrorOf(k);
-    for (std::size_t tag = 0; tag < kIndexedTagCount; ++tag) {
-      row += "|" + index.Tag(k, static_cast<IndexedTag>(tag));
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 class IndexFileTest : public ::testing::Test {
  public:
@@ -130,7 +114,8 @@ TEST_F(IndexFileTest, AnIndexKeptOnDiskIsTakenOnlyWhileItFitsTheFile) {
 
     std::optional<std::uint64_t> readFrom;
     const PgnIndex index = Index(&readFrom);
-    EXPECT_EQ(Rows(index), Rows(ScanPgnFile(Pgn)));  // whatever the way, the file's games
+    EXPECT_EQ(test::IndexRows(index),
+              test::IndexRows(ScanPgnFile(Pgn)));  // whatever the way, the file's games
     EXPECT_FALSE(index.IsStale());
     switch (c.fit) {
       case IndexFit::Same:
@@ -145,7 +130,7 @@ TEST_F(IndexFileTest, AnIndexKeptOnDiskIsTakenOnlyWhileItFitsTheFile) {
         break;
     }
     std::optional<std::uint64_t> again;
-    EXPECT_EQ(Rows(Index(&again)), Rows(index));
+    EXPECT_EQ(test::IndexRows(Index(&again)), test::IndexRows(index));
     EXPECT_FALSE(again) << "the new index is kept";
   }
 }
@@ -165,7 +150,7 @@ const std::vector<DamageCase> kDamages = {
 };
 
 TEST_F(IndexFileTest, ADamagedOrForeignIndexIsIgnoredAndMadeAgain) {
-  const std::vector<std::string> rows = Rows(Index());
+  const std::vector<std::string> rows = test::IndexRows(Index());
   const fs::path file = IndexFileOf(Cache, Pgn);
   const std::string good = test::ReadFile(file);
   for (const DamageCase& c : kDamages) {
@@ -175,7 +160,7 @@ TEST_F(IndexFileTest, ADamagedOrForeignIndexIsIgnoredAndMadeAgain) {
     test::WriteFile(file, bytes);
     EXPECT_FALSE(LoadIndexFile(file, Pgn));
     std::optional<std::uint64_t> readFrom;
-    EXPECT_EQ(Rows(Index(&readFrom)), rows);
+    EXPECT_EQ(test::IndexRows(Index(&readFrom)), rows);
     EXPECT_EQ(readFrom, std::optional<std::uint64_t>(0));
     EXPECT_EQ(test::ReadFile(file), good);
   }
