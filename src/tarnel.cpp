@@ -17,6 +17,7 @@
 #include "gui/CommandLine.hpp"
 #include "gui/DisplayLoss.hpp"
 #include "gui/MainFrame.hpp"
+#include "gui/ModalDialogs.hpp"
 #include "gui/ProgramIcon.hpp"
 #include "gui/StartOptions.hpp"
 #include "gui/board/BoardPanel.hpp"
@@ -60,6 +61,24 @@ extern "C" void EndAtOnce(int signal) {
 
 constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
+tarnel::gui::ModalDialogs TheModalDialogs;
+
+// A dialog open is ended first, as its Cancel would; the window closes on a turn of the
+// loop that runs no dialog, since closing it inside one would free the dialog in use. The
+// idle event comes once a turn, in a dialog's loop too, so that its end is seen.
+void CloseWhenNoDialogIsOpen(wxIdleEvent& event) {
+  if (TheModalDialogs.EndAll()) {
+    event.RequestMore();
+    return;
+  }
+  wxTheApp->Unbind(wxEVT_IDLE, CloseWhenNoDialogIsOpen);
+  if (wxWindow* window = wxTheApp->GetTopWindow()) {
+    window->Close(true);
+  } else {
+    wxTheApp->ExitMainLoop();
+  }
+}
+
 void CloseOnSignal(int) {
   for (const int signal : kEndSignals) {
     std::signal(signal, EndAtOnce);
@@ -67,13 +86,8 @@ void CloseOnSignal(int) {
   BOOST_LOG_TRIVIAL(info) << "Asked to end by a signal; closing the window.";
   // As a menu command would, from the loop's next turn: the toolkit calls this while it
   // looks for idle work, when a closed window would not be destroyed.
-  wxTheApp->CallAfter([] {
-    if (wxWindow* window = wxTheApp->GetTopWindow()) {
-      window->Close(true);
-    } else {
-      wxTheApp->ExitMainLoop();
-    }
-  });
+  wxTheApp->Bind(wxEVT_IDLE, CloseWhenNoDialogIsOpen);
+  wxWakeUpIdle();
 }
 
 }  // namespace
@@ -93,6 +107,7 @@ bool TarnelApp::OnInit() {
     frame->SetIcons(tarnel::gui::ProgramIcons(roots));
     // Every configurable module has registered by now.
     tarnel::TarnelInstance::GetConfigManager().Configure();
+    TheModalDialogs.Register();
     for (const int signal : kEndSignals) {
       SetSignalHandler(signal, CloseOnSignal);
     }

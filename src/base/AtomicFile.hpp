@@ -20,8 +20,10 @@ const FileCalls& SystemFileCalls();
 // folder, reach the disk and are renamed over the file, so a reader sees the old file or
 // the new one, never a part. A file given by a symbolic link is written where the link
 // leads and the link stays; the permissions (and, where allowed, the owner) of the file
-// replaced are kept. Until Commit succeeds the old file is untouched; a file dropped
-// without a Commit leaves no temporary behind.
+// replaced are kept. A file of several names (hard links) is rewritten in its own bytes once
+// the new text is on disk, so that every name reads it. A read-only file is refused. Until
+// Commit succeeds the old file is untouched; a file dropped without a Commit leaves no
+// temporary behind.
 class AtomicFile {
  public:
   explicit AtomicFile(const std::string& path, const FileCalls& calls = SystemFileCalls());

@@ -1,5 +1,6 @@
 #include "engine/SearchInfo.hpp"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/EngineText.hpp"
@@ -15,6 +16,10 @@ const char* const kKeywords[] = {"depth",      "seldepth", "time",     "nodes", 
                                  "multipv",    "score",    "currmove", "currmovenumber", "hashfull",
                                  "nps",        "tbhits",   "sbhits",   "cpuload",        "string",
                                  "refutation", "currline"};
+
+// The largest scores taken as sent; a greater one is read as this one.
+constexpr int kMostCentipawns = 30000;
+constexpr int kMostMateMoves = 1000;
 
 bool IsKeyword(const std::string& word) {
   for (const char* keyword : kKeywords) {
@@ -42,7 +47,10 @@ std::optional<SCORE> ReadScore(const std::vector<std::string>& words, std::size_
   if (!value) {
     return std::nullopt;
   }
-  score.Value = *value;
+  // An engine's number is kept within what the program computes with: a sign flip or an
+  // absolute value of the most negative int overflows.
+  const int most = score.Kind == SCORE::MATE ? kMostMateMoves : kMostCentipawns;
+  score.Value = std::clamp(*value, -most, most);
   at += 2;
   if (at < words.size() && (words[at] == "lowerbound" || words[at] == "upperbound")) {
     score.Bound = words[at] == "lowerbound" ? SCORE::LOWER : SCORE::UPPER;
@@ -90,6 +98,9 @@ std::optional<SearchInfo> ParseInfo(const std::string& line) {
       continue;  // a keyword not kept, or a stray word: read on from the next
     }
     ++at;
+  }
+  if (info.multiPv && *info.multiPv < 1) {
+    return std::nullopt;  // lines are ranked from 1: no line can be shown for it
   }
   return info;
 }

@@ -27,7 +27,8 @@ struct SearchInfo {
 
 // The values of an "info" line; none for any other line. A keyword whose value is missing
 // or no number is left out, and the line is read on from the next keyword; "string" ends
-// the line.
+// the line. A score beyond 30000 centipawns or a mate in more than 1000 moves is read as that
+// bound; a line ranked 0 or below (by "multipv") is no line.
 std::optional<SearchInfo> ParseInfo(const std::string& line);
 
 // The legal moves of a line from the position `fen`, up to the first that is not legal

@@ -46,6 +46,8 @@ constexpr milliseconds kExitCheckInterval{10};
 // The most lines one ReadAvailable takes in, so that a flooding engine cannot hold the
 // caller; the rest waits for the next call.
 constexpr int kLinesPerRead = 2000;
+// Reads of the pipes' buffers (a kilobyte each) that one look at them may take.
+constexpr int kMostReadsPastDeadline = 1024;
 
 // What the engine trace may still take. The trace file lasts as long as the program, and
 // every engine writes into it, from whichever thread runs it: the guard is held while the
@@ -567,9 +569,10 @@ void UCIProc::SetUpPipes() {
 
 UCIProc::ReadResult UCIProc::getline_(std::string& line, milliseconds wait) {
   const Clock::time_point deadline = Clock::now() + wait;
-  // The pipes are polled at least once; after that the deadline holds even while the
-  // engine keeps writing, on standard error or without a line end.
-  for (bool polled = false;; polled = true) {
+  // The pipes are polled at least once, and read on while they hold bytes, so that a line
+  // longer than one read's buffer comes whole; past a bound of reads the deadline holds even
+  // while the engine keeps writing, on standard error or without a line end.
+  for (int reads = 0;; ++reads) {
     TraceStdErr();
     std::size_t cut = 0;
     if (StdOutLines.TakeLine(line, cut)) {
@@ -581,7 +584,7 @@ UCIProc::ReadResult UCIProc::getline_(std::string& line, milliseconds wait) {
       return ReadResult::END;
     }
     const milliseconds left = TimeLeft(deadline);
-    if (polled && left == milliseconds{0}) {
+    if (left == milliseconds{0} && reads >= kMostReadsPastDeadline) {
       return ReadResult::TIMEOUT;
     }
     if (!WaitForOutput(left) && left == milliseconds{0}) {

@@ -139,7 +139,6 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   sizer->Add(Status, 0, wxEXPAND);
   SetSizer(sizer);
   Transfer = std::make_unique<GameTransfer>(*p, Session, Dialogs());
-  KeptGeneration = Session.GetHistoryGeneration();  // what an earlier run kept waits for its offer
   Database = std::make_unique<GameDatabase>(*this, *p, Session, Dialogs().Tell);
   Database->AskBeforeReplacing([this] { return Transfer->MayDiscard(); });
   Database->OnGameShown(
@@ -503,7 +502,13 @@ void MainFrame::OnClose(wxCloseEvent& event) {
     event.Veto();
     return;
   }
-  Recovery.Clear();
+  // A close that cannot be refused (a signal) asks nothing: an unsaved game stays in the
+  // recovery file, to be offered at the next start, as does a game not offered yet.
+  if (RecoveryOffered && (event.CanVeto() || !Transfer->IsModified())) {
+    Recovery.Clear();
+  } else if (RecoveryOffered) {
+    Recovery.Keep(Session.GetRecord());
+  }
   if (!IsMaximized() && !IsIconized()) {
     Window.KeepSize(GetSize());
   }
@@ -582,7 +587,9 @@ void MainFrame::FollowGame() {
     Graph->Show(!Graph->IsShown());
     Layout();
   }
-  if (!Transfer || KeptGeneration == Session.GetHistoryGeneration()) {
+  // What an earlier run kept waits for its offer: the game set up at the start (on the
+  // kept clock, say) must not replace it.
+  if (!Transfer || !RecoveryOffered || KeptGeneration == Session.GetHistoryGeneration()) {
     return;
   }
   KeptGeneration = Session.GetHistoryGeneration();
@@ -605,21 +612,62 @@ void MainFrame::Begin() {
   }
 }
 
+// Each game the runs that ended left unsaved, in turn, until one is restored; the others
+// stay for the next start, as does one kept for later or whose box was closed (by a signal,
+// say). A file that cannot be read is told and left as it is.
 void MainFrame::OfferRecovery() {
-  model::notation::GameReading kept = Recovery.Restore();
-  if (!kept.Game) {
-    if (!kept.Error.empty()) {
-      p->ShowNotice(PrintableText(kept.Error));
+  const auto leftGames = Recovery.LeftGames();
+  std::size_t readable = 0;
+  std::vector<model::notation::GameReading> readings;
+  for (const auto& left : leftGames) {
+    readings.push_back(left->Read());
+    if (!readings.back().Error.empty()) {
+      BOOST_LOG_TRIVIAL(warning) << readings.back().Error;
+      p->ShowNotice(PrintableText(readings.back().Error));
+    }
+    readable += readings.back().Game ? 1 : 0;
+  }
+  std::size_t offered = 0;
+  for (std::size_t n = 0; n < leftGames.size(); ++n) {
+    if (!readings[n].Game) {
+      continue;
+    }
+    ++offered;
+    const std::size_t answer =
+        Dialogs().Choose(RecoveryQuestion(offered, readable), {"Restore", "Discard", "Later"});
+    if (answer == 1) {
+      leftGames[n]->Remove();
+      continue;
+    }
+    if (answer == 2) {  // the box closed, or the game kept for the next start
+      if (leftGames[n]->Path() == Recovery.Path()) {
+        Recovery.StepAside();
+      }
+      continue;
+    }
+    RecoveryOffered = true;
+    p->ResumeGame(std::move(readings[n].Game));
+    // The game is this window's now: kept in its own file before the other one goes.
+    if (leftGames[n]->Path() != Recovery.Path()) {
+      Recovery.Keep(Session.GetRecord());
+      if (!Recovery.Flush()) {
+        leftGames[n]->Remove();
+      }
     }
     return;
   }
-  const std::string question =
-      "Tarnel ended last time without the game in progress being saved. Restore that game?";
-  if (Dialogs().Choose(question, {"Restore", "Discard"}) == 0) {
-    p->ResumeGame(std::move(kept.Game));
-  } else {
-    Recovery.Clear();
+  // Only now may the game on the board (set up while the boxes were open) be kept.
+  RecoveryOffered = true;
+  FollowGame();
+}
+
+std::string MainFrame::RecoveryQuestion(std::size_t number, std::size_t count) {
+  if (count == 1) {
+    return "Tarnel ended last time without the game in progress being saved. Restore that game?";
   }
+  return "Tarnel ended without " + std::to_string(count) +
+         " games in progress being saved, each in a window of its own. Restore game " +
+         std::to_string(number) + " of them? (Discard offers the next.)";
 }
 
 GameTransfer::Asker MainFrame::Dialogs() {

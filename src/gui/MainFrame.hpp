@@ -174,6 +174,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   std::size_t AskQuestion(const std::string& question, const std::vector<std::string>& answers);
   void FollowGame();
   void OfferRecovery();
+  static std::string RecoveryQuestion(std::size_t number, std::size_t count);
 
   GameArea* Area = nullptr;
   BoardPanel* p = nullptr;
@@ -195,6 +196,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   int KeptGeneration = -1;
   std::string StartGamePath;
   bool RecoveryProblemTold = false;
+  bool RecoveryOffered = false;
   // The path each theme item stands for, by item id, as the menus show them.
   std::map<int, std::string> ThemePaths;
   ThemeSettings Themes{[this] { ApplySavedThemes(); }};

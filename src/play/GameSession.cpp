@@ -11,6 +11,7 @@
 #include "engine/Strength.hpp"
 #include "model/Chess960.hpp"
 #include "model/clock/ClockComment.hpp"
+#include "model/clock/ResumedClock.hpp"
 #include "model/input/TypedMove.hpp"
 #include "model/notation/MoveNumber.hpp"
 #include "model/notation/San.hpp"
@@ -300,6 +301,24 @@ void GameSession::LoadGame(std::unique_ptr<model::notation::PgnGame> game) {
 
 void GameSession::ResumeGame(std::unique_ptr<model::notation::PgnGame> game) {
   ShowAtEnd(std::move(game), true);
+  ClockAsRecorded();
+}
+
+// A game that was on a clock goes on with its clocks as its moves note them; a tag whose
+// sides differ ("?") was played on the control chosen here.
+void GameSession::ClockAsRecorded() {
+  const std::string tag = Played->TagValue("TimeControl");
+  boost::optional<model::TimeControl> control = model::SharedTimeControl(tag);
+  if (!control && tag == "?" && !Control.FixedMoveTime) {
+    control = Control;
+  }
+  if (!control) {
+    return;
+  }
+  Clock = model::ResumedClock(*control, G().Current(), Now());
+  if (EndOfGame(G())) {
+    Clock->Stop(Now());
+  }
 }
 
 void GameSession::ShowAtEnd(std::unique_ptr<model::notation::PgnGame> game, bool playedHere) {

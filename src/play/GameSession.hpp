@@ -296,6 +296,8 @@ class GameSession {
   bool CanEditMoves() const;
   engine::SearchLimits EngineSearchLimits() const;
   void StartClock();
+  // The clocks of a game taken up again, as its moves noted them.
+  void ClockAsRecorded();
   // A move was played: the clock is charged, and the observers told when it ended the game.
   void FinishMove();
   // The side that moved has finished its move: its clock is charged and the time it has

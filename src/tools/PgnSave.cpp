@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -76,6 +77,14 @@ std::string GameText(const model::notation::PgnGame& game, bool followed) {
   return text;
 }
 
+// True when the byte at offset starts a token of its own: a game written before it would
+// run into it ("*0" read back as "1-00") and both games would be lost.
+bool TouchesNextToken(int fd, std::uint64_t offset) {
+  char next = ' ';
+  return ::pread(fd, &next, 1, static_cast<off_t>(offset)) == 1 &&
+         !std::isspace(static_cast<unsigned char>(next));
+}
+
 std::string Failure(const std::string& verb, const std::string& path, const std::string& reason) {
   return "The file " + Quoted(path) + " cannot be " + verb + ": " + reason + ".";
 }
@@ -116,6 +125,7 @@ std::optional<std::string> ReplacePgnGame(GamePlace& place, const model::notatio
   if (!text) {
     return CannotWrite(place.Path, unwritable);
   }
+  const std::string parting = TouchesNextToken(in.Fd, after) ? "\n" : "";
   AtomicFile out(place.Path);
   char last = '\n';
   std::optional<std::string> problem = Copy(in.Fd, out, place.Offset, &last);
@@ -125,7 +135,7 @@ std::optional<std::string> ReplacePgnGame(GamePlace& place, const model::notatio
   if (problem) {
     return Failure("read", place.Path, *problem);
   }
-  out.Write(*text);
+  out.Write(*text + parting);
   if (const auto copyProblem = Copy(in.Fd, out, std::nullopt, &last)) {
     return Failure("read", place.Path, *copyProblem);
   }

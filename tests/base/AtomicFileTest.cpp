@@ -126,6 +126,41 @@ TEST(AtomicFileTest, EachWriterHasATemporaryOfItsOwn) {
   EXPECT_EQ(ReadFile(file), "second");
 }
 
+TEST(AtomicFileTest, RefusesAReadOnlyFileAndLeavesIt) {
+  const test::TempDirectory directory;
+  const fs::path file = directory.Path() / "games.pgn";
+  WriteFile(file, "old");
+  ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  fs::create_symlink("games.pgn", directory.Path() / "link.pgn");
+  for (const fs::path& name : {file, directory.Path() / "link.pgn"}) {
+    EXPECT_EQ(WriteFileAtomically(name.string(), "new"),
+              "The file \"" + name.string() + "\" cannot be written: it is read-only.");
+  }
+  EXPECT_EQ(ReadFile(file), "old");
+  EXPECT_EQ(Mode(file), 0444u);
+  EXPECT_EQ(FolderEntries(directory.Path()), (std::vector<std::string>{"games.pgn", "link.pgn"}));
+}
+
+TEST(AtomicFileTest, WritesEveryNameOfAHardLinkedFile) {
+  const test::TempDirectory directory;
+  const fs::path file = directory.Path() / "games.pgn";
+  const fs::path other = directory.Path() / "backup" / "same.pgn";
+  WriteFile(file, "the old text, longer than the new one");
+  fs::create_directories(other.parent_path());
+  fs::create_hard_link(file, other);
+  struct stat before {};
+  ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+  EXPECT_EQ(WriteFileAtomically(file.string(), "new"), std::nullopt);
+  EXPECT_EQ(ReadFile(file), "new");
+  EXPECT_EQ(ReadFile(other), "new");
+  struct stat after {};
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_nlink, 2u);
+  EXPECT_EQ(FolderEntries(directory.Path()), (std::vector<std::string>{"backup", "games.pgn"}));
+}
+
 TEST(AtomicFileTest, NamesTheFileThatCannotBeWritten) {
   const test::TempDirectory directory;
   const std::string nowhere = (directory.Path() / "no" / "such.pgn").string();

@@ -65,6 +65,11 @@ TEST(ParseInfo, ReadsTheValuesOfAnInfoLine) {
       {"info depth x score cp nodes 5", {}, {}, {}, {}, {}, 5, {}},
       {"info string pv e2e4 depth 3", {}, {}, {}, {}, {}, {}, {}},
       {"info currmove e2e4 currmovenumber 1", {}, {}, {}, {}, {}, {}, {}},
+      // Scores no engine means, kept within bounds the program can negate.
+      {"info score cp -2147483648", {}, {}, {}, Score(SCORE::CENTIPAWNS, -30000), {}, {}, {}},
+      {"info score cp 2147483647", {}, {}, {}, Score(SCORE::CENTIPAWNS, 30000), {}, {}, {}},
+      {"info score mate -2147483648", {}, {}, {}, Score(SCORE::MATE, -1000), {}, {}, {}},
+      {"info score cp -30000", {}, {}, {}, Score(SCORE::CENTIPAWNS, -30000), {}, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -78,8 +83,10 @@ TEST(ParseInfo, ReadsTheValuesOfAnInfoLine) {
     EXPECT_EQ(info->nodes, c.nodes);
     EXPECT_EQ(info->nps, c.nps);
   }
-  EXPECT_FALSE(ParseInfo("bestmove e2e4"));
-  EXPECT_FALSE(ParseInfo("information"));
+  for (const char* other : {"bestmove e2e4", "information", "info multipv 0 score cp 10 pv e2e4",
+                            "info depth 3 multipv -2 score cp 5 pv d2d4"}) {
+    EXPECT_FALSE(ParseInfo(other)) << other;
+  }
 }
 
 TEST(LineMoves, EndsAtTheFirstMoveThatIsNotLegal) {

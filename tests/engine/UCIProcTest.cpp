@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <boost/process/exception.hpp>
+#include <chrono>
 #include <thread>
 #include <utility>
 
@@ -325,6 +326,32 @@ namespace {
 
 using namespace test;
 using testing::ElementsAre;
+
+// The engine's one look at its pipes, as a window's tick takes it.
+struct LookingEngine : UCIProc {
+  using UCIProc::ReadAvailable;
+  using UCIProc::UCIProc;
+};
+
+// A line many times a read's buffer that waits whole in the pipe is taken in one look: the
+// engine is not held on a full pipe while the window reads a kilobyte a tick.
+TEST(UCIProcReading, TakesALongLineWaitingInThePipeInOneLook) {
+  std::string line = "info depth 1 pv";
+  while (line.size() < 30000) {
+    line += " e2e4 e7e5";
+  }
+  SetEngineScript(kNormalScript + "go: " + line + "\ngo: !exit 0\n");
+  LookingEngine engine(kScriptedEngine);
+  engine.AwaitStartUp();
+  engine.Execute("go");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (engine.IsAlive() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::yield();  // until the engine has written all and ended
+  }
+  engine.ReadAvailable();
+  ASSERT_EQ(engine.GetInfos().size(), 1u);
+  EXPECT_EQ(engine.GetInfos().front().rfind("info depth 1 pv e2e4 e7e5 e2e4", 0), 0u);
+}
 
 TEST(UCIProcTrace, CutsALongLineWithANoteAndStopsAtTheBudget) {
   SetEngineScript(kNormalScript + "go: !long 10000000\ngo: info after\n");

@@ -22,5 +22,20 @@ TEST(MarksTest, MarkingAgainRemovesInTheSameColourAndRecoloursInAnother) {
   EXPECT_FALSE(marks.Empty());
 }
 
+// An arrow is its two squares: those that share one end with it are other arrows.
+TEST(MarksTest, AnArrowToggledTakesAwayOnlyItself) {
+  PositionMarks marks;
+  const ArrowMark kept[] = {{Coord("e2"), Coord("e5"), GREEN},
+                            {Coord("d2"), Coord("e4"), GREEN},
+                            {Coord("e4"), Coord("h7"), GREEN},
+                            {Coord("a1"), Coord("e2"), GREEN}};
+  marks.Toggle(ArrowMark{Coord("e2"), Coord("e4"), GREEN});
+  for (const ArrowMark& arrow : kept) {
+    marks.Toggle(arrow);
+  }
+  marks.Toggle(ArrowMark{Coord("e2"), Coord("e4"), GREEN});
+  EXPECT_EQ(marks.Arrows, std::vector<ArrowMark>(std::begin(kept), std::end(kept)));
+}
+
 }  // namespace
 }  // namespace tarnel::model

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <boost/filesystem/operations.hpp>
 #include <string>
@@ -103,6 +104,65 @@ TEST_F(PgnSaveTest, AddsAGameAtTheEndOrMakesTheFile) {
   const std::string nowhere = (Directory.Path() / "no" / "such.pgn").string();
   EXPECT_EQ(AddPgnGame(nowhere, *game).Error,
             "The file \"" + nowhere + "\" cannot be written: No such file or directory.");
+}
+
+TEST_F(PgnSaveTest, RefusesAReadOnlyFileWithTheReason) {
+  WriteFile(Path, kFile);
+  const auto game = Played(Path, 1);
+  auto place = PlaceOf(ScanPgnFile(Path), 1);
+  ASSERT_TRUE(place);
+  ASSERT_EQ(::chmod(Path.c_str(), 0444), 0);
+  EXPECT_EQ(ReplacePgnGame(*place, *game),
+            "The file \"" + Path + "\" cannot be written: it is read-only.");
+  EXPECT_EQ(AddPgnGame(Path, *game).Error,
+            "The file \"" + Path + "\" cannot be written: it is read-only.");
+  EXPECT_EQ(ReadFile(Path), kFile);
+}
+
+// A game whose last token touches the next game's first: the game written in its place is
+// parted from it, and every game of the file still reads as it did.
+TEST_F(PgnSaveTest, NeverRunsAGameIntoTheBytesAfterIt) {
+  const std::string first = "[Event \"One\"]\n[Result \"1-0\"]\n\n1. e4 e5 *";
+  for (const std::string next : {"1. d4 d5 *\n", "[Event \"Two\"]\n\n1. d4 d5 0-1\n"}) {
+    SCOPED_TRACE(next);
+    WriteFile(Path, first + next);
+    auto reading = ReadPgnFileGame(Path, 0);
+    ASSERT_TRUE(reading.Game) << reading.Error;
+    const std::string secondBefore = model::notation::PgnText(*ReadPgnFileGame(Path, 1).Game);
+    auto place = PlaceOf(ScanPgnFile(Path), 0);
+    ASSERT_TRUE(place);
+    ASSERT_EQ(ReplacePgnGame(*place, *reading.Game), std::nullopt);
+    ASSERT_EQ(ReplacePgnGame(*place, *reading.Game), std::nullopt);
+
+    EXPECT_EQ(ScanPgnFile(Path).Games.size(), 2u) << ReadFile(Path);
+    const auto firstAfter = ReadPgnFileGame(Path, 0);
+    ASSERT_TRUE(firstAfter.Game) << firstAfter.Error << "\n" << ReadFile(Path);
+    EXPECT_EQ(model::notation::PgnText(*firstAfter.Game), model::notation::PgnText(*reading.Game));
+    const auto secondAfter = ReadPgnFileGame(Path, 1);
+    ASSERT_TRUE(secondAfter.Game) << secondAfter.Error << "\n" << ReadFile(Path);
+    EXPECT_EQ(model::notation::PgnText(*secondAfter.Game), secondBefore);
+  }
+}
+
+// The file's last line end is kept when its last game is replaced, and a game added to a
+// file that has none starts on a line of its own.
+TEST_F(PgnSaveTest, KeepsTheLineEndsAroundTheLastGame) {
+  const std::string last = "[Event \"Last\"]\n\n1. c4 0-1";
+  for (const std::string end : {"\n", ""}) {
+    SCOPED_TRACE("file ending in \"" + end + "\"");
+    WriteFile(Path, kGames[0][0] + "\n\n" + last + end);
+    const auto game = Played(Path, 1);
+    const std::string text = model::notation::PgnText(*game);
+    auto place = PlaceOf(ScanPgnFile(Path), 1);
+    ASSERT_TRUE(place);
+    ASSERT_EQ(ReplacePgnGame(*place, *game), std::nullopt);
+    const std::string kept = text.substr(0, text.find_last_not_of('\n') + 1) + end;
+    EXPECT_EQ(ReadFile(Path), kGames[0][0] + "\n\n" + (end.empty() ? text : kept));
+
+    WriteFile(Path, kGames[0][0] + "\n\n" + last + end);
+    ASSERT_EQ(AddPgnGame(Path, *game).Error, "");
+    EXPECT_EQ(ReadFile(Path), kGames[0][0] + "\n\n" + last + "\n\n" + text);
+  }
 }
 
 }  // namespace

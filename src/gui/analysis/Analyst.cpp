@@ -111,27 +111,50 @@ bool Analyst::Poll() {
     return true;
   }
   Restart();
-  for (const engine::SearchInfo& info : Analyser->TakeSearchInfos()) {
-    TakeIn(info);
-  }
+  TakeInLatest(Analyser->TakeSearchInfos());
   return IsDue();
+}
+
+void Analyst::TakeInLatest(const std::vector<engine::SearchInfo>& infos) {
+  // For each rank, from the latest line back: the bound that came last, until an exact line
+  // is shown; the bound then marks its score.
+  const std::size_t ranks = static_cast<std::size_t>(std::max(0, LineCount)) + 1;
+  std::vector<const engine::SearchInfo*> lastBound(ranks, nullptr);
+  std::vector<bool> done(ranks, false);
+  bool speedShown = false;
+  for (auto info = infos.rbegin(); info != infos.rend(); ++info) {
+    if (info->nps && !speedShown) {
+      Shown.NodesPerSecond = *info->nps;
+      Changed = speedShown = true;
+    }
+    const std::size_t rank = static_cast<std::size_t>(std::max(1, info->multiPv.value_or(1)));
+    if (rank >= ranks || done[rank] || !info->score || info->pv.empty()) {
+      continue;
+    }
+    if (info->score->Bound != model::PositionEvaluation::EXACT) {
+      lastBound[rank] = lastBound[rank] != nullptr ? lastBound[rank] : &*info;
+    } else if (TakeIn(*info)) {
+      done[rank] = true;
+    }
+  }
+  for (std::size_t rank = 1; rank < ranks; ++rank) {
+    if (lastBound[rank] != nullptr) {
+      TakeIn(*lastBound[rank]);
+    }
+  }
 }
 
 // Only lines with moves and a score are shown; a line the engine cut short keeps its legal
 // moves. A bound (a search that failed high or low and starts again) brings a line of a
 // move or two: the slot keeps the moves of its last exact line and shows the bound's score
 // with its mark, until the search gives an exact line again.
-void Analyst::TakeIn(const engine::SearchInfo& info) {
-  if (info.nps) {
-    Shown.NodesPerSecond = *info.nps;
-    Changed = true;
-  }
+bool Analyst::TakeIn(const engine::SearchInfo& info) {
   if (!info.score || info.pv.empty()) {
-    return;
+    return false;
   }
   const std::size_t rank = static_cast<std::size_t>(std::max(1, info.multiPv.value_or(1)));
   if (rank > static_cast<std::size_t>(LineCount)) {
-    return;
+    return false;
   }
   if (Shown.Lines.size() < rank) {
     Shown.Lines.resize(rank);
@@ -143,17 +166,18 @@ void Analyst::TakeIn(const engine::SearchInfo& info) {
     line.Evaluation = model::FromMoverSide(*info.score, toMove);
     line.Depth = info.depth.value_or(line.Depth);
     Changed = true;
-    return;
+    return true;
   }
   std::vector<model::ChessMove> moves = engine::LineMoves(Shown.Fen, info.pv);
   if (moves.empty()) {
-    return;
+    return false;
   }
   line.Evaluation = model::FromMoverSide(*info.score, toMove);
   line.Depth = info.depth.value_or(line.Depth);
   line.Text = model::LineText(Shown.Fen, moves);
   line.Moves = std::move(moves);
   Changed = true;
+  return true;
 }
 
 bool Analyst::IsDue() const {

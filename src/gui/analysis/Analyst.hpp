@@ -91,7 +91,11 @@ class Analyst {
   // Takes up the position shown; true when it is another one.
   bool FollowShown();
   void Restart();
-  void TakeIn(const engine::SearchInfo& info);
+  // The latest of the lines read for each rank, and the latest speed: in a flood of lines,
+  // those before it would be replayed and written only to be replaced at once.
+  void TakeInLatest(const std::vector<engine::SearchInfo>& infos);
+  // True when the line is shown.
+  bool TakeIn(const engine::SearchInfo& info);
   bool IsDue() const;
 
   std::function<const model::Game&()> Shown_;

@@ -35,6 +35,9 @@ class GameClock {
   // it is to move again, its clock running from now when the clock was running.
   void TakeBack(Clock::time_point now);
   std::size_t MovesTimed() const { return Before.size(); }
+  // A side's time set to what a record of the game notes for it, as a game resumed goes on
+  // from its clocks as they stood.
+  void Note(COLOR side, Duration left) { Sides[side].Left = left; }
 
   // The time left to a side at now; zero once its flag has fallen.
   Duration Remaining(COLOR side, Clock::time_point now) const;

@@ -150,6 +150,31 @@ TEST_F(AnalystTest, ABoundKeepsTheLastExactLineAndMarksItsScore) {
   }
 }
 
+// A flood of lines shows what the last of them says, as if each had been shown in turn: the
+// latest exact line of each rank that can be played, the latest bound after it marking it.
+TEST_F(AnalystTest, AFloodOfLinesShowsTheLatestThatCanBeShown) {
+  std::string infos;
+  for (int depth = 1; depth <= 300; ++depth) {
+    infos += "go: info depth " + std::to_string(depth) + " multipv 1 score cp " +
+             std::to_string(depth) + " nps " + std::to_string(depth) + " pv e2e4 e7e5\n";
+    infos += "go: info depth " + std::to_string(depth) + " multipv 2 score cp -" +
+             std::to_string(depth) + " pv d2d4 d7d5\n";
+  }
+  infos += "go: info depth 301 multipv 1 score cp 999 pv e1e1\n";  // cut: not a move
+  infos += "go: info depth 301 multipv 2 score cp -250 upperbound pv c2c4\n";
+  Start(infos);
+  Analysis.SetLineCount(2);
+  ASSERT_TRUE(PollUntil([](const ShownAnalysis& a) {
+    return a.Lines.size() == 2 && a.Lines[0].Depth == 300 && a.Lines[1].Depth == 301;
+  }));
+  const ShownAnalysis& shown = Analysis.Current();
+  EXPECT_EQ(model::EvaluationText(*shown.Lines[0].Evaluation), "+3.00");
+  EXPECT_EQ(shown.Lines[0].Text, "1. e4 e5");
+  EXPECT_EQ(model::EvaluationText(*shown.Lines[1].Evaluation), "\u2264-2.50");
+  EXPECT_EQ(shown.Lines[1].Text, "1. d4 d5");
+  EXPECT_EQ(shown.NodesPerSecond, 300);
+}
+
 TEST_F(AnalystTest, StartsAgainAtEveryMoveAndStep) {
   Start("go: info depth 3 score cp 20 pv d2d4\n");
   ASSERT_TRUE(WaitForRecorded("go infinite"));

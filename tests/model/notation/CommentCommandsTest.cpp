@@ -40,18 +40,22 @@ TEST(CommentCommandsTest, ReadsMarksAndKeepsWhatItCannotRead) {
   }
 }
 
-// The letters as lichess and the other servers write them: G, R, B and Y.
-TEST(CommentCommandsTest, EachColourLetterNamesItsColour) {
+// The colour letters as lichess writes them in a study: G green, R red, B blue, Y yellow.
+TEST(CommentCommandsTest, ReadsTheColoursOfAStudyFromTheChessServers) {
   PositionMarks marks;
-  ReadMarks("[%csl Ga1,Rb1,Bc1,Yd1] [%cal Ye2e4,Bd2d4]", marks);
-  ASSERT_EQ(marks.Squares.size(), 4u);
-  const MARK_COLOR colours[] = {GREEN, RED, BLUE, YELLOW};
-  for (std::size_t n = 0; n < 4; ++n) {
-    EXPECT_EQ(marks.Squares[n].Color, colours[n]) << marks.Squares[n].Square.GetXY();
-  }
-  ASSERT_EQ(marks.Arrows.size(), 2u);
-  EXPECT_EQ(marks.Arrows[0].Color, YELLOW);
-  EXPECT_EQ(marks.Arrows[1].Color, BLUE);
+  EXPECT_EQ(ReadMarks("[%csl Ge4,Rd5,Bf7,Yc6][%cal Ge2e4,Rd1d8,Bd1h5,Yg1f3]", marks), "");
+  EXPECT_EQ(
+      marks.Squares,
+      (std::vector<SquareMark>{
+          {Coord("e4"), GREEN}, {Coord("d5"), RED}, {Coord("f7"), BLUE}, {Coord("c6"), YELLOW}}));
+  EXPECT_EQ(marks.Arrows, (std::vector<ArrowMark>{{Coord("e2"), Coord("e4"), GREEN},
+                                                  {Coord("d1"), Coord("d8"), RED},
+                                                  {Coord("d1"), Coord("h5"), BLUE},
+                                                  {Coord("g1"), Coord("f3"), YELLOW}}));
+  PositionMarks mine;
+  mine.Toggle(SquareMark{Coord("f7"), BLUE});
+  mine.Toggle(ArrowMark{Coord("g1"), Coord("f3"), YELLOW});
+  EXPECT_EQ(MarksText(mine), "[%csl Bf7] [%cal Yg1f3]");
 }
 
 TEST(CommentCommandsTest, TheGeneralReadingHandsEachCommandOver) {

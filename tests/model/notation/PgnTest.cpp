@@ -185,6 +185,8 @@ const BadGame kBadGames[] = {
      "game 1, line 1, move 4. e1e3: illegal, no legal move matches"},
     {"1. Nb1-c3 Bf8-c5 *", "game 1, line 1, move 1... Bf8-c5: illegal, no legal move matches"},
     {"1. e4 $ e5 *", "game 1, line 1, an annotation is not a known glyph"},
+    {"1. e4!!! e5 *", "game 1, line 1, an annotation is not a known glyph"},
+    {"1. e4 e5?!? *", "game 1, line 1, an annotation is not a known glyph"},
 };
 
 TEST(PgnTest, AGameThatFailsNamesWhereAndWhyAndTheNextIsRead) {
@@ -344,6 +346,8 @@ TEST(PgnTest, AGameKeepsItsRecordedResultUntilItIsPlayedOn) {
       {std::string(kRepetition) + " *", "*"},  // a repetition only allows a claim
       {"1. f3 e5 2. g4 Qh4# *", "0-1"},
       {"1. e4 e5 0-1", "0-1"},
+      {"[Result \"1/2-1/2\"]\n\n1. e4 e5 2. Nf3 Nf6 1/2-1/2", "1/2-1/2"},
+      {"[FEN \"k7/8/2K5/1Q6/8/8/8/8 w - - 0 1\"]\n\n1. Qb6 *", "1/2-1/2"},  // stalemate
   };
   for (const Case& c : cases) {
     const std::unique_ptr<PgnGame> game = FirstGame(c.text);
@@ -355,6 +359,15 @@ TEST(PgnTest, AGameKeepsItsRecordedResultUntilItIsPlayedOn) {
   game.ToLineEnd();
   ASSERT_TRUE(game.Play(*ReadSan(game.GetPosition(), "Nf3").Move));
   EXPECT_EQ(played->ResultToSave(), "*");
+}
+
+// A draw is written as one, in its tag and at the end of the moves.
+TEST(PgnTest, ADrawnGameEndsItsMovesWithTheDraw) {
+  const std::vector<ReadGame> games =
+      ReadAll("[Result \"1/2-1/2\"]\n\n1. e4 e5 2. Nf3 Nf6 1/2-1/2");
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_NE(games[0].Pgn.find("[Result \"1/2-1/2\"]"), std::string::npos) << games[0].Pgn;
+  EXPECT_NE(games[0].Pgn.find("2. Nf3 Nf6 1/2-1/2\n"), std::string::npos) << games[0].Pgn;
 }
 
 TEST(PgnTest, TheResultAtTheMainLineEndCountsItsRepetitionsWhereverTheCursorIs) {

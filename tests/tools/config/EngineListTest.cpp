@@ -55,6 +55,7 @@ TEST(EngineList, ChoicesFollowRenamesAndRemovals) {
   EXPECT_EQ(list.Rename("Toga II", "Stockfish"),
             std::optional<std::string>("Another engine is called \"Stockfish\" already."));
   EXPECT_EQ(list.Rename("Toga II", "  "), std::optional<std::string>("An engine needs a name."));
+  EXPECT_EQ(list.Rename("Toga II", "Toga II"), std::nullopt);  // its own name is no other's
   EXPECT_EQ(list.ForGames(), "Toga II");
 
   list.Remove("Stockfish");

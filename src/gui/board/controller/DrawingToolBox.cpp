@@ -32,7 +32,6 @@ const char DEFAULT_PIECES[] = "assets/pieces/cburnett.png";
 const char DEFAULT_SQUARES[] = "assets/boards/mirel_green.png";
 const char PROMOTION_LETTERS[] = "qnrb";  // by distance from the pawn's square
 const double SQRT_3 = 1.7320508075688767;
-const double PI = 3.14159265358979323846;
 // Shares of a square: the radius of a legal move's dot, and the width of a capture's ring.
 const double TARGET_DOT_RADIUS = 0.16;
 const double TARGET_RING_WIDTH = 0.09;
@@ -109,35 +108,23 @@ Sheet TakeSheet(ReadSheets& read, const std::string& path, SheetKind kind) {
   return sheet;
 }
 
-// An arrow pointing straight up, tip at the top centre and tail at the bottom centre, on a
-// transparent image of thickness × length pixels.
-wxImage UprightArrow(double thickness, double length, const wxColour& colour) {
-  const double h = thickness / 2 * SQRT_3;  // the head is an equilateral triangle
-  const double tailRatio = 2.1;
-  const int width = static_cast<int>(thickness);
-  const int height = static_cast<int>(length);
-  wxImage arrow(width, height);
-  arrow.InitAlpha();
-  std::fill_n(arrow.GetAlpha(), width * height, 0);
-  {
-    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(arrow));
-    gc->SetPen(*wxTRANSPARENT_PEN);
-    gc->SetBrush(wxBrush(colour));
-    wxGraphicsPath head = gc->CreatePath();
-    head.MoveToPoint(static_cast<int>(thickness / 2), 0);
-    head.AddLineToPoint(0, static_cast<int>(h));
-    head.AddLineToPoint(width, static_cast<int>(h));
-    head.CloseSubpath();
-    gc->FillPath(head, wxODDEVEN_RULE);
-    gc->DrawRectangle(static_cast<int>(thickness / 2 - (thickness / tailRatio) / 2),
-                      static_cast<int>(h), static_cast<int>(thickness / tailRatio),
-                      static_cast<int>(length - h));
-  }
-  // The shape lives in the alpha channel alone; one colour everywhere keeps the edges clean
-  // when the rotation blends neighbouring pixels. The colour's own alpha, which the brush
-  // painted with, makes the arrow translucent.
-  arrow.SetRGB(wxRect(0, 0, width, height), colour.Red(), colour.Green(), colour.Blue());
-  return arrow;
+// An arrow's outline, its tail at the origin and its tip length along the x axis: a shaft
+// 1/2.1 of the thickness wide, then an equilateral head as wide as the thickness. One
+// outline, so that a translucent arrow has no darker seam.
+wxGraphicsPath ArrowPath(wxGraphicsContext& gc, double thickness, double length) {
+  const double head = thickness / 2 * SQRT_3;
+  const double shaft = thickness / 2.1 / 2;
+  const double neck = std::max(0.0, length - head);
+  wxGraphicsPath path = gc.CreatePath();
+  path.MoveToPoint(0, -shaft);
+  path.AddLineToPoint(neck, -shaft);
+  path.AddLineToPoint(neck, -thickness / 2);
+  path.AddLineToPoint(length, 0);
+  path.AddLineToPoint(neck, thickness / 2);
+  path.AddLineToPoint(neck, shaft);
+  path.AddLineToPoint(0, shaft);
+  path.CloseSubpath();
+  return path;
 }
 
 // A character of a font is about this many of its points high, at 72 pixels an inch.
@@ -185,18 +172,6 @@ EdgeLabels LabelsOf(ORIENTATION orientation) {
     }
   }
   return labels;
-}
-
-double ArrowAngle(wxPoint src, wxPoint dst) {
-  const double adj = dst.x - src.x;
-  const double op = src.y - dst.y;  // positive upwards on the screen
-  const double arrowLength = std::hypot(adj, op);
-  TN_ASSERT(arrowLength > 0);
-  double angle = std::acos(adj / arrowLength);
-  if (op < 0) {
-    angle = -angle;
-  }
-  return angle - PI / 2;
 }
 
 // The screen's resolution suggests the size; the sizes around it decide. Each size tried
@@ -479,13 +454,17 @@ void DrawingToolBox::DrawArrow(int src_i, int src_j, int dst_i, int dst_j, const
   if (thickness < 1) {
     return;  // too thin for a pixel
   }
-  const double length = std::hypot(dst.x - src.x, dst.y - src.y);
-  const wxImage arrow = UprightArrow(thickness, length, colour);
-  const wxPoint tail(static_cast<int>(thickness / 2), static_cast<int>(length));
-  wxPoint rOffset;
-  const wxImage rotated = arrow.Rotate(ArrowAngle(src, dst), tail, true, &rOffset);
-  DC->DrawBitmap(wxBitmap(rotated), static_cast<int>(src.x + rOffset.x - thickness / 2),
-                 static_cast<int>(src.y + rOffset.y - length), false);
+  // Filled as a shape on the paint's own surface: no picture to make and turn, so that a
+  // position with thousands of arrows paints at once.
+  std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(*DC));
+  if (!gc) {
+    return;
+  }
+  gc->Translate(src.x, src.y);
+  gc->Rotate(std::atan2(dst.y - src.y, dst.x - src.x));
+  gc->SetPen(*wxTRANSPARENT_PEN);
+  gc->SetBrush(wxBrush(colour));
+  gc->FillPath(ArrowPath(*gc, thickness, std::hypot(dst.x - src.x, dst.y - src.y)));
 }
 
 void DrawingToolBox::DrawPromote(int i, int j, model::COLOR c) {

@@ -39,10 +39,6 @@ struct EdgeLabels {
 };
 EdgeLabels LabelsOf(ORIENTATION orientation);
 
-// The rotation, in radians and counter-clockwise on the screen, that turns an arrow pointing
-// straight up into one pointing from src to dst. src and dst must differ.
-double ArrowAngle(wxPoint src, wxPoint dst);
-
 // The bold font of the board's labels whose characters are at most height pixels high (7 at
 // least): the largest point size that fits, as wxFont's own pixel sizes choose it, found in
 // about two measured sizes where that search measures five.

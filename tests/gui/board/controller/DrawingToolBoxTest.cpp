@@ -32,7 +32,6 @@ std::string Text(const boost::optional<Coord>& square) { return square ? square-
 std::string Text(const boost::optional<char>& letter) {
   return letter ? std::string(1, *letter) : "none";
 }
-const double PI = 3.14159265358979323846;
 
 // A toolbox with the test sheets loaded, and a canvas to paint into and read back.
 class DrawingToolBoxTest : public ::testing::Test {
@@ -386,20 +385,6 @@ TEST_F(DrawingToolBoxTest, ATranslucentArrowLetsThePieceUnderItShow) {
   });
   const wxPoint e3 = Centre800(5, 4);
   EXPECT_PRED3(Near, PixelAt(image, e3.x, e3.y), Blend(translucent, SquareColour(5, 4)), 3);
-}
-
-TEST(ArrowAngle, TurnsTheUprightArrowTowardsItsTarget) {
-  struct Case {
-    wxPoint to;  // from (100, 100)
-    double angle;
-  };
-  const Case cases[] = {
-      {{200, 100}, -PI / 2}, {{100, 0}, 0},    {{0, 100}, PI / 2},      {{100, 200}, -PI},
-      {{200, 0}, -PI / 4},   {{0, 0}, PI / 4}, {{0, 200}, -5 * PI / 4},
-  };
-  for (const Case& c : cases) {
-    EXPECT_NEAR(ArrowAngle(wxPoint(100, 100), c.to), c.angle, 1e-12) << c.to.x << ", " << c.to.y;
-  }
 }
 
 TEST(CellOf, MapsSquaresByOrientation) {

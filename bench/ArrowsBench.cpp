@@ -1,0 +1,52 @@
+// One paint of the board's arrows, as a study with many of them asks at every repaint and
+// step: 300, 1,000 and all 4,032 arrows a position can hold (every square to every other),
+// in the four mark colours, on a board of 76-pixel squares. Needs an X display, e.g.
+//   build/bench/tarnel_gui_bench --benchmark_filter=Arrows
+#include <benchmark/benchmark.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+#include <vector>
+
+#include "gui/board/BoardMarks.hpp"
+#include "gui/board/controller/DrawingToolBox.hpp"
+#include "model/Marks.hpp"
+
+namespace {
+
+using tarnel::model::ArrowMark;
+using tarnel::model::Coord;
+
+std::vector<ArrowMark> EveryArrow() {
+  std::vector<ArrowMark> arrows;
+  for (int from = 0; from < 64; ++from) {
+    for (int to = 0; to < 64; ++to) {
+      if (from != to) {
+        arrows.push_back({Coord(static_cast<short>(from / 8), static_cast<short>(from % 8)),
+                          Coord(static_cast<short>(to / 8), static_cast<short>(to % 8)),
+                          static_cast<tarnel::model::MARK_COLOR>(arrows.size() % 4)});
+      }
+    }
+  }
+  return arrows;
+}
+
+void PaintArrows(benchmark::State& state) {
+  const std::vector<ArrowMark> all = EveryArrow();
+  const std::size_t count = static_cast<std::size_t>(state.range(0));
+  tarnel::gui::DrawingToolBox box(std::vector<boost::filesystem::path>{});
+  box.Prepare(wxSize(640, 640));
+  wxBitmap canvas(640, 640, 24);
+  for (auto _ : state) {
+    wxMemoryDC dc(canvas);
+    box.RefreshDC(dc);
+    for (std::size_t n = 0; n < count; ++n) {
+      const ArrowMark& arrow = all[n * all.size() / count];
+      box.DrawArrow(arrow.From.i, arrow.From.j, arrow.To.i, arrow.To.j,
+                    tarnel::gui::ArrowMarkTint(arrow.Color));
+    }
+  }
+}
+BENCHMARK(PaintArrows)->Arg(300)->Arg(1000)->Arg(4032)->Unit(benchmark::kMillisecond);
+
+}  // namespace
