@@ -10,7 +10,7 @@ set(TARNEL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/tarnel)
 
 install(TARGETS tarnel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/pieces ${PROJECT_SOURCE_DIR}/assets/boards
-                  ${PROJECT_SOURCE_DIR}/assets/openings
+                  ${PROJECT_SOURCE_DIR}/assets/openings ${PROJECT_SOURCE_DIR}/assets/help
         DESTINATION ${TARNEL_DATADIR})
 install(FILES ${TARNEL_PACKAGING}/config DESTINATION ${TARNEL_DATADIR})
 
@@ -65,12 +65,16 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "stockfish, sound-theme-freedesktop")
+# The sound library is opened at run time, when the first sound is played: without it the
+# board is silent.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "stockfish, sound-theme-freedesktop, libcanberra0")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tarnel.org/")  # as About names it
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Tarnel shows a chess board drawn from sprite sheets and accepts only the\n\
 moves that the rules of chess allow: castling, en passant, promotion through\n\
 a picker on the board, and no move that leaves the own king in check.\n\
-A UCI engine such as Stockfish plays Black; without one you move both sides.\n\
+It plays the UCI engines installed, such as Stockfish, and reads and writes\n\
+PGN files; until an engine is chosen you move both sides.\n\
 Piece and board themes are chosen from the menus.")
 include(CPack)

@@ -29,13 +29,32 @@ static int Ignore(Display* display, XErrorEvent* error) {
   return 0; /* windows come and go between two requests */
 }
 
+/* The title as the toolkit sets it, in UTF-8 (_NET_WM_NAME): outside a UTF-8 locale it
+ * sets no WM_NAME for a title that is not Latin-1, such as "New game — Tarnel". */
+static int HasUtf8Name(Display* display, Window window, const char* title) {
+  Atom type;
+  int format;
+  unsigned long count;
+  unsigned long after;
+  unsigned char* name = NULL;
+  const Atom property = XInternAtom(display, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  const int same = XGetWindowProperty(display, window, property, 0, 1024, False, utf8, &type,
+                                      &format, &count, &after, &name) == Success &&
+                   name != NULL && type == utf8 && strcmp((const char*)name, title) == 0;
+  if (name != NULL) {
+    XFree(name);
+  }
+  return same;
+}
+
 static int IsNamed(Display* display, Window window, const char* title) {
   char* name = NULL;
   const int same = XFetchName(display, window, &name) && name != NULL && strcmp(name, title) == 0;
   if (name != NULL) {
     XFree(name);
   }
-  return same;
+  return same || HasUtf8Name(display, window, title);
 }
 
 /* The mapped top-level window named TITLE, or None. */

@@ -63,8 +63,10 @@ void KeepModeAndOwner(int fd, const std::string& target) {
     return;
   }
   ::fchmod(fd, existing.st_mode & 07777);
-  if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
-    ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
+  // Another user's file keeps at least its group; a group not the user's stays as it is.
+  if (::fchown(fd, existing.st_uid, existing.st_gid) != 0 &&
+      ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) != 0) {
+    return;
   }
 }
 

@@ -24,6 +24,7 @@
 #include <mutex>
 #include <vector>
 
+#include "base/FolderLock.hpp"
 #include "base/WriteAll.hpp"
 
 namespace logging = boost::log;
@@ -86,28 +87,6 @@ void KeepEarlierRuns(const boost::filesystem::path& file) {
   }
 }
 
-// Held on the log folder while a run opens its logs, so that runs starting at once take
-// turns at moving the earlier runs' logs.
-class FolderTurn {
- public:
-  explicit FolderTurn(const boost::filesystem::path& folder)
-      : Fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (Fd >= 0) {
-      ::flock(Fd, LOCK_EX);
-    }
-  }
-  ~FolderTurn() {
-    if (Fd >= 0) {
-      ::close(Fd);
-    }
-  }
-  FolderTurn(const FolderTurn&) = delete;
-  FolderTurn& operator=(const FolderTurn&) = delete;
-
- private:
-  int Fd;
-};
-
 int OpenForAppending(const boost::filesystem::path& file) {
   return ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
 }
@@ -118,7 +97,8 @@ int OpenForAppending(const boost::filesystem::path& file) {
 // home still writes it (it holds a shared lock, dropped by the system when that run ends),
 // both append to it, each record at the end.
 int OpenLog(const boost::filesystem::path& file) {
-  const FolderTurn turn(file.parent_path());
+  // Runs starting at once take turns at moving the earlier runs' logs.
+  const FolderLock turn(file.parent_path());
   int fd = OpenForAppending(file);
   if (fd < 0) {
     return fd;

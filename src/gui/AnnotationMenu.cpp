@@ -11,6 +11,38 @@ namespace {
 
 using model::notation::NagSymbol;
 
+// The words of each glyph's item, with the letter that chooses it in its submenu.
+struct SymbolLabel {
+  int Nag;
+  const char* Label;
+};
+
+const SymbolLabel kSymbolLabels[] = {
+    {1, "&Good move"},
+    {2, "&Mistake"},
+    {3, "&Brilliant move"},
+    {4, "B&lunder"},
+    {5, "&Interesting move"},
+    {6, "&Dubious move"},
+    {10, "&Equal position"},
+    {14, "&White is slightly better"},
+    {15, "&Black is slightly better"},
+    {16, "W&hite is better"},
+    {17, "B&lack is better"},
+    {18, "White &is winning"},
+    {19, "Blac&k is winning"},
+    {13, "&Unclear position"},
+};
+
+const char* LabelOf(int nag) {
+  for (const SymbolLabel& label : kSymbolLabels) {
+    if (label.Nag == nag) {
+      return label.Label;
+    }
+  }
+  return "";
+}
+
 std::vector<NagSymbol> AllSymbols() {
   std::vector<NagSymbol> symbols = model::notation::MoveSymbols();
   const auto& positions = model::notation::PositionSymbols();
@@ -25,9 +57,9 @@ wxMenu* SymbolMenu(std::size_t first, std::size_t count, const std::vector<NagSy
   auto* menu = new wxMenu;
   for (std::size_t n = first; n < first + count; ++n) {
     const std::string key = modifier + "+" + std::to_string(n - first + 1);
-    menu->Append(
-        ID_FirstSymbol + static_cast<int>(n),
-        wxString::FromUTF8(std::string(symbols[n].Text) + "  " + symbols[n].Meaning + "\t" + key));
+    menu->Append(ID_FirstSymbol + static_cast<int>(n),
+                 wxString::FromUTF8(std::string(symbols[n].Text) + "  " + LabelOf(symbols[n].Nag) +
+                                    "\t" + key));
   }
   return menu;
 }
@@ -42,7 +74,7 @@ wxMenu* AnnotationMenu(const play::GameSession* greyFor) {
   menu->AppendSubMenu(SymbolMenu(0, moves, symbols, "Ctrl"), "&Move symbol");
   menu->AppendSubMenu(SymbolMenu(moves, symbols.size() - moves, symbols, "Alt"),
                       "&Position symbol");
-  menu->Append(ID_ClearMarks, "Clear &marks", "Take the squares and arrows off this position");
+  menu->Append(ID_ClearMarks, "Cle&ar marks", "Take the squares and arrows off this position");
   menu->AppendSeparator();
   menu->Append(ID_PromoteVariation, "P&romote variation", "This line becomes the main line");
   menu->Append(ID_DeleteVariation, "&Delete variation");

@@ -93,7 +93,7 @@ bool EventSounds::Open() {
 // A sound that cannot be played is logged at the debug level: a desktop without sound
 // is no fault of the game.
 void EventSounds::Play(model::SOUND sound) {
-  if (!Enabled || Failed) {
+  if (!Enabled || !Heard[static_cast<std::size_t>(sound)] || Failed) {
     return;
   }
   if (Context == nullptr && !Open()) {

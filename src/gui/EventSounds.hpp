@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "model/input/MoveSound.hpp"
@@ -23,14 +24,17 @@ class EventSounds {
   void Play(model::SOUND sound);
   void SetEnabled(bool enabled) { Enabled = enabled; }
   bool IsEnabled() const { return Enabled; }
+  // Whether one event's sound is heard while the sounds are on.
+  void SetHeard(model::SOUND sound, bool heard) { Heard[static_cast<std::size_t>(sound)] = heard; }
 
  private:
   bool Open();
 
   bool Enabled = true;
-  const SoundLibrary* Library = nullptr;  // opened at the first sound
-  ca_context* Context = nullptr;          // made at the first sound
-  bool Failed = false;                    // no context could be made
+  std::array<bool, 5> Heard{true, true, true, true, true};  // by model::SOUND
+  const SoundLibrary* Library = nullptr;                    // opened at the first sound
+  ca_context* Context = nullptr;                            // made at the first sound
+  bool Failed = false;                                      // no context could be made
 };
 
 // The name of the desktop's event sound for a sound of the game.

@@ -205,7 +205,7 @@ void GameTransfer::FillTags() {
   model::notation::PgnGame& record = Session.GetRecord();
   if (Session.IsPlayedHere()) {
     const model::GameResult result = model::notation::MainLineResult(Session.G());
-    const std::string user = UserName();
+    const std::string user = PlayerName.empty() ? UserName() : PlayerName;
     const std::string engine = Session.HasLiveEngine() ? Session.GetEngineName() : user;
     const bool userWhite = Session.GetUserColor() == model::WHITE;
     record.SetTag("White", userWhite ? user : engine);

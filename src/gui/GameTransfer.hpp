@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/notation/GameText.hpp"
@@ -63,6 +64,8 @@ class GameTransfer {
   // What is on the board now counts as saved (a new game, say).
   void MarkSaved();
   // The file the game came from or was last saved to; empty for none.
+  // The name a game played here gives the user in its tags; empty for the account's name.
+  void SetPlayerName(std::string name) { PlayerName = std::move(name); }
   const std::string& GetPath() const { return Path; }
 
  private:
@@ -78,6 +81,7 @@ class GameTransfer {
   std::optional<GamePlace> Place;  // where the game sits in the file at Path
   int PlacedGame = -1;             // the board's game number Place belongs to
   int SavedGeneration;
+  std::string PlayerName;
 };
 
 // "Anna Schmidt - Stockfish 15.1, 1-0, 2024.05.01" for the list of a file's games.

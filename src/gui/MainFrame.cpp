@@ -17,7 +17,10 @@
 #include "base/log.hpp"
 #include "gui/AnnotationMenu.hpp"
 #include "gui/GameArea.hpp"
+#include "gui/GameDrop.hpp"
+#include "gui/RecentFiles.hpp"
 #include "gui/StatusLine.hpp"
+#include "gui/WindowTitle.hpp"
 #include "gui/analysis/AnalysisPane.hpp"
 #include "gui/analysis/EvaluationBar.hpp"
 #include "gui/analysis/EvaluationGraph.hpp"
@@ -27,6 +30,8 @@
 #include "gui/book/BookView.hpp"
 #include "gui/database/GameDatabase.hpp"
 #include "gui/database/OpeningStatus.hpp"
+#include "gui/help/HelpMenu.hpp"
+#include "gui/preferences/PreferencesDialog.hpp"
 #include "gui/setup/SetupDialog.hpp"
 #include "model/Chess960.hpp"
 #include "model/Fen.hpp"
@@ -49,19 +54,25 @@ struct ViewSwitch {
   const char* Help;
 };
 const std::array<ViewSwitch, 5> kViewSwitches{{
-    {ID_ViewCoordinates, "Coordinates", "Coordinates",
+    {ID_ViewCoordinates, "Coordinates", "&Coordinates",
      "File letters and rank numbers along the board's edges"},
-    {ID_ViewAnimation, "Animation", "Animation",
+    {ID_ViewAnimation, "Animation", "&Animation",
      "The engine's moves and steps through the game slide to their squares"},
-    {ID_ViewMoveList, "MoveList", "Move list", "The game's moves beside the board"},
-    {ID_ViewAnalysis, "Analysis", "Analysis", "The engine's lines under the move list"},
-    {ID_ViewBook, "Book", "Book", "The opening book's moves for the position shown"},
+    {ID_ViewMoveList, "MoveList", "&Move list", "The game's moves beside the board"},
+    {ID_ViewAnalysis, "Analysis", "Ana&lysis", "The engine's lines under the move list"},
+    {ID_ViewBook, "Book", "&Book", "The opening book's moves for the position shown"},
 }};
+
+constexpr model::SOUND kSounds[] = {model::SOUND::MOVE, model::SOUND::CAPTURE, model::SOUND::CHECK,
+                                    model::SOUND::GAME_END, model::SOUND::LOW_TIME};
 
 // The engine that analyses when no engine of one's own is chosen: Debian's Stockfish.
 constexpr const char* kAnalysisEngine = "/usr/games/stockfish";
 
-wxString MoveTimeLabel(int milliseconds) { return wxString::Format("%g s", milliseconds / 1000.0); }
+// Numbered, so that each has an access key.
+wxString MoveTimeLabel(std::size_t n, int milliseconds) {
+  return wxString::Format("&%zu  %g s", n + 1, milliseconds / 1000.0);
+}
 
 }  // namespace
 
@@ -73,6 +84,9 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
       Recovery(CM.GetStateFolder()) {
   auto* menuFile = new wxMenu;
   menuFile->Append(wxID_OPEN, "&Open...\tCtrl+O", "Open a game from a PGN file");
+  auto* recentMenu = new wxMenu;
+  menuFile->AppendSubMenu(recentMenu, "Open &Recent", "The files last opened or saved");
+  Recent = std::make_unique<RecentFiles>(*recentMenu);
   menuFile->Append(wxID_SAVE, "&Save\tCtrl+S",
                    "Save the game, in its place in the file it came from");
   menuFile->Append(wxID_SAVEAS, "Save &As...\tCtrl+Shift+S",
@@ -80,13 +94,13 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuFile->AppendSeparator();
   menuFile->Append(ID_CopyPgn, "Copy &PGN\tCtrl+C", "The game as PGN, to the clipboard");
   menuFile->Append(ID_CopyFen, "Copy &FEN\tCtrl+Shift+C", "The position as FEN, to the clipboard");
-  menuFile->Append(wxID_PASTE, "&Paste\tCtrl+V",
+  menuFile->Append(wxID_PASTE, "Pas&te\tCtrl+V",
                    "A FEN sets up its position, a PGN game is loaded");
   menuFile->AppendSeparator();
+  menuFile->Append(wxID_PREFERENCES, "Pr&eferences...",
+                   "Your name, the sounds, the coordinates and the animation");
+  menuFile->AppendSeparator();
   menuFile->Append(wxID_EXIT);
-
-  auto* menuHelp = new wxMenu;
-  menuHelp->Append(wxID_ABOUT, "&About Tarnel", "The program, its licence and the engine in use");
 
   Area = new GameArea(this, [this](int width) { TellProblem(Window.KeepBoardLimit(width)); });
   p = new BoardPanel(Area, Session, options);
@@ -141,18 +155,21 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Transfer = std::make_unique<GameTransfer>(*p, Session, Dialogs());
   Database = std::make_unique<GameDatabase>(*this, *p, Session, Dialogs().Tell);
   Database->AskBeforeReplacing([this] { return Transfer->MayDiscard(); });
-  Database->OnGameShown(
-      [this](const PgnIndex& index, std::size_t number) { Transfer->Opened(index, number); });
+  Database->OnGameShown([this](const PgnIndex& index, std::size_t number) {
+    Transfer->Opened(index, number);
+    TellProblem(Recent->Add(index.Path));
+    UpdateTitle();
+  });
   p->OnGameChange([this] { FollowGame(); });
   Engines = std::make_unique<EngineChoices>(
       [this](const engine::EngineSetup& setup) { p->PreferEngine(setup); });
 
   auto* menuBar = new wxMenuBar;
   menuBar->Append(menuFile, "&File");
-  menuBar->Append(new wxMenu, "Pieces");  // the theme lists come after the first paint
-  menuBar->Append(new wxMenu, "Board");
+  menuBar->Append(new wxMenu, "&Pieces");  // the theme lists come after the first paint
+  menuBar->Append(new wxMenu, "&Board");
   auto* viewMenu = getViewMenu();
-  menuBar->Append(viewMenu, "View");
+  menuBar->Append(viewMenu, "&View");
   auto* gameMenu = GameMenu();
   menuBar->Append(gameMenu, "&Game");
   menuBar->Append(EngineMenu(), "&Engine");
@@ -160,7 +177,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Books->AddCommands(*databaseMenu);
   menuBar->Append(databaseMenu, "&Database");
   menuBar->Append(AnnotationMenu(), "&Annotate");
-  menuBar->Append(menuHelp, "&Help");
+  menuBar->Append(HelpMenu(), "&Help");
   SetMenuBar(menuBar);
   Play = std::make_unique<PlayCommands>(*this, *p, Session, *gameMenu, *viewMenu,
                                         [this] { FollowGame(); });
@@ -184,7 +201,66 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
       p->ShowNotice(PrintableText(notice));
     }
   });
+  AcceptDrops();
   p->SetFocus();  // the arrow keys work before the board is first clicked
+}
+
+// The board and the move list fill the window: each takes what is dropped on it.
+void MainFrame::AcceptDrops() {
+  for (wxWindow* target : {static_cast<wxWindow*>(p), static_cast<wxWindow*>(Moves)}) {
+    target->SetDropTarget(new GameDrop([this](const std::string& file) { Database->Open(file); },
+                                       [this](const std::string& text) { Transfer->Paste(text); }));
+  }
+}
+
+void MainFrame::UpdateTitle() {
+  const model::notation::PgnGame& record = Session.GetRecord();
+  SetTitle(wxString::FromUTF8(WindowTitle({record.TagValue("White"), record.TagValue("Black"),
+                                           Transfer->GetPath(), Transfer->IsModified()})));
+}
+
+void MainFrame::ApplyPreferences() {
+  Transfer->SetPlayerName(Prefs.PlayerName());
+  for (const model::SOUND sound : kSounds) {
+    Play->HearSound(sound, Prefs.Heard(sound));
+  }
+}
+
+void MainFrame::OnPreferences(wxCommandEvent&) {
+  Preferences shown;
+  shown.PlayerName = Prefs.PlayerName();
+  shown.Sound = Play->IsSoundOn();
+  for (const model::SOUND sound : kSounds) {
+    shown.Heard[static_cast<std::size_t>(sound)] = Prefs.Heard(sound);
+  }
+  shown.Coordinates = GetMenuBar()->IsChecked(ID_ViewCoordinates);
+  shown.Animation = GetMenuBar()->IsChecked(ID_ViewAnimation);
+  PreferenceChanges changes;
+  changes.PlayerName = [this](const std::string& name) {
+    Transfer->SetPlayerName(name);
+    TellProblem(Prefs.KeepPlayerName(name));
+  };
+  changes.Sound = [this](bool on) { Play->ToggleSound(on); };
+  changes.Heard = [this](model::SOUND sound, bool heard) {
+    Play->HearSound(sound, heard);
+    TellProblem(Prefs.KeepHeard(sound, heard));
+  };
+  const auto viewSwitch = [this](int id, const char* key) {
+    return [this, id, key](bool on) {
+      ApplyView(id, on);
+      TellProblem(Window.KeepSwitch(key, on));
+    };
+  };
+  changes.Coordinates = viewSwitch(ID_ViewCoordinates, "Coordinates");
+  changes.Animation = viewSwitch(ID_ViewAnimation, "Animation");
+  PreferencesDialog(this, shown, changes).ShowModal();
+}
+
+void MainFrame::OnRecent(wxCommandEvent& event) {
+  const std::string path = Recent->Choose(event.GetId());
+  if (!path.empty()) {
+    Database->Open(path);
+  }
 }
 
 MainFrame::~MainFrame() {
@@ -235,11 +311,11 @@ wxMenu* MainFrame::EngineMenu() {
   menu->Append(ID_ChooseEngine, "&Engines...",
                "The engines you keep, their options, and those for games and for analysis");
   menu->AppendSeparator();
-  menu->AppendRadioItem(ID_UseEngine, "Engine", "Play against this engine");
+  menu->AppendRadioItem(ID_UseEngine, "&Play against an engine", "Play against this engine");
   menu->AppendRadioItem(ID_NoEngine, "&No engine", "You move both sides");
   menu->AppendSeparator();
   for (std::size_t n = 0; n < kMoveTimes.size(); ++n) {
-    menu->AppendRadioItem(ID_FirstMoveTime + static_cast<int>(n), MoveTimeLabel(kMoveTimes[n]),
+    menu->AppendRadioItem(ID_FirstMoveTime + static_cast<int>(n), MoveTimeLabel(n, kMoveTimes[n]),
                           "The time the engine takes for a move");
   }
   menu->AppendSeparator();
@@ -327,7 +403,9 @@ void MainFrame::UpdateEngineMenu() {
                             : chosen      ? Engines->GameEngineName()
                             : LastEngine  ? LastEngine->command.program.filename().string()
                                           : std::string("No engine chosen");
-  bar->SetLabel(ID_UseEngine, wxString::FromUTF8(PrintableText(label)));
+  wxString shown = wxString::FromUTF8(PrintableText(label));
+  shown.Replace("&", "&&");  // a name, not a mnemonic
+  bar->SetLabel(ID_UseEngine, "&Play against " + shown);
   bar->Enable(ID_UseEngine, chosen || LastEngine.has_value());
   bar->Check(Session.HasLiveEngine() ? ID_UseEngine : ID_NoEngine, true);
   for (std::size_t n = 0; n < kMoveTimes.size(); ++n) {
@@ -365,8 +443,8 @@ bool SameFile(const std::string& a, const std::string& b) {
 void MainFrame::FillThemeMenus() {
   wxMenuBar* bar = GetMenuBar();
   for (const auto& [title, menu] :
-       {std::pair("Pieces", getPiecesMenu()), std::pair("Board", getSquaresMenu())}) {
-    delete bar->Replace(bar->FindMenu(title), menu, title);
+       {std::pair("&Pieces", getPiecesMenu()), std::pair("&Board", getSquaresMenu())}) {
+    delete bar->Replace(bar->FindMenu(wxStripMenuCodes(title)), menu, title);
   }
   CheckThemesInUse();
 }
@@ -587,9 +665,14 @@ void MainFrame::FollowGame() {
     Graph->Show(!Graph->IsShown());
     Layout();
   }
+  if (!Transfer) {
+    return;
+  }
+  // From the loop's next turn: a game pasted or opened is shown before its file is known.
+  CallAfter(&MainFrame::UpdateTitle);
   // What an earlier run kept waits for its offer: the game set up at the start (on the
   // kept clock, say) must not replace it.
-  if (!Transfer || !RecoveryOffered || KeptGeneration == Session.GetHistoryGeneration()) {
+  if (!RecoveryOffered || KeptGeneration == Session.GetHistoryGeneration()) {
     return;
   }
   KeptGeneration = Session.GetHistoryGeneration();
@@ -736,6 +819,8 @@ void MainFrame::OnSave(wxCommandEvent& event) {
   const bool saved = event.GetId() == wxID_SAVEAS ? Transfer->SaveAs() : Transfer->Save();
   if (saved) {
     Recovery.Clear();
+    TellProblem(Recent->Add(Transfer->GetPath()));
+    UpdateTitle();
     Status->ShowText("The game has been saved to \"" + PrintableText(Transfer->GetPath()) + "\".");
   }
 }
@@ -861,6 +946,14 @@ void MainFrame::ShowAnnotationMenu(const model::GameState* node, wxPoint at) {
 
 void MainFrame::OnExit(wxCommandEvent&) { Close(); }
 
+void MainFrame::OnHelp(wxCommandEvent& event) {
+  if (event.GetId() == ID_HelpContents) {
+    ShowUserGuide(this, CM.GetRoots());
+  } else {
+    ShowKeyboardShortcuts(this, KeyboardShortcuts(*GetMenuBar()));
+  }
+}
+
 // The program's icon where it is installed, else the knight of the pieces in use: the
 // dialog never shows the toolkit's stand-in for a missing image.
 wxIcon MainFrame::AboutIcon() const {
@@ -890,6 +983,7 @@ void MainFrame::OnAbout(wxCommandEvent&) {
       "Tarnel is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; "
       "without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. "
       "See the GNU General Public License for more details.");
+  info.SetWebSite(kHomepage);
   info.SetIcon(AboutIcon());
   wxAboutBox(info, this);
 }
@@ -898,6 +992,8 @@ void MainFrame::OnAbout(wxCommandEvent&) {
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU(wxID_EXIT, MainFrame::OnExit)
   EVT_MENU(wxID_ABOUT, MainFrame::OnAbout)
+  EVT_MENU(ID_HelpContents, MainFrame::OnHelp)
+  EVT_MENU(ID_KeyboardShortcuts, MainFrame::OnHelp)
   EVT_MENU_RANGE(ID_NewGame, ID_FlipBoard, MainFrame::OnGameCommand)
   EVT_MENU(ID_ChooseEngine, MainFrame::OnChooseEngine)
   EVT_MENU(ID_NoEngine, MainFrame::OnNoEngine)
@@ -912,6 +1008,8 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU(ID_Hint, MainFrame::OnHint)
   EVT_MENU(ID_AnalyseGame, MainFrame::OnAnalyseGame)
   EVT_MENU(wxID_OPEN, MainFrame::OnOpen)
+  EVT_MENU(wxID_PREFERENCES, MainFrame::OnPreferences)
+  EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, MainFrame::OnRecent)
   EVT_MENU(wxID_SAVE, MainFrame::OnSave)
   EVT_MENU(wxID_SAVEAS, MainFrame::OnSave)
   EVT_MENU_RANGE(ID_CopyPgn, ID_CopyFen, MainFrame::OnCopy)

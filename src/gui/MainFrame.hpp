@@ -17,6 +17,7 @@
 #include "gui/ThemeSettings.hpp"
 #include "gui/WindowSettings.hpp"
 #include "gui/engines/EngineChoices.hpp"
+#include "gui/preferences/PreferenceSettings.hpp"
 #include "play/GameSession.hpp"
 #include "tools/RecoveryFile.hpp"
 #include "tools/config/ConfigManager.hpp"
@@ -34,6 +35,7 @@ class StatusLine;
 class GameDatabase;
 class LiveAnalysis;
 class BookView;
+class RecentFiles;
 
 enum {
   ID_NewGame = 10,
@@ -101,6 +103,8 @@ class MainFrame : private SessionHolder, public wxFrame {
  private:
   void OnExit(wxCommandEvent& event);
   void OnAbout(wxCommandEvent& event);
+  // Help > Contents and Help > Keyboard shortcuts.
+  void OnHelp(wxCommandEvent& event);
   wxIcon AboutIcon() const;
 
   // The Game and Engine menus; their check marks follow the board when a menu opens.
@@ -155,6 +159,14 @@ class MainFrame : private SessionHolder, public wxFrame {
   // Open, Save, Save As, Copy PGN, Copy FEN and Paste, through dialogs and the clipboard;
   // nothing unsaved is replaced without asking.
   void OnOpen(wxCommandEvent& event);
+  // File > Open Recent, and the files and texts dropped on the window.
+  void OnRecent(wxCommandEvent& event);
+  void AcceptDrops();
+  // File > Preferences, each change applied at once and kept.
+  void OnPreferences(wxCommandEvent& event);
+  void ApplyPreferences();
+  // The title names the game shown, its file and whether it has changes not saved.
+  void UpdateTitle();
   void OnSave(wxCommandEvent& event);
   void OnCopy(wxCommandEvent& event);
   static void ReleasePrimarySelection();
@@ -190,6 +202,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   StatusLine* Status = nullptr;
   std::unique_ptr<GameTransfer> Transfer;
   std::unique_ptr<GameDatabase> Database;
+  std::unique_ptr<RecentFiles> Recent;
   std::unique_ptr<BookView> Books;
   ConfigManager CM;
   RecoveryFile Recovery;
@@ -201,6 +214,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   std::map<int, std::string> ThemePaths;
   ThemeSettings Themes{[this] { ApplySavedThemes(); }};
   WindowSettings Window{[this] { ApplyWindowSettings(); }};
+  PreferenceSettings Prefs{[this] { ApplyPreferences(); }};
   wxMenu* Strengths = nullptr;
   std::optional<engine::EngineSetup> LastEngine;
   std::unique_ptr<EngineChoices> Engines;

@@ -25,7 +25,7 @@ PlayCommands::PlayCommands(wxFrame& frame, BoardPanel& board, play::GameSession&
                }) {
   // After the menu's own items, whose places stay as they were.
   gameMenu.AppendSeparator();
-  gameMenu.Append(ID_NewGameWith, wxString::FromUTF8("New game &with\u2026\tCtrl+Shift+N"),
+  gameMenu.Append(ID_NewGameWith, wxString::FromUTF8("New game wit&h\u2026\tCtrl+Shift+N"),
                   "A new game on a clock, or with the engine's time per move");
   gameMenu.Append(ID_Resign, "&Resign", "Give up the game");
   gameMenu.Append(ID_OfferDraw, "&Offer draw", "Offer the opponent a draw");

@@ -36,11 +36,14 @@ class PlayCommands {
   // Called after every change the board shows: a move played is heard.
   void Follow();
   void LowTime() { Sounds.Play(model::SOUND::LOW_TIME); }
+  // The switch of every sound, kept; and whether one event's sound is heard.
+  void ToggleSound(bool on);
+  bool IsSoundOn() const { return Sounds.IsEnabled(); }
+  void HearSound(model::SOUND sound, bool heard) { Sounds.SetHeard(sound, heard); }
 
  private:
   void NewGameWith();
   void ApplyStored(const model::TimeControl& control);
-  void ToggleSound(bool on);
 
   wxFrame& Frame;
   BoardPanel& Board;

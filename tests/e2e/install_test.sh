@@ -106,7 +106,7 @@ done
 # Read whole first: grep -q would end the pipe early and xprop's broken pipe fail it.
 icons=$(xprop -id "$FRAME" _NET_WM_ICON)
 grep -q 'Icon (128 x 128)' <<<"$icons" || fail "the window has no icon of 128 pixels"
-choose_menu_item "$FRAME" "$MENU_HELP_X" "$(item_y 1)"
+choose_menu_item "$FRAME" "$MENU_HELP_X" "$(item_y 3)"  # Help > About, after Contents and Keyboard shortcuts
 about=$(wait_window "About Tarnel" 5)
 screenshot about
 press "$about" Escape

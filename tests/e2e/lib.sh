@@ -161,11 +161,39 @@ start_tarnel() {  # start_tarnel WORKDIR [OPTION...]
   done
 }
 
-# Waits for a visible window whose whole name is NAME and prints its id.
+# The main window's title names the game before the program: "New game — Tarnel",
+# "*White – Black — games.pgn — Tarnel". Only _NET_WM_NAME holds it as it is: outside a
+# UTF-8 locale the toolkit sets no WM_NAME for a title with a dash, and xdotool's --name
+# reads WM_NAME.
+MAIN_WINDOW_NAME='\*?.+ — Tarnel'
+
+# The visible main window of the program, if there is one.
+main_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --classname '^tarnel$' 2>/dev/null); do
+    if xprop -id "$id" _NET_WM_NAME 2>/dev/null | grep -qE "= \"$MAIN_WINDOW_NAME\"\$"; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# The main window's title.
+main_title() {  # main_title WINDOW
+  xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
+}
+
+# Waits for a visible window whose whole name is NAME and prints its id; "Tarnel" stands
+# for the main window.
 wait_window() {  # wait_window NAME [SECONDS]
   local seconds=${2:-20} id=""
   for ((n = 0; n < seconds * 10; n++)); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    if [ "$1" = Tarnel ]; then
+      id=$(main_window || true)
+    else
+      id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    fi
     if [ -n "$id" ]; then
       echo "$id"
       return 0
@@ -178,10 +206,18 @@ wait_window() {  # wait_window NAME [SECONDS]
 
 # Waits for a visible window named NAME other than the main window FRAME (a question box
 # bears the program's name too) and prints its id.
+# A drag leaves the toolkit's 1 × 1 window of the drop off screen, named after the
+# program too: it is no dialog.
 wait_dialog() {  # wait_dialog NAME [SECONDS]
-  local seconds=${2:-10} id=""
+  local seconds=${2:-10} id="" candidate
   for ((n = 0; n < seconds * 10; n++)); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$FRAME" | head -n1 || true)
+    id=""
+    for candidate in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$FRAME" || true); do
+      if [ "$(xwininfo -id "$candidate" 2>/dev/null | awk '/^  Width:/ { print $2 }')" != 1 ]; then
+        id=$candidate
+        break
+      fi
+    done
     if [ -n "$id" ]; then
       echo "$id"
       return 0
@@ -202,8 +238,7 @@ answer() {  # answer KEY
       fail "the question box does not take the keyboard focus"
     has_focus "$dialog" || continue
     xdotool key "alt+$1"
-    wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Tarnel\$' | grep -vxq $FRAME" &&
-      return 0
+    wait_for 10 window_gone "$dialog" && return 0
   done
   fail "the question box is still open"
 }

@@ -28,7 +28,7 @@ xdotool key Escape
 wait_status_width "$welcome" ||
   fail "the status text is not the welcome text again (${INK_WIDTH} pixels, not $welcome)"
 
-choose_menu_item "$FRAME" "$MENU_HELP_X" "$(item_y 1)"  # Help > About, the last menu
+choose_menu_item "$FRAME" "$MENU_HELP_X" "$(item_y 3)"  # Help > About, the last item
 about=$(wait_window "About Tarnel" 5)
 wait_still about
 press "$about" Escape

@@ -24,7 +24,7 @@ ignored=$(awk '/^SigIgn:/ { print $2 }' "/proc/$TARNEL_PID/status")
 
 wait_still started
 
-choose_menu_item "$frame" "$MENU_FILE_X" "$(item_y 7)"  # File > Quit, the last item
+choose_menu_item "$frame" "$MENU_FILE_X" "$(item_y 9)"  # File > Quit, the last item
 wait_exit
 [ "$TARNEL_STATUS" -eq 0 ] || fail "tarnel ended with status $TARNEL_STATUS"
 echo "smoke test passed"

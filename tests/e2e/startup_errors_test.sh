@@ -13,8 +13,7 @@ expect_start_error() {
   start_tarnel "$workdir"
   box=$(wait_window "Tarnel cannot start")
   screenshot "$name"
-  xdotool search --onlyvisible --name '^Tarnel$' >/dev/null 2>&1 &&
-    fail "$name: the main window opened"
+  main_window >/dev/null && fail "$name: the main window opened"
   press "$box" Return
   wait_exit
   [ "$TARNEL_STATUS" -eq 1 ] || fail "$name: tarnel ended with status $TARNEL_STATUS, not 1"

@@ -32,7 +32,7 @@ done
 old_home() {
   new_home
   mkdir -p "$HOME/.tarnel/pieces" "$HOME/.tarnel/logs"
-  printf '{"Themes": {"Pieces": "%s"}, "Mine": {"a": "b"}}\n' "$HOME/.tarnel/pieces/own.png" \
+  printf '{"Themes": {"Pieces": "own.png"}, "Mine": {"a": "b"}}\n' \
     >"$HOME/.tarnel/config.json"
   cp "$TARNEL_SOURCE_DIR/assets/pieces/ruby_pearl.png" "$HOME/.tarnel/pieces/own.png"
   echo "what the last run logged" >"$HOME/.tarnel/logs/tarnel.txt"

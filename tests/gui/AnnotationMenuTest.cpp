@@ -31,18 +31,18 @@ TEST(AnnotationMenuTest, GlyphsAreOfferedForAMoveOnly) {
   EXPECT_EQ(SymbolsEnabled(session), std::vector<bool>(14, true));
 }
 
-// Each glyph's item shows its text, its meaning and its key, and gives that glyph back.
+// Each glyph's item shows its text, its words and its key, and gives that glyph back.
 TEST(AnnotationMenuTest, EachSymbolItemShowsItsGlyphItsMeaningAndItsKey) {
   const std::unique_ptr<wxMenu> menu(AnnotationMenu());
   const struct {
     int nag;
     const char* label;
   } cases[] = {
-      {1, "!  Good move\tCtrl+1"},
-      {6, "?!  Dubious move\tCtrl+6"},
-      {10, "=  Equal position\tAlt+1"},
-      {16, "\u00b1  White is better\tAlt+4"},
-      {13, "\u221e  Unclear position\tAlt+8"},
+      {1, "!  &Good move\tCtrl+1"},
+      {6, "?!  &Dubious move\tCtrl+6"},
+      {10, "=  &Equal position\tAlt+1"},
+      {16, "\u00b1  W&hite is better\tAlt+4"},
+      {13, "\u221e  &Unclear position\tAlt+8"},
   };
   for (const auto& c : cases) {
     int found = 0;

@@ -19,6 +19,8 @@ namespace {
 // Time between two pictures of a sliding piece.
 constexpr int kSlideFrameMilliseconds = 15;
 const wxColour kChosenColor{40, 120, 220, 110};
+const wxColour kCursorColor{250, 170, 20};
+const wxColour kFocusColor{40, 120, 220};
 const wxColour kPremoveColor{200, 40, 120, 120};
 
 // The skin's sentence names the file and what is wrong with it.
@@ -40,6 +42,13 @@ BoardPanel::BoardPanel(wxWindow* parent, play::GameSession& session, const Start
   Bind(wxEVT_TIMER, &BoardPanel::OnSlideFrame, this, SlideTimer.GetId());
   Bind(wxEVT_SIZE, &BoardPanel::OnSize, this);
   Bind(wxEVT_CHAR, &BoardPanel::HandleChar, this);
+  // The frame that shows the keyboard focus comes and goes with it.
+  for (const auto& focus : {wxEVT_SET_FOCUS, wxEVT_KILL_FOCUS}) {
+    Bind(focus, [this](wxFocusEvent& event) {
+      Refresh();
+      event.Skip();
+    });
+  }
   Session.AddObserver(*this);
 }
 
@@ -358,6 +367,12 @@ void BoardPanel::render(wxDC& dc) {
     const model::Coord& to = promotion->second;
     dtb.DrawPromote(to.i, to.j, model::ColorOfLetter(*Session.G().GetPiece(promotion->first)));
   }
+  if (HasFocus()) {
+    dtb.FrameBoard(kFocusColor);
+    if (Cursor) {
+      dtb.FrameSquare(Cursor->i, Cursor->j, kCursorColor);
+    }
+  }
 }
 
 // The marks follow the game's cursor at each paint, so that every move and step shows,
@@ -458,6 +473,10 @@ void BoardPanel::HandleKey(wxKeyEvent& event) {
     ShowChange(false);
     return;
   }
+  if (event.GetModifiers() == wxMOD_SHIFT && MoveCursor(event.GetKeyCode())) {
+    Refresh();
+    return;
+  }
   const auto step = kSteps.find(event.GetKeyCode());
   if (step == kSteps.end()) {
     event.Skip();  // menu accelerators and the like
@@ -466,8 +485,44 @@ void BoardPanel::HandleKey(wxKeyEvent& event) {
   Step(step->second);
 }
 
+// Up is toward the top of the screen, whichever side is at the bottom; the cursor starts on
+// the king's pawn of the side to move.
+bool BoardPanel::MoveCursor(int keyCode) {
+  const int flip = DTB.GetOrientation() == SOUTH ? -1 : 1;
+  int di = 0;
+  int dj = 0;
+  switch (keyCode) {
+    case WXK_UP:
+      di = -flip;
+      break;
+    case WXK_DOWN:
+      di = flip;
+      break;
+    case WXK_LEFT:
+      dj = -flip;
+      break;
+    case WXK_RIGHT:
+      dj = flip;
+      break;
+    default:
+      return false;
+  }
+  if (!Cursor) {
+    Cursor = model::Coord(Session.G().GetState().ActiveColor == model::WHITE ? "e2" : "e7");
+    return true;
+  }
+  Cursor = model::Coord(static_cast<short>(std::clamp(Cursor->i + di, 0, 7)),
+                        static_cast<short>(std::clamp(Cursor->j + dj, 0, 7)));
+  return true;
+}
+
 void BoardPanel::HandleChar(wxKeyEvent& event) {
   const int key = event.GetKeyCode();
+  if (key == ' ' && Cursor && !event.HasModifiers() && Typed.empty()) {
+    ClickSquare(*Cursor);
+    Refresh();
+    return;
+  }
   if (key == WXK_ESCAPE) {
     Typed.clear();
     Chosen = boost::none;

@@ -181,8 +181,12 @@ class BoardPanel : public wxPanel, public play::SessionObserver {
   std::string Refusal;  // why the rules refused the move just dropped
   boost::optional<MoveSquares> EngineArrow;
   boost::optional<model::Coord> Chosen;  // the piece a first click chose
-  std::string Typed;                     // the move being typed
-  bool PremoveCancelled = false;         // by the right press now going on
+  // The keyboard's square cursor, moved with Shift and the arrow keys (the arrows alone step
+  // through the game); Space acts on its square as a click does. None until it is moved.
+  boost::optional<model::Coord> Cursor;
+  bool MoveCursor(int keyCode);
+  std::string Typed;              // the move being typed
+  bool PremoveCancelled = false;  // by the right press now going on
   std::function<void()> FollowChange;
   void Step(play::GameSession::STEP step);
   // Last: the configuration may apply it as soon as it is registered.

@@ -3,21 +3,15 @@
 namespace tarnel::model::notation {
 
 const std::vector<NagSymbol>& MoveSymbols() {
-  static const std::vector<NagSymbol> kSymbols = {
-      {1, "!", "Good move"}, {2, "?", "Mistake"},           {3, "!!", "Brilliant move"},
-      {4, "??", "Blunder"},  {5, "!?", "Interesting move"}, {6, "?!", "Dubious move"}};
+  static const std::vector<NagSymbol> kSymbols = {{1, "!"},  {2, "?"},  {3, "!!"},
+                                                  {4, "??"}, {5, "!?"}, {6, "?!"}};
   return kSymbols;
 }
 
 const std::vector<NagSymbol>& PositionSymbols() {
-  static const std::vector<NagSymbol> kSymbols = {{10, "=", "Equal position"},
-                                                  {14, "+=", "White is slightly better"},
-                                                  {15, "=+", "Black is slightly better"},
-                                                  {16, "\u00b1", "White is better"},
-                                                  {17, "\u2213", "Black is better"},
-                                                  {18, "+\u2212", "White is winning"},
-                                                  {19, "\u2212+", "Black is winning"},
-                                                  {13, "\u221e", "Unclear position"}};
+  static const std::vector<NagSymbol> kSymbols = {{10, "="},       {14, "+="},     {15, "=+"},
+                                                  {16, "\u00b1"},  {17, "\u2213"}, {18, "+\u2212"},
+                                                  {19, "\u2212+"}, {13, "\u221e"}};
   return kSymbols;
 }
 

@@ -6,11 +6,10 @@
 
 namespace tarnel::model::notation {
 
-// An annotation glyph with the text players write for it and what it says.
+// An annotation glyph with the text players write for it.
 struct NagSymbol {
   int Nag;
   const char* Text;
-  const char* Meaning;
 };
 // The move's quality: "!", "?", "!!", "??", "!?", "?!" (1 to 6).
 const std::vector<NagSymbol>& MoveSymbols();

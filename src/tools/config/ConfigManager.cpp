@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include <utility>
 
 #include "base/AtomicFile.hpp"
+#include "base/FolderLock.hpp"
 #include "base/log.hpp"
 #include "tools/config/Configurable.hpp"
 #include "tools/config/OldHome.hpp"
@@ -148,28 +148,6 @@ std::optional<std::string> ReadBackProblem(const std::string& text) {
   return std::nullopt;
 }
 
-// The folder's lock, held while a Save reads the file and writes it back, so that windows
-// saving at once each build on the file the other wrote. The system drops it with the process.
-class FolderLock {
- public:
-  explicit FolderLock(const fs::path& folder)
-      : Fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (Fd >= 0) {
-      ::flock(Fd, LOCK_EX);
-    }
-  }
-  ~FolderLock() {
-    if (Fd >= 0) {
-      ::close(Fd);
-    }
-  }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-
- private:
-  int Fd;
-};
-
 std::string CannotWriteFolder(const fs::path& folder, const std::string& reason) {
   return "Tarnel cannot write to the folder \"" + folder.string() + "\" (" + reason +
          "): it runs with its default settings and keeps none.";
@@ -285,6 +263,7 @@ void ConfigManager::Configure() {
 // modules changed since the file was read or last saved is written on top of it. A file
 // that has become unreadable is left alone rather than overwritten.
 std::optional<std::string> ConfigManager::Save() {
+  // Windows saving at once each build on the file the other wrote.
   const FolderLock lock(Folders.Config);
   pt::ptree tree = Configuration;
   std::optional<std::string> problem;

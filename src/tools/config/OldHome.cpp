@@ -1,8 +1,6 @@
 #include "tools/config/OldHome.hpp"
 
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -12,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/FolderLock.hpp"
 #include "base/log.hpp"
 
 namespace fs = boost::filesystem;
@@ -114,36 +113,6 @@ class Mover {
   }
 };
 
-// The lock that lets one window at a time move the old folder; the system drops it with
-// the process. Held only while the folder is still the one the path names.
-class OldHomeLock {
- public:
-  explicit OldHomeLock(const fs::path& folder)
-      : Fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (Fd >= 0 && ::flock(Fd, LOCK_EX) != 0) {
-      ::close(std::exchange(Fd, -1));
-    }
-  }
-  ~OldHomeLock() {
-    if (Fd >= 0) {
-      ::close(Fd);
-    }
-  }
-  OldHomeLock(const OldHomeLock&) = delete;
-  OldHomeLock& operator=(const OldHomeLock&) = delete;
-
-  // False once another window has moved and removed the folder while this one waited.
-  bool StillThere(const fs::path& folder) const {
-    struct stat locked {};
-    struct stat named {};
-    return Fd >= 0 && ::fstat(Fd, &locked) == 0 && ::stat(folder.c_str(), &named) == 0 &&
-           locked.st_dev == named.st_dev && locked.st_ino == named.st_ino;
-  }
-
- private:
-  int Fd;
-};
-
 std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
 std::string Told(const fs::path& oldHome, const XdgFolders& folders, const Mover& mover) {
@@ -168,8 +137,9 @@ std::optional<std::string> MoveOldHome(const fs::path& oldHome, const XdgFolders
   if (!fs::is_directory(oldHome, error)) {
     return std::nullopt;
   }
-  const OldHomeLock lock(oldHome);
-  if (!lock.StillThere(oldHome)) {
+  // One window at a time; a window that waited finds the folder gone.
+  const FolderLock lock(oldHome);
+  if (!lock.Holds(oldHome)) {
     return std::nullopt;
   }
   std::vector<fs::path> entries;

@@ -365,6 +365,35 @@ void DrawingToolBox::TintSquare(int i, int j, const wxColour& colour) {
   FillSquare(i, j);
 }
 
+void DrawingToolBox::FrameSquare(int i, int j, const wxColour& colour) {
+  if (!CanDraw()) {
+    return;
+  }
+  const int width = std::max(2, SquareSize / 20);
+  DC->SetBrush(*wxTRANSPARENT_BRUSH);
+  DC->SetPen(wxPen(colour, width));
+  const wxPoint corner = GetSquarePosition(i, j);
+  DC->DrawRectangle(corner.x + width / 2, corner.y + width / 2, SquareSize - width,
+                    SquareSize - width);
+}
+
+void DrawingToolBox::FrameBoard(const wxColour& colour) {
+  if (!CanDraw()) {
+    return;
+  }
+  const int width = std::max(2, SquareSize / 24);
+  DC->SetBrush(*wxTRANSPARENT_BRUSH);
+  DC->SetPen(wxPen(colour, width));
+  // The corners of a8 and h1 in whichever way the board is turned.
+  const wxPoint a = GetSquarePosition(0, 0);
+  const wxPoint b = GetSquarePosition(7, 7);
+  const int left = std::min(a.x, b.x);
+  const int top = std::min(a.y, b.y);
+  const int side = std::max(a.x, b.x) - left + SquareSize;
+  // Inside the squares: the margins are the coordinates'.
+  DC->DrawRectangle(left + width / 2, top + width / 2, side - width, side - width);
+}
+
 void DrawingToolBox::DrawTargetDot(int i, int j) {
   if (!CanDraw()) {
     return;

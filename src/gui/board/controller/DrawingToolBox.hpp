@@ -82,6 +82,10 @@ class DrawingToolBox {
   void DrawPiece(int i, int j, char c);  // centred on the square
   void DrawPieceOnMouse(char c);         // centred on the position of MouseEvent
   void TintSquare(int i, int j, const wxColour& colour);
+  // A frame just inside the square's edges: the keyboard's square cursor.
+  void FrameSquare(int i, int j, const wxColour& colour);
+  // A frame along the edges of the squares: the board has the keyboard focus.
+  void FrameBoard(const wxColour& colour);
   // The marks of a dragged piece's legal moves: a dot on an empty square it may go to and a
   // ring around a piece it may take.
   void DrawTargetDot(int i, int j);

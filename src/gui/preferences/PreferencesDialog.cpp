@@ -1,0 +1,80 @@
+#include "gui/preferences/PreferencesDialog.hpp"
+
+#include <wx/checkbox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <utility>
+
+namespace tarnel::gui {
+
+namespace {
+
+struct EventLabel {
+  model::SOUND Sound;
+  const char* Label;
+};
+const EventLabel kEvents[] = {
+    {model::SOUND::MOVE, "&Moves"},
+    {model::SOUND::CAPTURE, "Cap&tures"},
+    {model::SOUND::CHECK, "Chec&ks"},
+    {model::SOUND::GAME_END, "The game's &end"},
+    {model::SOUND::LOW_TIME, "Ten seconds &left"},
+};
+
+}  // namespace
+
+PreferencesDialog::PreferencesDialog(wxWindow* parent, const Preferences& shown,
+                                     PreferenceChanges changes)
+    : wxDialog(parent, wxID_ANY, "Preferences"), Changes(std::move(changes)) {
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
+  nameRow->Add(new wxStaticText(this, wxID_ANY, "Your &name in saved games:"), 0,
+               wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+  Name = new wxTextCtrl(this, wxID_ANY, wxString::FromUTF8(shown.PlayerName));
+  Name->SetHint("your account's name");
+  Name->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+    Changes.PlayerName(Name->GetValue().Trim().Trim(false).utf8_string());
+  });
+  nameRow->Add(Name, 1, wxEXPAND);
+  sizer->Add(nameRow, 0, wxEXPAND | wxALL, 10);
+
+  Sound = Switch(this, "&Sounds", shown.Sound, [this](bool on) {
+    Changes.Sound(on);
+    EnableEventSounds();
+  });
+  sizer->Add(Sound, 0, wxLEFT | wxRIGHT | wxTOP, 10);
+  for (std::size_t n = 0; n < Events.size(); ++n) {
+    const model::SOUND sound = kEvents[n].Sound;
+    Events[n] = Switch(this, kEvents[n].Label, shown.Heard[static_cast<std::size_t>(sound)],
+                       [this, sound](bool on) { Changes.Heard(sound, on); });
+    sizer->Add(Events[n], 0, wxLEFT | wxTOP, 10);
+    sizer->GetItem(Events[n])->SetBorder(30);
+  }
+  EnableEventSounds();
+  sizer->Add(Switch(this, "Coor&dinates along the board", shown.Coordinates, Changes.Coordinates),
+             0, wxLEFT | wxRIGHT | wxTOP, 10);
+  sizer->Add(Switch(this, "&Animation of moves and steps", shown.Animation, Changes.Animation), 0,
+             wxLEFT | wxRIGHT | wxTOP, 10);
+  sizer->Add(CreateButtonSizer(wxCLOSE), 0, wxEXPAND | wxALL, 10);
+  SetEscapeId(wxID_CLOSE);
+  SetSizerAndFit(sizer);
+}
+
+wxCheckBox* PreferencesDialog::Switch(wxWindow* parent, const wxString& label, bool on,
+                                      std::function<void(bool)> changed) {
+  auto* box = new wxCheckBox(parent, wxID_ANY, label);
+  box->SetValue(on);
+  box->Bind(wxEVT_CHECKBOX,
+            [changed = std::move(changed)](wxCommandEvent& event) { changed(event.IsChecked()); });
+  return box;
+}
+
+void PreferencesDialog::EnableEventSounds() {
+  for (wxCheckBox* event : Events) {
+    event->Enable(Sound->GetValue());
+  }
+}
+
+}  // namespace tarnel::gui
