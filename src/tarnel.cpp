@@ -3,8 +3,10 @@
 #include <malloc.h>
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/msgdlg.h>
 
+#include <algorithm>
 #include <boost/property_tree/detail/file_parser_error.hpp>
 #include <csignal>
 #include <cstdlib>
@@ -45,6 +47,16 @@ std::string StartupErrorText(const std::exception& error) {
 // Squares of 76 pixels (at least 64) on a 1280 x 1024 screen, with the menu and status bars
 // and the move list beside the board.
 const wxSize kWindowSize(860, 700);
+
+// The first window's place and size: kWindowSize 50 pixels in from the work area's corner,
+// both made smaller where the screen is (800 x 600, say).
+wxRect FirstWindowPlace() {
+  const wxRect area = wxDisplay(0u).GetClientArea();
+  const wxSize size(std::min(kWindowSize.x, area.width), std::min(kWindowSize.y, area.height));
+  return wxRect(area.GetTopLeft() +
+                    wxPoint(std::min(50, area.width - size.x), std::min(50, area.height - size.y)),
+                size);
+}
 
 // The options main read from the command line: wxWidgets creates the application object
 // itself, so OnInit finds them here.
@@ -102,8 +114,9 @@ bool TarnelApp::OnInit() {
     tarnel::TN_INIT_LOG(tarnel::TarnelInstance::GetConfigManager().GetLogPath());
     const auto& roots = tarnel::TarnelInstance::GetConfigManager().GetRoots();
     tarnel::gui::PreloadDefaultSheets(roots);
+    const wxRect place = FirstWindowPlace();
     auto* frame =
-        new tarnel::gui::MainFrame("Tarnel", wxPoint(50, 50), kWindowSize, TheStartOptions);
+        new tarnel::gui::MainFrame("Tarnel", place.GetTopLeft(), place.GetSize(), TheStartOptions);
     frame->SetIcons(tarnel::gui::ProgramIcons(roots));
     // Every configurable module has registered by now.
     tarnel::TarnelInstance::GetConfigManager().Configure();

@@ -175,6 +175,9 @@ std::vector<std::string> Engine::StartSettings() const {
   std::vector<std::string> settings;
   const std::vector<EngineOption>& announced = GetAnnouncedOptions();
   for (const auto& [name, value] : UserValues) {
+    if (IsSetByTheBoard(name)) {
+      continue;  // set below or by the Strength menu, whatever an older list kept
+    }
     const std::string& userName = name;
     const auto option = std::find_if(announced.begin(), announced.end(),
                                      [&](const EngineOption& o) { return o.name == userName; });

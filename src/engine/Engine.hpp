@@ -26,9 +26,10 @@ struct BestMoveLine {
 // none for a line of fewer than two words. The moves are not checked.
 std::optional<BestMoveLine> ParseBestMove(const std::string& line);
 
-// An engine as the user keeps it: how it is started, and the values the user gave its
-// options, sent once it has started; and whether it starts on Chess960. Anything a path is
-// made of is an engine with no arguments.
+// An engine as the user keeps it: the name the user gave it (the engine's own "id name"
+// when empty), how it is started, and the values the user gave its options, sent once it
+// has started; and whether it starts on Chess960. Anything a path is made of is an engine
+// with no arguments.
 struct EngineSetup {
   EngineSetup() = default;
   template <class Program, class = std::enable_if_t<
@@ -38,6 +39,7 @@ struct EngineSetup {
   EngineSetup(EngineCommand command, OPTION_VALUES values)
       : command(std::move(command)), values(std::move(values)) {}
 
+  std::string name;
   EngineCommand command;
   OPTION_VALUES values;
   bool chess960 = false;

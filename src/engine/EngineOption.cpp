@@ -1,6 +1,7 @@
 #include "engine/EngineOption.hpp"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 #include "engine/EngineText.hpp"
@@ -94,9 +95,22 @@ std::optional<EngineOption> ParseEngineOption(const std::string& line) {
     option.max = *max;
   }
   if (option.kind == EngineOption::COMBO) {
+    if (fields->vars.empty()) {
+      return std::nullopt;
+    }
     option.choices = fields->vars;
   }
   return option;
+}
+
+bool IsSetByTheBoard(const std::string& name) {
+  static const std::set<std::string> kSetByTheBoard = {
+      "UCI_Chess960",         "Ponder",
+      "UCI_AnalyseMode",      "UCI_Opponent",
+      "UCI_ShowCurrLine",     "UCI_ShowRefutations",
+      "UCI_SetPositionValue", "UCI_EngineAbout",
+      "UCI_LimitStrength",    "UCI_Elo"};
+  return kSetByTheBoard.count(name) > 0;
 }
 
 std::optional<std::string> OptionValueRefusal(const EngineOption& option,

@@ -23,14 +23,21 @@ struct EngineOption {
   }
 };
 
-// The option an "option" line announces; none for any other line, for an unknown type, and
-// for a spin whose limits are no numbers or reversed, or whose default lies outside them.
+// The option an "option" line announces; none for any other line, for an unknown type, for
+// a spin whose limits are no numbers or reversed, or whose default lies outside them, and for
+// a combo with no values, which could take none.
 // An empty "<empty>" string default is read as the empty text.
 std::optional<EngineOption> ParseEngineOption(const std::string& line);
 
 // Why the value cannot be set for the option ("Hash takes a whole number from 1 to 1024"),
 // or none when it can. A button takes no value (an empty one).
 std::optional<std::string> OptionValueRefusal(const EngineOption& option, const std::string& value);
+
+// Whether the board sets the option itself, so that the user gives it no value: those the
+// UCI protocol leaves to the program that drives the engine (UCI_Chess960, Ponder,
+// UCI_AnalyseMode, UCI_Opponent, UCI_ShowCurrLine, UCI_ShowRefutations, UCI_SetPositionValue,
+// UCI_EngineAbout), and UCI_LimitStrength and UCI_Elo, which the Strength menu sets.
+bool IsSetByTheBoard(const std::string& name);
 
 // The command that sets the option to the value, or presses a button.
 std::string SetOptionCommand(const std::string& name, const std::string& value);

@@ -14,6 +14,8 @@
 #include <boost/filesystem/operations.hpp>
 #include <boost/log/attributes/constant.hpp>
 #include <boost/process/args.hpp>
+#include <boost/process/env.hpp>
+#include <boost/process/environment.hpp>
 #include <boost/process/exception.hpp>
 #include <boost/process/exe.hpp>
 #include <boost/process/extend.hpp>
@@ -22,6 +24,7 @@
 #include <boost/process/start_dir.hpp>
 #include <mutex>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 
@@ -96,6 +99,25 @@ struct OwnProcessGroup : bp::extend::handler {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   }
 };
+
+// Why the path cannot be run, in the words of a sentence's end; none for an executable file.
+std::optional<std::string> ExecutableRefusal(const boost::filesystem::path& path) {
+  boost::system::error_code error;
+  const auto status = boost::filesystem::status(path, error);
+  if (!boost::filesystem::exists(status)) {
+    return std::string("there is no such file");
+  }
+  if (boost::filesystem::is_directory(status)) {
+    return std::string("it is a folder, not a program");
+  }
+  if (!boost::filesystem::is_regular_file(status)) {
+    return std::string("it is not a program file");
+  }
+  if (::access(path.c_str(), X_OK) != 0) {
+    return std::string("it is not marked executable");
+  }
+  return std::nullopt;
+}
 
 // The lines of the start-up exchange; anything else during it suggests a program that
 // speaks another protocol, or none.
@@ -202,23 +224,28 @@ boost::filesystem::path ProgramPath(const boost::filesystem::path& program) {
   return found.empty() ? program : found;
 }
 
-UCIProc::UCIProc(const EngineCommand& command, const EngineLimits& limits)
+UCIProc::UCIProc(const EngineCommand& command, const EngineLimits& limits,
+                 const ENGINE_ENVIRONMENT& environment)
     : EnginePath(ProgramPath(command.program)), Limits(limits) {
   TN_ASSERT_MSG(!EnginePath.empty(), "An engine needs the path of its executable");
   EngineLogger.add_attribute(tag::engine_path.get_name(),
                              boost::log::attributes::constant<std::string>(EnginePath.string()));
   // A path that cannot be executed is refused before any fork: the child that fails its
   // exec would be left behind unreaped.
-  if (!boost::filesystem::is_regular_file(EnginePath) || ::access(EnginePath.c_str(), X_OK) != 0) {
-    throw bp::process_error(
-        std::make_error_code(std::errc::permission_denied),
-        "The engine " + EnginePath.string() + " is not an executable file and cannot be started");
+  if (const auto refusal = ExecutableRefusal(EnginePath)) {
+    throw std::runtime_error("The engine " + EnginePath.string() +
+                             " cannot be started: " + *refusal);
   }
   const boost::filesystem::path folder =
       command.folder.empty() ? boost::filesystem::current_path() : command.folder;
-  EngineProc = bp::child(bp::exe = boost::filesystem::absolute(EnginePath),
-                         bp::args = command.arguments, bp::start_dir = folder, (bp::std_in < StdIn),
-                         (bp::std_out > StdOut), (bp::std_err > StdErr), OwnProcessGroup());
+  bp::environment variables = boost::this_process::environment();
+  for (const auto& [name, value] : environment) {
+    variables[name] = value;
+  }
+  EngineProc =
+      bp::child(bp::exe = boost::filesystem::absolute(EnginePath), bp::args = command.arguments,
+                bp::start_dir = folder, (bp::std_in < StdIn), (bp::std_out > StdOut),
+                (bp::std_err > StdErr), variables, OwnProcessGroup());
   // Set from both sides, so that the group exists whichever runs first.
   ::setpgid(EngineProc.id(), EngineProc.id());
   KeepEngineGroup(EngineProc.id());

@@ -63,6 +63,9 @@ struct EngineCommand {
   boost::filesystem::path folder;
 };
 
+// Variables of the engine's environment that differ from the program's own, by name.
+using ENGINE_ENVIRONMENT = std::vector<std::pair<std::string, std::string>>;
+
 // The program's path: a bare name is looked up on PATH, as a shell would, and stays as it
 // is when it is not found there.
 boost::filesystem::path ProgramPath(const boost::filesystem::path& program);
@@ -84,7 +87,8 @@ class UCIProc {
   // when the executable cannot be started.
   explicit UCIProc(const boost::filesystem::path& enginePath,
                    const EngineLimits& limits = EngineLimits());
-  explicit UCIProc(const EngineCommand& command, const EngineLimits& limits = EngineLimits());
+  explicit UCIProc(const EngineCommand& command, const EngineLimits& limits = EngineLimits(),
+                   const ENGINE_ENVIRONMENT& environment = {});
   ~UCIProc();
 
   UCIProc(const UCIProc&) = delete;

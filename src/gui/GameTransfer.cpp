@@ -67,6 +67,10 @@ bool GameTransfer::MayDiscard() {
   }
 }
 
+bool GameTransfer::Confirm(const std::string& question, const std::string& action) {
+  return Ask.Choose(question, {action, "Cancel"}) == 0;
+}
+
 bool GameTransfer::Open(const std::string& path) {
   const PgnFileSummary file = SummarizePgnFile(path);
   if (!file.Error.empty()) {
@@ -97,10 +101,14 @@ void GameTransfer::Opened(const PgnIndex& index, std::size_t number) {
 }
 
 bool GameTransfer::NewGame() {
+  return StartNew([this] { Board.NewGame(); });
+}
+
+bool GameTransfer::StartNew(const std::function<void()>& start) {
   if (!MayDiscard()) {
     return false;
   }
-  Board.NewGame();
+  start();
   Path.clear();
   Place.reset();
   MarkSaved();

@@ -45,6 +45,12 @@ class GameTransfer {
   void Opened(const PgnIndex& index, std::size_t number);
   // A new game from the start position, after asking.
   bool NewGame();
+  // A new game that `start` sets up (on a clock, from a Chess960 position...), after asking;
+  // it belongs to no file and has nothing to save yet.
+  bool StartNew(const std::function<void()>& start);
+  // Whether the user goes on with the action, asked as the question with the action's
+  // answer beside Cancel.
+  bool Confirm(const std::string& question, const std::string& action);
   // Back in its place in the file it came from (or was last saved to), else as Save As.
   bool Save();
   // To a file the user chooses: a new file, or one that exists, to which the game is added

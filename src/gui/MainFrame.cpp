@@ -69,6 +69,22 @@ constexpr model::SOUND kSounds[] = {model::SOUND::MOVE, model::SOUND::CAPTURE, m
 // The engine that analyses when no engine of one's own is chosen: Debian's Stockfish.
 constexpr const char* kAnalysisEngine = "/usr/games/stockfish";
 
+// Room between the evaluation bar and the window's edges, in pixels.
+constexpr int kBarMargin = 4;
+
+const char* const kNoEngineFound =
+    "No chess engine found: install stockfish, or add one in Engine > Engines\u2026";
+
+// A file name typed without an extension gets ".pgn", as the dialog's filter suggests.
+std::string WithPgnExtension(const std::string& path) {
+  return boost::filesystem::path(path).has_extension() ? path : path + ".pgn";
+}
+
+// The name the user gave the engine, else its program's.
+std::string EngineLabel(const engine::EngineSetup& setup) {
+  return setup.name.empty() ? setup.command.program.filename().string() : setup.name;
+}
+
 // Numbered, so that each has an access key.
 wxString MoveTimeLabel(std::size_t n, int milliseconds) {
   return wxString::Format("&%zu  %g s", n + 1, milliseconds / 1000.0);
@@ -139,7 +155,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   // The clocks stand at the board's left edge, level with its top and bottom.
   Clocks = new ClockPane(this, *p, Session);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(Bar, 0, wxEXPAND);
+  row->Add(Bar, 0, wxEXPAND | wxLEFT | wxTOP | wxBOTTOM, kBarMargin);  // clear of the edge
   row->Add(Clocks, 0, wxEXPAND);
   row->Add(Area, 1, wxEXPAND);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -179,7 +195,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuBar->Append(AnnotationMenu(), "&Annotate");
   menuBar->Append(HelpMenu(), "&Help");
   SetMenuBar(menuBar);
-  Play = std::make_unique<PlayCommands>(*this, *p, Session, *gameMenu, *viewMenu,
+  Play = std::make_unique<PlayCommands>(*this, *p, Session, *Transfer, *gameMenu, *viewMenu,
                                         [this] { FollowGame(); });
   Clocks->OnLowTime([this] { Play->LowTime(); });
 
@@ -315,8 +331,8 @@ wxMenu* MainFrame::EngineMenu() {
   menu->AppendRadioItem(ID_NoEngine, "&No engine", "You move both sides");
   menu->AppendSeparator();
   for (std::size_t n = 0; n < kMoveTimes.size(); ++n) {
-    menu->AppendRadioItem(ID_FirstMoveTime + static_cast<int>(n), MoveTimeLabel(n, kMoveTimes[n]),
-                          "The time the engine takes for a move");
+    menu->AppendCheckItem(ID_FirstMoveTime + static_cast<int>(n), MoveTimeLabel(n, kMoveTimes[n]),
+                          "The time the engine takes for a move, in games with no clock");
   }
   menu->AppendSeparator();
   Strengths = new wxMenu;
@@ -346,9 +362,14 @@ void MainFrame::OnGameCommand(wxCommandEvent& event) {
   }
 }
 
+// An engine removed in the dialog is not offered again as the one last played.
 void MainFrame::OnChooseEngine(wxCommandEvent&) {
   if (const auto playing = Engines->ShowDialog(this)) {
-    RememberEngine();
+    if (playing->command.program.empty()) {
+      LastEngine.reset();
+    } else {
+      RememberEngine();
+    }
     p->ChooseEngine(*playing);
   }
 }
@@ -401,17 +422,18 @@ void MainFrame::UpdateEngineMenu() {
   const bool chosen = Engines->ForGames().has_value();
   const std::string label = !name.empty() ? name
                             : chosen      ? Engines->GameEngineName()
-                            : LastEngine  ? LastEngine->command.program.filename().string()
+                            : LastEngine  ? EngineLabel(*LastEngine)
                                           : std::string("No engine chosen");
   wxString shown = wxString::FromUTF8(PrintableText(label));
   shown.Replace("&", "&&");  // a name, not a mnemonic
   bar->SetLabel(ID_UseEngine, "&Play against " + shown);
   bar->Enable(ID_UseEngine, chosen || LastEngine.has_value());
   bar->Check(Session.HasLiveEngine() ? ID_UseEngine : ID_NoEngine, true);
+  // A game on a clock gives the engine no time per move: none is checked then.
+  const bool perMove = Session.GetTimeControl().FixedMoveTime;
   for (std::size_t n = 0; n < kMoveTimes.size(); ++n) {
-    if (Session.GetEngineMoveTime().count() == kMoveTimes[n]) {
-      bar->Check(ID_FirstMoveTime + static_cast<int>(n), true);
-    }
+    bar->Check(ID_FirstMoveTime + static_cast<int>(n),
+               perMove && Session.GetEngineMoveTime().count() == kMoveTimes[n]);
   }
   while (Strengths->GetMenuItemCount() > 0) {
     Strengths->Destroy(Strengths->FindItemByPosition(0));
@@ -688,10 +710,26 @@ void MainFrame::FollowGame() {
 }
 
 void MainFrame::Begin() {
-  Engines->FillOnFirstStart();
+  Engines->FillOnFirstStart([this] { PlayFoundEngine(); });
   OfferRecovery();
   if (!StartGamePath.empty()) {
     Database->Open(StartGamePath);
+  }
+}
+
+// The engine chosen from those found plays, and the status line says which and where it is
+// changed; without one found it says what to do.
+void MainFrame::PlayFoundEngine() {
+  const auto found = Engines->ForGames();
+  std::string sentence;
+  if (!found) {
+    sentence = Session.HasLiveEngine() ? "" : kNoEngineFound;
+  } else if (p->PlayFoundEngine(*found)) {
+    sentence = found->name + " plays against you; choose another in Engine > Engines\u2026";
+  }
+  if (!sentence.empty()) {
+    BOOST_LOG_TRIVIAL(info) << sentence;
+    p->ShowNotice(PrintableText(sentence));
   }
 }
 
@@ -776,7 +814,7 @@ GameTransfer::Asker MainFrame::Dialogs() {
     if (dialog.ShowModal() != wxID_OK) {
       return std::nullopt;
     }
-    return dialog.GetPath().utf8_string();
+    return WithPgnExtension(dialog.GetPath().utf8_string());
   };
   asker.Choose = [this](const std::string& question, const std::vector<std::string>& answers) {
     return AskQuestion(question, answers);
@@ -841,6 +879,11 @@ void MainFrame::OnSetUpPosition(wxCommandEvent&) {
     return;
   }
   const std::string fen = dialog.GetFen();
+  const auto chess960 = dialog.GetChess960();
+  if (chess960 && dialog.GetDone() != SETUP_DONE::COPY_FEN) {
+    PlayChess960(*chess960, dialog.GetDone());
+    return;
+  }
   switch (dialog.GetDone()) {
     case SETUP_DONE::COPY_FEN:
       CopyToClipboard(fen);
@@ -864,6 +907,17 @@ void MainFrame::OnSetUpPosition(wxCommandEvent&) {
   }
 }
 
+// A Chess960 start from the editor is a Chess960 game, played as the side chosen, or by
+// the user on both sides to look at it.
+void MainFrame::PlayChess960(int number, SETUP_DONE done) {
+  if (!Transfer->StartNew([this, number] { p->NewChess960Game(number); })) {
+    return;
+  }
+  if (done != SETUP_DONE::LOOK) {
+    p->PlayAs(done == SETUP_DONE::PLAY_WHITE ? model::WHITE : model::BLACK);
+  }
+}
+
 void MainFrame::OnNewChess960Game(wxCommandEvent&) {
   wxTextEntryDialog dialog(this,
                            "The number of the starting position, from 0 to 959 (518 is the usual "
@@ -874,11 +928,11 @@ void MainFrame::OnNewChess960Game(wxCommandEvent&) {
   }
   const std::string text = dialog.GetValue().Trim().Trim(false).utf8_string();
   if (text.empty()) {
-    p->NewChess960Game(model::RandomChess960Number());
+    Transfer->StartNew([this] { p->NewChess960Game(model::RandomChess960Number()); });
     return;
   }
   if (const auto number = model::ReadChess960Number(text)) {
-    p->NewChess960Game(*number);
+    Transfer->StartNew([this, number] { p->NewChess960Game(*number); });
     return;
   }
   Dialogs().Tell(

@@ -18,6 +18,7 @@
 #include "gui/WindowSettings.hpp"
 #include "gui/engines/EngineChoices.hpp"
 #include "gui/preferences/PreferenceSettings.hpp"
+#include "gui/setup/SetupDialog.hpp"
 #include "play/GameSession.hpp"
 #include "tools/RecoveryFile.hpp"
 #include "tools/config/ConfigManager.hpp"
@@ -177,6 +178,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   void OnSetUpPosition(wxCommandEvent& event);
   // Game > New Chess960 game...: the start position by its number, or a random one.
   void OnNewChess960Game(wxCommandEvent& event);
+  void PlayChess960(int number, SETUP_DONE done);
 
   // The Annotate menu and the move list's context menu.
   void OnAnnotate(wxCommandEvent& event);
@@ -185,6 +187,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   GameTransfer::Asker Dialogs();
   std::size_t AskQuestion(const std::string& question, const std::vector<std::string>& answers);
   void FollowGame();
+  void PlayFoundEngine();
   void OfferRecovery();
   static std::string RecoveryQuestion(std::size_t number, std::size_t count);
 

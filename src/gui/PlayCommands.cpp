@@ -10,10 +10,12 @@
 namespace tarnel::gui {
 
 PlayCommands::PlayCommands(wxFrame& frame, BoardPanel& board, play::GameSession& session,
-                           wxMenu& gameMenu, wxMenu& viewMenu, std::function<void()> shown)
+                           GameTransfer& transfer, wxMenu& gameMenu, wxMenu& viewMenu,
+                           std::function<void()> shown)
     : Frame(frame),
       Board(board),
       Session(session),
+      Transfer(transfer),
       ViewMenu(viewMenu),
       Shown(std::move(shown)),
       Settings([this](const auto& control) { ApplyStored(control); },
@@ -34,7 +36,7 @@ PlayCommands::PlayCommands(wxFrame& frame, BoardPanel& board, play::GameSession&
   frame.Bind(
       wxEVT_MENU, [this](wxCommandEvent&) { NewGameWith(); }, ID_NewGameWith);
   frame.Bind(
-      wxEVT_MENU, [this](wxCommandEvent&) { Board.Resign(); }, ID_Resign);
+      wxEVT_MENU, [this](wxCommandEvent&) { Resign(); }, ID_Resign);
   frame.Bind(
       wxEVT_MENU, [this](wxCommandEvent&) { Board.OfferDraw(); }, ID_OfferDraw);
   frame.Bind(
@@ -46,9 +48,20 @@ void PlayCommands::NewGameWith() {
   if (!control) {
     return;
   }
-  Board.NewGameWith(*control);
+  if (!Transfer.StartNew([&] { Board.NewGameWith(*control); })) {
+    return;
+  }
   if (const auto problem = Settings.Choose(*control)) {
     ShowInStatusBar(&Frame, *problem);
+  }
+}
+
+bool PlayCommands::IsOver() { return Session.GetEnding() || play::EndOfGame(Session.G()); }
+
+void PlayCommands::Resign() {
+  if (Session.IsPlayedHere() && !IsOver() &&
+      Transfer.Confirm("Resign the game? It is lost then.", "Resign")) {
+    Board.Resign();
   }
 }
 
@@ -62,7 +75,7 @@ void PlayCommands::ToggleSound(bool on) {
 // A move played here is heard once, as the game's end when it ends the game.
 void PlayCommands::Follow() {
   const model::GameState& at = Session.G().Current();
-  const bool over = Session.GetEnding() || play::EndOfGame(Session.G());
+  const bool over = IsOver();
   const bool moved = Session.GetHistoryGeneration() != SeenGeneration && Session.IsPlayedHere() &&
                      at.Move && at.Ply > SeenPly;
   if (over && !SeenOver) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "gui/EventSounds.hpp"
+#include "gui/GameTransfer.hpp"
 #include "gui/PlaySettings.hpp"
 #include "play/GameSession.hpp"
 
@@ -30,8 +31,9 @@ class PlayCommands {
  public:
   // Adds the items to the menus and handles them for the board; shown is called when the
   // board's game is replaced without the board telling it.
-  PlayCommands(wxFrame& frame, BoardPanel& board, play::GameSession& session, wxMenu& gameMenu,
-               wxMenu& viewMenu, std::function<void()> shown);
+  PlayCommands(wxFrame& frame, BoardPanel& board, play::GameSession& session,
+               GameTransfer& transfer, wxMenu& gameMenu, wxMenu& viewMenu,
+               std::function<void()> shown);
 
   // Called after every change the board shows: a move played is heard.
   void Follow();
@@ -42,12 +44,16 @@ class PlayCommands {
   void HearSound(model::SOUND sound, bool heard) { Sounds.SetHeard(sound, heard); }
 
  private:
+  // Both ask first: the game on the board is not lost unasked.
   void NewGameWith();
+  void Resign();
+  bool IsOver();
   void ApplyStored(const model::TimeControl& control);
 
   wxFrame& Frame;
   BoardPanel& Board;
   play::GameSession& Session;
+  GameTransfer& Transfer;
   wxMenu& ViewMenu;
   std::function<void()> Shown;
   EventSounds Sounds;

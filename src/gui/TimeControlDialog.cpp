@@ -2,6 +2,8 @@
 
 #include <wx/choicdlg.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
+#include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -15,6 +17,9 @@ namespace {
 
 using std::chrono::minutes;
 using std::chrono::seconds;
+
+// What a row of a list takes beyond its text's height, with the toolkit's own room.
+constexpr int kListRowPadding = 7;
 
 // The custom control's fields: what each asks, its range and its first value.
 struct Field {
@@ -35,6 +40,20 @@ model::SideControl SideOf(int baseMinutes, int incrementSeconds, int periodMoves
     return {first};
   }
   return {first, model::TimePeriod{0, minutes(restMinutes), seconds(incrementSeconds)}};
+}
+
+// The list of the dialog tall enough for all its rows, within the screen's height, so that
+// the last choice is not hidden below its scroll.
+void ShowEveryChoice(wxDialog& dialog, std::size_t rows) {
+  for (wxWindow* child : dialog.GetChildren()) {
+    if (auto* list = dynamic_cast<wxListBox*>(child)) {
+      const int rowHeight = list->GetCharHeight() + kListRowPadding;
+      const int room = wxDisplay(&dialog).GetClientArea().GetHeight() * 2 / 3;
+      list->SetMinSize(wxSize(list->GetMinSize().x, std::min(room, int(rows + 1) * rowHeight)));
+    }
+  }
+  dialog.Fit();
+  dialog.CentreOnParent();
 }
 
 std::optional<model::TimeControl> AskCustom(wxWindow* parent) {
@@ -84,6 +103,7 @@ std::optional<model::TimeControl> AskTimeControl(wxWindow* parent,
   wxSingleChoiceDialog dialog(parent, "The time each side has for the game:",
                               wxString::FromUTF8("New game with\u2026"), labels);
   dialog.SetSelection(chosen);
+  ShowEveryChoice(dialog, labels.size());
   if (dialog.ShowModal() != wxID_OK) {
     return std::nullopt;
   }

@@ -152,18 +152,6 @@ std::vector<Coord> EnPassantTargets(const Position& position, COLOR toMove) {
   return targets;
 }
 
-std::string UncapturableEnPassant(const Position& position, const PositionState& state) {
-  if (!state.EnPassant) {
-    return "";
-  }
-  const std::vector<Coord> targets = EnPassantTargets(position, state.ActiveColor);
-  if (std::find(targets.begin(), targets.end(), *state.EnPassant) != targets.end()) {
-    return "";
-  }
-  return "The en passant square " + state.EnPassant->GetXY() + " is useless: no " +
-         (state.ActiveColor == WHITE ? "white" : "black") + " pawn could take on it.";
-}
-
 std::string ImpossiblePosition(const Position& position, const PositionState& state,
                                bool chess960) {
   for (COLOR side : {WHITE, BLACK}) {

@@ -28,8 +28,4 @@ bool CastlingAllowed(const Position& position, COLOR side, bool kingSide);
 // the other side that may just have made its double step and beside a pawn of toMove.
 std::vector<Coord> EnPassantTargets(const Position& position, COLOR toMove);
 
-// A stricter look at the en passant square than ImpossiblePosition's, for a position set up
-// by hand: a square no pawn could take on is refused with a sentence; empty otherwise.
-std::string UncapturableEnPassant(const Position& position, const PositionState& state);
-
 }  // namespace tarnel::model

@@ -21,15 +21,17 @@ EngineSession::START EngineSession::Start(const engine::EngineSetup& setup,
     return {nullptr, "was not found", ""};
   }
   try {
-    return {std::make_unique<EngineSession>(std::make_unique<engine::Engine>(setup, limits), path),
+    return {std::make_unique<EngineSession>(std::make_unique<engine::Engine>(setup, limits), path,
+                                            setup.name),
             "", ""};
   } catch (const std::exception& e) {
     return {nullptr, "could not be started", e.what()};
   }
 }
 
-EngineSession::EngineSession(std::unique_ptr<engine::Engine> process, boost::filesystem::path path)
-    : Process(std::move(process)), Path(std::move(path)) {}
+EngineSession::EngineSession(std::unique_ptr<engine::Engine> process, boost::filesystem::path path,
+                             std::string name)
+    : Process(std::move(process)), Path(std::move(path)), EngineName(std::move(name)) {}
 
 std::string EngineSession::Label() const {
   return EngineName.empty() ? EngineProgramLabel(Path) : EngineName;

@@ -33,11 +33,13 @@ class EngineSession {
   };
   static START Start(const engine::EngineSetup& setup, const engine::EngineLimits& limits);
 
-  EngineSession(std::unique_ptr<engine::Engine> process, boost::filesystem::path path);
+  // name: the one the user keeps the engine by; empty for the engine's own.
+  EngineSession(std::unique_ptr<engine::Engine> process, boost::filesystem::path path,
+                std::string name = "");
 
-  // The engine's name from its "id name" line once it has started, else its program.
+  // The user's name for the engine, or its "id name" once it has started, else its program.
   std::string Label() const;
-  // The name from "id name"; empty until the engine has told it.
+  // The user's name for the engine, or its "id name"; empty until the engine has told it.
   const std::string& Name() const { return EngineName; }
   // Reads what the engine has written, takes up its name and sends the strength chosen
   // once the engine has told what it offers.

@@ -281,6 +281,24 @@ void GameSession::PlayPromotion(model::Coord src, model::Coord dst, char piece) 
   FinishMove();
 }
 
+std::unique_ptr<model::notation::PgnGame> LineUpToCurrent(const model::notation::PgnGame& game) {
+  const model::Game& from = game.GetGame();
+  auto line = std::make_unique<model::notation::PgnGame>(from.Root().Reached);
+  if (game.IsChess960()) {
+    line->SetTag("Variant", "Chess960");
+  }
+  std::vector<const model::GameState*> moves;
+  for (const model::GameState* at = &from.Current(); at->ParentState != nullptr;
+       at = at->ParentState) {
+    moves.push_back(at);
+  }
+  for (auto move = moves.rbegin(); move != moves.rend(); ++move) {
+    const bool played = line->GetGame().Play(*(*move)->Move);
+    TN_ASSERT_MSG(played, "A move of a game is legal in the same game's position");
+  }
+  return line;
+}
+
 void GameSession::NewGame() {
   StartGame(std::make_unique<model::notation::PgnGame>(model::kStartFen));
 }
@@ -610,7 +628,7 @@ void GameSession::PlayFrom(model::COLOR color) {
   }
   LeaveSearch();
   SeatUser(color);
-  StartGame(std::make_unique<model::notation::PgnGame>(G().GetFen()));
+  StartGame(LineUpToCurrent(*Played));
 }
 
 void GameSession::SetEngineMoveTime(std::chrono::milliseconds moveTime) {
@@ -660,7 +678,8 @@ std::string GameSession::StatusText() {
     text += " Check.";
   }
   if (IsEngineStarting()) {
-    text += " Starting " + EnginePath.filename().string() + "\u2026";
+    const std::string name = GetEngineName();
+    text += " Starting " + (name.empty() ? EnginePath.filename().string() : name) + "\u2026";
   } else if (IsThinking()) {
     text += " " + GetEngineName() + " is thinking\u2026";
   } else if (HasLiveEngine() && !PlayedHere) {

@@ -41,6 +41,11 @@ struct GameEnd {
 // piece. The one place that maps the game's end to what the players are told.
 boost::optional<GameEnd> EndOfGame(model::Game& game);
 
+// A new game of the same variant from the game's first position, with its moves up to the
+// position shown: what is played on from a game looked at. Tags, comments and the moves
+// after it stay behind.
+std::unique_ptr<model::notation::PgnGame> LineUpToCurrent(const model::notation::PgnGame& game);
+
 // One game and its two players: the record and the line shown, edits and their undo, the
 // clocks, endings and claims, and the referee that tells the player to move, takes its
 // answer and applies flag falls and forfeits. Each side is a Player: the user at the
@@ -148,7 +153,8 @@ class GameSession {
   // The side the user plays; the engine takes the other and moves at once when it is due.
   void SetUserColor(model::COLOR color);
   // Plays the colour against the engine from the position on the board. A game that was
-  // only looked at stays as it was read: the play goes on in a new game from this position.
+  // only looked at stays as it was read: the play goes on in a new game of its variant, with
+  // its moves up to this position.
   void PlayFrom(model::COLOR color);
   model::COLOR GetUserColor() const { return UserColor; }
   void SetEngineMoveTime(std::chrono::milliseconds moveTime);

@@ -19,7 +19,7 @@ expect_colour "$x" "$y" "$DARK_RGB" 6 "e3, off the last move"
 read -r x1 y1 < <(square_centre g8)
 read -r x2 y2 < <(square_centre d4)
 xdotool mousemove "$x1" "$y1" sleep 0.05 mousedown 1 sleep 0.05 mousemove "$x2" "$y2" sleep 0.2
-dot=$(blend 20,85,30,110 "$DARK_RGB")
+dot=$(blend 10,40,15,200 "$DARK_RGB")
 for square in f6 h6; do
   read -r x y < <(square_centre "$square")
   expect_colour "$x" "$y" "$dot" 8 "the dot on $square"

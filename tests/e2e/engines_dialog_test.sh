@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Engine > Engines... as a user keeps engines: the first start fills the list with the
-# machine's UCI engines; Add refuses a program that is no UCI engine with the reason and
+# Engine > Engines... as a user keeps engines: a list that holds Stockfish alone, whatever
+# else the machine has; Add refuses a program that is no UCI engine with the reason and
 # takes Toga II; its Hash is changed in the options dialog and sent at its start; Toga plays
 # games while Stockfish analyses, and both choices hold over a restart.
 source "$(dirname "$0")/lib.sh"
@@ -13,7 +13,11 @@ STOCKFISH=/usr/games/stockfish
 start_xvfb
 new_home
 mkdir -p "$HOME/.config/tarnel"
-printf '{ "BoardPanel": { "EnginePath": "" } }\n' >"$HOME/.config/tarnel/config.json"
+cat >"$HOME/.config/tarnel/config.json" <<JSON
+{ "BoardPanel": { "EnginePath": "" },
+  "Engines": { "Filled": "yes", "Games": "", "Analysis": "",
+    "List": [ { "Name": "Stockfish", "Command": "$STOCKFISH", "Folder": "", "Options": "" } ] } }
+JSON
 work=$(new_workdir work)
 recording_engine "$work/toga" "$TOGA"
 config=$HOME/.config/tarnel/config.json
@@ -40,9 +44,6 @@ retype() {  # retype WINDOW TEXT
 }
 
 open_board "$work"
-wait_for 30 bash -c "sed 's#\\\\/#/#g' '$config' | grep -q '\"Command\": \"$STOCKFISH\"'" ||
-  fail "the first start did not list $STOCKFISH"
-kept | grep -q '"Filled": "yes"' || fail "the list was not marked filled"
 
 choose_menu_item "$FRAME" "$MENU_ENGINE_X" "$(item_y 3)"  # Engine > Engines...
 engines=$(wait_window Engines 10)
@@ -64,13 +65,13 @@ wait_for 10 grep -q '^uci' "$work/received.txt" || fail "Toga was not asked whet
 
 # The engine added is selected: its options, then it plays.
 press "$engines" alt+o
-options=$(wait_window "Options of Toga II 3.0.*" 10)
-wait_for 20 grep -q "Options of Toga II 3.0 (2): [0-9]* shown." "$log" || fail "no options were shown"
+options=$(wait_window "Options of Toga II 3.0" 10)
+wait_for 20 grep -q "Options of Toga II 3.0: [0-9]* shown." "$log" || fail "no options were shown"
 screenshot options
 retype "$options" 48
 press "$options" Tab alt+o
-wait_window_gone "Options of Toga II 3.0.*" 10
-choose_use p 3
+wait_window_gone "Options of Toga II 3.0" 10
+choose_use p 2
 # Stockfish, the first row, analyses.
 press "$engines" Home
 choose_use w 1
@@ -80,7 +81,7 @@ wait_window_gone Engines 10
 
 wait_for 20 grep -qx 'setoption name Hash value 48' "$work/received.txt" ||
   fail "the Hash chosen was not sent to Toga at its start"
-kept | grep -q '"Games": "Toga II 3.0 ([0-9])"' || fail "the engine for games was not kept: $(kept)"
+kept | grep -q '"Games": "Toga II 3.0"' || fail "the engine for games was not kept: $(kept)"
 kept | grep -q '"Analysis": "Stockfish[^"]*"' || fail "the engine for analysis was not kept: $(kept)"
 kept | grep -q '"Name": "Hash", "Value": "48"' || fail "the Hash was not kept: $(kept)"
 

@@ -133,6 +133,36 @@ write_config() {  # write_config JSON
   printf '%s\n' "$1" >"$HOME/.config/tarnel/config.json"
 }
 
+# A home whose settings keep no engine list gets one that holds Stockfish, chosen neither for
+# games nor for analysis: the board then waits for the user's moves on both sides, whatever
+# engines the machine has, as a test expects unless it sets E2E_ENGINES=found to see the
+# first start look for the machine's engines and choose one.
+keep_engines_unchosen() {
+  [ "${E2E_ENGINES:-}" = found ] && return 0
+  [ -e "$HOME/.tarnel" ] && return 0  # an old home, whose files the program moves itself
+  local folder=${XDG_CONFIG_HOME:-$HOME/.config}/tarnel
+  mkdir -p "$folder" 2>/dev/null || return 0  # a home the test made unusable on purpose
+  python3 - "$folder/config.json" "$STOCKFISH" <<'PYTHON'
+import json, os, sys
+path, stockfish = sys.argv[1], sys.argv[2]
+settings = {}
+if os.path.lexists(path):
+    # A file a test made unreadable, deep or large on purpose stays as it is.
+    try:
+        if os.path.getsize(path) > 65536:
+            sys.exit(0)
+        with open(path) as file:
+            settings = json.load(file)
+    except Exception:
+        sys.exit(0)
+if isinstance(settings, dict) and "Engines" not in settings:
+    settings["Engines"] = {"Filled": "yes", "Games": "", "Analysis": "",
+                           "List": [{"Name": "Stockfish", "Command": stockfish}]}
+    with open(path, "w") as file:
+        json.dump(settings, file, indent=2)
+PYTHON
+}
+
 # The move ENGINE answers to COMMANDS (UCI lines ending in a "go"), read once it has said it.
 best_move() {  # best_move ENGINE COMMANDS
   local out=$E2E_TMP/best_move.txt
@@ -149,6 +179,7 @@ best_move() {  # best_move ENGINE COMMANDS
 start_tarnel() {  # start_tarnel WORKDIR [OPTION...]
   local workdir=$1
   shift
+  keep_engines_unchosen
   for attempt in 1 2 3; do
     (cd "$workdir" && exec env --default-signal=PIPE "$TARNEL_BIN" "$@") \
       >"$E2E_OUTPUT_DIR/stdout.txt" 2>"$E2E_OUTPUT_DIR/stderr.txt" &

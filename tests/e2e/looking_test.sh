@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A game opened from a file is looked at: Stockfish, which plays Black, is not asked to move
-# in it although Black is to move, and the user moves Black; Play Black from there starts
-# playing against it from that position.
+# in it although Black is to move, and the user moves Black; Play White from there starts
+# playing against it from that position, the game's moves kept.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
@@ -21,10 +21,10 @@ choose_menu_item "$FRAME" "$MENU_GAME_X" "$(item_y 3)"  # Game > Play White
 play f1b5
 wait_for 10 grep -q '^go' "$work/received.txt" || fail "Play White did not start a game against the engine"
 wait_for 10 grep -q '^bestmove' "$work/answered.txt" || fail "Stockfish did not answer"
-# A new game from the position shown, where White played 3. Bb5: the engine is given it
-# from that position, with the move made since.
+# A new game of the moves up to the position shown, where White played 3. Bb5: the engine
+# is given them all, with the move made since.
 grep '^position' "$work/received.txt" | tail -n1 |
-  grep -qx 'position fen r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3 moves f1b5' ||
+  grep -qx 'position startpos moves e2e4 e7e5 g1f3 b8c6 f1b5' ||
   fail "the engine did not play from the position shown: $(grep '^position' "$work/received.txt" | tail -n1)"
 press "$FRAME" ctrl+q
 answer d

@@ -2,6 +2,7 @@
 # The first start: the window opens, the user directory and the log files exist, SIGPIPE
 # is ignored, and File > Quit ends the program with status 0.
 source "$(dirname "$0")/lib.sh"
+export E2E_ENGINES=found  # the first start itself
 
 start_xvfb
 new_home

@@ -2,6 +2,7 @@
 # A start that cannot read a configuration file ends with a clear error on standard error
 # and in a message box, status 1, and the file untouched.
 source "$(dirname "$0")/lib.sh"
+export E2E_ENGINES=found  # the homes are as each case makes them
 
 start_xvfb
 

@@ -111,12 +111,24 @@ TEST(ParseEngineOption, ReadsEveryKindIntoItsValue) {
       {"option name Skill type spin default 30 min 0 max 20", std::nullopt},
       {"option name Skill type spin default 3 min x max 20", std::nullopt},
       {"option name Odd type slider default 3", std::nullopt},
+      {"option name EmptyCombo type combo default", std::nullopt},
+      {"option name EmptyCombo type combo default Solid", std::nullopt},
       {"option type check default true", std::nullopt},
       {"id name Hash", std::nullopt},
   };
   for (const auto& [line, option] : cases) {
     SCOPED_TRACE(line);
     EXPECT_EQ(ParseEngineOption(line), option);
+  }
+}
+
+TEST(IsSetByTheBoard, TakesTheOptionsTheProtocolLeavesToTheBoard) {
+  for (const char* name : {"UCI_Chess960", "Ponder", "UCI_AnalyseMode", "UCI_Opponent",
+                           "UCI_ShowCurrLine", "UCI_LimitStrength", "UCI_Elo"}) {
+    EXPECT_TRUE(IsSetByTheBoard(name)) << name;
+  }
+  for (const char* name : {"Hash", "Threads", "MultiPV", "Skill Level", "SyzygyPath", "ponder"}) {
+    EXPECT_FALSE(IsSetByTheBoard(name)) << name;
   }
 }
 

@@ -22,8 +22,7 @@ class EngineSetupTest : public testing::Test {
 };
 
 // The user's values follow "uci" before the first "isready"; a value the engine would not
-// take, or for an option it does not offer, is left out. The options the game depends on
-// come last, so no kept value overrides them.
+// take, for an option it does not offer, or for one the board sets itself, is left out.
 TEST_F(EngineSetupTest, SendsTheUsersValuesOnceStartedAndLeavesOutThoseItWouldRefuse) {
   SetEngineScript("uci: option name UCI_Chess960 type check default false\n" + kNormalScript +
                   "go: bestmove e2e4\n");
@@ -37,12 +36,9 @@ TEST_F(EngineSetupTest, SendsTheUsersValuesOnceStartedAndLeavesOutThoseItWouldRe
   Engine engine(setup);
   engine.StartSearch("startpos", std::chrono::milliseconds(100));
   ASSERT_EQ(PollToTheEnd(engine), SEARCH_STATE::ANSWERED);
-  const std::vector<std::string> expected = {"uci",
-                                             "setoption name Hash value 256",
+  const std::vector<std::string> expected = {"uci", "setoption name Hash value 256",
                                              "setoption name Style value Risky",
-                                             "setoption name UCI_Chess960 value true",
-                                             "setoption name UCI_Chess960 value false",
-                                             "isready"};
+                                             "setoption name UCI_Chess960 value false", "isready"};
   const std::vector<std::string> received = Received();
   ASSERT_GE(received.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(received.begin(), received.begin() + expected.size()),

@@ -10,6 +10,7 @@
 
 #include "EngineTestSupport.hpp"
 #include "engine/UCIProc.hpp"
+#include "support/TempDirectory.hpp"
 
 namespace tarnel::engine {
 namespace {
@@ -96,8 +97,25 @@ TEST(UCIProcStartUp, DrainsAFloodOnStandardErrorIntoTheTrace) {
             (kFloodBytes - kPipeBytes) / 100);
 }
 
-TEST(UCIProcStartUp, ThrowsWhenTheExecutableCannotBeStarted) {
-  EXPECT_THROW(UCIProc("/nonexistent/engine"), boost::process::process_error);
+// A program that cannot be run is refused before it is started, with the reason as the
+// user can act on it: a missing file is not told as a permission.
+TEST(UCIProcStartUp, RefusesAProgramThatCannotRunSayingWhy) {
+  tarnel::test::TempDirectory folder;
+  tarnel::test::WriteFile(folder.Path() / "plain", "uciok\n");
+  const std::vector<std::pair<boost::filesystem::path, std::string>> cases = {
+      {"/nonexistent/engine", "there is no such file"},
+      {folder.Path(), "it is a folder, not a program"},
+      {folder.Path() / "plain", "it is not marked executable"},
+  };
+  for (const auto& [program, reason] : cases) {
+    try {
+      UCIProc engine(program);
+      ADD_FAILURE() << program << " was started";
+    } catch (const std::exception& refusal) {
+      EXPECT_EQ(refusal.what(), "The engine " + program.string() + " cannot be started: " + reason);
+    }
+  }
+  EXPECT_TRUE(ChildPids().empty());
 }
 
 struct FailingStartUp {

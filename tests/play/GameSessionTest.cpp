@@ -519,11 +519,11 @@ TEST_F(GameSessionTest, AHintShowsTheEnginesMoveForTheUserWithoutPlayingIt) {
   AwaitEngine();
   ASSERT_TRUE(Controller.GetHint());
   EXPECT_EQ(*Controller.GetHint(), (model::ChessMove{Coord("g1"), Coord("f3"), 0}));
-  EXPECT_EQ(model::notation::SanOf(Controller.G().Current()), "e5");
+  EXPECT_EQ(tarnel::model::notation::SanOf(Controller.G().Current()), "e5");
   EXPECT_EQ(Controller.StatusText().rfind("Hint: Nf3. ", 0), 0u) << Controller.StatusText();
   EXPECT_EQ(CountReceived("go movetime 1000"), 1);
   Play({"d2d4"});  // the engine answers as before
-  EXPECT_EQ(model::notation::SanOf(Controller.G().Current()), "c5");
+  EXPECT_EQ(tarnel::model::notation::SanOf(Controller.G().Current()), "c5");
   EXPECT_FALSE(Controller.GetHint());
 }
 
@@ -539,7 +539,7 @@ TEST_F(GameSessionTest, AnEnginesLineIsEnteredFollowingTheMovesRecorded) {
   ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
   Controller.Step(GameSession::STEP_BACK);
   ASSERT_TRUE(Controller.AddLine({lan("e2e4"), lan("c7c5"), lan("g1f3"), lan("a1a5")}, 2));
-  EXPECT_EQ(model::notation::SanOf(Controller.G().Current()), "c5");
+  EXPECT_EQ(tarnel::model::notation::SanOf(Controller.G().Current()), "c5");
   EXPECT_EQ(Controller.G().Root().NextStates.size(), 1u);  // 1. e4 was followed
   EXPECT_NE(Controller.LinePgn().find("\n1. e4 c5 2. Nf3 *"), std::string::npos)
       << Controller.LinePgn();
@@ -566,9 +566,9 @@ TEST_F(GameSessionTest, AGameReadIsLookedAtAndTheEngineDoesNotMoveInIt) {
             "Last move: 3. Bb5. Black to move. Looking at the game: you move both sides.");
 }
 
-// Play Black from move 2 of a game read: a new game from that position, in which the engine
-// plays White at once; the game read is not changed by the moves played.
-TEST_F(GameSessionTest, PlayingFromAGameReadStartsANewGameFromItsPosition) {
+// Play Black from move 2 of a game read: a new game of the moves up to that position, in
+// which the engine plays White at once; the moves after it stay behind.
+TEST_F(GameSessionTest, PlayingFromAGameReadKeepsItsMovesUpToThePositionShown) {
   StartEngine("f1c4");
   Controller.LoadGame(model::notation::ReadPastedText("1. e4 e5 2. Nf3 Nc6 *").Game);
   Controller.StepBack();
@@ -576,10 +576,38 @@ TEST_F(GameSessionTest, PlayingFromAGameReadStartsANewGameFromItsPosition) {
   const std::string position = Controller.G().GetFen();
   Controller.PlayFrom(model::BLACK);
   EXPECT_TRUE(Controller.IsPlayedHere());
-  EXPECT_EQ(model::FenText(Controller.G().Root().Reached), position);
+  EXPECT_EQ(model::FenText(Controller.G().Root().Reached), model::kStartFen);
   AwaitEngine();
-  EXPECT_EQ(PieceAt(Controller.G(), "c4"), "B") << "the engine plays White from there";
+  EXPECT_NE(Controller.LinePgn().find("1. e4 e5 2. Bc4"), std::string::npos)
+      << Controller.LinePgn();
   EXPECT_EQ(PieceAt(Controller.G(), "c6"), "") << "the game read went on with 2... Nc6";
+}
+
+// Played on from a Chess960 game read: still Chess960, from the game's own first position
+// with its moves, and the engine is told so.
+TEST_F(GameSessionTest, PlayingFromAChess960GameReadStaysChess960) {
+  StartEngine("e8f6", "", "uci: option name UCI_Chess960 type check default false\n");
+  Controller.LoadGame(model::notation::ReadPastedText(
+                          "[Variant \"Chess960\"]\n"
+                          "[FEN \"bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w KQkq - 0 1\"]\n\n"
+                          "1. g3 g6 *")
+                          .Game);
+  Controller.PlayFrom(model::WHITE);
+  Play({"f2f4"});
+  AwaitEngine();
+  EXPECT_EQ(Controller.GetRecord().TagValue("Variant"), "Chess960");
+  EXPECT_EQ(PieceAt(Controller.G(), "f6"), "n") << Controller.LinePgn();
+  const auto received = Received();
+  const auto told =
+      std::find(received.begin(), received.end(), "setoption name UCI_Chess960 value true");
+  const auto search = std::find(received.begin(), received.end(),
+                                "position fen bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w KQkq - "
+                                "0 1 moves g2g3 g7g6 f2f4");
+  ASSERT_NE(search, received.end());
+  EXPECT_LT(told, search);
+  EXPECT_EQ(std::find(told, received.end(), "setoption name UCI_Chess960 value false"),
+            received.end())
+      << "the engine is told back the usual chess";
 }
 
 // After 1. e4 e5 2. Nf3 against the engine and a step back, White is to move again in the

@@ -37,10 +37,14 @@ void EvaluationBar::Draw() {
   dc.SetPen(*wxTRANSPARENT_PEN);
   dc.SetBrush(wxBrush(wxColour(40, 40, 40)));
   dc.DrawRectangle(0, 0, size.x, size.y);
-  dc.SetBrush(wxBrush(wxColour(240, 240, 240)));
+  // White's share is white, not the window's grey, within a frame that sets the bar apart.
+  dc.SetBrush(*wxWHITE_BRUSH);
   dc.DrawRectangle(0, WhiteAtBottom ? size.y - white : 0, size.x, white);
   dc.SetPen(wxPen(wxColour(200, 60, 60)));
   dc.DrawLine(0, size.y / 2, size.x, size.y / 2);
+  dc.SetPen(wxPen(wxColour(110, 110, 110)));
+  dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  dc.DrawRectangle(0, 0, size.x, size.y);
 }
 
 }  // namespace tarnel::gui

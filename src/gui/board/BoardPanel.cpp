@@ -235,6 +235,16 @@ void BoardPanel::PreferEngine(const engine::EngineSetup& setup) {
   }
 }
 
+bool BoardPanel::PlayFoundEngine(const engine::EngineSetup& setup) {
+  if (EngineFromCommandLine || Session.HasLiveEngine()) {
+    return false;
+  }
+  EngineSetup = setup;
+  Session.StartEngine(setup);
+  ShowChange(true);
+  return true;
+}
+
 void BoardPanel::ChooseMoveTime(std::chrono::milliseconds moveTime) {
   Session.SetEngineMoveTime(moveTime);
   Keep("EngineMoveTime", std::to_string(moveTime.count()));

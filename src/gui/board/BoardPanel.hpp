@@ -93,6 +93,9 @@ class BoardPanel : public wxPanel, public play::SessionObserver {
   void ChooseEngine(const engine::EngineSetup& setup);
   // The engine the first start plays with, unless one was given on the command line.
   void PreferEngine(const engine::EngineSetup& setup);
+  // The engine found on the machine starts and plays, unless the command line named one or
+  // an engine plays already; true when it starts.
+  bool PlayFoundEngine(const engine::EngineSetup& setup);
   void ChooseMoveTime(std::chrono::milliseconds moveTime);
   void ChooseStrength(const std::string& label);
   std::string GetEnginePath() const { return EngineSetup.command.program.string(); }

@@ -36,8 +36,9 @@ void EngineChoices::Handed() {
   }
 }
 
-void EngineChoices::FillOnFirstStart() {
-  if (!Store.List().IsFilled()) {
+void EngineChoices::FillOnFirstStart(std::function<void()> filled) {
+  if (!Store.List().IsFilled() || Store.List().Engines().empty()) {
+    Filled = std::move(filled);
     Delay.StartOnce(kDiscoveryDelayMs);
   }
 }
@@ -50,10 +51,14 @@ void EngineChoices::OnDelay(wxTimerEvent&) {
   }
 }
 
-// The list is filled once: the engines found are added, none is chosen.
+// The list is filled once, or again while it holds no engine: the engines found are added,
+// and the strongest plays when none was chosen.
 void EngineChoices::OnPoll(wxTimerEvent&) {
   if (Store.Poll()) {
     Poll.Stop();
+    if (Filled) {
+      Filled();
+    }
   }
 }
 

@@ -22,8 +22,8 @@ class EngineChoices : public wxEvtHandler {
   explicit EngineChoices(std::function<void(const engine::EngineSetup&)> playWith);
 
   // Looks for the machine's engines, a moment after the window is up, when the list was
-  // never filled; returns at once.
-  void FillOnFirstStart();
+  // never filled or holds none; returns at once. filled is called once the search has ended.
+  void FillOnFirstStart(std::function<void()> filled);
   // Engine > Engines...; gives the engine for games when the dialog changed it (an empty
   // setup for none), or nothing.
   std::optional<engine::EngineSetup> ShowDialog(wxWindow* parent);
@@ -43,6 +43,7 @@ class EngineChoices : public wxEvtHandler {
   void OnPoll(wxTimerEvent& event);
 
   std::function<void(const engine::EngineSetup&)> PlayWith;
+  std::function<void()> Filled;
   EngineStore Store;
   wxTimer Poll;
   wxTimer Delay;

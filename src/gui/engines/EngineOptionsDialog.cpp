@@ -57,28 +57,71 @@ void EngineOptionsDialog::Announced(const engine::EngineCheck& check) {
     Tell(engine::RefusalSentence(check));
     return;
   }
-  auto* scrolled = new wxScrolledWindow(this);
-  auto* grid = new wxFlexGridSizer(2, wxSize(8, 6));
-  grid->AddGrowableCol(1);
   for (const engine::EngineOption& option : check.options) {
-    AddField(scrolled, grid, option, ValueOf(Kept.values, option));
+    if (!engine::IsSetByTheBoard(option.name)) {
+      Options.push_back(option);
+      Current.push_back(ValueOf(Kept.values, option));
+    }
   }
-  scrolled->SetSizer(grid);
-  scrolled->SetScrollRate(0, 10);
-  Body->Add(scrolled, 1, wxEXPAND);
-  Tell(check.options.empty() ? Kept.name + " announces no options." : "");
+  if (Options.size() > kRowsShown) {
+    Finder = new wxTextCtrl(this, wxID_ANY);
+    Finder->SetHint(wxString::Format("Find among the %zu options by name", Options.size()));
+    Finder->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { ShowRows(Finder->GetValue()); });
+    Body->Add(Finder, 0, wxEXPAND | wxBOTTOM, 6);
+  }
+  Rows = new wxScrolledWindow(this);
+  Rows->SetScrollRate(0, 10);
+  Body->Add(Rows, 1, wxEXPAND);
+  ShowRows("");
   OkButton->Enable();
   OkButton->SetDefault();
-  Layout();
   if (FirstControl != nullptr) {
     FirstControl->SetFocus();
   }
-  BOOST_LOG_TRIVIAL(info) << "Options of " << Kept.name << ": " << check.options.size()
-                          << " shown.";
+  BOOST_LOG_TRIVIAL(info) << "Options of " << Kept.name << ": " << Options.size() << " shown.";
 }
 
-void EngineOptionsDialog::AddField(wxWindow* parent, wxFlexGridSizer* grid,
-                                   const engine::EngineOption& option, const std::string& value) {
+void EngineOptionsDialog::ShowRows(const wxString& found) {
+  TakeShownValues();
+  Fields.clear();
+  FirstControl = nullptr;
+  Rows->Freeze();
+  Rows->DestroyChildren();
+  auto* grid = new wxFlexGridSizer(2, wxSize(8, 6));
+  grid->AddGrowableCol(1);
+  const wxString lowered = found.Lower();
+  std::size_t matching = 0;
+  for (std::size_t n = 0; n < Options.size(); ++n) {
+    if (!lowered.empty() && !Text(Options[n].name).Lower().Contains(lowered)) {
+      continue;
+    }
+    if (++matching <= kRowsShown) {
+      AddField(Rows, grid, n);
+    }
+  }
+  Rows->SetSizer(grid);
+  Rows->FitInside();
+  Rows->Thaw();
+  if (Options.empty()) {
+    Tell(Kept.name + " announces no options you set.");
+  } else if (matching > kRowsShown) {
+    Tell("The first " + std::to_string(kRowsShown) + " of " + std::to_string(matching) +
+         " options are shown; type a part of a name to find the others.");
+  } else {
+    Tell(matching == 0 ? "No option's name holds \"" + found.utf8_string() + "\"." : "");
+  }
+  Layout();
+}
+
+void EngineOptionsDialog::TakeShownValues() {
+  for (const OptionField& field : Fields) {
+    Current[field.index] = field.value();
+  }
+}
+
+void EngineOptionsDialog::AddField(wxWindow* parent, wxFlexGridSizer* grid, std::size_t index) {
+  const engine::EngineOption& option = Options[index];
+  const std::string& value = Current[index];
   grid->Add(new wxStaticText(parent, wxID_ANY, Text(option.name)), 0, wxALIGN_CENTER_VERTICAL);
   wxWindow* control = nullptr;
   std::function<std::string()> read;
@@ -134,24 +177,28 @@ void EngineOptionsDialog::AddField(wxWindow* parent, wxFlexGridSizer* grid,
   }
   grid->Add(control, 1, wxEXPAND);
   if (read) {
-    Fields.push_back(OptionField{option, read});
+    Fields.push_back(OptionField{index, read});
   }
 }
 
 void EngineOptionsDialog::OnOk(wxCommandEvent&) {
+  TakeShownValues();
   engine::OPTION_VALUES values;
-  for (const OptionField& field : Fields) {
-    const std::string value = field.value();
-    if (const auto refusal = engine::OptionValueRefusal(field.option, value)) {
+  for (std::size_t n = 0; n < Options.size(); ++n) {
+    const engine::EngineOption& option = Options[n];
+    if (option.kind == engine::EngineOption::BUTTON) {
+      continue;
+    }
+    if (const auto refusal = engine::OptionValueRefusal(option, Current[n])) {
       Tell(*refusal + ".");
       return;
     }
-    if (value != field.option.defaultValue) {
-      values.emplace_back(field.option.name, value);
+    if (Current[n] != option.defaultValue) {
+      values.emplace_back(option.name, Current[n]);
     }
   }
   Values = std::move(values);
-  EndModal(wxID_OK);
+  EndDialog(wxID_OK);
 }
 
 void EngineOptionsDialog::Tell(const std::string& sentence) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <wx/dialog.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <functional>
 #include <string>
@@ -15,26 +17,33 @@ namespace tarnel::gui {
 
 // Engine > Engines... > Options: every option the engine announces, as a control of its
 // kind (a number within its limits, a check box, a choice, a text; a button is pressed in a
-// running engine, so it is shown but not kept). The engine is started to tell them, off
-// the window's thread. OK keeps the values that differ from the engine's defaults, each
-// checked first.
+// running engine, so it is shown but not kept), but for those the board sets itself. The
+// engine is started to tell them, off the window's thread. Controls are made for at most a
+// page of options at a time: an engine with more gets a field that finds options by name.
+// OK keeps the values that differ from the engine's defaults, each checked first.
 class EngineOptionsDialog : public wxDialog {
  public:
+  // How many options have controls at a time.
+  static constexpr std::size_t kRowsShown = 50;
+
   EngineOptionsDialog(wxWindow* parent, const KeptEngine& kept);
 
   // The values kept once OK was pressed.
   const engine::OPTION_VALUES& GetValues() const { return Values; }
 
  private:
-  // One option's control, and how to read its value as text.
+  // The control of a shown option, and how to read its value as text.
   struct OptionField {
-    engine::EngineOption option;
+    std::size_t index;  // of the option in Options
     std::function<std::string()> value;
   };
 
   void Announced(const engine::EngineCheck& check);
-  void AddField(wxWindow* parent, wxFlexGridSizer* grid, const engine::EngineOption& option,
-                const std::string& value);
+  // The rows of the options whose names hold the text, the first kRowsShown of them.
+  void ShowRows(const wxString& found);
+  // Takes the values of the shown controls into Current.
+  void TakeShownValues();
+  void AddField(wxWindow* parent, wxFlexGridSizer* grid, std::size_t index);
   void OnOk(wxCommandEvent& event);
   void Tell(const std::string& sentence);
 
@@ -42,7 +51,11 @@ class EngineOptionsDialog : public wxDialog {
   wxStaticText* Verdict;
   wxBoxSizer* Body;
   wxButton* OkButton;
+  wxTextCtrl* Finder = nullptr;
+  wxScrolledWindow* Rows = nullptr;
   wxWindow* FirstControl = nullptr;
+  std::vector<engine::EngineOption> Options;
+  std::vector<std::string> Current;  // each option's value as the user left it
   std::vector<OptionField> Fields;
   engine::OPTION_VALUES Values;
   EngineCheckTask Check;

@@ -1,6 +1,7 @@
 #include "gui/engines/EnginesDialog.hpp"
 
 #include <wx/button.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/textdlg.h>
 
@@ -103,6 +104,12 @@ void EnginesDialog::OnAdd(wxCommandEvent&) {
 void EnginesDialog::OnRemove(wxCommandEvent&) {
   const std::string name = SelectedOrTell();
   if (name.empty()) {
+    return;
+  }
+  wxMessageDialog question(this, Text("Remove " + name + " and the values you gave its options?"),
+                           "Tarnel", wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+  question.SetYesNoLabels("&Remove", "&Cancel");
+  if (question.ShowModal() != wxID_YES) {
     return;
   }
   Engines.Remove(name);

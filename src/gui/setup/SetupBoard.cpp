@@ -14,6 +14,7 @@ constexpr int kPaletteGap = 12;  // between the board and the palette
 const wxColour kLight(240, 217, 181);
 const wxColour kDark(181, 136, 99);
 const wxColour kChosenFrame(20, 85, 30);
+constexpr int kCoordinateHeight = 11;  // pixels
 
 }  // namespace
 
@@ -35,6 +36,7 @@ SetupBoard::SetupBoard(wxWindow* parent, model::PositionSetup& setup,
   Bind(wxEVT_MOTION, &SetupBoard::OnMotion, this);
   Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
     Dragged = boost::none;
+    Erasing = false;
     Refresh();
   });
 }
@@ -98,6 +100,7 @@ void SetupBoard::OnPaint(wxPaintEvent&) {
       }
     }
   }
+  DrawCoordinates(dc);
   for (int n = 0; kPalette[n] != '\0'; ++n) {
     const wxPoint origin = PaletteOrigin(n);
     if (kPalette[n] == kEraser) {
@@ -108,7 +111,7 @@ void SetupBoard::OnPaint(wxPaintEvent&) {
     } else {
       DrawPiece(dc, kPalette[n], origin);
     }
-    if (kPalette[n] == Chosen) {
+    if (Chosen == kPalette[n]) {
       dc.SetBrush(*wxTRANSPARENT_BRUSH);
       dc.SetPen(wxPen(kChosenFrame, 2));
       dc.DrawRectangle(origin, wxSize(kCell, kCell));
@@ -120,51 +123,90 @@ void SetupBoard::OnPaint(wxPaintEvent&) {
   }
 }
 
+// The file letters along the bottom row's lower edge, the rank numbers along the left
+// column's upper edge, each in the colour of the other kind of square.
+void SetupBoard::DrawCoordinates(wxDC& dc) {
+  wxFont font = GetFont();
+  font.SetPixelSize(wxSize(0, kCoordinateHeight));
+  font.MakeBold();
+  dc.SetFont(font);
+  for (short n = 0; n < 8; ++n) {
+    const model::Coord bottom(Flipped ? 0 : 7, n);
+    const model::Coord left(n, Flipped ? 7 : 0);
+    const wxString file(wxUniChar('a' + n));
+    const wxString rank(wxUniChar('8' - n));
+    const auto inkOn = [](model::Coord square) {
+      return (square.i + square.j) % 2 == 0 ? kDark : kLight;
+    };
+    const wxPoint fileAt = CellOrigin(bottom) + wxPoint(kCell - 2 - dc.GetTextExtent(file).x,
+                                                        kCell - 1 - dc.GetCharHeight());
+    dc.SetTextForeground(inkOn(bottom));
+    dc.DrawText(file, fileAt);
+    dc.SetTextForeground(inkOn(left));
+    dc.DrawText(rank, CellOrigin(left) + wxPoint(2, 1));
+  }
+}
+
 void SetupBoard::OnLeftDown(wxMouseEvent& event) {
   Mouse = event.GetPosition();
   if (const auto letter = PaletteAt(Mouse)) {
     Chosen = *letter;
     Dragged = *letter == kEraser ? boost::none : letter;
     DraggedFrom = boost::none;
+  } else if (Chosen == kEraser) {
+    Erasing = true;
+    Erase(Mouse);
   } else if (const auto square = SquareAt(Mouse)) {
     Dragged = Setup.PieceAt(*square);
     DraggedFrom = square;
-    if (!Dragged) {
-      if (Chosen == kEraser) {
-        Setup.Remove(*square);
-      } else {
-        Setup.Put(*square, Chosen);
-      }
+    if (!Dragged && Chosen) {
+      Setup.Put(*square, *Chosen);
       Change();
       return;
     }
   }
-  if (Dragged && !HasCapture()) {
+  if ((Dragged || Erasing) && !HasCapture()) {
     CaptureMouse();
   }
   Refresh();
 }
 
+void SetupBoard::Erase(wxPoint point) {
+  const auto square = SquareAt(point);
+  if (square && Setup.PieceAt(*square)) {
+    Setup.Remove(*square);
+    Change();
+  }
+}
+
 void SetupBoard::OnMotion(wxMouseEvent& event) {
   Mouse = event.GetPosition();
-  if (Dragged) {
+  if (Erasing) {
+    Erase(Mouse);
+  } else if (Dragged) {
     Refresh();
   }
 }
 
 // A piece dropped off the board leaves it; one from the palette dropped off the board is
-// not put anywhere.
+// not put anywhere. A piece let go on its own square was clicked: the chosen piece of the
+// palette takes its place.
 void SetupBoard::OnLeftUp(wxMouseEvent& event) {
   if (HasCapture()) {
     ReleaseMouse();
   }
+  Erasing = false;
   if (!Dragged) {
     return;
   }
   const char letter = *Dragged;
   Dragged = boost::none;
   const auto target = SquareAt(event.GetPosition());
-  if (DraggedFrom && target) {
+  if (DraggedFrom && target == DraggedFrom) {
+    if (Chosen && *Chosen != letter) {
+      Setup.Put(*target, *Chosen);
+    }
+  } else if (DraggedFrom && target) {
     Setup.Move(*DraggedFrom, *target);
   } else if (DraggedFrom) {
     Setup.Remove(*DraggedFrom);

@@ -13,9 +13,11 @@
 namespace tarnel::gui {
 
 // The editor's board with its palette below: the six white pieces, the six black ones and
-// the eraser. A piece is dragged from the palette onto a square, from a square to another,
-// or off the board to take it away; a right click takes a piece away; a left click on a
-// square puts the palette's chosen piece there, or takes it away with the eraser.
+// the eraser, and the files' letters and ranks' numbers in the squares' corners. A piece is
+// dragged from the palette onto a square, from a square to another, or off the board to take
+// it away; a right click takes a piece away. A left click on a square puts the palette's
+// chosen piece there, in place of the one there; with the eraser chosen, a click or a drag
+// takes away every piece it passes.
 class SetupBoard : public wxPanel {
  public:
   // The squares' and the palette's cells are this many pixels wide, the board this far from
@@ -43,12 +45,15 @@ class SetupBoard : public wxPanel {
   wxPoint CellOrigin(model::Coord square) const;
   wxPoint PaletteOrigin(int index) const;
   void DrawPiece(wxDC& dc, char letter, wxPoint topLeft);
+  void DrawCoordinates(wxDC& dc);
+  void Erase(wxPoint point);
   void Change();
 
   model::PositionSetup& Setup;
   Skin Pieces;
   bool Flipped = false;
-  char Chosen = 'P';                          // the palette's piece a click puts
+  boost::optional<char> Chosen;               // the palette's piece a click puts, or kEraser
+  bool Erasing = false;                       // the left button is down with the eraser
   boost::optional<char> Dragged;              // the piece on its way
   boost::optional<model::Coord> DraggedFrom;  // none for a piece from the palette
   wxPoint Mouse;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gui/setup/SetupBoard.hpp"
+#include "model/Chess960.hpp"
 
 namespace tarnel::gui {
 
@@ -107,8 +108,52 @@ wxSizer* SetupDialog::PositionFields() {
   grid->Add(EnPassant, 0, wxEXPAND);
   grid->Add(new wxStaticText(this, wxID_ANY, "Move number"), 0, wxALIGN_CENTER_VERTICAL);
   grid->Add(MoveNumber, 0, wxEXPAND);
-  fields->Add(grid, 0, wxEXPAND);
+  fields->Add(grid, 0, wxEXPAND | wxBOTTOM, 8);
+  fields->Add(Chess960Row(), 0, wxEXPAND);
   return fields;
+}
+
+// Chess960: a starting position by its number, or one at random. The editor shows its
+// pieces; its castling, king onto rook, is the game's once it is played.
+wxSizer* SetupDialog::Chess960Row() {
+  auto* box = new wxStaticBoxSizer(wxHORIZONTAL, this, "Chess960");
+  Chess960Number =
+      new wxSpinCtrl(box->GetStaticBox(), wxID_ANY, "518", wxDefaultPosition, wxDefaultSize,
+                     wxSP_ARROW_KEYS, 0, model::kChess960Positions - 1, 518);
+  auto* byNumber = new wxButton(box->GetStaticBox(), wxID_ANY, "Set &up");
+  byNumber->Bind(wxEVT_BUTTON,
+                 [this](wxCommandEvent&) { SetUpChess960(Chess960Number->GetValue()); });
+  auto* random = new wxButton(box->GetStaticBox(), wxID_ANY, "&Random");
+  random->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+    const int number = model::RandomChess960Number();
+    Chess960Number->SetValue(number);
+    SetUpChess960(number);
+  });
+  box->Add(Chess960Number, 1, wxALL | wxALIGN_CENTER_VERTICAL, 2);
+  box->Add(byNumber, 0, wxALL, 2);
+  box->Add(random, 0, wxALL, 2);
+  return box;
+}
+
+void SetupDialog::SetUpChess960(int number) {
+  std::string placement = model::Chess960Fen(number);
+  const std::size_t castling = placement.find(" KQkq ");
+  if (castling != std::string::npos) {
+    placement.replace(castling, 6, " - ");
+  }
+  Setup.ReadFen(placement);
+  Chess960Start = number;
+  Chess960Placement = Setup.GetFen();
+  FollowPosition(true);
+}
+
+std::optional<int> SetupDialog::GetChess960() const {
+  return Chess960Start && Setup.GetFen() == Chess960Placement ? Chess960Start : std::nullopt;
+}
+
+std::string SetupDialog::GetFen() const {
+  const auto number = GetChess960();
+  return number ? model::Chess960Fen(*number) : Setup.GetFen();
 }
 
 wxSizer* SetupDialog::DoneButtons() {

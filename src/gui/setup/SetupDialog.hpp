@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "model/setup/PositionSetup.hpp"
@@ -31,12 +32,17 @@ class SetupDialog : public wxDialog {
 
   // After ShowModal gave wxID_OK: what the user chose, and the position it is for.
   SETUP_DONE GetDone() const { return Done; }
-  std::string GetFen() const { return Setup.GetFen(); }
+  std::string GetFen() const;
+  // The number of the Chess960 starting position set up with the Chess960 row, while the
+  // board still shows it; none otherwise.
+  std::optional<int> GetChess960() const;
 
  private:
   wxSizer* EditButtons();
   wxSizer* PositionFields();
   wxSizer* DoneButtons();
+  wxSizer* Chess960Row();
+  void SetUpChess960(int number);
   // The controls follow the position; the FEN text too unless it is being typed.
   void FollowPosition(bool rewriteFen);
   void OnFenTyped();
@@ -52,6 +58,9 @@ class SetupDialog : public wxDialog {
   wxStaticText* ProblemText = nullptr;
   std::string FenError;  // why the FEN text typed last is no FEN
   SETUP_DONE Done = SETUP_DONE::LOOK;
+  wxSpinCtrl* Chess960Number = nullptr;
+  std::optional<int> Chess960Start;  // the number last set up
+  std::string Chess960Placement;     // its FEN as the editor holds it, without castling
 };
 
 }  // namespace tarnel::gui

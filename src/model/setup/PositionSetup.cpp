@@ -126,22 +126,25 @@ std::string PositionSetup::ReadFen(const std::string& text) {
   Squares = fen.GetPosition();
   State = fen.GetState();
   State.FullMove = std::max<short>(State.FullMove, 1);
+  // The square a double step leaves, written whether or not a pawn can take on it, means
+  // nothing more than no square when none can; an impossible one is told as such.
+  if (fen.GetImpossibility().empty()) {
+    DropUselessEnPassant();
+  }
   return "";
 }
 
-std::string PositionSetup::Problem() const {
-  const Fen fen(GetFen());
-  if (std::string impossible = fen.GetImpossibility(); !impossible.empty()) {
-    return impossible;
-  }
-  return UncapturableEnPassant(Squares, State);
-}
+std::string PositionSetup::Problem() const { return Fen(GetFen()).GetImpossibility(); }
 
 void PositionSetup::DropWhatIsNotAllowed() {
   for (const CastlingRightName& name : kCastlingRights) {
     const CASTLING_RIGHT right = name.Right;
     SetCastling(right, RightIn(State, right));
   }
+  DropUselessEnPassant();
+}
+
+void PositionSetup::DropUselessEnPassant() {
   if (State.EnPassant) {
     const std::vector<Coord> offered = OfferedEnPassant();
     if (std::find(offered.begin(), offered.end(), *State.EnPassant) == offered.end()) {

@@ -71,6 +71,7 @@ class PositionSetup {
 
  private:
   void DropWhatIsNotAllowed();
+  void DropUselessEnPassant();
 
   // The pieces alone: the fields besides the placement are State's.
   Position Squares;

@@ -111,7 +111,8 @@ void ApplyChanges(pt::ptree& target, const pt::ptree* before, const pt::ptree& a
   if (before != nullptr && *before == after) {
     return;
   }
-  if (IsArray(after)) {
+  // An array is replaced whole, also by an emptied one.
+  if (IsArray(after) || (before != nullptr && IsArray(*before))) {
     target = after;
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "base/log.hpp"
 #include "engine/EngineCommandLine.hpp"
+#include "engine/EngineSearch.hpp"
 
 namespace tarnel {
 
@@ -59,7 +60,9 @@ std::optional<engine::EngineSetup> SetupOf(const KeptEngine& kept, std::string& 
     refusal = "The engine \"" + kept.name + "\" cannot be started: " + refusal;
     return std::nullopt;
   }
-  return engine::EngineSetup(std::move(*command), kept.values);
+  engine::EngineSetup setup(std::move(*command), kept.values);
+  setup.name = kept.name;
+  return setup;
 }
 
 const KeptEngine* EngineList::Find(const std::string& name) const {
@@ -140,6 +143,8 @@ void EngineList::ChooseForAnalysis(const std::string& name) {
 
 void EngineList::Fill(const std::vector<engine::EngineCheck>& found,
                       const engine::Machine& machine) {
+  std::optional<std::size_t> bestRank;
+  std::string best;
   for (const engine::EngineCheck& check : found) {
     if (!check.refusal.empty()) {
       continue;
@@ -148,9 +153,15 @@ void EngineList::Fill(const std::vector<engine::EngineCheck>& found,
     const bool known = std::any_of(Kept.begin(), Kept.end(), [&](const KeptEngine& k) {
       return k.commandLine == kept.commandLine;
     });
-    if (!known) {
-      Add(std::move(kept));
+    const std::string name = known ? std::string() : Add(std::move(kept));
+    const auto rank = engine::KnownEngineRank(check.command.program.filename().string());
+    if (!name.empty() && rank && (!bestRank || *rank < *bestRank)) {
+      bestRank = rank;
+      best = name;
     }
+  }
+  if (GameEngine.empty() && AnalysisEngine.empty()) {
+    GameEngine = AnalysisEngine = best;
   }
   Filled = true;
 }

@@ -59,7 +59,8 @@ class EngineList {
   // Whether the engines of the machine were ever added.
   bool IsFilled() const { return Filled; }
   // Adds every UCI engine found whose command line is not in the list yet, and marks the
-  // list filled.
+  // list filled. When neither choice is made yet, the strongest engine added by its file
+  // name (Stockfish before all) plays and analyses.
   void Fill(const std::vector<engine::EngineCheck>& found, const engine::Machine& machine);
 
   // The list as the configuration keeps it, and back; an entry without a name or a command

@@ -10,7 +10,8 @@ namespace tarnel {
 void EngineDiscovery::Start(std::vector<boost::filesystem::path> folders,
                             std::chrono::milliseconds limit) {
   Search = std::async(std::launch::async, [folders = std::move(folders), limit] {
-    return engine::FindEngines(folders, limit, engine::IsKnownEngineName);
+    return engine::FindEngines(folders, limit, engine::IsKnownEngineName,
+                               engine::RegisteredEngines(engine::RegistryFolders(), folders));
   });
 }
 

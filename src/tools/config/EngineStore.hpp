@@ -32,7 +32,8 @@ class EngineDiscovery {
 
 // The engine list in the configuration's block "Engines", registered with the process-wide
 // configuration manager for as long as it lives. At the first start it is filled with the
-// engines found on PATH and in /usr/games, by a search off the calling thread.
+// engines found on PATH, in /usr/games and in Debian's engine registry, by a search off the
+// calling thread.
 class EngineStore : public Configurable {
  public:
   // changed is called whenever the list is handed over by the configuration or filled.

@@ -17,6 +17,7 @@
 //                 "info string helper PID"
 //   !closeerr     close standard error
 //   !raw TEXT     write TEXT with "\xHH" read as that byte ("id name Caf\xe9")
+//   !repeat N TEXT write TEXT N times, each "#" in it the line's number from 0
 // Without a rule for "quit", "quit" ends the engine. At the end of its input the engine
 // carries out the rules for "eof", then ends. When TARNEL_ENGINE_RECORD names a file,
 // every line read is appended to it.
@@ -127,11 +128,26 @@ class ScriptedEngine {
       StartHelper();
     } else if (action == "!closeerr") {
       ::close(STDERR_FILENO);
+    } else if (action == "!repeat") {
+      std::string text;
+      std::getline(words >> std::ws, text);
+      Repeat(text, amount);
     } else if (action == "!raw") {
       std::cout << Unescape(reply.substr(reply.find(' ') + 1)) << LineEnd << std::flush;
     } else if (action != "!ignore") {
       std::cout << Substitute(reply, line) << LineEnd << std::flush;
     }
+  }
+
+  void Repeat(const std::string& text, long times) {
+    for (long n = 0; n < times; ++n) {
+      std::string numbered = text;
+      for (std::size_t at; (at = numbered.find('#')) != std::string::npos;) {
+        numbered.replace(at, 1, std::to_string(n));
+      }
+      std::cout << numbered << LineEnd;
+    }
+    std::cout << std::flush;
   }
 
   void Answer(std::istringstream& words, int fired) {

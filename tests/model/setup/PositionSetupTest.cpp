@@ -117,8 +117,9 @@ struct ProblemCase {
   std::string problem;
 };
 
-// One row per reason a position set up by hand is refused; the last row passes the FEN
-// reader's own checks and is refused by the editor's stricter look at en passant.
+// One row per reason a position set up by hand is refused. A double step's en passant
+// square that no pawn can take on is taken as the main board takes it: the position after
+// 1. e4, as the board writes it, is accepted.
 TEST(PositionSetupTest, APositionThatCannotBePlayedIsToldWithItsReason) {
   const std::vector<ProblemCase> cases = {
       {"8/8/8/8/8/8/8/4K3 w - - 0 1", "Black has no king."},
@@ -134,14 +135,16 @@ TEST(PositionSetupTest, APositionThatCannotBePlayedIsToldWithItsReason) {
        "on h1."},
       {"4k3/8/8/8/8/8/8/4K3 w - e6 0 1",
        "The en passant square e6 is impossible: no black pawn has just stepped over it."},
-      {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1",
-       "The en passant square e3 is useless: no black pawn could take on it."},
+      {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", ""},
       {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", ""},
       {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", ""},
   };
   for (const ProblemCase& c : cases) {
     EXPECT_EQ(Holding(c.fen).Problem(), c.problem) << c.fen;
   }
+  EXPECT_EQ(Holding("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1").GetFen(),
+            "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1")
+      << "a square no pawn can take on means no square";
 }
 
 }  // namespace

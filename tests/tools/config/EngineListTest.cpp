@@ -87,6 +87,49 @@ TEST(EngineList, FillsWithTheUciEnginesFoundOnce) {
   EXPECT_EQ(list.Find("my engine")->commandLine, "'/usr/games/my engine'");
 }
 
+engine::EngineCheck Found(const std::string& program, const std::string& name) {
+  return {engine::EngineCommand{program, {}, {}}, name, "", {}};
+}
+
+// With no choice made, the strongest engine found by its file name plays and analyses:
+// Stockfish before all, else the next known one; a choice made already stays.
+TEST(EngineList, ChoosesTheStrongestEngineFoundWhenNoneIsChosen) {
+  struct Case {
+    std::vector<engine::EngineCheck> found;
+    std::string chosen;
+  };
+  const std::vector<Case> cases = {
+      {{Found("/usr/games/toga2", "Toga II"), Found("/usr/games/stockfish", "Stockfish 15.1"),
+        Found("/usr/games/glaurung", "Glaurung")},
+       "Stockfish 15.1"},
+      {{Found("/usr/games/glaurung", "Glaurung"), Found("/usr/games/sjaakii", "Sjaak II"),
+        Found("/usr/games/ethereal-chess", "Ethereal 12"), Found("/opt/x/mine", "Mine")},
+       "Ethereal 12"},
+      {{Found("/opt/x/mine", "Mine")}, ""},
+      {{}, ""},
+  };
+  for (const Case& c : cases) {
+    EngineList list;
+    list.Fill(c.found, engine::Machine{});
+    EXPECT_EQ(list.ForGames(), c.chosen);
+    EXPECT_EQ(list.ForAnalysis(), c.chosen);
+  }
+  EngineList chosen;
+  chosen.Add(Kept("Mine", "/opt/x/mine"));
+  chosen.ChooseForGames("Mine");
+  chosen.Fill({Found("/usr/games/stockfish", "Stockfish 15.1")}, engine::Machine{});
+  EXPECT_EQ(chosen.ForGames(), "Mine");
+  EXPECT_EQ(chosen.ForAnalysis(), "");
+}
+
+// The engine starts under the name the user keeps it by.
+TEST(SetupOf, CarriesTheNameTheUserGave) {
+  std::string refusal;
+  const auto setup = SetupOf(Kept("My Fish", "/usr/games/stockfish"), refusal);
+  ASSERT_TRUE(setup) << refusal;
+  EXPECT_EQ(setup->name, "My Fish");
+}
+
 EngineList Sample() {
   EngineList list;
   list.Add(KeptEngine{"Stockfish 16", "/usr/games/stockfish", "", {{"Hash", "256"}}});
@@ -167,6 +210,26 @@ TEST_F(EngineListFile, IsKeptInTheConfigurationOverARestart) {
   manager.AddModule(&block);
   manager.Configure();
   ExpectSame(block.List, Sample());
+}
+
+// The last engine removed leaves an empty list in the file, not the one before.
+TEST_F(EngineListFile, KeepsTheListEmptiedOfItsLastEngine) {
+  {
+    ConfigManager manager;
+    EngineBlock block;
+    manager.AddModule(&block);
+    EngineList one;
+    one.Add(Kept("Stockfish", "/usr/games/stockfish"));
+    block.SetSettings(one.ToTree());
+    ASSERT_EQ(manager.Save(), std::nullopt);
+    block.SetSettings(EngineList().ToTree());
+    ASSERT_EQ(manager.Save(), std::nullopt);
+  }
+  ConfigManager manager;
+  EngineBlock block;
+  manager.AddModule(&block);
+  manager.Configure();
+  EXPECT_TRUE(block.List.Engines().empty());
 }
 
 // The search runs while the caller goes on; its result is taken once, when it has ended.

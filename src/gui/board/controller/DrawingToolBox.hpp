@@ -159,8 +159,8 @@ class DrawingToolBox {
   boost::optional<model::Coord> RightClickSquare;
   wxColour LastMoveColor{155, 199, 0, 105};
   wxColour CheckColor{230, 20, 20, 170};
-  wxColour TargetColor{20, 85, 30, 110};
-  wxColour LabelColor;  // the panel's text colour
+  wxColour TargetColor{10, 40, 15, 200};  // 3:1 and more over dark and light squares
+  wxColour LabelColor;                    // the panel's text colour
 };
 
 }  // namespace tarnel::gui

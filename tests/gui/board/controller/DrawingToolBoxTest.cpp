@@ -235,6 +235,29 @@ TEST_F(DrawingToolBoxTest, ATintCoversItsSquareAndNoOther) {
   }
 }
 
+// The contrast of two colours as the accessibility guidelines reckon it, from 1 to 21.
+double Contrast(const wxColour& a, const wxColour& b) {
+  const auto luminance = [](const wxColour& c) {
+    const auto linear = [](unsigned char channel) {
+      const double v = channel / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.Red()) + 0.7152 * linear(c.Green()) + 0.0722 * linear(c.Blue());
+  };
+  const double la = luminance(a) + 0.05;
+  const double lb = luminance(b) + 0.05;
+  return std::max(la, lb) / std::min(la, lb);
+}
+
+// A legal move's dot stands out of both kinds of square of the default board
+// (assets/boards/mirel_green.png) by at least 3:1.
+TEST_F(DrawingToolBoxTest, TargetDotsStandOutOfEitherSquare) {
+  for (const wxColour& square : {wxColour(109, 143, 79), wxColour(238, 236, 210)}) {
+    EXPECT_GE(Contrast(Blend(box->TargetColor, square), square), 3.0)
+        << square.GetAsString().utf8_string();
+  }
+}
+
 TEST_F(DrawingToolBoxTest, TargetsAreADotOnTheSquareAndARingAlongItsEdge) {
   const wxImage image = Paint(800, 600, [this] {
     DrawSquares();
