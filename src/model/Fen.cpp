@@ -71,7 +71,7 @@ Fen::Fen(std::string fen)
   CompleteCounters(Fields);
   Validate();
   if (IsValid) {
-    InitFenState();
+    ReadState();
   } else {
     BOOST_LOG_TRIVIAL(warning) << "Invalid FEN used in Fen class constructor: " << FEN;
   }
@@ -148,7 +148,7 @@ void Fen::ValidateEnPassant() {
   }
 }
 
-void Fen::InitFenState() {
+void Fen::ReadState() {
   if (!IsValid) {
     return;
   }

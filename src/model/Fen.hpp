@@ -67,7 +67,7 @@ class Fen {
   void ValidateCastling();
   void ValidateEnPassant();
   void Fail(FEN_ERROR error);
-  void InitFenState();
+  void ReadState();
 
   static bool ContainsOnly(std::string_view s, std::string_view tokens);
   static bool IsInt(std::string_view s);
