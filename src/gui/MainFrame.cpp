@@ -53,7 +53,7 @@ struct ViewSwitch {
   const char* Label;
   const char* Help;
 };
-const std::array<ViewSwitch, 5> kViewSwitches{{
+const std::array<ViewSwitch, 6> kViewSwitches{{
     {ID_ViewCoordinates, "Coordinates", "&Coordinates",
      "File letters and rank numbers along the board's edges"},
     {ID_ViewAnimation, "Animation", "&Animation",
@@ -61,6 +61,8 @@ const std::array<ViewSwitch, 5> kViewSwitches{{
     {ID_ViewMoveList, "MoveList", "&Move list", "The game's moves beside the board"},
     {ID_ViewAnalysis, "Analysis", "Ana&lysis", "The engine's lines under the move list"},
     {ID_ViewBook, "Book", "&Book", "The opening book's moves for the position shown"},
+    {ID_ViewScores, "MoveListScores", "&Evaluations in the move list",
+     "Each analysed move's evaluation beside it"},
 }};
 
 constexpr model::SOUND kSounds[] = {model::SOUND::MOVE, model::SOUND::CAPTURE, model::SOUND::CHECK,
@@ -322,7 +324,7 @@ wxMenu* MainFrame::EngineMenu() {
   menu->AppendCheckItem(ID_Analyse, "&Analyse\tCtrl+Shift+A",
                         "The engine searches the position shown and shows its best lines");
   menu->Append(ID_Hint, "&Hint\tCtrl+Shift+H",
-               "The engine's best move for you, in a game against it");
+               "The best move of the position shown: the analysis's, or in a game the engine's");
   menu->AppendSeparator();
   menu->Append(ID_ChooseEngine, "&Engines...",
                "The engines you keep, their options, and those for games and for analysis");
@@ -563,6 +565,9 @@ void MainFrame::ApplyView(int id, bool on) {
     case ID_ViewBook:
       Books->Show(on);
       break;
+    case ID_ViewScores:
+      Moves->ShowScores(on);
+      break;
     default:
       break;
   }
@@ -654,7 +659,7 @@ void MainFrame::OnAnalyseGame(wxCommandEvent&) {
   GameAnalysis->Start(Session.G(), Session.GetGameNumber(), *perPosition, AnalysisEnginePath());
 }
 
-void MainFrame::OnHint(wxCommandEvent&) { p->AskHint(); }
+void MainFrame::OnHint(wxCommandEvent&) { p->AskHint(Live->BestMove(), Live->IsRunning()); }
 
 void MainFrame::ShowAnalysisViews() {
   Bar->Show(Live->IsRunning());
@@ -1057,7 +1062,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU_OPEN(MainFrame::OnMenuOpen)
   EVT_MENU_RANGE(ID_FirstPiecesTheme, ID_LastPiecesTheme, MainFrame::ChangePieces)
   EVT_MENU_RANGE(ID_FirstBoardTheme, ID_LastBoardTheme, MainFrame::ChangeSquares)
-  EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewBook, MainFrame::ToggleView)
+  EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewScores, MainFrame::ToggleView)
   EVT_MENU(ID_Analyse, MainFrame::OnAnalyse)
   EVT_MENU(ID_Hint, MainFrame::OnHint)
   EVT_MENU(ID_AnalyseGame, MainFrame::OnAnalyseGame)

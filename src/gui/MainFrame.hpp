@@ -63,6 +63,7 @@ enum {
   ID_ViewMoveList,
   ID_ViewAnalysis,
   ID_ViewBook,
+  ID_ViewScores,
   // Games and positions in and out.
   ID_CopyPgn = 410,
   ID_CopyFen,

@@ -14,12 +14,14 @@ namespace {
 using model::notation::MoveListEntry;
 
 constexpr int kMargin = 6;
-constexpr int kGap = 5;  // between two entries of a line
+constexpr int kGap = 5;       // between two entries of a line
+constexpr int kScoreGap = 2;  // between a move and its score
 // A comment longer than this is shown cut, with an ellipsis: the list is no text reader.
 constexpr std::size_t kCommentShown = 2000;
 
 bool SameEntry(const MoveListEntry& a, const MoveListEntry& b) {
-  return a.Kind == b.Kind && a.Node == b.Node && a.Depth == b.Depth && a.Text == b.Text;
+  return a.Kind == b.Kind && a.Node == b.Node && a.Depth == b.Depth && a.Text == b.Text &&
+         a.Score == b.Score;
 }
 
 // The first kCommentShown characters of a comment, counted on its UTF-8 bytes: the rest,
@@ -115,12 +117,27 @@ void MoveList::LoadFonts() {
   VariationFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
   MainFont = VariationFont.Bold();
   CommentFont = VariationFont.Italic();
+  ScoreFont = VariationFont.Smaller();
+}
+
+void MoveList::ShowScores(bool shown) {
+  if (shown == ScoresShown) {
+    return;
+  }
+  ScoresShown = shown;
+  LaidOutWidth = -1;
+  LayOut();
+  Refresh();
 }
 
 // The texts of a long game repeat themselves, and a change early in it lays out every entry
 // after it again: each text is measured once in each font.
 int MoveList::WidthOf(wxDC& dc, const wxString& text, const MoveListEntry& entry) {
-  auto& widths = Widths[entry.Kind == MoveListEntry::COMMENT ? 0 : (entry.Depth == 0 ? 1 : 2)];
+  return WidthIn(dc, text, entry.Kind == MoveListEntry::COMMENT ? 0 : (entry.Depth == 0 ? 1 : 2));
+}
+
+int MoveList::WidthIn(wxDC& dc, const wxString& text, std::size_t font) {
+  auto& widths = Widths[font];
   const auto known = widths.find(text);
   if (known != widths.end()) {
     return known->second;
@@ -235,17 +252,31 @@ void MoveList::PlaceEntry(std::size_t n, wxDC& dc) {
     return;
   }
   const wxString text = ShownText(entry);
-  const int textWidth = WidthOf(dc, text, entry);
   const bool sticks =
       entry.Kind == MoveListEntry::CLOSE || (n > 0 && Entries[n - 1].Kind == MoveListEntry::OPEN);
-  const int gap = sticks || Pen.x == kMargin ? 0 : kGap;
-  if (Pen.x + gap + textWidth > LaidOutWidth - kMargin && Pen.x > kMargin) {
+  const int textWidth = WidthOf(dc, text, entry);
+  if (!ScoresShown || entry.Score.empty()) {
+    Pieces.push_back({n, text, PlaceText(textWidth, sticks ? 0 : kGap)});
+    return;
+  }
+  const wxString score = wxString::FromUTF8(entry.Score);
+  dc.SetFont(ScoreFont);
+  const int scoreWidth = WidthIn(dc, score, kScoreWidths);
+  // The move keeps its score on its own row.
+  Pieces.push_back({n, text, PlaceText(textWidth, sticks ? 0 : kGap, kScoreGap + scoreWidth)});
+  Pieces.push_back({n, score, PlaceText(scoreWidth, kScoreGap), true});
+}
+
+wxRect MoveList::PlaceText(int width, int gap, int followedBy) {
+  gap = Pen.x == kMargin ? 0 : gap;
+  if (Pen.x + gap + width + followedBy > LaidOutWidth - kMargin && Pen.x > kMargin) {
     Pen = wxPoint(kMargin, Pen.y + LineHeight);
   } else {
     Pen.x += gap;
   }
-  Pieces.push_back({n, text, wxRect(Pen, wxSize(textWidth, LineHeight))});
-  Pen.x += textWidth;
+  const wxRect place(Pen, wxSize(width, LineHeight));
+  Pen.x += width;
+  return place;
 }
 
 // A comment's words fill the rest of the row and the rows below, each row one piece.
@@ -293,6 +324,16 @@ wxRect MoveList::PlaceOf(const model::GameState& node) const {
   return OnScreen(Pieces[FirstPiece[found->second]].Place);
 }
 
+wxRect MoveList::ScorePlaceOf(const model::GameState& node) const {
+  const auto found = EntryOf.find(&node);
+  if (found == EntryOf.end() || found->second >= FirstPiece.size()) {
+    return wxRect();
+  }
+  const std::size_t score = FirstPiece[found->second] + 1;
+  const bool drawn = score < Pieces.size() && Pieces[score].IsScore;
+  return drawn ? OnScreen(Pieces[score].Place) : wxRect();
+}
+
 void MoveList::ShowMarked(const model::GameState* previous) {
   if (previous != nullptr && previous != Current) {
     const wxRect before = PlaceOf(*previous);
@@ -332,6 +373,13 @@ void MoveList::OnPaint(wxPaintEvent&) {
       continue;
     }
     const MoveListEntry& entry = Entries[piece.Entry];
+    if (piece.IsScore) {
+      dc.SetFont(ScoreFont);
+      dc.SetTextForeground(grey);
+      const int below = LineHeight - 2 - dc.GetCharHeight();  // on the move's baseline
+      dc.DrawText(piece.Text, place.GetPosition() + wxPoint(0, std::max(2, below)));
+      continue;
+    }
     const bool isCurrent = entry.Node != nullptr && entry.Node == Current;
     if (isCurrent) {
       dc.SetPen(*wxTRANSPARENT_PEN);

@@ -44,6 +44,11 @@ class MoveList : public wxScrolledCanvas {
   const model::GameState* Marked() const { return Current; }
   // Where the move of node is drawn, in the window's coordinates; empty when it is not there.
   wxRect PlaceOf(const model::GameState& node) const;
+  // Where the evaluation beside the move of node is drawn; empty when none is.
+  wxRect ScorePlaceOf(const model::GameState& node) const;
+  // Whether each analysed move's evaluation is drawn beside it, small and grey.
+  void ShowScores(bool shown);
+  bool ScoresAreShown() const { return ScoresShown; }
   // The rows of text the list takes, and how many entries its last layout measured.
   int Rows() const;
   std::size_t LastMeasured() const { return Measured; }
@@ -53,7 +58,8 @@ class MoveList : public wxScrolledCanvas {
   struct Piece {
     std::size_t Entry;
     wxString Text;
-    wxRect Place;  // in unscrolled coordinates
+    wxRect Place;          // in unscrolled coordinates
+    bool IsScore = false;  // the evaluation beside a move
   };
 
   // The layout of the entries from First on as it was before a change.
@@ -84,6 +90,11 @@ class MoveList : public wxScrolledCanvas {
   const wxFont& FontOf(const model::notation::MoveListEntry& entry) const;
   // The width of text in the font of entry, which the dc has.
   int WidthOf(wxDC& dc, const wxString& text, const model::notation::MoveListEntry& entry);
+  int WidthIn(wxDC& dc, const wxString& text, std::size_t font);
+  // Moves the pen on past a text that width wide, gap after the last one or at the start of
+  // the next row when it does not fit there with the followedBy pixels that must follow it
+  // on its row; where the text goes.
+  wxRect PlaceText(int width, int gap, int followedBy = 0);
   wxRect OnScreen(const wxRect& logical) const;
 
   Chooser Choose;
@@ -103,9 +114,12 @@ class MoveList : public wxScrolledCanvas {
   wxFont MainFont;
   wxFont VariationFont;
   wxFont CommentFont;
-  // The width of each text laid out, in the comments', the main line's and the variations'
-  // font.
-  std::array<std::unordered_map<wxString, int, wxStringHash, wxStringEqual>, 3> Widths;
+  wxFont ScoreFont;
+  bool ScoresShown = true;
+  // The width of each text laid out, in the comments', the main line's, the variations' and
+  // the scores' font.
+  static constexpr std::size_t kScoreWidths = 3;
+  std::array<std::unordered_map<wxString, int, wxStringHash, wxStringEqual>, 4> Widths;
 };
 
 }  // namespace tarnel::gui

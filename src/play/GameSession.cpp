@@ -13,6 +13,7 @@
 #include "model/clock/ClockComment.hpp"
 #include "model/clock/ResumedClock.hpp"
 #include "model/input/TypedMove.hpp"
+#include "model/notation/CommentCommands.hpp"
 #include "model/notation/MoveNumber.hpp"
 #include "model/notation/San.hpp"
 #include "play/BookPlayer.hpp"
@@ -30,6 +31,21 @@ std::string LastMoveText(const model::Game& game) {
   const int number = byWhite ? state.FullMove : state.FullMove - 1;
   return model::notation::MoveNumberText(number, byWhite ? model::WHITE : model::BLACK) + " " +
          model::notation::SanOf(game.Current());
+}
+
+// The analysed move's evaluation and what its side lost by it: " (-1.20, 18% of White's
+// winning chances lost)"; empty for a move without one.
+std::string ScoreOfLastMove(const model::Game& game) {
+  const model::GameState& node = game.Current();
+  const auto after = model::notation::ReadEval(node.Comments);
+  if (!after) {
+    return "";
+  }
+  const model::COLOR mover = model::Opposite(game.GetState().ActiveColor);
+  return " (" +
+         model::MoveScoreText(model::notation::ReadEval(node.ParentState->Comments), *after,
+                              mover) +
+         ")";
 }
 
 }  // namespace
@@ -667,7 +683,7 @@ std::string GameSession::StatusText() {
     return text + end->status;
   }
   if (G().Current().Move) {
-    text += "Last move: " + LastMoveText(G()) + ". ";
+    text += "Last move: " + LastMoveText(G()) + ScoreOfLastMove(G()) + ". ";
     text += OpeningName ? OpeningName(G().Current()) : std::string();
   }
   if (PendingPromotion) {

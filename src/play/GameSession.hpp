@@ -143,10 +143,13 @@ class GameSession {
   // Shows the position of a node of this game's history.
   bool GoTo(const model::GameState& node);
 
-  // In a game against the engine, on the user's turn: a short search for the user's best
-  // move, whose answer is not played but shown (GetHint) and told in the status. False when
-  // no hint can be asked now.
-  bool AskHint();
+  // A hint for the position shown, not played but shown (GetHint) and told in the status:
+  // the best move of a running analysis of it (analysed) at once, else in a game against the
+  // engine on the user's turn a short search for the user's best move. False when no hint
+  // can be had now (analysing tells that an analysis runs without a move yet): then the
+  // status tells why.
+  bool AskHint(const std::optional<model::ChessMove>& analysed = std::nullopt,
+               bool analysing = false);
   // The hint found for the position on the board; none before it has come or elsewhere.
   boost::optional<model::ChessMove> GetHint() const;
 
@@ -343,6 +346,8 @@ class GameSession {
   boost::optional<model::ChessMove> Hint;
   const model::GameState* HintNode = nullptr;  // the position of the hint, by its address
   void TakeHint(const boost::optional<model::ChessMove>& move);
+  bool TakeAnalysedHint(const model::ChessMove& best);
+  std::string WhyNoHint(bool analysing);
   // The game before each edit, with the history's generation right after it: an edit can be
   // undone only while the history has not changed since.
   struct UndoableEdit {

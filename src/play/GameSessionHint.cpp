@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/log.hpp"
 #include "model/notation/San.hpp"
 #include "play/EngineSession.hpp"
@@ -5,18 +7,58 @@
 
 namespace tarnel::play {
 
-bool GameSession::AskHint() {
+bool GameSession::AskHint(const std::optional<model::ChessMove>& analysed, bool analysing) {
+  if (analysed && !PendingPromotion && !IsGameOver()) {
+    return TakeAnalysedHint(*analysed);
+  }
   const bool usersTurn = G().GetState().ActiveColor == UserColor;
   Player* opponent = Opponent();
-  if (opponent == nullptr || !opponent->IsAlive() || IsThinking() || !usersTurn ||
-      PendingPromotion || IsGameOver()) {
-    return false;
-  }
-  if (!opponent->StartHint(G())) {
+  const bool engineCanHint = opponent != nullptr && opponent->IsAlive() && PlayedHere &&
+                             !IsThinking() && usersTurn && !PendingPromotion && !IsGameOver();
+  if (!engineCanHint || analysing || !opponent->StartHint(G())) {
+    Notice = WhyNoHint(analysing);
     return false;
   }
   SearchFen = G().GetFen();
   HintAsked = true;
+  return true;
+}
+
+// The first of the reasons that stand in the way of a hint.
+std::string GameSession::WhyNoHint(bool analysing) {
+  if (PendingPromotion) {
+    return "No hint before the pawn's new piece is chosen.";
+  }
+  if (IsGameOver()) {
+    return "No hint: the game is over.";
+  }
+  if (analysing) {
+    return "No hint yet: the analysis has found no move here.";
+  }
+  if (IsThinking()) {
+    return HintAsked ? "The hint is being looked for."
+                     : GetEngineName() + " is thinking; no hint now.";
+  }
+  if (!PlayedHere) {
+    return "No hint while the game is only looked at: Analyse shows the best move here.";
+  }
+  const Player* opponent = Opponent();
+  if (opponent == nullptr || !opponent->IsAlive()) {
+    return "No hint without an engine to play: Analyse shows the best move here.";
+  }
+  return EngineLabel() + " cannot give a hint now.";
+}
+
+// The analysis's move is the hint at once: no search is asked for.
+bool GameSession::TakeAnalysedHint(const model::ChessMove& best) {
+  const auto legal = G().LegalMoves();
+  if (std::find(legal.begin(), legal.end(), best) == legal.end()) {
+    Notice = "No hint: the analysis's move is no legal move here.";
+    return false;
+  }
+  Hint = best;
+  HintNode = &G().Current();
+  Notice = "Hint: " + model::notation::ToSan(G().GetPosition(), best) + " (from the analysis).";
   return true;
 }
 

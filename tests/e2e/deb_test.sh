@@ -31,10 +31,13 @@ lintian --tag-display-limit 0 "$deb" >"$E2E_OUTPUT_DIR/lintian.txt" 2>&1 || true
 if grep -q '^E:' "$E2E_OUTPUT_DIR/lintian.txt"; then
   fail "lintian reports errors: $(grep '^E:' "$E2E_OUTPUT_DIR/lintian.txt")"
 fi
-# Built as Debian builds: stack protector, fortified functions, full RELRO.
-lintian --tag-display-limit 0 -I --pedantic "$deb" >"$E2E_OUTPUT_DIR/lintian-all.txt" 2>&1 || true
-if grep -E 'hardening-no-(relro|fortify-functions|bindnow|stackprotector)' "$E2E_OUTPUT_DIR/lintian-all.txt"; then
-  fail "the program is not built with the hardening flags"
+# Built as Debian builds: stack protector, fortified functions, full RELRO. A sanitized
+# build leaves the hardening flags out on purpose, and is not checked for them.
+if ! grep -q '^TARNEL_SANITIZE:BOOL=ON' "$BUILD_DIR/CMakeCache.txt"; then
+  lintian --tag-display-limit 0 -I --pedantic "$deb" >"$E2E_OUTPUT_DIR/lintian-all.txt" 2>&1 || true
+  if grep -E 'hardening-no-(relro|fortify-functions|bindnow|stackprotector)' "$E2E_OUTPUT_DIR/lintian-all.txt"; then
+    fail "the program is not built with the hardening flags"
+  fi
 fi
 grep '^W:' "$E2E_OUTPUT_DIR/lintian.txt" || true  # warnings are shown, not failed on
 echo "package test passed: $(basename "$deb")"

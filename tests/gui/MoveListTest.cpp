@@ -199,6 +199,49 @@ TEST_F(MoveListTest, APositionFromAFenIsPlayedFromAndTheViewMenuHidesTheList) {
   EXPECT_EQ(Frame->GetBoard()->GetSize().GetWidth(), Frame->GetClientSize().GetWidth());
 }
 
+// Each analysed move's score is drawn just after it on its row; a move without one has none,
+// and with the scores switched off in the View menu the moves close up.
+TEST_F(MoveListTest, ScoresStandBesideTheirMovesUntilSwitchedOff) {
+  ASSERT_TRUE(Transfer->Paste("1. e4 {[%eval 0.31]} e5 {[%eval 0.25]} 2. Nf3 Nc6 *"));
+  const model::GameState& e4 = *C().G().Root().NextStates.front();
+  const model::GameState& e5 = *e4.NextStates.front();
+  const model::GameState& nf3 = *e5.NextStates.front();
+  const wxRect move = List().PlaceOf(e4);
+  const wxRect score = List().ScorePlaceOf(e4);
+  ASSERT_FALSE(score.IsEmpty());
+  EXPECT_EQ(score.GetY(), move.GetY());
+  EXPECT_GE(score.GetLeft(), move.GetRight());
+  EXPECT_LT(score.GetLeft(), List().PlaceOf(e5).GetLeft());
+  EXPECT_TRUE(List().ScorePlaceOf(nf3).IsEmpty());
+  const int e5Before = List().PlaceOf(e5).GetLeft();
+
+  wxCommandEvent hide(wxEVT_MENU, ID_ViewScores);
+  hide.SetInt(0);
+  Frame->GetEventHandler()->ProcessEvent(hide);
+  EXPECT_TRUE(List().ScorePlaceOf(e4).IsEmpty());
+  EXPECT_LT(List().PlaceOf(e5).GetLeft(), e5Before);
+  EXPECT_FALSE(Frame->GetMenuBar()->IsChecked(ID_ViewScores));
+}
+
+// Over many rows, no analysed move is parted from its score at a row's end.
+TEST_F(MoveListTest, AMoveAndItsScoreShareTheirRow) {
+  std::string pgn;
+  for (int ply = 0; ply < 40; ++ply) {
+    const char* moves[] = {"Nf3", "Nf6", "Ng1", "Ng8"};
+    pgn += (ply % 2 == 0 ? std::to_string(ply / 2 + 1) + ". " : "") + moves[ply % 4] + " {[%eval " +
+           std::to_string((ply * 37) % 300 - 150) + ".0" + std::to_string(ply % 10) + "]} ";
+  }
+  ASSERT_TRUE(Transfer->Paste(pgn + "*"));
+  ASSERT_GT(List().Rows(), 5);
+  for (const model::GameState* node = &C().G().Root(); !node->NextStates.empty();) {
+    node = node->NextStates.front();
+    const wxRect score = List().ScorePlaceOf(*node);
+    ASSERT_FALSE(score.IsEmpty());
+    EXPECT_EQ(score.GetY(), List().PlaceOf(*node).GetY())
+        << model::notation::SanOf(*node) << " at ply " << node->Ply;
+  }
+}
+
 const char* const kThreeGames =
     "[Event \"One\"]\n\n1. e4 e5 *\n\n\n"
     "[Event \"Two\"]\r\n\r\n1. d4 d5 2. c4 *\r\n"

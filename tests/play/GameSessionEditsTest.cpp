@@ -130,6 +130,40 @@ TEST_F(GameSessionEditsTest, CommentsAndSymbolsAreShownAndSavedAsNags) {
   EXPECT_FALSE(Controller.ToggleNag(1));  // no move to judge
 }
 
+// The status line tells the analysed move's evaluation, and with the one before it what the
+// mover lost by it; a move never analysed tells none.
+TEST_F(GameSessionEditsTest, TheStatusTellsTheScoreOfTheMoveShown) {
+  Load("1. e4 {[%eval 0.2]} e5 {[%eval 1.4]} 2. Nf3 *");
+  GoTo({"e4"});
+  EXPECT_EQ(Controller.StatusText(), "Last move: 1. e4 (+0.20). Black to move.");
+  GoTo({"e4", "e5"});
+  EXPECT_EQ(Controller.StatusText(),
+            "Last move: 1... e5 (+1.40, 11% of Black's winning chances lost). White to move.");
+  GoTo({"e4", "e5", "Nf3"});
+  EXPECT_EQ(Controller.StatusText(), "Last move: 2. Nf3. Black to move.");
+}
+
+// A game only looked at has no engine to ask: the hint is an analysis's move, which must be
+// legal in the position shown, or the status tells why there is none.
+TEST_F(GameSessionEditsTest, AGameLookedAtTakesItsHintFromTheAnalysis) {
+  Load("1. e4 e5 2. Nf3 *");
+  GoTo({"e4", "e5"});
+  EXPECT_FALSE(Controller.AskHint());
+  EXPECT_EQ(Controller.StatusText().rfind("No hint while the game is only looked at", 0), 0u)
+      << Controller.StatusText();
+  const model::ChessMove nc3{model::Coord("b1"), model::Coord("c3"), 0};
+  const model::ChessMove illegal{model::Coord("e4"), model::Coord("e5"), 0};
+  EXPECT_FALSE(Controller.AskHint(illegal, true));
+  EXPECT_FALSE(Controller.GetHint());
+  ASSERT_TRUE(Controller.AskHint(nc3, true));
+  ASSERT_TRUE(Controller.GetHint());
+  EXPECT_EQ(*Controller.GetHint(), nc3);
+  EXPECT_EQ(Controller.StatusText().rfind("Hint: Nc3 (from the analysis). ", 0), 0u)
+      << Controller.StatusText();
+  GoTo({"e4", "e5", "Nf3"});
+  EXPECT_FALSE(Controller.GetHint());  // the hint was for the position before
+}
+
 TEST_F(GameSessionEditsTest, AMovePlayedEndsWhatCanBeUndone) {
   Controller.Move(Coord("e2"), Coord("e4"));
   ASSERT_TRUE(Controller.SetComment("Best by test"));

@@ -74,6 +74,14 @@ void LiveAnalysis::Redraw() {
   }
 }
 
+std::optional<model::ChessMove> LiveAnalysis::BestMove() const {
+  const ShownAnalysis& shown = Analysis.Current();
+  if (shown.Fen != Session.G().GetFen() || shown.Lines.empty() || shown.Lines[0].Moves.empty()) {
+    return std::nullopt;
+  }
+  return shown.Lines[0].Moves[0];
+}
+
 // The moves of the line up to the one chosen, or all of them (`moves` 0) staying here.
 void LiveAnalysis::ChooseLine(std::size_t line, std::size_t moves) {
   const ShownAnalysis& shown = Analysis.Current();

@@ -40,6 +40,8 @@ class LiveAnalysis {
   // Reads the engine now, as the timer does.
   void Read();
   const Analyst& GetAnalyst() const { return Analysis; }
+  // The first line's first move, when the analysis shown is of the position on the board.
+  std::optional<model::ChessMove> BestMove() const;
 
  private:
   void Redraw();

@@ -155,10 +155,9 @@ void BoardPanel::Step(play::GameSession::STEP step) {
   }
 }
 
-void BoardPanel::AskHint() {
-  if (Session.AskHint()) {
-    ShowChange(false);
-  }
+void BoardPanel::AskHint(const std::optional<model::ChessMove>& analysed, bool analysing) {
+  Session.AskHint(analysed, analysing);
+  ShowChange(false);  // the hint, or why there is none
 }
 
 void BoardPanel::ShowEngineArrow(const boost::optional<MoveSquares>& move) {

@@ -110,8 +110,9 @@ class BoardPanel : public wxPanel, public play::SessionObserver {
   // Tells the text in the status bar before the game's status, until the next action.
   void ShowNotice(const std::string& text);
 
-  // Engine > Hint: the engine's best move for the user, shown once found.
-  void AskHint();
+  // Engine > Hint: the analysis's best move when it has one (analysing tells that it runs),
+  // else the engine's best move for the user, shown once found; or why there is none.
+  void AskHint(const std::optional<model::ChessMove>& analysed, bool analysing);
   // The engine's best move in the position shown, drawn as an arrow of its own; none
   // takes it away.
   void ShowEngineArrow(const boost::optional<MoveSquares>& move);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "model/notation/Nag.hpp"
+
 namespace tarnel::model {
 
 namespace {
@@ -13,7 +15,8 @@ struct Mistake {
   double loss;
   int nag;
 };
-constexpr Mistake kMistakes[] = {{30, 4}, {20, 2}, {10, 6}};
+constexpr Mistake kMistakes[] = {
+    {30, notation::kBlunder}, {20, notation::kMistake}, {10, notation::kDubiousMove}};
 
 std::string Pawns(int centipawns) {
   char text[32];
@@ -87,10 +90,26 @@ double WinningChances(const PositionEvaluation& evaluation) {
   return 50 + 50 * (2 / (1 + std::exp(-0.00368208 * cp)) - 1);
 }
 
+double WinningChancesLost(const PositionEvaluation& before, const PositionEvaluation& after,
+                          COLOR mover) {
+  const double whiteLost = WinningChances(before) - WinningChances(after);
+  return mover == WHITE ? whiteLost : -whiteLost;
+}
+
+std::string MoveScoreText(const std::optional<PositionEvaluation>& before,
+                          const PositionEvaluation& after, COLOR mover) {
+  std::string text = EvaluationText(after);
+  const double lost = before ? WinningChancesLost(*before, after, mover) : 0;
+  if (lost >= 1) {
+    text += ", " + std::to_string(std::lround(lost)) + "% of " + ColorName(mover) +
+            "'s winning chances lost";
+  }
+  return text;
+}
+
 std::optional<int> MistakeNag(const PositionEvaluation& before, const PositionEvaluation& after,
                               COLOR mover) {
-  const double lost = mover == WHITE ? WinningChances(before) - WinningChances(after)
-                                     : WinningChances(after) - WinningChances(before);
+  const double lost = WinningChancesLost(before, after, mover);
   for (const Mistake& mistake : kMistakes) {
     if (lost >= mistake.loss) {
       return mistake.nag;

@@ -39,6 +39,16 @@ std::optional<PositionEvaluation> ReadEvalCommandArgs(const std::string& args);
 // e^(−0.00368208 × cp)) − 1); a mate found is a sure win.
 double WinningChances(const PositionEvaluation& evaluation);
 
+// The winning chances, in points of 100, the side that moved lost with its move, from the
+// evaluations before and after it; negative when it gained.
+double WinningChancesLost(const PositionEvaluation& before, const PositionEvaluation& after,
+                          COLOR mover);
+
+// The evaluation after a move, and when the one before it is known what the mover lost:
+// "-1.20, 18% of White's winning chances lost"; a loss under one point is not told.
+std::string MoveScoreText(const std::optional<PositionEvaluation>& before,
+                          const PositionEvaluation& after, COLOR mover);
+
 // The glyph a move deserves for the winning chances its side lost, from the evaluations
 // before and after it: 6 ("?!") from 10 points, 2 ("?") from 20, 4 ("??") from 30; none
 // below.

@@ -14,18 +14,19 @@ class EntryCollector : public MovetextVisitor {
   // elsewhere or not at all.
   bool Comment(const std::string& text) override {
     if (text.find("[%") == std::string::npos) {
-      Entries.push_back({MoveListEntry::COMMENT, text, nullptr, Depth});
+      Add(MoveListEntry::COMMENT, text);
     } else if (std::string words = CommentWords({text}); !words.empty()) {
-      Entries.push_back({MoveListEntry::COMMENT, std::move(words), nullptr, Depth});
+      Add(MoveListEntry::COMMENT, std::move(words));
     } else {
       return false;
     }
     return true;
   }
   void Move(const GameState& node, const std::string& number) override {
-    const std::string san = SanOf(node);
-    Entries.push_back(
-        {MoveListEntry::MOVE, number.empty() ? san : number + " " + san, &node, Depth});
+    Add(MoveListEntry::MOVE, number.empty() ? SanOf(node) : number + " " + SanOf(node), &node);
+    if (const auto evaluation = ReadEval(node.Comments)) {
+      Entries.back().Score = EvaluationText(*evaluation);
+    }
   }
   void Nag(int nag) override {
     if (!Entries.empty() && Entries.back().Kind == MoveListEntry::MOVE) {
@@ -34,16 +35,24 @@ class EntryCollector : public MovetextVisitor {
   }
   void BeginVariation() override {
     ++Depth;
-    Entries.push_back({MoveListEntry::OPEN, "(", nullptr, Depth});
+    Add(MoveListEntry::OPEN, "(");
   }
   void EndVariation() override {
-    Entries.push_back({MoveListEntry::CLOSE, ")", nullptr, Depth});
+    Add(MoveListEntry::CLOSE, ")");
     --Depth;
   }
 
   std::vector<MoveListEntry> Entries;
 
  private:
+  void Add(MoveListEntry::KIND kind, std::string text, const GameState* node = nullptr) {
+    MoveListEntry& entry = Entries.emplace_back();
+    entry.Kind = kind;
+    entry.Text = std::move(text);
+    entry.Node = node;
+    entry.Depth = Depth;
+  }
+
   int Depth = 0;
 };
 

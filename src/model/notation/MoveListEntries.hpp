@@ -16,6 +16,7 @@ struct MoveListEntry {
   std::string Text;
   const GameState* Node = nullptr;  // the move's node; none for the other kinds
   int Depth = 0;                    // 0 on the main line, 1 in a variation, 2 in one of its own
+  std::string Score;  // a move's evaluation from its "[%eval ...]" comment ("+0.45"), or empty
 };
 
 // The moves of the whole tree below root, numbered, in SAN with their annotation glyphs,

@@ -11,6 +11,11 @@ struct NagSymbol {
   int Nag;
   const char* Text;
 };
+// The glyphs a review gives a move that lost winning chances: "?", "??" and "?!".
+constexpr int kMistake = 2;
+constexpr int kBlunder = 4;
+constexpr int kDubiousMove = 6;
+
 // The move's quality: "!", "?", "!!", "??", "!?", "?!" (1 to 6).
 const std::vector<NagSymbol>& MoveSymbols();
 // The position's assessment: "=", "+=", "=+", "±", "∓", "+−", "−+", "∞".

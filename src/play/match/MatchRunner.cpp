@@ -215,9 +215,11 @@ void MatchRunner::Conclude(RUNNING& running) {
       Report();
     }
   }
-  running.game.reset();
-  Pool.Give(scheduled.white, std::move(running.white), game.HasFailed(model::WHITE));
-  Pool.Give(scheduled.black, std::move(running.black), game.HasFailed(model::BLACK));
+  const bool whiteFailed = game.HasFailed(model::WHITE);
+  const bool blackFailed = game.HasFailed(model::BLACK);
+  running.game.reset();  // the game lets go of its engines before the pool takes them back
+  Pool.Give(scheduled.white, std::move(running.white), whiteFailed);
+  Pool.Give(scheduled.black, std::move(running.black), blackFailed);
 }
 
 void MatchRunner::Report() {

@@ -93,6 +93,33 @@ TEST_F(LiveAnalysisTest, TheBarAndTheArrowFollowTheFirstLineAndEveryStep) {
   EXPECT_EQ(Pane->GetHeading(), "Analysis is off.");
 }
 
+// With no engine to play against, the hint is the running analysis's best move for the
+// position shown; before the analysis has one, or without it, the status says why not.
+TEST_F(LiveAnalysisTest, TheHintIsTheAnalysissBestMoveOfThePositionShown) {
+  const auto startsWith = [](const std::string& text, const std::string& start) {
+    return text.rfind(start, 0) == 0;
+  };
+  Board->AskHint(Live.BestMove(), Live.IsRunning());
+  EXPECT_FALSE(Session.GetHint());
+  EXPECT_TRUE(startsWith(Session.StatusText(), "No hint without an engine to play"))
+      << Session.StatusText();
+
+  Live.Start(kEngine);
+  ASSERT_TRUE(AwaitLine());
+  Board->AskHint(Live.BestMove(), Live.IsRunning());
+  ASSERT_TRUE(Session.GetHint());
+  EXPECT_EQ(*Session.GetHint(), (model::ChessMove{Coord("g1"), Coord("f3"), 0}));
+  EXPECT_TRUE(startsWith(Session.StatusText(), "Hint: Nf3 (from the analysis)."))
+      << Session.StatusText();
+
+  ASSERT_TRUE(Session.Move(Coord("e2"), Coord("e4")));
+  Live.Follow();
+  Board->AskHint(Live.BestMove(), Live.IsRunning());  // the lines are of the last position
+  EXPECT_FALSE(Session.GetHint());
+  EXPECT_TRUE(startsWith(Session.StatusText(), "No hint yet: the analysis has found no move"))
+      << Session.StatusText();
+}
+
 TEST_F(LiveAnalysisTest, AnEngineThatCannotStartIsTold) {
   Live.Start("/nonexistent/engine");
   EXPECT_FALSE(Live.IsRunning());

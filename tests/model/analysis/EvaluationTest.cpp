@@ -74,6 +74,27 @@ TEST(Evaluation, MistakesByTheWinningChancesLost) {
   }
 }
 
+TEST(Evaluation, AMovesScoreTellsWhatItsSideLost) {
+  struct Case {
+    std::optional<PositionEvaluation> before;
+    PositionEvaluation after;
+    COLOR mover;
+    const char* text;
+  };
+  const Case cases[] = {
+      {Cp(0), Cp(-120), WHITE, "-1.20, 11% of White's winning chances lost"},
+      {Cp(50), Cp(200), BLACK, "+2.00, 13% of Black's winning chances lost"},
+      {Cp(50), Cp(200), WHITE, "+2.00"},                                   // a gain is no loss
+      {Cp(20), Cp(0), WHITE, "0.00, 2% of White's winning chances lost"},  // 1.8 points
+      {Cp(10), Cp(0), WHITE, "0.00"},                                      // under a point
+      {std::nullopt, Cp(-35), BLACK, "-0.35"},                             // nothing known before
+      {Mate(2), Cp(300), WHITE, "+3.00, 25% of White's winning chances lost"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MoveScoreText(c.before, c.after, c.mover), c.text) << c.text;
+  }
+}
+
 TEST(LineText, NumbersTheLineFromItsPosition) {
   const auto moves = [](std::initializer_list<const char*> lans) {
     std::vector<ChessMove> line;

@@ -65,5 +65,20 @@ TEST(MoveListEntriesTest, EachMoveNamesItsNodeAndItsDepth) {
   EXPECT_EQ(entries[6].Depth, 0);
 }
 
+// A move's score is its own "[%eval ...]" comment's, as the list writes evaluations; a
+// comment that only looks like one, or a variation's move without one, gives none.
+TEST(MoveListTest, EachAnalysedMoveCarriesItsScore) {
+  const auto game = Read(
+      "1. e4 {[%eval 0.3,18]} e5 {[%eval -1.2]} (1... c5 {[%eval #-3]}) "
+      "2. Nf3 {eval 0.5} Nc6 {[%eval #4] [%clk 0:01:00]} *");
+  std::vector<std::string> scores;
+  for (const MoveListEntry& entry : MoveListEntries(game->GetGame().Root())) {
+    if (entry.Kind == MoveListEntry::MOVE) {
+      scores.push_back(entry.Score);
+    }
+  }
+  EXPECT_EQ(scores, (std::vector<std::string>{"+0.30", "-1.20", "#-3", "", "#4"}));
+}
+
 }  // namespace
 }  // namespace tarnel::model::notation
