@@ -19,6 +19,22 @@ std::string Count(std::chrono::milliseconds time) { return std::to_string(time.c
 // defaults (some castle as in Chess960 unless told otherwise).
 constexpr const char* kChess960Option = "UCI_Chess960";
 constexpr const char* kPonderOption = "Ponder";
+// The options engines take the folders of the endgame tables by.
+constexpr const char* kGaviotaOption = "GaviotaTbPath";
+constexpr const char* kSyzygyOption = "SyzygyPath";
+
+OPTION_VALUES TablebaseValuesOf(const EngineSetup& setup) {
+  OPTION_VALUES values;
+  for (const auto& [name, folder] : {std::make_pair(kGaviotaOption, setup.gaviotaFolder),
+                                     std::make_pair(kSyzygyOption, setup.syzygyFolder)}) {
+    const bool chosen = std::any_of(setup.values.begin(), setup.values.end(),
+                                    [&](const auto& value) { return value.first == name; });
+    if (!folder.empty() && !chosen) {
+      values.emplace_back(name, folder);
+    }
+  }
+  return values;
+}
 constexpr const char* kMultiPvOption = "MultiPV";
 
 }  // namespace
@@ -51,7 +67,10 @@ GoArguments GoArgs(const SearchLimits& limits) {
 }
 
 Engine::Engine(const EngineSetup& setup, const EngineLimits& limits)
-    : UCI(setup.command, limits), UserValues(setup.values), Chess960(setup.chess960) {}
+    : UCI(setup.command, limits),
+      UserValues(setup.values),
+      TablebaseValues(TablebaseValuesOf(setup)),
+      Chess960(setup.chess960) {}
 
 bool Engine::IsBestMoveFound() {
   Sync();
@@ -191,8 +210,10 @@ std::vector<std::string> Engine::StartSettings() const {
       settings.push_back(SetOptionCommand(name, value));
     }
   }
-  for (const auto& setting : {std::make_pair(kChess960Option, Chess960 ? "true" : "false"),
-                              std::make_pair(kPonderOption, "false")}) {
+  OPTION_VALUES announcedOnly = TablebaseValues;
+  announcedOnly.emplace_back(kChess960Option, Chess960 ? "true" : "false");
+  announcedOnly.emplace_back(kPonderOption, "false");
+  for (const auto& setting : announcedOnly) {
     const auto& options = GetOptions();
     if (std::any_of(options.begin(), options.end(),
                     [&](const UciOption& option) { return option.name == setting.first; })) {

@@ -43,6 +43,9 @@ struct EngineSetup {
   EngineCommand command;
   OPTION_VALUES values;
   bool chess960 = false;
+  // The folders of the endgame tables, for an engine that probes them itself; empty for none.
+  std::string gaviotaFolder;
+  std::string syzygyFolder;
 };
 
 // How long a search may run: a time for the move, or the players' clocks (the time each
@@ -144,6 +147,9 @@ class Engine : public UCI {
   std::vector<std::string> StartSettings() const;
 
   OPTION_VALUES UserValues;
+  // The tables' folders as options, for an engine that announces them and has no value of
+  // the user's for them.
+  OPTION_VALUES TablebaseValues;
   std::string BestMove;
   std::string PonderMove;
   bool Chess960 = false;

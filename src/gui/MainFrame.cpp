@@ -33,6 +33,7 @@
 #include "gui/help/HelpMenu.hpp"
 #include "gui/preferences/PreferencesDialog.hpp"
 #include "gui/setup/SetupDialog.hpp"
+#include "gui/tablebase/TablebaseView.hpp"
 #include "model/Chess960.hpp"
 #include "model/Fen.hpp"
 #include "model/notation/CommentCommands.hpp"
@@ -53,7 +54,7 @@ struct ViewSwitch {
   const char* Label;
   const char* Help;
 };
-const std::array<ViewSwitch, 6> kViewSwitches{{
+const std::array<ViewSwitch, 7> kViewSwitches{{
     {ID_ViewCoordinates, "Coordinates", "&Coordinates",
      "File letters and rank numbers along the board's edges"},
     {ID_ViewAnimation, "Animation", "&Animation",
@@ -63,6 +64,8 @@ const std::array<ViewSwitch, 6> kViewSwitches{{
     {ID_ViewBook, "Book", "&Book", "The opening book's moves for the position shown"},
     {ID_ViewScores, "MoveListScores", "&Evaluations in the move list",
      "Each analysed move's evaluation beside it"},
+    {ID_ViewTablebase, "Tablebase", "&Tablebase",
+     "The endgame tablebase's result of the position shown and of every move"},
 }};
 
 constexpr model::SOUND kSounds[] = {model::SOUND::MOVE, model::SOUND::CAPTURE, model::SOUND::CHECK,
@@ -166,6 +169,8 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   sizer->Add(Pane, 0, wxEXPAND);
   Books = std::make_unique<BookView>(*this, *p, Session, Dialogs().Tell);
   sizer->Add(Books->Pane(), 0, wxEXPAND);
+  Endings = std::make_unique<TablebaseView>(*this, *p, Session, Dialogs().Tell);
+  sizer->Add(Endings->Pane(), 0, wxEXPAND);
   sizer->Add(Progress, 0, wxEXPAND);
   sizer->Add(Books->Progress(), 0, wxEXPAND);
   sizer->Add(Status, 0, wxEXPAND);
@@ -193,6 +198,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuBar->Append(EngineMenu(), "&Engine");
   auto* databaseMenu = Database->Menu();
   Books->AddCommands(*databaseMenu);
+  Endings->AddCommands(*databaseMenu);
   menuBar->Append(databaseMenu, "&Database");
   menuBar->Append(AnnotationMenu(), "&Annotate");
   menuBar->Append(HelpMenu(), "&Help");
@@ -568,6 +574,9 @@ void MainFrame::ApplyView(int id, bool on) {
     case ID_ViewScores:
       Moves->ShowScores(on);
       break;
+    case ID_ViewTablebase:
+      Endings->Show(on);
+      break;
     default:
       break;
   }
@@ -684,6 +693,9 @@ void MainFrame::FollowGame() {
   }
   if (Books) {
     Books->Follow();
+  }
+  if (Endings) {
+    Endings->Follow();
   }
   if (GameAnalysis && GameAnalysis->Follow(Session.GetGameNumber())) {
     p->ShowNotice("The analysis of the game stopped: another game is shown.");
@@ -1062,7 +1074,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU_OPEN(MainFrame::OnMenuOpen)
   EVT_MENU_RANGE(ID_FirstPiecesTheme, ID_LastPiecesTheme, MainFrame::ChangePieces)
   EVT_MENU_RANGE(ID_FirstBoardTheme, ID_LastBoardTheme, MainFrame::ChangeSquares)
-  EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewScores, MainFrame::ToggleView)
+  EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewTablebase, MainFrame::ToggleView)
   EVT_MENU(ID_Analyse, MainFrame::OnAnalyse)
   EVT_MENU(ID_Hint, MainFrame::OnHint)
   EVT_MENU(ID_AnalyseGame, MainFrame::OnAnalyseGame)

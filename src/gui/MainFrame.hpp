@@ -36,6 +36,7 @@ class StatusLine;
 class GameDatabase;
 class LiveAnalysis;
 class BookView;
+class TablebaseView;
 class RecentFiles;
 
 enum {
@@ -64,6 +65,7 @@ enum {
   ID_ViewAnalysis,
   ID_ViewBook,
   ID_ViewScores,
+  ID_ViewTablebase,
   // Games and positions in and out.
   ID_CopyPgn = 410,
   ID_CopyFen,
@@ -93,6 +95,7 @@ class MainFrame : private SessionHolder, public wxFrame {
 
   BoardPanel* GetBoard() const { return p; }
   BookView& GetBooks() { return *Books; }
+  TablebaseView& GetEndings() { return *Endings; }
   play::GameSession& GetSession() { return Session; }
   MoveList* GetMoveList() const { return Moves; }
   GameTransfer& GetTransfer() { return *Transfer; }
@@ -208,6 +211,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   std::unique_ptr<GameDatabase> Database;
   std::unique_ptr<RecentFiles> Recent;
   std::unique_ptr<BookView> Books;
+  std::unique_ptr<TablebaseView> Endings;
   ConfigManager CM;
   RecoveryFile Recovery;
   int KeptGeneration = -1;

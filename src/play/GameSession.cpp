@@ -19,6 +19,7 @@
 #include "play/BookPlayer.hpp"
 #include "play/EnginePlayer.hpp"
 #include "play/EngineSession.hpp"
+#include "play/TablebaseAdjudication.hpp"
 
 namespace tarnel::play {
 
@@ -100,7 +101,10 @@ void GameSession::StartEngine(const engine::EngineSetup& setup) {
     return;
   }
   const model::COLOR side = model::Opposite(UserColor);
-  EngineSession::START started = EngineSession::Start(setup, Limits);
+  engine::EngineSetup withTables = setup;
+  withTables.gaviotaFolder = GaviotaFolder;
+  withTables.syzygyFolder = SyzygyFolder;
+  EngineSession::START started = EngineSession::Start(withTables, Limits);
   if (!started.Session) {
     EndEngine(side, started.Failure, started.Detail);
     return;
@@ -397,6 +401,10 @@ void GameSession::FinishMove() {
   ClockMoved();
   if (EndOfGame(G())) {
     TellObservers(&SessionObserver::OnEnded);
+  } else if (Adjudicator != nullptr) {
+    if (const auto probed = Adjudicator->ProbeMoves(G().GetPosition())) {
+      End(TablebaseEnding(probed->Position, G().GetPosition().SideToMove()));
+    }
   }
 }
 

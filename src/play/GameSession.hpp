@@ -28,6 +28,7 @@
 #include "play/Player.hpp"
 #include "play/SessionObserver.hpp"
 #include "tools/book/PolyglotBook.hpp"
+#include "tools/tablebase/Tablebases.hpp"
 
 namespace tarnel::play {
 
@@ -75,6 +76,15 @@ class GameSession {
   // both sides. An engine that is missing or cannot start is told to the observers. In a
   // game on a clock that an engine left, the clocks go on from where they stood.
   void StartEngine(const engine::EngineSetup& setup);
+  // The folders of the endgame tables handed to the engines started from now on, for those
+  // that probe them themselves; empty for none.
+  // With tables, a move that reaches a position they hold ends the game with their result;
+  // null turns that off. The tables must outlive their use here.
+  void AdjudicateBy(const Tablebases* tables) { Adjudicator = tables; }
+  void SetTablebaseFolders(std::string gaviota, std::string syzygy) {
+    GaviotaFolder = std::move(gaviota);
+    SyzygyFolder = std::move(syzygy);
+  }
   // From now on the user moves both sides.
   void StopEngine();
   // Seats a player on a side, in place of whoever played it: an engine against an engine
@@ -333,7 +343,10 @@ class GameSession {
   bool ClaimPending = false;                  // the user's next move claims a draw
   boost::optional<model::ChessMove> Premove;  // the user's move for after the engine's
   std::string Strength;                       // as the user chose it, for every engine started
-  std::string SearchFen;                      // the position the running search is for
+  const Tablebases* Adjudicator = nullptr;
+  std::string GaviotaFolder;
+  std::string SyzygyFolder;
+  std::string SearchFen;                             // the position the running search is for
   std::unique_ptr<model::notation::PgnGame> Played;  // the game on the board, with its tags
   model::LineCursor Cursor;
   boost::optional<std::pair<model::Coord, model::Coord>> PendingPromotion;

@@ -43,15 +43,18 @@ locate_board() {  # locate_board SHOT
   ((SQUARE > 10)) || fail "the board on screenshot $1 is too small (${box})"
 }
 
-# Waits until the board is painted (some thousand pixels of dark squares), then locates it.
+# Waits until the board is painted (some thousand pixels of dark squares) and stays where it
+# is on two screenshots in a row (a window still being laid out paints it at another size
+# first), then locates it.
 wait_board() {  # wait_board [SECONDS]
-  local seconds=${1:-20}
+  local seconds=${1:-20} last=""
   for ((n = 0; n < seconds * 4; n++)); do
     screenshot board
     if [ "$(convert "$(shot_file board)" -alpha off -fuzz 4% -fill '#ff00fe' -opaque "rgb($DARK_RGB)" \
       -fill black +opaque '#ff00fe' -format '%[fx:mean*w*h>4000]' info:)" = 1 ]; then
       locate_board board
-      return 0
+      [ "$last" = "$BOARD_X $BOARD_Y $SQUARE" ] && return 0
+      last="$BOARD_X $BOARD_Y $SQUARE"
     fi
     sleep 0.25
   done

@@ -59,6 +59,39 @@ TEST_F(EngineSetupTest, AChess960SetupIsToldSoAtItsStart) {
 }
 
 // What the options dialog shows: every option announced, with all of a combo's values.
+// The folders of the tables go to an engine that takes them, unless the user has given it
+// a folder of their own; an engine that does not take them is not told.
+TEST_F(EngineSetupTest, TheTablebaseFoldersGoToAnEngineThatTakesThem) {
+  SetEngineScript(
+      "uci: option name SyzygyPath type string default <empty>\n"
+      "uci: option name GaviotaTbPath type string default <empty>\n" +
+      kNormalScript + "go: bestmove e2e4\n");
+  EngineSetup setup(EngineCommand{kScriptedEngine, {}, {}}, {{"SyzygyPath", "/mine"}});
+  setup.gaviotaFolder = "/usr/share/gaviotatb/gtb4";
+  setup.syzygyFolder = "/tables/syzygy";
+  Engine engine(setup);
+  engine.StartSearch("startpos", std::chrono::milliseconds(100));
+  ASSERT_EQ(PollToTheEnd(engine), SEARCH_STATE::ANSWERED);
+  const std::vector<std::string> expected = {
+      "uci", "setoption name SyzygyPath value /mine",
+      "setoption name GaviotaTbPath value /usr/share/gaviotatb/gtb4", "isready"};
+  const std::vector<std::string> received = Received();
+  ASSERT_GE(received.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(received.begin(), received.begin() + expected.size()),
+            expected);
+
+  const std::size_t first = Received().size();
+  SetEngineScript(kNormalScript + "go: bestmove e2e4\n");
+  Engine other(setup);
+  other.StartSearch("startpos", std::chrono::milliseconds(100));
+  ASSERT_EQ(PollToTheEnd(other), SEARCH_STATE::ANSWERED);
+  const std::vector<std::string> all = Received();
+  ASSERT_GT(all.size(), first);
+  for (std::size_t k = first; k < all.size(); ++k) {
+    EXPECT_EQ(all[k].find("GaviotaTbPath"), std::string::npos) << all[k];
+  }
+}
+
 TEST(CheckEngine, TellsTheOptionsAnEngineAnnounces) {
   SetEngineScript(kNormalScript);
   const EngineCheck check =

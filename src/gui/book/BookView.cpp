@@ -116,10 +116,7 @@ void BookView::Follow() {
 
 void BookView::PlayRow(std::size_t row) {
   if (row < Listed.size()) {
-    Board.PlayText(model::notation::ToSan(Session.G().GetPosition(), Listed[row].Move));
-    // The keys step through the game again rather than through the rows, once the list is
-    // done with the click.
-    Frame.CallAfter([this] { Board.SetFocus(); });
+    PlayChosenMove(Frame, Board, Session.G(), Listed[row].Move);
   }
 }
 

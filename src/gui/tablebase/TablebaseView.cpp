@@ -1,0 +1,151 @@
+#include "gui/tablebase/TablebaseView.hpp"
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/filepicker.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <utility>
+
+#include "base/DisplayText.hpp"
+#include "gui/board/BoardPanel.hpp"
+#include "model/notation/San.hpp"
+
+namespace tarnel::gui {
+
+namespace {
+
+constexpr int kMargin = 6;
+
+// A folder picker with its label, added to the dialog's rows.
+wxDirPickerCtrl* AddFolderRow(wxDialog& dialog, wxFlexGridSizer& rows, const char* label,
+                              const std::string& folder) {
+  rows.Add(new wxStaticText(&dialog, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
+  auto* picker = new wxDirPickerCtrl(&dialog, wxID_ANY, wxString::FromUTF8(folder),
+                                     "Choose the folder of the tables", wxDefaultPosition,
+                                     wxSize(360, -1), wxDIRP_USE_TEXTCTRL);
+  rows.Add(picker, 1, wxEXPAND);
+  return picker;
+}
+
+// The folders the user gives, starting from those chosen; none when cancelled.
+std::optional<TablebaseFolders> AskTablebaseFolders(wxWindow* parent,
+                                                    const TablebaseFolders& chosen) {
+  wxDialog dialog(parent, wxID_ANY, "Tablebase folders");
+  auto* rows = new wxFlexGridSizer(2, kMargin, kMargin);
+  rows->AddGrowableCol(1);
+  auto* gaviota = AddFolderRow(dialog, *rows, "Gaviota tables:", chosen.Gaviota);
+  auto* syzygy = AddFolderRow(dialog, *rows, "Syzygy tables:", chosen.Syzygy);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(rows, 1, wxEXPAND | wxALL, kMargin);
+  sizer->Add(dialog.CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, kMargin);
+  dialog.SetSizerAndFit(sizer);
+  if (dialog.ShowModal() != wxID_OK) {
+    return std::nullopt;
+  }
+  return TablebaseFolders{gaviota->GetPath().utf8_string(), syzygy->GetPath().utf8_string()};
+}
+
+}  // namespace
+
+TablebaseView::TablebaseView(wxFrame& frame, BoardPanel& board, play::GameSession& session,
+                             Tell tell)
+    : Frame(frame),
+      Board(board),
+      Session(session),
+      TellUser(std::move(tell)),
+      Moves(new TablebasePane(&frame)) {
+  Moves->OnMoveChosen([this](std::size_t row) { PlayRow(row); });
+  Moves->Hide();  // until some tables are open
+}
+
+TablebaseView::~TablebaseView() { Session.AdjudicateBy(nullptr); }
+
+void TablebaseView::AddCommands(wxMenu& menu) {
+  const int folders = wxWindow::NewControlId();
+  menu.Append(folders, "&Tablebase folders...",
+              "The folders of the Gaviota and Syzygy endgame tables the tablebase pane probes");
+  Frame.Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { AskFolders(); }, folders);
+  const int adjudicate = wxWindow::NewControlId();
+  menu.AppendCheckItem(adjudicate, "&Adjudicate by tablebase",
+                       "A move into a position of the tables ends the game with their result");
+  Frame.Bind(
+      wxEVT_MENU,
+      [this](wxCommandEvent& event) {
+        Session.AdjudicateBy(event.IsChecked() ? &Tables : nullptr);
+      },
+      adjudicate);
+}
+
+void TablebaseView::Show(bool shown) {
+  Wanted = shown;
+  Arrange();
+}
+
+void TablebaseView::Arrange() {
+  const bool shown = Wanted && Tables.Any();
+  if (Moves->IsShown() != shown) {
+    Moves->Show(shown);
+    Frame.Layout();
+  }
+  Follow();
+}
+
+void TablebaseView::Follow() {
+  if (!Moves->IsShown()) {
+    return;
+  }
+  model::Game& game = Session.G();
+  const auto probed = Tables.ProbeMoves(game.GetPosition());
+  Listed = probed ? probed->Moves : std::vector<model::TablebaseMove>();
+  std::vector<TablebaseRow> rows;
+  for (const model::TablebaseMove& move : Listed) {
+    rows.push_back(
+        {model::notation::ToSan(game.GetPosition(), move.Move), model::ResultText(move.Result)});
+  }
+  Moves->ShowMoves(probed ? model::ResultText(probed->Position) : "Not in the tablebases", rows);
+}
+
+void TablebaseView::PlayRow(std::size_t row) {
+  if (row < Listed.size()) {
+    PlayChosenMove(Frame, Board, Session.G(), Listed[row].Move);
+  }
+}
+
+std::vector<std::string> TablebaseView::OpenChosen(const TablebaseFolders& folders) {
+  Chosen = folders;
+  std::vector<std::string> problems;
+  Tables.Open(Chosen, &problems);
+  Session.SetTablebaseFolders(Chosen.Gaviota, Chosen.Syzygy);
+  Arrange();
+  return problems;
+}
+
+void TablebaseView::Open(const TablebaseFolders& folders) {
+  if (const auto unsaved = Settings.ChooseFolders(folders)) {
+    Board.ShowNotice(PrintableText(*unsaved));
+  }
+  for (const std::string& problem : OpenChosen(folders)) {
+    TellUser(problem);
+  }
+}
+
+void TablebaseView::Reopen() {
+  const TablebaseFolders folders = Settings.Folders();
+  if (Tables.Any() && folders.Gaviota == Chosen.Gaviota && folders.Syzygy == Chosen.Syzygy) {
+    return;
+  }
+  for (const std::string& problem : OpenChosen(folders)) {
+    Board.ShowNotice(PrintableText(problem));
+  }
+}
+
+void TablebaseView::AskFolders() {
+  if (const auto folders = AskTablebaseFolders(&Frame, Chosen)) {
+    Open(*folders);
+  }
+}
+
+}  // namespace tarnel::gui
