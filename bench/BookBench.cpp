@@ -63,8 +63,7 @@ void MovesOfThePosition(benchmark::State& state) {
   if (!book) {
     return;
   }
-  const tarnel::model::Position start(
-      tarnel::model::Fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"));
+  const tarnel::model::Position start = tarnel::model::Fen(tarnel::model::kStartFen).GetPosition();
   for (auto _ : state) {
     const auto moves = book->MovesFor(start);
     benchmark::DoNotOptimize(moves.data());

@@ -169,7 +169,7 @@ void NameAllOpenings(benchmark::State& state) {
   if (!Usable(state)) {
     return;
   }
-  const model::openings::OpeningBook& book = SharedOpeningNames().WaitForBook();
+  const model::openings::EcoTable& book = SharedOpeningNames().WaitForBook();
   std::vector<UnnamedGame> unnamed;
   for (std::size_t game = 0; game < Indexed().Games.size(); ++game) {
     if (Indexed().Games[game].Error == 0) {

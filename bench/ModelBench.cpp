@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/Fen.hpp"
+#include "model/FenWriter.hpp"
 #include "model/Game.hpp"
 #include "model/Perft.hpp"
 #include "model/notation/San.hpp"
@@ -72,16 +73,16 @@ BENCHMARK(FenRead);
 
 void FenReadIntoPosition(benchmark::State& state) {
   for (auto _ : state) {
-    Position position{Fen(kMiddleGame)};
+    Position position = Fen(kMiddleGame).GetPosition();
     benchmark::DoNotOptimize(position);
   }
 }
 BENCHMARK(FenReadIntoPosition);
 
 void FenWrite(benchmark::State& state) {
-  const Position position{Fen(kMiddleGame)};
+  const Position position = Fen(kMiddleGame).GetPosition();
   for (auto _ : state) {
-    std::string text = position.FenText();
+    std::string text = tarnel::model::FenText(position);
     benchmark::DoNotOptimize(text);
   }
 }
@@ -169,7 +170,7 @@ void ReplayLongGame(benchmark::State& state, BeforeMove beforeMove) {
 // position before it, while the game is replayed.
 void SanOfEveryMove(benchmark::State& state) {
   ReplayLongGame(state, [](Game& game, const tarnel::model::ChessMove& move) {
-    std::string san = tarnel::model::notation::ToSan(game, move);
+    std::string san = tarnel::model::notation::ToSan(game.GetPosition(), move);
     benchmark::DoNotOptimize(san);
   });
 }

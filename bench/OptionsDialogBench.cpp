@@ -24,7 +24,7 @@ std::string ManyOptionsEngine(long options) {
 }
 
 void OptionsDialogLongestStall(benchmark::State& state) {
-  const tarnel::KEPT_ENGINE kept{"Many", ManyOptionsEngine(state.range(0)), "", {}};
+  const tarnel::KeptEngine kept{"Many", ManyOptionsEngine(state.range(0)), "", {}};
   for (auto _ : state) {
     auto* dialog = new tarnel::gui::EngineOptionsDialog(nullptr, kept);
     dialog->Show();

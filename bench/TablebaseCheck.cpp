@@ -10,6 +10,8 @@
 #include <iostream>
 #include <string>
 
+#include "model/FenWriter.hpp"
+#include "model/position/MoveGenerator.hpp"
 #include "model/position/Position.hpp"
 #include "tools/tablebase/GaviotaTables.hpp"
 #include "tools/tablebase/TablebaseMoves.hpp"
@@ -26,8 +28,8 @@ bool MatesWithin(const Position& position, int plies);
 // Whether the side to move is mated now, or every answer of its, the half-move counted, lets
 // the other side mate within the half-moves left.
 bool IsMatedWithin(const Position& position, int plies) {
-  tarnel::model::MoveList moves;
-  position.LegalMoves(moves);
+  tarnel::model::PositionMoves moves;
+  tarnel::model::LegalMoves(position, moves);
   if (moves.size() == 0) {
     return position.InCheck(position.SideToMove());
   }
@@ -48,8 +50,8 @@ bool MatesWithin(const Position& position, int plies) {
   if (plies <= 0) {
     return false;
   }
-  tarnel::model::MoveList moves;
-  position.LegalMoves(moves);
+  tarnel::model::PositionMoves moves;
+  tarnel::model::LegalMoves(position, moves);
   for (const auto& move : moves) {
     Position after = position;
     after.Play(move);
@@ -71,7 +73,7 @@ struct Tally {
 void Report(const Position& position, const std::string& what, Tally& tally) {
   ++tally.Disagreements;
   if (tally.Disagreements <= 20) {
-    std::cout << "disagreement: " << position.FenText() << ": " << what << "\n";
+    std::cout << "disagreement: " << FenText(position) << ": " << what << "\n";
   }
 }
 
@@ -151,7 +153,7 @@ int main(int argc, char** argv) {
             position.Put(whiteKing, 'K');
             position.Put(blackKing, 'k');
             position.Put(square, piece);
-            FenState state;
+            PositionState state;
             state.ActiveColor = side;
             position.SetState(state);
             if (IsLegal(position)) {

@@ -10,6 +10,7 @@
 
 #include "base/Contract.hpp"
 #include "model/Fen.hpp"
+#include "model/FenWriter.hpp"
 #include "model/position/Position.hpp"
 
 using tarnel::model::Fen;
@@ -40,15 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TN_ASSERT(!fen.GetErrorMsg().empty());
     return 0;
   }
-  const Position position(fen);
-  const std::string written = position.FenText();
+  const Position position = fen.GetPosition();
+  const std::string written = tarnel::model::FenText(position);
   const Fen reread(written);
   TN_ASSERT(reread.GetIsValid());
 
   const Position rebuilt(reread);
   TN_ASSERT(SamePieces(rebuilt, position));
   TN_ASSERT(reread.GetState() == fen.GetState());
-  TN_ASSERT(rebuilt.FenText() == written);
+  TN_ASSERT(tarnel::model::FenText(rebuilt) == written);
   TN_ASSERT(!fen.GetImpossibility().empty() || reread.GetImpossibility().empty());
   return 0;
 }

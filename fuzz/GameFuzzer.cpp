@@ -59,9 +59,10 @@ void CheckLegalMovesAreWhatCanMoveAccepts(Game& game) {
 
 void CheckSanReadsBack(Game& game) {
   const ChessMove played = *game.Current().Move;
-  const std::string san = game.Current().San;
+  const std::string san = tarnel::model::notation::SanOf(game.Current());
   game.Previous();
-  const tarnel::model::notation::SanReading reading = tarnel::model::notation::ReadSan(game, san);
+  const tarnel::model::notation::SanReading reading =
+      tarnel::model::notation::ReadSan(game.GetPosition(), san);
   TN_ASSERT(reading.Move && *reading.Move == played);
   game.Next();
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameMoves.hpp"
+#include "model/FenWriter.hpp"
 #include "model/notation/PgnGame.hpp"
 #include "model/notation/PgnReader.hpp"
 #include "model/notation/PgnWriter.hpp"
@@ -25,7 +27,8 @@ prints for every game, in order:
   --pgn   the game in PGN export format, variations and comments included (the default)
   --fen   one line: the FEN of the position after the last move of the main line
   --uci   one line: the moves of the main line in long algebraic notation ("e2e4 e7e5"),
-          separated by single spaces
+          separated by single spaces; in a Chess960 game castling is written as the
+          king taking its own rook ("e1h1")
   --help  this text
 
 Text that is not valid UTF-8 (a tag value, a comment) is read as Latin-1; the output is
@@ -46,12 +49,15 @@ const GameState& MainLineEnd(const GameState& root) {
   return *node;
 }
 
-void PrintMoves(std::ostream& out, const GameState& root) {
+// A Chess960 game castles as the king taking its rook, as engines told UCI_Chess960 read it.
+void PrintMoves(std::ostream& out, const GameState& root, bool chess960) {
   const GameState* node = &root;
   bool first = true;
   while (!node->NextStates.empty()) {
     node = node->NextStates.front();
-    out << (first ? "" : " ") << tarnel::model::notation::ToLan(*node->Move);
+    out << (first ? "" : " ")
+        << (chess960 ? tarnel::engine::MoveText(node->ParentState->Reached, *node->Move, true)
+                     : tarnel::model::notation::ToLan(*node->Move));
     first = false;
   }
   out << '\n';
@@ -64,10 +70,10 @@ void Print(std::ostream& out, Output output, const PgnGame& game) {
       tarnel::model::notation::WritePgn(out, game);
       break;
     case Output::FEN:
-      out << MainLineEnd(root).FEN << '\n';
+      out << tarnel::model::FenText(MainLineEnd(root).Reached) << '\n';
       break;
     case Output::UCI:
-      PrintMoves(out, root);
+      PrintMoves(out, root, game.IsChess960());
       break;
   }
 }

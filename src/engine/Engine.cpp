@@ -23,7 +23,7 @@ constexpr const char* kPonderOption = "Ponder";
 constexpr const char* kGaviotaOption = "GaviotaTbPath";
 constexpr const char* kSyzygyOption = "SyzygyPath";
 
-OPTION_VALUES TablebaseValuesOf(const ENGINE_SETUP& setup) {
+OPTION_VALUES TablebaseValuesOf(const EngineSetup& setup) {
   OPTION_VALUES values;
   for (const auto& [name, folder] : {std::make_pair(kGaviotaOption, setup.gaviotaFolder),
                                      std::make_pair(kSyzygyOption, setup.syzygyFolder)}) {
@@ -39,18 +39,18 @@ constexpr const char* kMultiPvOption = "MultiPV";
 
 }  // namespace
 
-std::optional<BEST_MOVE> ParseBestMove(const std::string& line) {
+std::optional<BestMoveLine> ParseBestMove(const std::string& line) {
   std::vector<std::string> words;
   boost::split(words, line, boost::is_any_of(" "));
   words.erase(std::remove(words.begin(), words.end(), std::string()), words.end());
   if (words.size() < 2) {
     return std::nullopt;
   }
-  return BEST_MOVE{words[1], words.size() >= 4 ? words[3] : std::string()};
+  return BestMoveLine{words[1], words.size() >= 4 ? words[3] : std::string()};
 }
 
-GO_ARGS GoArgs(const SEARCH_LIMITS& limits) {
-  GO_ARGS args;
+GoArguments GoArgs(const SearchLimits& limits) {
+  GoArguments args;
   if (limits.whiteTime && limits.blackTime) {
     args.wtime = Count(*limits.whiteTime);
     args.btime = Count(*limits.blackTime);
@@ -66,7 +66,7 @@ GO_ARGS GoArgs(const SEARCH_LIMITS& limits) {
   return args;
 }
 
-Engine::Engine(const ENGINE_SETUP& setup, const ENGINE_LIMITS& limits)
+Engine::Engine(const EngineSetup& setup, const EngineLimits& limits)
     : UCI(setup.command, limits),
       UserValues(setup.values),
       TablebaseValues(TablebaseValuesOf(setup)),
@@ -83,7 +83,7 @@ bool Engine::IsBestMoveFound() {
 
 // A line that names no move leaves no move: an earlier search's move must not be replayed.
 void Engine::TakeBestMove() {
-  const std::optional<BEST_MOVE> moves = ParseBestMove(BestMoveBuffer);
+  const std::optional<BestMoveLine> moves = ParseBestMove(BestMoveBuffer);
   BestMove = moves ? moves->best : "";
   PonderMove = moves ? moves->ponder : "";
 }
@@ -105,18 +105,18 @@ void Engine::NewGame() {
   Advance();
 }
 
-void Engine::StartSearch(const model::Game& game, const SEARCH_LIMITS& limits) {
+void Engine::StartSearch(const model::Game& game, const SearchLimits& limits) {
   TN_ASSERT_MSG(!IsSearching(), "One search at a time");
   WhiteToMove = game.GetState().ActiveColor == model::WHITE;
-  PendingSearch = SEARCH{PositionCommand(game, Chess960), limits};
+  PendingSearch = QueuedSearch{PositionCommand(game, Chess960), limits};
   Advance();
 }
 
 void Engine::StartSearch(const std::string& position, std::chrono::milliseconds moveTime) {
   TN_ASSERT_MSG(!IsSearching(), "One search at a time");
-  SEARCH_LIMITS limits;
+  SearchLimits limits;
   limits.moveTime = moveTime;
-  PendingSearch = SEARCH{"position " + position, limits};
+  PendingSearch = QueuedSearch{"position " + position, limits};
   Advance();
 }
 
@@ -125,23 +125,23 @@ void Engine::StartAnalysis(const model::Game& game, int lines) {
   const auto& options = GetOptions();
   if (lines != AnalysisLines &&
       std::any_of(options.begin(), options.end(),
-                  [](const UCI_OPT& option) { return option.name == kMultiPvOption; })) {
+                  [](const UciOption& option) { return option.name == kMultiPvOption; })) {
     SetOption(kMultiPvOption, std::to_string(lines));
     AnalysisLines = lines;
   }
-  SEARCH_LIMITS limits;
+  SearchLimits limits;
   limits.infinite = true;
   StartSearch(game, limits);
 }
 
 void Engine::StartHint(const model::Game& game) {
-  SEARCH_LIMITS limits;
+  SearchLimits limits;
   limits.moveTime = kHintTime;
   StartSearch(game, limits);
 }
 
-std::vector<SEARCH_INFO> Engine::TakeSearchInfos() {
-  std::vector<SEARCH_INFO> infos;
+std::vector<SearchInfo> Engine::TakeSearchInfos() {
+  std::vector<SearchInfo> infos;
   for (const std::string& line : GetInfos()) {
     if (auto info = ParseInfo(line)) {
       infos.push_back(std::move(*info));
@@ -192,21 +192,21 @@ void Engine::Advance() {
 // override.
 std::vector<std::string> Engine::StartSettings() const {
   std::vector<std::string> settings;
-  const std::vector<ENGINE_OPTION>& announced = GetAnnouncedOptions();
+  const std::vector<EngineOption>& announced = GetAnnouncedOptions();
   for (const auto& [name, value] : UserValues) {
     if (IsSetByTheBoard(name)) {
       continue;  // set below or by the Strength menu, whatever an older list kept
     }
     const std::string& userName = name;
     const auto option = std::find_if(announced.begin(), announced.end(),
-                                     [&](const ENGINE_OPTION& o) { return o.name == userName; });
+                                     [&](const EngineOption& o) { return o.name == userName; });
     const std::optional<std::string> refusal =
         option == announced.end() ? std::optional<std::string>("it offers no option " + name)
                                   : OptionValueRefusal(*option, value);
     if (refusal) {
       BOOST_LOG_TRIVIAL(warning) << "Engine " << GetPath() << ": the value \"" << value
                                  << "\" is left out: " << *refusal << ".";
-    } else if (option->kind != ENGINE_OPTION::BUTTON) {
+    } else if (option->kind != EngineOption::BUTTON) {
       settings.push_back(SetOptionCommand(name, value));
     }
   }
@@ -216,7 +216,7 @@ std::vector<std::string> Engine::StartSettings() const {
   for (const auto& setting : announcedOnly) {
     const auto& options = GetOptions();
     if (std::any_of(options.begin(), options.end(),
-                    [&](const UCI_OPT& option) { return option.name == setting.first; })) {
+                    [&](const UciOption& option) { return option.name == setting.first; })) {
       settings.push_back(SetOptionCommand(setting.first, setting.second));
     }
   }
@@ -240,7 +240,7 @@ void Engine::SendSearch() {
   BestMove.clear();
   PonderMove.clear();
   ClearInfos();
-  const SEARCH search = std::move(*PendingSearch);
+  const QueuedSearch search = std::move(*PendingSearch);
   PendingSearch.reset();
   Post(search.position);
   Post(GoCommand(false, search.limits.infinite, GoArgs(search.limits)));
@@ -253,7 +253,7 @@ void Engine::SendSearch() {
 }
 
 // The longest the engine may think: the move time, or all the time on its clock.
-std::optional<std::chrono::milliseconds> Engine::TimeForMove(const SEARCH_LIMITS& limits) const {
+std::optional<std::chrono::milliseconds> Engine::TimeForMove(const SearchLimits& limits) const {
   if (limits.infinite) {
     return std::nullopt;
   }

@@ -17,30 +17,30 @@ namespace tarnel::engine {
 
 // The moves named by a "bestmove" line: the best move and the expected reply, empty when
 // the line names none.
-struct BEST_MOVE {
+struct BestMoveLine {
   std::string best;
   std::string ponder;
 };
 
 // The moves of a "bestmove" line, whose words may be separated by more than one blank;
 // none for a line of fewer than two words. The moves are not checked.
-std::optional<BEST_MOVE> ParseBestMove(const std::string& line);
+std::optional<BestMoveLine> ParseBestMove(const std::string& line);
 
 // An engine as the user keeps it: the name the user gave it (the engine's own "id name"
 // when empty), how it is started, and the values the user gave its options, sent once it
 // has started; and whether it starts on Chess960. Anything a path is made of is an engine
 // with no arguments.
-struct ENGINE_SETUP {
-  ENGINE_SETUP() = default;
+struct EngineSetup {
+  EngineSetup() = default;
   template <class Program, class = std::enable_if_t<
                                std::is_constructible_v<boost::filesystem::path, const Program&>>>
-  ENGINE_SETUP(const Program& program)  // NOLINT(google-explicit-constructor)
-  : command{boost::filesystem::path(program), {}, {}} {}
-  ENGINE_SETUP(ENGINE_COMMAND command, OPTION_VALUES values)
+  EngineSetup(const Program& program)  // NOLINT(google-explicit-constructor)
+      : command{boost::filesystem::path(program), {}, {}} {}
+  EngineSetup(EngineCommand command, OPTION_VALUES values)
       : command(std::move(command)), values(std::move(values)) {}
 
   std::string name;
-  ENGINE_COMMAND command;
+  EngineCommand command;
   OPTION_VALUES values;
   bool chess960 = false;
   // The folders of the endgame tables, for an engine that probes them itself; empty for none.
@@ -51,7 +51,7 @@ struct ENGINE_SETUP {
 // How long a search may run: a time for the move, or the players' clocks (the time each
 // has left, the increment and the moves to the next time control), or no limit at all
 // until it is stopped (analysis).
-struct SEARCH_LIMITS {
+struct SearchLimits {
   std::optional<std::chrono::milliseconds> moveTime;
   std::optional<std::chrono::milliseconds> whiteTime;
   std::optional<std::chrono::milliseconds> blackTime;
@@ -62,7 +62,7 @@ struct SEARCH_LIMITS {
 };
 
 // The limits as the arguments of "go".
-GO_ARGS GoArgs(const SEARCH_LIMITS& limits);
+GoArguments GoArgs(const SearchLimits& limits);
 
 // How long a hint searches.
 inline constexpr std::chrono::milliseconds kHintTime{1000};
@@ -79,7 +79,7 @@ class Engine : public UCI {
   // Starts the engine's command; the start-up exchange follows in the polls, and the user's
   // values after it, each for an option the engine announces and within its limits (others
   // are logged and left out). Throws as UCIProc does.
-  explicit Engine(const ENGINE_SETUP& setup, const ENGINE_LIMITS& limits = ENGINE_LIMITS());
+  explicit Engine(const EngineSetup& setup, const EngineLimits& limits = EngineLimits());
 
   // Synchronises with the engine and tells whether the current search has named its best
   // move; once it has, this stays true until the next search starts. Waits.
@@ -99,7 +99,7 @@ class Engine : public UCI {
   // Searches the game's current position, given with the game from its start; returns at
   // once. The search is sent once the engine has started and confirmed what it was told
   // before. No search may be running.
-  void StartSearch(const model::Game& game, const SEARCH_LIMITS& limits);
+  void StartSearch(const model::Game& game, const SearchLimits& limits);
   // Sends "go movetime" for a position given as "startpos" or "fen ...".
   void StartSearch(const std::string& position, std::chrono::milliseconds moveTime);
   // Analysis: searches the game's position without end in `lines` best lines (MultiPV,
@@ -109,7 +109,7 @@ class Engine : public UCI {
   // A short search for the best move of the game's position, answered as any search.
   void StartHint(const model::Game& game);
   // What the search has told since the last call, as values, oldest first.
-  std::vector<SEARCH_INFO> TakeSearchInfos();
+  std::vector<SearchInfo> TakeSearchInfos();
   // Reads whatever the engine has written, never waiting. ANSWERED once the best move has
   // come (GetBestMove names it, or is empty for a line that names none); a search late
   // beyond its time and the stop delay gets "stop", and one that still gives no move
@@ -130,9 +130,9 @@ class Engine : public UCI {
  private:
   using Clock = std::chrono::steady_clock;
 
-  struct SEARCH {
+  struct QueuedSearch {
     std::string position;
-    SEARCH_LIMITS limits;
+    SearchLimits limits;
   };
 
   // Sends what is due now: the options and commands held back, then the search waiting for
@@ -143,7 +143,7 @@ class Engine : public UCI {
   SEARCH_STATE SearchState();
   SEARCH_STATE EndSearch(SEARCH_STATE state);
   void TakeBestMove();
-  std::optional<std::chrono::milliseconds> TimeForMove(const SEARCH_LIMITS& limits) const;
+  std::optional<std::chrono::milliseconds> TimeForMove(const SearchLimits& limits) const;
   std::vector<std::string> StartSettings() const;
 
   OPTION_VALUES UserValues;
@@ -156,7 +156,7 @@ class Engine : public UCI {
   bool Configured = false;
   bool Ready = false;
   std::vector<std::string> Held;  // commands for an engine that is not idle yet
-  std::optional<SEARCH> PendingSearch;
+  std::optional<QueuedSearch> PendingSearch;
   bool Searching = false;
   bool StopSent = false;
   std::optional<Clock::time_point> Deadline;  // none for a search without end

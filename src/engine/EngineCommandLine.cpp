@@ -11,7 +11,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 // Splits one character at a time, remembering the quote it stands in.
 class Splitter {
  public:
-  COMMAND_WORDS Split(const std::string& line) {
+  CommandWords Split(const std::string& line) {
     for (std::size_t i = 0; i < line.size(); ++i) {
       i = Take(line, i);
     }
@@ -106,7 +106,7 @@ std::string Quoted(const std::string& word) {
 
 }  // namespace
 
-COMMAND_WORDS SplitCommandLine(const std::string& line) { return Splitter().Split(line); }
+CommandWords SplitCommandLine(const std::string& line) { return Splitter().Split(line); }
 
 std::string JoinCommandLine(const std::vector<std::string>& words) {
   std::string line;
@@ -116,9 +116,9 @@ std::string JoinCommandLine(const std::vector<std::string>& words) {
   return line;
 }
 
-std::optional<ENGINE_COMMAND> CommandFromLine(const std::string& line, const std::string& folder,
-                                              std::string& refusal) {
-  COMMAND_WORDS split = SplitCommandLine(line);
+std::optional<EngineCommand> CommandFromLine(const std::string& line, const std::string& folder,
+                                             std::string& refusal) {
+  CommandWords split = SplitCommandLine(line);
   if (!split.refusal.empty()) {
     refusal = split.refusal;
     return std::nullopt;
@@ -127,14 +127,14 @@ std::optional<ENGINE_COMMAND> CommandFromLine(const std::string& line, const std
     refusal = "The command line names no program.";
     return std::nullopt;
   }
-  ENGINE_COMMAND command;
+  EngineCommand command;
   command.program = split.words.front();
   command.arguments.assign(split.words.begin() + 1, split.words.end());
   command.folder = folder;
   return command;
 }
 
-std::string LineOfCommand(const ENGINE_COMMAND& command) {
+std::string LineOfCommand(const EngineCommand& command) {
   std::vector<std::string> words{command.program.string()};
   words.insert(words.end(), command.arguments.begin(), command.arguments.end());
   return JoinCommandLine(words);

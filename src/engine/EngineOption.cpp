@@ -10,13 +10,13 @@ namespace tarnel::engine {
 
 namespace {
 
-const std::pair<const char*, ENGINE_OPTION::KIND> kKinds[] = {{"check", ENGINE_OPTION::CHECK},
-                                                              {"spin", ENGINE_OPTION::SPIN},
-                                                              {"combo", ENGINE_OPTION::COMBO},
-                                                              {"string", ENGINE_OPTION::STRING},
-                                                              {"button", ENGINE_OPTION::BUTTON}};
+const std::pair<const char*, EngineOption::KIND> kKinds[] = {{"check", EngineOption::CHECK},
+                                                             {"spin", EngineOption::SPIN},
+                                                             {"combo", EngineOption::COMBO},
+                                                             {"string", EngineOption::STRING},
+                                                             {"button", EngineOption::BUTTON}};
 
-std::optional<ENGINE_OPTION::KIND> KindOf(const std::string& type) {
+std::optional<EngineOption::KIND> KindOf(const std::string& type) {
   for (const auto& [word, kind] : kKinds) {
     if (type == word) {
       return kind;
@@ -27,7 +27,7 @@ std::optional<ENGINE_OPTION::KIND> KindOf(const std::string& type) {
 
 // The fields of an "option" line: each keyword's words, joined by one blank; every "var"
 // gives one field of its own.
-struct FIELDS {
+struct OptionFields {
   std::string name;
   std::string type;
   std::optional<std::string> defaultValue;
@@ -36,13 +36,13 @@ struct FIELDS {
   std::vector<std::string> vars;
 };
 
-std::optional<FIELDS> Fields(const std::string& line) {
+std::optional<OptionFields> Fields(const std::string& line) {
   std::istringstream in(line);
   std::string word;
   if (!(in >> word) || word != "option") {
     return std::nullopt;
   }
-  FIELDS fields;
+  OptionFields fields;
   std::string* filling = nullptr;
   while (in >> word) {
     if (word == "name") {
@@ -68,23 +68,23 @@ std::optional<FIELDS> Fields(const std::string& line) {
 
 }  // namespace
 
-std::optional<ENGINE_OPTION> ParseEngineOption(const std::string& line) {
-  const std::optional<FIELDS> fields = Fields(line);
+std::optional<EngineOption> ParseEngineOption(const std::string& line) {
+  const std::optional<OptionFields> fields = Fields(line);
   if (!fields || fields->name.empty()) {
     return std::nullopt;
   }
-  const std::optional<ENGINE_OPTION::KIND> kind = KindOf(fields->type);
+  const std::optional<EngineOption::KIND> kind = KindOf(fields->type);
   if (!kind) {
     return std::nullopt;
   }
-  ENGINE_OPTION option;
+  EngineOption option;
   option.name = fields->name;
   option.kind = *kind;
   option.defaultValue = fields->defaultValue.value_or("");
-  if (option.kind == ENGINE_OPTION::STRING && option.defaultValue == "<empty>") {
+  if (option.kind == EngineOption::STRING && option.defaultValue == "<empty>") {
     option.defaultValue.clear();
   }
-  if (option.kind == ENGINE_OPTION::SPIN) {
+  if (option.kind == EngineOption::SPIN) {
     const auto min = NumberFrom<long>(fields->min);
     const auto max = NumberFrom<long>(fields->max);
     const auto value = NumberFrom<long>(option.defaultValue);
@@ -94,7 +94,7 @@ std::optional<ENGINE_OPTION> ParseEngineOption(const std::string& line) {
     option.min = *min;
     option.max = *max;
   }
-  if (option.kind == ENGINE_OPTION::COMBO) {
+  if (option.kind == EngineOption::COMBO) {
     if (fields->vars.empty()) {
       return std::nullopt;
     }
@@ -113,15 +113,15 @@ bool IsSetByTheBoard(const std::string& name) {
   return kSetByTheBoard.count(name) > 0;
 }
 
-std::optional<std::string> OptionValueRefusal(const ENGINE_OPTION& option,
+std::optional<std::string> OptionValueRefusal(const EngineOption& option,
                                               const std::string& value) {
   switch (option.kind) {
-    case ENGINE_OPTION::CHECK:
+    case EngineOption::CHECK:
       if (value != "true" && value != "false") {
         return option.name + " is either \"true\" or \"false\"";
       }
       break;
-    case ENGINE_OPTION::SPIN: {
+    case EngineOption::SPIN: {
       const auto number = NumberFrom<long>(value);
       if (!number || *number < option.min || *number > option.max) {
         return option.name + " takes a whole number from " + std::to_string(option.min) + " to " +
@@ -129,17 +129,17 @@ std::optional<std::string> OptionValueRefusal(const ENGINE_OPTION& option,
       }
       break;
     }
-    case ENGINE_OPTION::COMBO:
+    case EngineOption::COMBO:
       if (std::find(option.choices.begin(), option.choices.end(), value) == option.choices.end()) {
         return option.name + " takes one of its own values, not \"" + value + "\"";
       }
       break;
-    case ENGINE_OPTION::STRING:
+    case EngineOption::STRING:
       if (value.find('\n') != std::string::npos) {
         return option.name + " takes a text of one line";
       }
       break;
-    case ENGINE_OPTION::BUTTON:
+    case EngineOption::BUTTON:
       if (!value.empty()) {
         return option.name + " is a button and takes no value";
       }

@@ -8,7 +8,7 @@ namespace tarnel::engine {
 
 // One option an engine announces, as a value of its kind: a check box, a number within its
 // limits, a choice among named values, a text, or a button that has no value.
-struct ENGINE_OPTION {
+struct EngineOption {
   enum KIND { CHECK, SPIN, COMBO, STRING, BUTTON };
   std::string name;
   KIND kind = STRING;
@@ -17,7 +17,7 @@ struct ENGINE_OPTION {
   long max = 0;
   std::vector<std::string> choices;  // the values of a combo, each of one or more words
 
-  bool operator==(const ENGINE_OPTION& other) const {
+  bool operator==(const EngineOption& other) const {
     return name == other.name && kind == other.kind && defaultValue == other.defaultValue &&
            min == other.min && max == other.max && choices == other.choices;
   }
@@ -27,12 +27,11 @@ struct ENGINE_OPTION {
 // a spin whose limits are no numbers or reversed, or whose default lies outside them, and for
 // a combo with no values, which could take none.
 // An empty "<empty>" string default is read as the empty text.
-std::optional<ENGINE_OPTION> ParseEngineOption(const std::string& line);
+std::optional<EngineOption> ParseEngineOption(const std::string& line);
 
 // Why the value cannot be set for the option ("Hash takes a whole number from 1 to 1024"),
 // or none when it can. A button takes no value (an empty one).
-std::optional<std::string> OptionValueRefusal(const ENGINE_OPTION& option,
-                                              const std::string& value);
+std::optional<std::string> OptionValueRefusal(const EngineOption& option, const std::string& value);
 
 // Whether the board sets the option itself, so that the user gives it no value: those the
 // UCI protocol leaves to the program that drives the engine (UCI_Chess960, Ponder,

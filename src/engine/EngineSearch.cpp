@@ -60,7 +60,7 @@ const std::vector<std::vector<std::string>>& KnownEngines() {
 }
 
 // A bare program name becomes the path of the first folder that holds it; false when none does.
-bool FindProgram(ENGINE_COMMAND& command, const std::vector<boost::filesystem::path>& folders) {
+bool FindProgram(EngineCommand& command, const std::vector<boost::filesystem::path>& folders) {
   if (command.program.has_parent_path()) {
     return true;
   }
@@ -76,9 +76,9 @@ bool FindProgram(ENGINE_COMMAND& command, const std::vector<boost::filesystem::p
 
 }  // namespace
 
-ENGINE_CHECK CheckEngine(const ENGINE_COMMAND& command, std::chrono::milliseconds limit) {
-  ENGINE_CHECK check{command, "", "", {}};
-  ENGINE_LIMITS limits;
+EngineCheck CheckEngine(const EngineCommand& command, std::chrono::milliseconds limit) {
+  EngineCheck check{command, "", "", {}};
+  EngineLimits limits;
   limits.startUp = limit;
   const ScratchHome home;
   try {
@@ -96,7 +96,7 @@ ENGINE_CHECK CheckEngine(const ENGINE_COMMAND& command, std::chrono::millisecond
   return check;
 }
 
-std::string RefusalSentence(const ENGINE_CHECK& check) {
+std::string RefusalSentence(const EngineCheck& check) {
   if (check.refusal.empty()) {
     return "";
   }
@@ -135,8 +135,8 @@ bool IsKnownEngineName(const std::string& fileName) {
   return KnownEngineRank(fileName).has_value();
 }
 
-std::optional<ENGINE_COMMAND> RegisteredEngine(
-    const std::string& text, const std::vector<boost::filesystem::path>& folders) {
+std::optional<EngineCommand> RegisteredEngine(const std::string& text,
+                                              const std::vector<boost::filesystem::path>& folders) {
   std::vector<std::string> lines;
   boost::split(lines, text, boost::is_any_of("\n"));
   for (std::string& line : lines) {
@@ -169,9 +169,9 @@ std::vector<boost::filesystem::path> RegistryFolders() {
   return {"/usr/share/games/plugins/uci", "/usr/share/games/plugins/xboard"};
 }
 
-std::vector<ENGINE_COMMAND> RegisteredEngines(const std::vector<boost::filesystem::path>& registry,
-                                              const std::vector<boost::filesystem::path>& folders) {
-  std::vector<ENGINE_COMMAND> engines;
+std::vector<EngineCommand> RegisteredEngines(const std::vector<boost::filesystem::path>& registry,
+                                             const std::vector<boost::filesystem::path>& folders) {
+  std::vector<EngineCommand> engines;
   for (const boost::filesystem::path& folder : registry) {
     boost::system::error_code error;
     std::vector<boost::filesystem::path> files;
@@ -194,11 +194,11 @@ std::vector<ENGINE_COMMAND> RegisteredEngines(const std::vector<boost::filesyste
   return engines;
 }
 
-std::vector<ENGINE_CHECK> FindEngines(const std::vector<boost::filesystem::path>& folders,
-                                      std::chrono::milliseconds limit,
-                                      const std::function<bool(const std::string&)>& isAsked,
-                                      const std::vector<ENGINE_COMMAND>& registered) {
-  std::vector<ENGINE_CHECK> checks;
+std::vector<EngineCheck> FindEngines(const std::vector<boost::filesystem::path>& folders,
+                                     std::chrono::milliseconds limit,
+                                     const std::function<bool(const std::string&)>& isAsked,
+                                     const std::vector<EngineCommand>& registered) {
+  std::vector<EngineCheck> checks;
   std::set<boost::filesystem::path> asked;
   for (const boost::filesystem::path& folder : folders) {
     boost::system::error_code error;
@@ -215,11 +215,11 @@ std::vector<ENGINE_CHECK> FindEngines(const std::vector<boost::filesystem::path>
     std::sort(programs.begin(), programs.end());
     for (const boost::filesystem::path& program : programs) {
       if (asked.insert(boost::filesystem::canonical(program, error)).second) {
-        checks.push_back(CheckEngine(ENGINE_COMMAND{program, {}, {}}, limit));
+        checks.push_back(CheckEngine(EngineCommand{program, {}, {}}, limit));
       }
     }
   }
-  for (const ENGINE_COMMAND& command : registered) {
+  for (const EngineCommand& command : registered) {
     boost::system::error_code error;
     if (asked.insert(boost::filesystem::canonical(command.program, error)).second) {
       checks.push_back(CheckEngine(command, limit));

@@ -16,21 +16,21 @@ inline constexpr std::chrono::seconds kDiscoveryLimit{5};
 
 // A program asked whether it is a UCI engine: its name ("id name") when it is one, or else
 // why not, as the start-up failures say it ("is not a UCI engine: it answered 'Chess'").
-struct ENGINE_CHECK {
-  ENGINE_COMMAND command;
+struct EngineCheck {
+  EngineCommand command;
   std::string name;
   std::string refusal;
-  std::vector<ENGINE_OPTION> options;  // those an engine announced
+  std::vector<EngineOption> options;  // those an engine announced
 };
 
 // Why the program is refused, as a sentence that names it ("/bin/cat is not a UCI engine:
 // it answered 'uci'."); empty for an engine.
-std::string RefusalSentence(const ENGINE_CHECK& check);
+std::string RefusalSentence(const EngineCheck& check);
 
 // Starts the program, waits for the start-up exchange within the limit, and ends it. The
 // program runs with a home and configuration folder of its own, removed after it: an engine
 // that writes its settings at its start leaves nothing in the user's home.
-ENGINE_CHECK CheckEngine(const ENGINE_COMMAND& command, std::chrono::milliseconds limit);
+EngineCheck CheckEngine(const EngineCommand& command, std::chrono::milliseconds limit);
 
 // The folders engines are looked for in: those of the PATH text, then /usr/games.
 std::vector<boost::filesystem::path> EngineFolders(const std::string& path);
@@ -46,21 +46,21 @@ bool IsKnownEngineName(const std::string& fileName);
 // xboard/sjaakii.eng: "plugin spec 0.0", then an optional "cd FOLDER" line, the command
 // line, and the games it plays); none for a file that is not one or an engine that plays
 // no chess. A bare program name is looked for in the folders.
-std::optional<ENGINE_COMMAND> RegisteredEngine(const std::string& text,
-                                               const std::vector<boost::filesystem::path>& folders);
+std::optional<EngineCommand> RegisteredEngine(const std::string& text,
+                                              const std::vector<boost::filesystem::path>& folders);
 // The folders of the registry: one per protocol.
 std::vector<boost::filesystem::path> RegistryFolders();
 // The engines of every plugin file in the registry's folders, in name order.
-std::vector<ENGINE_COMMAND> RegisteredEngines(const std::vector<boost::filesystem::path>& registry,
-                                              const std::vector<boost::filesystem::path>& folders);
+std::vector<EngineCommand> RegisteredEngines(const std::vector<boost::filesystem::path>& registry,
+                                             const std::vector<boost::filesystem::path>& folders);
 
 // Every executable file of the folders that `isAsked` accepts by its file name, each asked as
 // CheckEngine asks it, in name order within each folder, then the registered engines; a file
 // met twice is asked once.
-std::vector<ENGINE_CHECK> FindEngines(
+std::vector<EngineCheck> FindEngines(
     const std::vector<boost::filesystem::path>& folders, std::chrono::milliseconds limit,
     const std::function<bool(const std::string&)>& isAsked =
         [](const std::string&) { return true; },
-    const std::vector<ENGINE_COMMAND>& registered = {});
+    const std::vector<EngineCommand>& registered = {});
 
 }  // namespace tarnel::engine

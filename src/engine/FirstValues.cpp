@@ -14,17 +14,17 @@ constexpr long kLeastHashMb = 64;
 constexpr long kMostHashMb = 256;
 constexpr long kMemoryShareForHash = 64;
 
-long ThreadsFor(const MACHINE& machine) { return std::max(1L, long(machine.cores / 2)); }
+long ThreadsFor(const Machine& machine) { return std::max(1L, long(machine.cores / 2)); }
 
-long HashFor(const MACHINE& machine) {
+long HashFor(const Machine& machine) {
   const long share = long(machine.memoryBytes / kMegabyte / kMemoryShareForHash);
   return std::clamp(share, kLeastHashMb, kMostHashMb);
 }
 
 }  // namespace
 
-MACHINE ThisMachine() {
-  MACHINE machine;
+Machine ThisMachine() {
+  Machine machine;
   machine.cores = std::max(1U, std::thread::hardware_concurrency());
   const long pages = ::sysconf(_SC_PHYS_PAGES);
   const long pageSize = ::sysconf(_SC_PAGE_SIZE);
@@ -34,14 +34,14 @@ MACHINE ThisMachine() {
   return machine;
 }
 
-OPTION_VALUES FirstValues(const std::vector<ENGINE_OPTION>& options, const MACHINE& machine) {
+OPTION_VALUES FirstValues(const std::vector<EngineOption>& options, const Machine& machine) {
   const std::pair<const char*, long> wanted[] = {{"Threads", ThreadsFor(machine)},
                                                  {"Hash", HashFor(machine)}};
   OPTION_VALUES values;
   for (const auto& [name, value] : wanted) {
     const std::string wantedName = name;
-    const auto option = std::find_if(options.begin(), options.end(), [&](const ENGINE_OPTION& o) {
-      return o.name == wantedName && o.kind == ENGINE_OPTION::SPIN;
+    const auto option = std::find_if(options.begin(), options.end(), [&](const EngineOption& o) {
+      return o.name == wantedName && o.kind == EngineOption::SPIN;
     });
     if (option != options.end()) {
       values.emplace_back(name, std::to_string(std::clamp(value, option->min, option->max)));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Fen.hpp"
+#include "model/FenWriter.hpp"
 #include "model/PieceLetters.hpp"
 #include "model/position/Bitboard.hpp"
 #include "model/position/Position.hpp"
@@ -12,8 +13,6 @@
 namespace tarnel::engine {
 
 namespace {
-
-constexpr const char* kStartPosition = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 // The FEN letter of the piece on a square, or 0 for an empty square.
 char PieceOn(const model::Position& position, model::Coord square) {
@@ -46,17 +45,9 @@ bool IsCastling(const model::Position& position, const model::ChessMove& move) {
          (std::abs(move.To.j - move.From.j) == 2 || ontoOwnPiece);
 }
 
-std::optional<model::Coord> SquareOf(const std::string& text) {
-  if (text.size() != 2 || text[0] < 'a' || text[0] > 'h' || text[1] < '1' || text[1] > '8') {
-    return std::nullopt;
-  }
-  return model::Coord(text);
-}
-
 }  // namespace
 
-std::string MoveText(const std::string& fen, const model::ChessMove& move, bool chess960) {
-  const model::Position position{model::Fen(fen)};
+std::string MoveText(const model::Position& position, const model::ChessMove& move, bool chess960) {
   model::Coord to = move.To;
   if (IsCastling(position, move)) {
     if (chess960) {
@@ -79,12 +70,12 @@ std::string PositionCommand(const model::Game& game, bool chess960) {
     line.push_back(node);
   }
   std::reverse(line.begin(), line.end());
-  const std::string& first = game.Root().FEN;
-  std::string command = first == kStartPosition ? "position startpos" : "position fen " + first;
+  const std::string first = model::FenText(game.Root().Reached);
+  std::string command = first == model::kStartFen ? "position startpos" : "position fen " + first;
   if (!line.empty()) {
     command += " moves";
     for (const model::GameState* node : line) {
-      command += ' ' + MoveText(node->ParentState->FEN, *node->Move, chess960);
+      command += ' ' + MoveText(node->ParentState->Reached, *node->Move, chess960);
     }
   }
   return command;
@@ -94,14 +85,14 @@ std::optional<model::ChessMove> ReadEngineMove(model::Game& game, const std::str
   if (text.size() != 4 && text.size() != 5) {
     return std::nullopt;
   }
-  const auto from = SquareOf(text.substr(0, 2));
-  const auto to = SquareOf(text.substr(2, 2));
+  const auto from = model::ReadSquare(std::string_view(text).substr(0, 2));
+  const auto to = model::ReadSquare(std::string_view(text).substr(2, 2));
   // A letter that names no promotion matches no legal move below.
   const char promotion = text.size() == 5 ? model::LowerLetter(text[4]) : 0;
   if (!from || !to) {
     return std::nullopt;
   }
-  const model::Position position{model::Fen(game.GetFen())};
+  const model::Position& position = game.GetPosition();
   const std::vector<model::ChessMove> legal = game.LegalMoves();
   const model::ChessMove named{*from, *to, promotion};
   if (std::find(legal.begin(), legal.end(), named) != legal.end()) {

@@ -14,8 +14,8 @@ namespace tarnel::engine {
 // In a Chess960 game castling is written as the king taking its own rook ("e1h1").
 std::string PositionCommand(const model::Game& game, bool chess960);
 
-// A move in long algebraic notation ("e2e4", "e7e8q"), played from the position `fen`.
-std::string MoveText(const std::string& fen, const model::ChessMove& move, bool chess960);
+// A move in long algebraic notation ("e2e4", "e7e8q"), played from the position.
+std::string MoveText(const model::Position& position, const model::ChessMove& move, bool chess960);
 
 // The legal move of the current position that an engine's text names, or none: the text is
 // four or five characters, two squares and a promotion letter in either case ("e7e8q"),

@@ -61,7 +61,7 @@ std::optional<SCORE> ReadScore(const std::vector<std::string>& words, std::size_
 
 }  // namespace
 
-std::optional<SEARCH_INFO> ParseInfo(const std::string& line) {
+std::optional<SearchInfo> ParseInfo(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> words;
   for (std::string word; in >> word;) {
@@ -70,7 +70,7 @@ std::optional<SEARCH_INFO> ParseInfo(const std::string& line) {
   if (words.empty() || words.front() != "info") {
     return std::nullopt;
   }
-  SEARCH_INFO info;
+  SearchInfo info;
   for (std::size_t at = 1; at < words.size();) {
     const std::string& keyword = words[at++];
     const std::string value = at < words.size() ? words[at] : "";

@@ -12,10 +12,10 @@ namespace tarnel::engine {
 // An evaluation as the engine gives it: from the side to move, not from White's (a mate in
 // n negative when the side to move is mated, "lowerbound" and "upperbound" as its bound);
 // model::FromMoverSide turns it to White's side.
-using SCORE = model::EVALUATION;
+using SCORE = model::PositionEvaluation;
 
 // What one "info" line tells of the search; a field the line does not give stays empty.
-struct SEARCH_INFO {
+struct SearchInfo {
   std::optional<int> depth;
   std::optional<int> selDepth;
   std::optional<int> multiPv;  // the line's rank among the best lines, from 1
@@ -29,7 +29,7 @@ struct SEARCH_INFO {
 // or no number is left out, and the line is read on from the next keyword; "string" ends
 // the line. A score beyond 30000 centipawns or a mate in more than 1000 moves is read as that
 // bound; a line ranked 0 or below (by "multipv") is no line.
-std::optional<SEARCH_INFO> ParseInfo(const std::string& line);
+std::optional<SearchInfo> ParseInfo(const std::string& line);
 
 // The legal moves of a line from the position `fen`, up to the first that is not legal
 // there (a line cut short).

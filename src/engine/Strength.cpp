@@ -11,16 +11,16 @@ namespace {
 constexpr int kLevels = 4;
 constexpr long kEloStep = 50;
 
-const UCI_OPT* FindOption(const std::vector<UCI_OPT>& options, const std::string& name,
-                          const std::string& type) {
-  const auto found = std::find_if(options.begin(), options.end(), [&](const UCI_OPT& option) {
+const UciOption* FindOption(const std::vector<UciOption>& options, const std::string& name,
+                            const std::string& type) {
+  const auto found = std::find_if(options.begin(), options.end(), [&](const UciOption& option) {
     return option.name == name && option.type == type;
   });
   return found == options.end() ? nullptr : &*found;
 }
 
 // The range of a spin option; none when its bounds are no numbers or are reversed.
-std::optional<std::pair<long, long>> SpinRange(const UCI_OPT& option) {
+std::optional<std::pair<long, long>> SpinRange(const UciOption& option) {
   try {
     const long min = std::stol(option.min);
     const long max = std::stol(option.max);
@@ -47,14 +47,14 @@ std::vector<long> LevelValues(std::pair<long, long> range, long step) {
 
 }  // namespace
 
-std::vector<STRENGTH> StrengthLevels(const std::vector<UCI_OPT>& options) {
-  const UCI_OPT* limit = FindOption(options, "UCI_LimitStrength", "check");
-  const UCI_OPT* elo = FindOption(options, "UCI_Elo", "spin");
-  const UCI_OPT* skill = FindOption(options, "Skill Level", "spin");
+std::vector<EngineStrength> StrengthLevels(const std::vector<UciOption>& options) {
+  const UciOption* limit = FindOption(options, "UCI_LimitStrength", "check");
+  const UciOption* elo = FindOption(options, "UCI_Elo", "spin");
+  const UciOption* skill = FindOption(options, "Skill Level", "spin");
   const auto eloRange = limit && elo ? SpinRange(*elo) : std::nullopt;
   const auto skillRange = skill ? SpinRange(*skill) : std::nullopt;
 
-  std::vector<STRENGTH> levels{{kFullStrength, {}}};
+  std::vector<EngineStrength> levels{{kFullStrength, {}}};
   if (eloRange) {
     levels.front().options.emplace_back("UCI_LimitStrength", "false");
     for (const long value : LevelValues(*eloRange, kEloStep)) {

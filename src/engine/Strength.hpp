@@ -9,7 +9,7 @@
 namespace tarnel::engine {
 
 // One playing strength an engine offers: its label for the menu and the options that set it.
-struct STRENGTH {
+struct EngineStrength {
   std::string label;
   std::vector<std::pair<std::string, std::string>> options;
 };
@@ -20,6 +20,6 @@ inline const char* const kFullStrength = "Full strength";
 // "UCI_LimitStrength" with "UCI_Elo" ("Elo 1350"), or else by "Skill Level" ("Skill level
 // 5"), from the weakest up. Only full strength, with no options, when the engine offers
 // neither.
-std::vector<STRENGTH> StrengthLevels(const std::vector<UCI_OPT>& options);
+std::vector<EngineStrength> StrengthLevels(const std::vector<UciOption>& options);
 
 }  // namespace tarnel::engine

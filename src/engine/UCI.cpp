@@ -4,7 +4,7 @@
 
 namespace tarnel::engine {
 
-std::string GoCommand(bool ponder, bool infinite, const GO_ARGS& args) {
+std::string GoCommand(bool ponder, bool infinite, const GoArguments& args) {
   std::string command = "go";
   if (ponder) {
     command += " ponder";
@@ -24,10 +24,10 @@ std::string GoCommand(bool ponder, bool infinite, const GO_ARGS& args) {
   return command;
 }
 
-UCI::UCI(const boost::filesystem::path& enginePath, const ENGINE_LIMITS& limits)
+UCI::UCI(const boost::filesystem::path& enginePath, const EngineLimits& limits)
     : UCIProc(enginePath, limits) {}
 
-UCI::UCI(const ENGINE_COMMAND& command, const ENGINE_LIMITS& limits) : UCIProc(command, limits) {}
+UCI::UCI(const EngineCommand& command, const EngineLimits& limits) : UCIProc(command, limits) {}
 
 void UCI::ucinewgame() { Execute("ucinewgame"); }
 
@@ -37,12 +37,12 @@ void UCI::position(const std::string& fen, const std::string& moves) {
   Execute("position " + fen + " moves " + moves);
 }
 
-void UCI::go(bool ponder, bool infinite, const GO_ARGS& args) {
+void UCI::go(bool ponder, bool infinite, const GoArguments& args) {
   BestMoveBuffer.clear();
   Execute(GoCommand(ponder, infinite, args));
 }
 
-void UCI::go(bool ponder, bool infinite) { go(ponder, infinite, GO_ARGS{}); }
+void UCI::go(bool ponder, bool infinite) { go(ponder, infinite, GoArguments{}); }
 
 void UCI::stop() { Execute("stop"); }
 

@@ -128,12 +128,12 @@ bool IsStartUpLine(const std::string& line) {
 
 }  // namespace
 
-std::optional<UCI_OPT> ParseOption(const std::string& line) {
+std::optional<UciOption> ParseOption(const std::string& line) {
   const std::vector<std::string> words = SplitAtBlanks(line);
   if (words.empty() || words.front() != "option") {
     return std::nullopt;
   }
-  UCI_OPT option;
+  UciOption option;
   std::string* toFill = &option.name;
   for (const std::string& word : words) {
     if (word == "type") {
@@ -213,8 +213,8 @@ void UCIProc::SetTraceBudget(std::size_t bytes) {
   TraceBudget() = bytes;
 }
 
-UCIProc::UCIProc(const boost::filesystem::path& enginePath, const ENGINE_LIMITS& limits)
-    : UCIProc(ENGINE_COMMAND{enginePath, {}, {}}, limits) {}
+UCIProc::UCIProc(const boost::filesystem::path& enginePath, const EngineLimits& limits)
+    : UCIProc(EngineCommand{enginePath, {}, {}}, limits) {}
 
 boost::filesystem::path ProgramPath(const boost::filesystem::path& program) {
   if (program.has_parent_path()) {
@@ -224,7 +224,7 @@ boost::filesystem::path ProgramPath(const boost::filesystem::path& program) {
   return found.empty() ? program : found;
 }
 
-UCIProc::UCIProc(const ENGINE_COMMAND& command, const ENGINE_LIMITS& limits,
+UCIProc::UCIProc(const EngineCommand& command, const EngineLimits& limits,
                  const ENGINE_ENVIRONMENT& environment)
     : EnginePath(ProgramPath(command.program)), Limits(limits) {
   TN_ASSERT_MSG(!EnginePath.empty(), "An engine needs the path of its executable");
@@ -409,7 +409,7 @@ void UCIProc::DumpStatus() const {
     BOOST_LOG_TRIVIAL(info) << key << ": " << value;
   }
   BOOST_LOG_TRIVIAL(info) << "----- Engine Options -----";
-  for (const UCI_OPT& option : Options) {
+  for (const UciOption& option : Options) {
     BOOST_LOG_TRIVIAL(info) << option.name << ": value=" << option.value << " (type=" << option.type
                             << ", min=" << option.min << ", max=" << option.max
                             << ", var=" << option.var << ")";
@@ -454,9 +454,9 @@ void UCIProc::TakeStartUpLine(const std::string& line) {
   SpokeUci = true;
   if (line == "uciok") {
     Phase = PHASE::STARTED;
-  } else if (std::optional<UCI_OPT> option = ParseOption(line)) {
+  } else if (std::optional<UciOption> option = ParseOption(line)) {
     Options.push_back(std::move(*option));
-    if (std::optional<ENGINE_OPTION> announced = ParseEngineOption(line)) {
+    if (std::optional<EngineOption> announced = ParseEngineOption(line)) {
       Announced.push_back(std::move(*announced));
     }
   } else if (auto id = ParseId(line)) {

@@ -17,7 +17,7 @@
 namespace tarnel::engine {
 
 // One option announced by the engine; a field the engine did not give stays empty.
-struct UCI_OPT {
+struct UciOption {
   std::string name;
   std::string type;
   std::string value;
@@ -28,7 +28,7 @@ struct UCI_OPT {
 
 // The option announced by an "option" line; none for any other line. Words that are not
 // keywords go into the field being filled, joined by one blank.
-std::optional<UCI_OPT> ParseOption(const std::string& line);
+std::optional<UciOption> ParseOption(const std::string& line);
 
 // The key and the value of an "id" line ("id name Stockfish 15" gives "name" and
 // "Stockfish 15"); none for any other line and for an "id" line of fewer than three words.
@@ -39,7 +39,7 @@ std::optional<std::pair<std::string, std::string>> ParseId(const std::string& li
 inline constexpr std::chrono::seconds kStartUpLimit{30};
 
 // Every wait on an engine, on the steady clock. Tests shorten them.
-struct ENGINE_LIMITS {
+struct EngineLimits {
   // From "uci" to "uciok".
   std::chrono::milliseconds startUp{kStartUpLimit};
   // From "isready" to "readyok".
@@ -57,7 +57,7 @@ struct ENGINE_LIMITS {
 // How an engine is started: a program (a path, or a name looked up on PATH), its
 // arguments, and the folder it runs in (the program's own when empty), so that
 // "ssh bighost stockfish" is an engine too.
-struct ENGINE_COMMAND {
+struct EngineCommand {
   boost::filesystem::path program;
   std::vector<std::string> arguments;
   boost::filesystem::path folder;
@@ -86,8 +86,8 @@ class UCIProc {
   // Starts the engine and sends "uci"; returns at once. Throws the process library's error
   // when the executable cannot be started.
   explicit UCIProc(const boost::filesystem::path& enginePath,
-                   const ENGINE_LIMITS& limits = ENGINE_LIMITS());
-  explicit UCIProc(const ENGINE_COMMAND& command, const ENGINE_LIMITS& limits = ENGINE_LIMITS(),
+                   const EngineLimits& limits = EngineLimits());
+  explicit UCIProc(const EngineCommand& command, const EngineLimits& limits = EngineLimits(),
                    const ENGINE_ENVIRONMENT& environment = {});
   ~UCIProc();
 
@@ -114,14 +114,14 @@ class UCIProc {
   void DumpInfos() const;
   std::string GetEngineId() const;
   const std::map<std::string, std::string>& GetIds() const { return Ids; }
-  const std::vector<UCI_OPT>& GetOptions() const { return Options; }
+  const std::vector<UciOption>& GetOptions() const { return Options; }
   // The options announced, each as a value of its kind; lines that announce none are left out.
-  const std::vector<ENGINE_OPTION>& GetAnnouncedOptions() const { return Announced; }
+  const std::vector<EngineOption>& GetAnnouncedOptions() const { return Announced; }
   const std::vector<std::string>& GetInfos() const { return Infos; }
   // Why the engine was given up, as the log told it ("has ended", "did not answer 'uci'
   // within 30 s"); empty while it lives.
   const std::string& GetFailure() const { return Failure; }
-  const ENGINE_LIMITS& GetLimits() const { return Limits; }
+  const EngineLimits& GetLimits() const { return Limits; }
   const boost::filesystem::path& GetPath() const { return EnginePath; }
   // The descriptors of the engine's standard output and error that have not ended, for a
   // caller that waits for the engine to write; none once the engine is given up.
@@ -217,10 +217,10 @@ class UCIProc {
   std::chrono::steady_clock::time_point ReadyDeadline;
   std::vector<std::string> Infos;
   std::map<std::string, std::string> Ids;
-  std::vector<UCI_OPT> Options;
-  std::vector<ENGINE_OPTION> Announced;
+  std::vector<UciOption> Options;
+  std::vector<EngineOption> Announced;
   std::string Failure;
-  ENGINE_LIMITS Limits;
+  EngineLimits Limits;
 };
 
 }  // namespace tarnel::engine

@@ -11,28 +11,37 @@ namespace {
 
 using model::notation::NagSymbol;
 
-struct SymbolItem {
-  const char* Meaning;
-  const char* Key;
+// The words of each glyph's item, with the letter that chooses it in its submenu.
+struct SymbolLabel {
+  int Nag;
+  const char* Label;
 };
 
-// In the order of MoveSymbols and then PositionSymbols.
-const SymbolItem kSymbolItems[] = {
-    {"&Good move", "Ctrl+1"},
-    {"&Mistake", "Ctrl+2"},
-    {"&Brilliant move", "Ctrl+3"},
-    {"B&lunder", "Ctrl+4"},
-    {"&Interesting move", "Ctrl+5"},
-    {"&Dubious move", "Ctrl+6"},
-    {"&Equal position", "Alt+1"},
-    {"&White is slightly better", "Alt+2"},
-    {"&Black is slightly better", "Alt+3"},
-    {"W&hite is better", "Alt+4"},
-    {"B&lack is better", "Alt+5"},
-    {"White &is winning", "Alt+6"},
-    {"Blac&k is winning", "Alt+7"},
-    {"&Unclear position", "Alt+8"},
+const SymbolLabel kSymbolLabels[] = {
+    {1, "&Good move"},
+    {2, "&Mistake"},
+    {3, "&Brilliant move"},
+    {4, "B&lunder"},
+    {5, "&Interesting move"},
+    {6, "&Dubious move"},
+    {10, "&Equal position"},
+    {14, "&White is slightly better"},
+    {15, "&Black is slightly better"},
+    {16, "W&hite is better"},
+    {17, "B&lack is better"},
+    {18, "White &is winning"},
+    {19, "Blac&k is winning"},
+    {13, "&Unclear position"},
 };
+
+const char* LabelOf(int nag) {
+  for (const SymbolLabel& label : kSymbolLabels) {
+    if (label.Nag == nag) {
+      return label.Label;
+    }
+  }
+  return "";
+}
 
 std::vector<NagSymbol> AllSymbols() {
   std::vector<NagSymbol> symbols = model::notation::MoveSymbols();
@@ -41,13 +50,16 @@ std::vector<NagSymbol> AllSymbols() {
   return symbols;
 }
 
-wxMenu* SymbolMenu(std::size_t first, std::size_t count, const std::vector<NagSymbol>& symbols) {
+// The symbols from the first's item on, each with the modifier and its place among them as
+// its key: Ctrl+1 for the first move symbol, Alt+1 for the first position symbol.
+wxMenu* SymbolMenu(std::size_t first, std::size_t count, const std::vector<NagSymbol>& symbols,
+                   const std::string& modifier) {
   auto* menu = new wxMenu;
   for (std::size_t n = first; n < first + count; ++n) {
-    const SymbolItem& item = kSymbolItems[n];
-    menu->Append(
-        ID_FirstSymbol + static_cast<int>(n),
-        wxString::FromUTF8(std::string(symbols[n].Text) + "  " + item.Meaning + "\t" + item.Key));
+    const std::string key = modifier + "+" + std::to_string(n - first + 1);
+    menu->Append(ID_FirstSymbol + static_cast<int>(n),
+                 wxString::FromUTF8(std::string(symbols[n].Text) + "  " + LabelOf(symbols[n].Nag) +
+                                    "\t" + key));
   }
   return menu;
 }
@@ -59,8 +71,9 @@ wxMenu* AnnotationMenu(const play::GameSession* greyFor) {
   const std::size_t moves = model::notation::MoveSymbols().size();
   auto* menu = new wxMenu;
   menu->Append(ID_Comment, "&Comment...\tCtrl+E", "Write or change the comment on this move");
-  menu->AppendSubMenu(SymbolMenu(0, moves, symbols), "&Move symbol");
-  menu->AppendSubMenu(SymbolMenu(moves, symbols.size() - moves, symbols), "&Position symbol");
+  menu->AppendSubMenu(SymbolMenu(0, moves, symbols, "Ctrl"), "&Move symbol");
+  menu->AppendSubMenu(SymbolMenu(moves, symbols.size() - moves, symbols, "Alt"),
+                      "&Position symbol");
   menu->Append(ID_ClearMarks, "Cle&ar marks", "Take the squares and arrows off this position");
   menu->AppendSeparator();
   menu->Append(ID_PromoteVariation, "P&romote variation", "This line becomes the main line");

@@ -79,7 +79,7 @@ std::string FenProblem(const std::string& text) {
   const LogSilence silence;
   const model::Fen fen(text);
   if (fen.GetIsValid()) {
-    const std::string impossible = fen.GetImpossibility();
+    const std::string impossible = fen.GetImpossibility(fen.AllowsOnlyChess960());
     return impossible.empty() ? ""
                               : "The position \"" + text + "\" cannot be played: " + impossible;
   }
@@ -150,6 +150,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     if (!problem.empty()) {
       return Refusal(problem, parser);
     }
+    options.Fen = model::Fen(options.Fen).GetCanonical();
   }
   if (parser.GetParamCount() > 0) {
     options.GamePath = FromCommandLine(parser.GetParam(0));

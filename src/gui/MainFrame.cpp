@@ -37,6 +37,7 @@
 #include "model/Chess960.hpp"
 #include "model/Fen.hpp"
 #include "model/notation/CommentCommands.hpp"
+#include "model/notation/San.hpp"
 #include "tools/TarnelInstance.hpp"
 
 namespace tarnel::gui {
@@ -85,7 +86,7 @@ std::string WithPgnExtension(const std::string& path) {
 }
 
 // The name the user gave the engine, else its program's.
-std::string EngineLabel(const engine::ENGINE_SETUP& setup) {
+std::string EngineLabel(const engine::EngineSetup& setup) {
   return setup.name.empty() ? setup.command.program.filename().string() : setup.name;
 }
 
@@ -184,7 +185,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   });
   p->OnGameChange([this] { FollowGame(); });
   Engines = std::make_unique<EngineChoices>(
-      [this](const engine::ENGINE_SETUP& setup) { p->PreferEngine(setup); });
+      [this](const engine::EngineSetup& setup) { p->PreferEngine(setup); });
 
   auto* menuBar = new wxMenuBar;
   menuBar->Append(menuFile, "&File");
@@ -383,7 +384,7 @@ void MainFrame::OnChooseEngine(wxCommandEvent&) {
 
 void MainFrame::OnNoEngine(wxCommandEvent&) {
   RememberEngine();
-  p->ChooseEngine(engine::ENGINE_SETUP());
+  p->ChooseEngine(engine::EngineSetup());
 }
 
 // The engine chosen for games, or else the one last played.
@@ -637,8 +638,8 @@ void MainFrame::OnAnalyse(wxCommandEvent& event) {
   ShowAnalysisViews();
 }
 
-engine::ENGINE_SETUP MainFrame::AnalysisEnginePath() const {
-  engine::ENGINE_SETUP setup(kAnalysisEngine);
+engine::EngineSetup MainFrame::AnalysisEnginePath() const {
+  engine::EngineSetup setup(kAnalysisEngine);
   boost::system::error_code error;
   if (const auto chosen = Engines->ForAnalysis()) {
     setup = *chosen;
@@ -875,7 +876,7 @@ void MainFrame::OnSave(wxCommandEvent& event) {
     Recovery.Clear();
     TellProblem(Recent->Add(Transfer->GetPath()));
     UpdateTitle();
-    Status->ShowText("The game is saved in \"" + PrintableText(Transfer->GetPath()) + "\".");
+    Status->ShowText("The game has been saved to \"" + PrintableText(Transfer->GetPath()) + "\".");
   }
 }
 
@@ -937,7 +938,7 @@ void MainFrame::PlayChess960(int number, SETUP_DONE done) {
 void MainFrame::OnNewChess960Game(wxCommandEvent&) {
   wxTextEntryDialog dialog(this,
                            "The number of the starting position, from 0 to 959 (518 is the usual "
-                           "one); none for a random one.",
+                           "one); leave it empty for a random one.",
                            "New Chess960 game");
   if (dialog.ShowModal() != wxID_OK) {
     return;
@@ -995,7 +996,8 @@ void MainFrame::OnAnnotate(wxCommandEvent& event) {
 
 void MainFrame::EditComment() {
   const model::GameState& node = Session.G().Current();
-  const std::string about = node.Move ? "the move " + node.San : std::string("the game");
+  const std::string about =
+      node.Move ? "the move " + model::notation::SanOf(node) : std::string("the game");
   wxTextEntryDialog dialog(this, wxString::FromUTF8("Comment on " + about + ":"), "Comment",
                            wxString::FromUTF8(model::notation::CommentWords(node.Comments)));
   if (dialog.ShowModal() == wxID_OK) {

@@ -81,8 +81,7 @@ enum {
 // The game the window shows, held by a base of the window so that it is made before the
 // views that follow it and ended only after the toolkit has destroyed them.
 struct SessionHolder {
-  explicit SessionHolder(const std::string& startFen)
-      : Session(engine::ENGINE_LIMITS(), startFen) {}
+  explicit SessionHolder(const std::string& startFen) : Session(engine::EngineLimits(), startFen) {}
   play::GameSession Session;
 };
 
@@ -132,7 +131,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   void OnHint(wxCommandEvent& event);
   // Game > Analyse game: the time per position asked, then every position searched.
   void OnAnalyseGame(wxCommandEvent& event);
-  engine::ENGINE_SETUP AnalysisEnginePath() const;
+  engine::EngineSetup AnalysisEnginePath() const;
   // The bar and the pane while an engine analyses, the pane as the View menu says.
   void ShowAnalysisViews();
 
@@ -225,7 +224,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   WindowSettings Window{[this] { ApplyWindowSettings(); }};
   PreferenceSettings Prefs{[this] { ApplyPreferences(); }};
   wxMenu* Strengths = nullptr;
-  std::optional<engine::ENGINE_SETUP> LastEngine;
+  std::optional<engine::EngineSetup> LastEngine;
   std::unique_ptr<EngineChoices> Engines;
 
   wxDECLARE_EVENT_TABLE();

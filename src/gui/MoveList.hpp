@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/Game.hpp"
-#include "model/notation/MoveList.hpp"
+#include "model/notation/MoveListEntries.hpp"
 
 namespace tarnel::gui {
 

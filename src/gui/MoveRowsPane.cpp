@@ -15,7 +15,7 @@ constexpr int kMargin = 4;
 
 void PlayChosenMove(wxWindow& frame, BoardPanel& board, model::Game& game,
                     const model::ChessMove& move) {
-  board.PlayText(model::notation::ToSan(game, move));
+  board.PlayText(model::notation::ToSan(game.GetPosition(), move));
   frame.CallAfter([&board] { board.SetFocus(); });
 }
 

@@ -5,6 +5,7 @@
 #include "gui/StatusLine.hpp"
 #include "gui/TimeControlDialog.hpp"
 #include "gui/board/BoardPanel.hpp"
+#include "model/FenWriter.hpp"
 
 namespace tarnel::gui {
 
@@ -93,7 +94,7 @@ void PlayCommands::ApplyStored(const model::TimeControl& control) {
   kept.MoveTime = Session.GetEngineMoveTime();
   Session.SetTimeControl(kept);
   if (Session.IsPlayedHere() && Session.G().Depth() == 0) {
-    Session.SetUpPosition(Session.G().Root().FEN);
+    Session.SetUpPosition(model::FenText(Session.G().Root().Reached));
     Shown();
   }
 }

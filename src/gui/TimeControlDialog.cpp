@@ -57,7 +57,7 @@ void ShowEveryChoice(wxDialog& dialog, std::size_t rows) {
 }
 
 std::optional<model::TimeControl> AskCustom(wxWindow* parent) {
-  wxDialog dialog(parent, wxID_ANY, "Time control of your own");
+  wxDialog dialog(parent, wxID_ANY, "Custom time control");
   auto* grid = new wxFlexGridSizer(2, wxSize(12, 6));
   std::array<wxSpinCtrl*, kFields.size()> spins{};
   for (std::size_t n = 0; n < kFields.size(); ++n) {

@@ -1,6 +1,6 @@
 #include "model/Castling.hpp"
 
-#include "model/position/Position.hpp"
+#include "model/PieceLetters.hpp"
 
 namespace tarnel::model {
 
@@ -32,7 +32,7 @@ struct Right {
   short* File;
 };
 
-Right RightOf(FenState& state, COLOR c, int side) {
+Right RightOf(PositionState& state, COLOR c, int side) {
   if (c == WHITE) {
     return side == kKingSide ? Right{&state.WhiteKingCastling, &state.WhiteKingRook}
                              : Right{&state.WhiteQueenCastling, &state.WhiteQueenRook};
@@ -41,7 +41,7 @@ Right RightOf(FenState& state, COLOR c, int side) {
                            : Right{&state.BlackQueenCastling, &state.BlackQueenRook};
 }
 
-void Grant(FenState& state, COLOR c, int side, short file) {
+void Grant(PositionState& state, COLOR c, int side, short file) {
   const Right right = RightOf(state, c, side);
   *right.Held = true;
   *right.File = file;
@@ -82,7 +82,7 @@ bool IsCastlingField(std::string_view field) {
 }
 
 void ReadCastlingField(std::string_view field, const BackRank& white, const BackRank& black,
-                       FenState& state) {
+                       PositionState& state) {
   for (char letter : field) {
     const COLOR c = ColorOfLetter(letter);
     const BackRank& rank = c == WHITE ? white : black;
@@ -97,7 +97,7 @@ void ReadCastlingField(std::string_view field, const BackRank& white, const Back
   }
 }
 
-void AppendCastlingField(std::string& text, const FenState& state, const BackRank& white,
+void AppendCastlingField(std::string& text, const PositionState& state, const BackRank& white,
                          const BackRank& black, CastlingLetters letters) {
   const std::string::size_type start = text.size();
   const struct {
@@ -123,14 +123,6 @@ void AppendCastlingField(std::string& text, const FenState& state, const BackRan
   if (text.size() == start) {
     text += '-';
   }
-}
-
-std::string WithShredderCastling(const std::string& fen) {
-  const Fen read(fen);
-  if (!read.GetIsValid()) {
-    return fen;
-  }
-  return Position(read).FenText(CastlingLetters::Shredder);
 }
 
 }  // namespace tarnel::model

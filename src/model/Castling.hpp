@@ -4,9 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "model/Fen.hpp"
+#include "model/position/PositionState.hpp"
 
 namespace tarnel::model {
+
+// How castling rights are written: X-FEN keeps "KQkq" for the outermost rooks and names an
+// inner rook by its file; Shredder-FEN names every rook by its file ("HAha").
+enum class CastlingLetters { XFen, Shredder };
 
 // Where a side's king and rooks stand on its first row: what the letters of a castling field
 // are read and written against.
@@ -34,12 +38,8 @@ bool IsCastlingField(std::string_view field);
 // Sets the four rights and their rooks' files from a field IsCastlingField accepts. A file on
 // the king's own square grants nothing.
 void ReadCastlingField(std::string_view field, const BackRank& white, const BackRank& black,
-                       FenState& state);
-void AppendCastlingField(std::string& text, const FenState& state, const BackRank& white,
+                       PositionState& state);
+void AppendCastlingField(std::string& text, const PositionState& state, const BackRank& white,
                          const BackRank& black, CastlingLetters letters);
-
-// The same position with its castling field in Shredder-FEN; a text that is no valid FEN
-// comes back as it was.
-std::string WithShredderCastling(const std::string& fen);
 
 }  // namespace tarnel::model

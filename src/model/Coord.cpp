@@ -23,4 +23,11 @@ char Coord::GetY() const { return static_cast<char>('8' - i); }
 
 std::string Coord::GetXY() const { return {GetX(), GetY()}; }
 
+boost::optional<Coord> ReadSquare(std::string_view name) {
+  if (name.size() != 2 || !IsFileLetter(name[0]) || !IsRankDigit(name[1])) {
+    return boost::none;
+  }
+  return Coord(static_cast<short>('8' - name[1]), static_cast<short>(name[0] - 'a'));
+}
+
 }  // namespace tarnel::model

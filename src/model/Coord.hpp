@@ -1,6 +1,8 @@
 #pragma once
 
+#include <boost/optional.hpp>
 #include <string>
+#include <string_view>
 
 #include "base/Contract.hpp"
 
@@ -26,6 +28,8 @@ class Coord {
   char GetX() const;  // file letter
   char GetY() const;  // rank digit
   std::string GetXY() const;
+  // a8 and h1 are light squares: on the grid, the light squares have an even i + j.
+  bool IsLight() const { return (i + j) % 2 == 0; }
 
  private:
   // The condition is the text a broken contract reports; keep its spelling.
@@ -35,5 +39,13 @@ class Coord {
   }
   // clang-format on
 };
+
+// A file letter from a to h, a rank digit from 1 to 8, as square names write them.
+inline bool IsFileLetter(char c) { return c >= 'a' && c <= 'h'; }
+inline bool IsRankDigit(char c) { return c >= '1' && c <= '8'; }
+
+// The square a name gives ("e4"): a file letter and a rank digit, nothing more; none for any
+// other text.
+boost::optional<Coord> ReadSquare(std::string_view name);
 
 }  // namespace tarnel::model

@@ -6,8 +6,8 @@
 
 #include "base/log.hpp"
 #include "model/Castling.hpp"
+#include "model/FenWriter.hpp"
 #include "model/PositionCheck.hpp"
-#include "model/position/Position.hpp"
 
 namespace tarnel::model {
 
@@ -29,23 +29,49 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
   }
 }
 
-}  // namespace
-
-bool FenState::operator==(const FenState& other) const {
-  return WhiteKingCastling == other.WhiteKingCastling &&
-         WhiteQueenCastling == other.WhiteQueenCastling &&
-         BlackKingCastling == other.BlackKingCastling &&
-         BlackQueenCastling == other.BlackQueenCastling && WhiteKingRook == other.WhiteKingRook &&
-         WhiteQueenRook == other.WhiteQueenRook && BlackKingRook == other.BlackKingRook &&
-         BlackQueenRook == other.BlackQueenRook && EnPassant == other.EnPassant &&
-         HalfMove == other.HalfMove && FullMove == other.FullMove &&
-         ActiveColor == other.ActiveColor;
+// An EPD line holds the first four fields of a FEN and then its operations, each ended by a
+// semicolon ("bm Nf3; id \"WAC.001\";"); a FEN
+// may leave out its two counters. Either reads as a FEN whose clock is 0 and whose move number
+// is 1. Any other count of fields stays as it is, for the check of the count to refuse.
+void CompleteCounters(std::vector<std::string>& fields) {
+  const bool epd = fields.size() > 4 && !fields.back().empty() && fields.back().back() == ';';
+  if (fields.size() == 4 || epd) {
+    fields.resize(4);
+    fields.emplace_back("0");
+    fields.emplace_back("1");
+  }
 }
 
-Fen::Fen(std::string fen) : FEN(std::move(fen)), Fields(SplitAt(FEN, ' ')), IsValid(true) {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// FEN counts a run of empty squares with one digit from 1 to 8: "08" or "44" is no row.
+std::string BadRowWriting(const std::string& placement) {
+  std::string::size_type start = 0;
+  for (;;) {
+    const std::string::size_type end = placement.find('/', start);
+    const std::string row = placement.substr(start, end - start);
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      if (row[k] == '0' || (IsDigit(row[k]) && k + 1 < row.size() && IsDigit(row[k + 1]))) {
+        return "The row \"" + row +
+               "\" is not written as FEN writes it: a run of empty squares is one digit from 1 "
+               "to 8.";
+      }
+    }
+    if (end == std::string::npos) {
+      return "";
+    }
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+Fen::Fen(std::string fen)
+    : FEN(std::move(fen)), Fields(SplitAt(FEN, ' ')), FieldsGiven(Fields.size()), IsValid(true) {
+  CompleteCounters(Fields);
   Validate();
   if (IsValid) {
-    InitFenState();
+    ReadState();
   } else {
     BOOST_LOG_TRIVIAL(warning) << "Invalid FEN used in Fen class constructor: " << FEN;
   }
@@ -117,16 +143,16 @@ void Fen::ValidateEnPassant() {
   if (field == "-") {
     return;
   }
-  if (field.size() != 2 || field[0] < 'a' || field[0] > 'h' || field[1] < '1' || field[1] > '8') {
+  if (!ReadSquare(field)) {
     Fail(WRONG_EN_PASSANT);
   }
 }
 
-void Fen::InitFenState() {
+void Fen::ReadState() {
   if (!IsValid) {
     return;
   }
-  FenState state;
+  PositionState state;
   state.ActiveColor = ContainsOnly(Fields[1], "w") ? WHITE : BLACK;
   const std::string& board = Fields[0];
   const std::string_view lastRow = std::string_view(board).substr(board.rfind('/') + 1);
@@ -144,7 +170,7 @@ void Fen::InitFenState() {
 
 std::string Fen::GetFen() const { return FEN; }
 
-FenState Fen::GetState() const { return State; }
+PositionState Fen::GetState() const { return State; }
 
 bool Fen::GetIsValid() const { return IsValid; }
 
@@ -153,7 +179,10 @@ FEN_ERROR Fen::GetError() const { return Error; }
 std::string Fen::GetErrorMsg() const {
   switch (Error) {
     case INVALID_FIELD_NUMBER:
-      return "Number of field in the FEN is invalid.";
+      return "A FEN has six fields separated by spaces (the placement of the pieces, the side to "
+             "move, the castling rights, the en passant square, the half-move clock and the move "
+             "number), or the first four of them; this text has " +
+             std::to_string(FieldsGiven) + ".";
     case WRONG_ROW_NUMBER:
       return "Wrong number of row in the board field";
     case TOO_MUCH_SQUARE:
@@ -180,10 +209,38 @@ std::string Fen::GetImpossibility(bool chess960) const {
   if (!IsValid) {
     return "";
   }
-  return ImpossiblePosition(Fields, Position(*this), State, chess960);
+  if (std::string problem = BadRowWriting(Fields[0]); !problem.empty()) {
+    return problem;
+  }
+  if (Fields[1] != "w" && Fields[1] != "b") {
+    return "The side to move is written \"" + Fields[1] + "\"; it is \"w\" or \"b\".";
+  }
+  return ImpossiblePosition(GetPosition(), State, chess960);
 }
 
-std::string Fen::GetCanonical() const { return Position(*this).FenText(); }
+bool Fen::AllowsOnlyChess960() const { return IsValid && OnlyChess960Allows(GetPosition(), State); }
+
+Position Fen::GetPosition() const {
+  Position position;
+  if (!IsValid) {
+    BOOST_LOG_TRIVIAL(error) << "Can't build board: " << GetErrorMsg();
+    return position;
+  }
+  int square = 0;
+  for (char c : std::string_view(Fields[0])) {
+    if (c == '/') {
+      square = (square + 7) / 8 * 8;
+    } else if (c >= '0' && c <= '9') {
+      square += c - '0';
+    } else {
+      position.Put(square++, c);
+    }
+  }
+  position.SetState(State);
+  return position;
+}
+
+std::string Fen::GetCanonical() const { return FenText(GetPosition()); }
 
 bool Fen::ThreefoldCompare(Fen f) const {
   if (Fields.size() < 4 || f.Fields.size() < 4) {
@@ -221,6 +278,14 @@ short Fen::ReadCounter(std::string_view s) {
     value = std::min(value * 10 + (c - '0'), int{kCounterLimit});
   }
   return static_cast<short>(value);
+}
+
+std::string WithShredderCastling(const std::string& fen) {
+  const Fen read(fen);
+  if (!read.GetIsValid()) {
+    return fen;
+  }
+  return FenText(read.GetPosition(), CastlingLetters::Shredder);
 }
 
 }  // namespace tarnel::model

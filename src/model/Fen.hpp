@@ -7,39 +7,13 @@
 
 #include "model/Color.hpp"
 #include "model/Coord.hpp"
+#include "model/position/Position.hpp"
+#include "model/position/PositionState.hpp"
 
 namespace tarnel::model {
 
 // The position every standard game starts from.
 constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
-
-// The highest value either counter of a position keeps; larger numbers stop there.
-constexpr short kCounterLimit = 32767;
-
-// The fields of a position besides its board.
-struct FenState {
-  bool WhiteKingCastling = false;
-  bool WhiteQueenCastling = false;
-  bool BlackKingCastling = false;
-  bool BlackQueenCastling = false;
-  // The file of the rook each right castles with: h and a, unless a Chess960 text names
-  // others.
-  short WhiteKingRook = 7;
-  short WhiteQueenRook = 0;
-  short BlackKingRook = 7;
-  short BlackQueenRook = 0;
-  boost::optional<Coord> EnPassant;  // the square a pawn skipped with its double step
-  short HalfMove = 0;
-  short FullMove = 0;
-  COLOR ActiveColor = WHITE;
-
-  bool operator==(const FenState& other) const;
-  bool operator!=(const FenState& other) const { return !(*this == other); }
-};
-
-// How castling rights are written: X-FEN keeps "KQkq" for the outermost rooks and names an
-// inner rook by its file; Shredder-FEN names every rook by its file ("HAha").
-enum class CastlingLetters { XFen, Shredder };
 
 enum FEN_ERROR {
   INVALID_FIELD_NUMBER,
@@ -58,10 +32,12 @@ enum FEN_ERROR {
 class Fen {
  public:
   // Never throws: a bad text gives IsValid false and the code of the last failing check.
+  // Four fields, or an EPD line (four fields and operations), read with the half-move clock 0
+  // and the move number 1.
   explicit Fen(std::string fen);
 
   std::string GetFen() const;
-  FenState GetState() const;
+  PositionState GetState() const;
   bool GetIsValid() const;
   FEN_ERROR GetError() const;
   std::string GetErrorMsg() const;
@@ -70,6 +46,12 @@ class Fen {
   // are tried on positions of a few pieces, and a history rebuilds its own positions. In
   // Chess960 a right to castle needs the king anywhere on its first rank.
   std::string GetImpossibility(bool chess960 = false) const;
+  // Whether only Chess960 allows the text's castling rights (an X-FEN or Shredder-FEN of a
+  // Chess960 position): the variant a bare position calls for.
+  bool AllowsOnlyChess960() const;
+  // The position of a valid text; for an invalid one, logged, the empty board with White to
+  // move and both counters 0.
+  Position GetPosition() const;
   // A valid text as the writer gives it, its full-move number 0 made 1.
   std::string GetCanonical() const;
 
@@ -85,7 +67,7 @@ class Fen {
   void ValidateCastling();
   void ValidateEnPassant();
   void Fail(FEN_ERROR error);
-  void InitFenState();
+  void ReadState();
 
   static bool ContainsOnly(std::string_view s, std::string_view tokens);
   static bool IsInt(std::string_view s);
@@ -95,9 +77,14 @@ class Fen {
 
   FEN_ERROR Error = INVALID_FIELD_NUMBER;
   std::string FEN;
-  std::vector<std::string> Fields;
+  std::vector<std::string> Fields;  // six, the counters completed when they were left out
+  std::size_t FieldsGiven;
   bool IsValid = false;
-  FenState State;
+  PositionState State;
 };
+
+// The same position with its castling field in Shredder-FEN; a text that is no valid FEN
+// comes back as it was.
+std::string WithShredderCastling(const std::string& fen);
 
 }  // namespace tarnel::model

@@ -19,8 +19,8 @@ void AppendNumber(std::string& text, short number) {
 
 }  // namespace
 
-void AppendStateFields(std::string& text, const FenState& state, const BackRank& white,
-                       const BackRank& black, CastlingLetters letters) {
+void AppendStateFields(std::string& text, const PositionState& state, const BackRank& white,
+                       const BackRank& black, CastlingLetters letters, FenCounters counters) {
   text += state.ActiveColor == WHITE ? " w " : " b ";
   AppendCastlingField(text, state, white, black, letters);
   text += ' ';
@@ -30,10 +30,29 @@ void AppendStateFields(std::string& text, const FenState& state, const BackRank&
   } else {
     text += '-';
   }
+  if (counters == FenCounters::Left) {
+    return;
+  }
   text += ' ';
   AppendNumber(text, state.HalfMove);
   text += ' ';
   AppendNumber(text, state.FullMove);
+}
+
+std::string FenText(const Position& position, CastlingLetters letters) {
+  return WriteFen(
+      position.Occupied(), [&](short i, short j) { return position.LetterAt(i * 8 + j); },
+      position.State(), letters);
+}
+
+std::string RepetitionText(const Position& position, bool enPassantCounts) {
+  PositionState state = position.State();
+  if (!enPassantCounts) {
+    state.EnPassant = boost::none;
+  }
+  return WriteFen(
+      position.Occupied(), [&](short i, short j) { return position.LetterAt(i * 8 + j); }, state,
+      CastlingLetters::XFen, FenCounters::Left);
 }
 
 }  // namespace tarnel::model

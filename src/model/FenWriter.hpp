@@ -4,20 +4,24 @@
 #include <string>
 
 #include "model/Castling.hpp"
-#include "model/Fen.hpp"
+#include "model/position/Position.hpp"
+#include "model/position/PositionState.hpp"
 
 namespace tarnel::model {
 
+// Whether a FEN text ends with the half-move clock and the move number, or stops before them.
+enum class FenCounters { Written, Left };
+
 // The fields after the placement: side to move, castling, en passant square and counters,
 // each preceded by a space.
-void AppendStateFields(std::string& text, const FenState& state, const BackRank& white,
-                       const BackRank& black, CastlingLetters letters);
+void AppendStateFields(std::string& text, const PositionState& state, const BackRank& white,
+                       const BackRank& black, CastlingLetters letters, FenCounters counters);
 
 // A whole FEN text from the occupied squares (bit i * 8 + j for row i, file j) and the
 // letter on each of them.
 template <typename LetterAt>
-std::string WriteFen(std::uint64_t occupied, const LetterAt& letterAt, const FenState& state,
-                     CastlingLetters letters) {
+std::string WriteFen(std::uint64_t occupied, const LetterAt& letterAt, const PositionState& state,
+                     CastlingLetters letters, FenCounters counters = FenCounters::Written) {
   char placement[72];
   std::size_t size = 0;
   BackRank white;
@@ -50,8 +54,14 @@ std::string WriteFen(std::uint64_t occupied, const LetterAt& letterAt, const Fen
   std::string text;
   text.reserve(size + 24);
   text.assign(placement, size);
-  AppendStateFields(text, state, white, black, letters);
+  AppendStateFields(text, state, white, black, letters, counters);
   return text;
 }
+
+// The FEN of a position, its castling rights in X-FEN unless asked otherwise.
+std::string FenText(const Position& position, CastlingLetters letters = CastlingLetters::XFen);
+// The FEN's placement, side to move, castling and en passant fields, the square written only
+// when it counts: equal texts are the same position for the repetition rule.
+std::string RepetitionText(const Position& position, bool enPassantCounts);
 
 }  // namespace tarnel::model

@@ -6,44 +6,20 @@
 #include <utility>
 
 #include "base/Contract.hpp"
+#include "model/FenWriter.hpp"
 #include "model/Promotion.hpp"
-#include "model/notation/San.hpp"
+#include "model/position/MoveForms.hpp"
 
 namespace tarnel::model {
 
-namespace {
+Game::Game(const std::string& fen) : Game(Fen(fen).GetPosition()) {}
 
-// King on the e-file and rook in its corner: the castling of the usual game.
-bool IsUsualCastling(const PositionMove& move) {
-  return move.Castling && FileOf(move.From) == 4 && (FileOf(move.To) == 0 || FileOf(move.To) == 7);
-}
+Game::Game(const Position& start) : Pos(start), H(start) { MarkRepetition(H.Current()); }
 
-// The square a castling move may also be given by: the rook's in the usual game, the king's
-// target in Chess960 when no king's step reaches it; -1 when there is none.
-int OtherCastlingSquare(const PositionMove& move) {
-  if (IsUsualCastling(move)) {
-    return move.To;
-  }
-  const int target = Position::CastlingKingTarget(move);
-  return std::abs(FileOf(target) - FileOf(move.From)) >= 2 ? target : -1;
-}
-
-}  // namespace
-
-ChessMove ToChessMove(const PositionMove& move) {
-  const int to = IsUsualCastling(move) ? Position::CastlingKingTarget(move) : move.To;
-  return {CoordOf(move.From), CoordOf(to), PromotionLetter(move.Promotion)};
-}
-
-Game::Game(std::string fen) : H(fen) {
-  Pos = Position::Rebuilt(Fen(std::move(fen)), Pos);
-  MarkRepetition(H.Current());
-}
-
-const MoveList& Game::Moves() {
+const PositionMoves& Game::Moves() {
   if (!LegalListed) {
     Legal.Clear();
-    Pos.LegalMoves(Legal);
+    model::LegalMoves(Pos, Legal);
     LegalListed = true;
   }
   return Legal;
@@ -55,7 +31,7 @@ void Game::Rebuilt() {
 }
 
 // Moves of pieces other than kings are looked for among those onto their square alone.
-const MoveList& Game::MovesLike(int from, int to) {
+const PositionMoves& Game::MovesLike(int from, int to) {
   const Kind kind = Pos.KindAt(from);
   if (kind == KING || kind == NO_KIND) {
     return Moves();
@@ -64,10 +40,10 @@ const MoveList& Game::MovesLike(int from, int to) {
 }
 
 // Reading a move, playing it and writing its SAN ask the same question in turn.
-const MoveList& Game::MovesOnto(int target, Kind kind) {
+const PositionMoves& Game::MovesOnto(int target, Kind kind) {
   if (target != OntoTarget || kind != OntoKind) {
     Onto.Clear();
-    Pos.LegalMovesOnto(target, kind, Onto);
+    model::LegalMovesOnto(Pos, target, kind, Onto);
     OntoTarget = target;
     OntoKind = kind;
   }
@@ -75,21 +51,7 @@ const MoveList& Game::MovesOnto(int target, Kind kind) {
 }
 
 const PositionMove* Game::Find(Coord src, Coord dst, bool alternatives) {
-  const int from = SquareOf(src);
-  const int to = SquareOf(dst);
-  for (const PositionMove& move : MovesLike(from, to)) {
-    if (move.From != from) {
-      continue;
-    }
-    if (!move.Castling) {
-      if (move.To == to) {
-        return &move;
-      }
-    } else if (ToChessMove(move).To == dst || (alternatives && OtherCastlingSquare(move) == to)) {
-      return &move;
-    }
-  }
-  return nullptr;
+  return FindLegalMove(MovesLike(SquareOf(src), SquareOf(dst)), src, dst, alternatives);
 }
 
 bool Game::Move(Coord src, Coord dst) {
@@ -100,26 +62,20 @@ bool Game::Move(Coord src, Coord dst) {
   }
   PositionMove chosen = *found;
   chosen.Promotion = NO_KIND;
-  const ChessMove move = ToChessMove(chosen);
-  Record(chosen, move, notation::SanBeforeCheck(*this, move));
+  Record(chosen);
   return true;
 }
 
 bool Game::Play(const ChessMove& move) {
-  const PositionMove* found = move.From == move.To ? nullptr : Find(move.From, move.To, true);
-  if (found == nullptr) {
+  if (move.From == move.To) {
     return false;
   }
-  const bool promotes = found->Promotion != NO_KIND;
-  if (promotes != (move.Promotion != 0) || (promotes && !IsPromotionLetter(move.Promotion))) {
+  const boost::optional<PositionMove> chosen =
+      NamedLegalMove(MovesLike(SquareOf(move.From), SquareOf(move.To)), move);
+  if (!chosen) {
     return false;
   }
-  PositionMove chosen = *found;
-  if (promotes) {
-    chosen.Promotion = KindOfLetter(move.Promotion);
-  }
-  const ChessMove played = ToChessMove(chosen);
-  Record(chosen, played, notation::SanBeforeCheck(*this, played));
+  Record(*chosen);
   return true;
 }
 
@@ -149,29 +105,6 @@ std::vector<ChessMove> Game::LegalMoves() {
   return moves;
 }
 
-std::vector<ChessMove> Game::LegalMovesOf(char letter, Coord to) {
-  std::vector<ChessMove> moves;
-  moves.reserve(2);
-  const int target = SquareOf(to);
-  const bool king = IsKind(letter, KING);
-  for (const PositionMove& move : king ? Moves() : MovesOnto(target, KindOfLetter(letter))) {
-    const bool reaches = move.Castling ? ToChessMove(move).To == to : move.To == target;
-    if (reaches && Pos.LetterAt(move.From) == letter) {
-      moves.push_back(ToChessMove(move));
-    }
-  }
-  return moves;
-}
-
-boost::optional<ChessMove> Game::CastlingMove(bool kingSide) {
-  for (const PositionMove& move : Moves()) {
-    if (move.Castling && (move.To > move.From) == kingSide) {
-      return ToChessMove(move);
-    }
-  }
-  return boost::none;
-}
-
 std::vector<Coord> Game::LegalDestinations(Coord from) {
   std::vector<Coord> squares;
   const int square = SquareOf(from);
@@ -190,19 +123,12 @@ std::vector<Coord> Game::LegalDestinations(Coord from) {
   return squares;
 }
 
-void Game::Record(const PositionMove& chosen, const ChessMove& move, std::string san) {
+void Game::Record(const PositionMove& chosen) {
   Pos.Play(chosen);
   Rebuilt();
   H.New(Pos);
-  H.Current().Move = move;
-  MarkPosition(std::move(san));
-}
-
-// A move's SAN without its check sign gets the sign of the position it led to.
-void Game::MarkPosition(std::string san) {
-  GameState& node = H.Current();
-  node.San = san.empty() ? std::string() : san + CheckSuffix();
-  MarkRepetition(node);
+  H.Current().Move = ToChessMove(chosen);
+  MarkRepetition(H.Current());
 }
 
 // A pawn beside the one that has made its double step may be pinned, or its capture leave a
@@ -212,20 +138,13 @@ void Game::MarkRepetition(GameState& node) {
   node.Key = node.EnPassantCounts ? Pos.Key() : Pos.KeyWithoutEnPassant();
 }
 
-std::string Game::CheckSuffix() {
-  if (!IsCheck()) {
-    return "";
-  }
-  return HasLegalMove() ? "+" : "#";
-}
-
 bool Game::IsEnPassantUsable() {
   const int target = Pos.EnPassantSquare();
   if (target < 0) {
     return false;
   }
   Onto.Clear();
-  Pos.LegalMovesOnto(target, PAWN, Onto);
+  model::LegalMovesOnto(Pos, target, PAWN, Onto);
   return std::any_of(Onto.begin(), Onto.end(),
                      [&](const PositionMove& move) { return FileOf(move.From) != FileOf(target); });
 }
@@ -258,7 +177,7 @@ bool Game::IsCheckMate(COLOR c) { return Pos.InCheck(c) && !HasLegalMove(c); }
 bool Game::IsStaleMate(COLOR c) { return !Pos.InCheck(c) && !HasLegalMove(c); }
 
 bool Game::HasLegalMove(COLOR c) {
-  return c == Pos.SideToMove() ? HasLegalMove() : Pos.WithSideToMove(c).HasLegalMove();
+  return c == Pos.SideToMove() ? HasLegalMove() : model::HasLegalMove(Pos.WithSideToMove(c));
 }
 
 bool Game::HasLegalMove() { return Moves().size() > 0; }
@@ -280,40 +199,29 @@ bool Game::IsDrawByThreefold() {
 // King against king, a king and one minor piece against a king, or only bishops besides the
 // kings, all on squares of one colour: no sequence of moves can mate.
 bool Game::IsInsufficientMaterial() const {
-  if (Pos.PiecesOf(PAWN) | Pos.PiecesOf(ROOK) | Pos.PiecesOf(QUEEN)) {
-    return false;
-  }
-  const Bitboard bishops = Pos.PiecesOf(BISHOP);
-  const Bitboard knights = Pos.PiecesOf(KNIGHT);
-  if (CountBits(bishops | knights) <= 1) {
-    return true;
-  }
-  // a8 is a light square: on the grid, light squares have an even i + j.
-  constexpr Bitboard kLightSquares = 0xAA55AA55AA55AA55ull;
-  return knights == 0 && ((bishops & kLightSquares) == 0 || (bishops & ~kLightSquares) == 0);
+  return !Pos.CanCheckmate(WHITE) && !Pos.CanCheckmate(BLACK);
 }
 
 GameResult Game::Result() {
   if (!HasLegalMove()) {
     if (IsCheck()) {
-      return {Pos.SideToMove() == WHITE ? "0-1" : "1-0", CHECKMATE};
+      return {WinFor(Opposite(Pos.SideToMove())), CHECKMATE};
     }
-    return {"1/2-1/2", STALEMATE};
+    return {kDrawn, STALEMATE};
   }
   if (IsInsufficientMaterial()) {
-    return {"1/2-1/2", INSUFFICIENT_MATERIAL};
+    return {kDrawn, INSUFFICIENT_MATERIAL};
   }
   if (IsDrawByThreefold()) {
-    return {"1/2-1/2", THREEFOLD_REPETITION};
+    return {kDrawn, THREEFOLD_REPETITION};
   }
-  if (Pos.State().HalfMove >= 100) {
-    return {"1/2-1/2", FIFTY_MOVE_RULE};
+  if (Pos.State().HalfMove >= kFiftyMovePlies) {
+    return {kDrawn, FIFTY_MOVE_RULE};
   }
   return {};
 }
 
-// The waiting move's node takes the promotion: its SAN is written again from the position
-// before it, and its check sign from the position after it.
+// The waiting move's node takes the promotion in its move and its position.
 void Game::Promote(char name) {
   const boost::optional<Coord> pawn = GetNextPromotingPawn();
   if (!pawn) {
@@ -323,19 +231,13 @@ void Game::Promote(char name) {
   const char letter = IsPromotionLetter(name) ? LowerLetter(name) : 'q';
   GameState& node = H.Current();
   // A pawn that stood on its last rank in the first position keeps the node's move as it is.
-  std::string san = node.San.substr(0, node.San.find_first_of("+#"));
   if (node.Move && node.Move->To == *pawn && node.Move->Promotion == 0) {
     node.Move->Promotion = letter;
-    const ChessMove move = *node.Move;
-    H.Previous(&Pos);
-    Rebuilt();
-    san = notation::SanBeforeCheck(*this, move);
-    H.ToNode(&node, &Pos);
   }
   Pos.Put(SquareOf(*pawn), LetterOf(KindOfLetter(letter), color));
   Rebuilt();
   H.Rewrite(Pos);
-  MarkPosition(std::move(san));
+  MarkRepetition(node);
 }
 
 // A black pawn on rank 1 or a white pawn on rank 8, lowest file first.
@@ -445,8 +347,8 @@ bool Game::DeleteVariation() {
   return true;
 }
 
-FenState Game::GetState() const { return Pos.State(); }
+PositionState Game::GetState() const { return Pos.State(); }
 
-std::string Game::GetFen() const { return H.GetFen(); }
+std::string Game::GetFen() const { return FenText(Pos); }
 
 }  // namespace tarnel::model

@@ -12,20 +12,20 @@
 #include "model/GameResult.hpp"
 #include "model/History.hpp"
 #include "model/PieceLetters.hpp"
+#include "model/position/MoveGenerator.hpp"
 #include "model/position/Position.hpp"
 
 namespace tarnel::model {
 
-// A move of the position as the game gives it: the castling of the usual game as the king's
-// move of two files, any other castling as the king's move onto its rook.
-ChessMove ToChessMove(const PositionMove& move);
-
 // The current position and the only place where it changes. A move is played under the
-// rules and recorded in the history with its SAN; the cursor moves through the history
-// rebuild the position. A game is never copied or moved: views hold on to its nodes.
+// rules and recorded in the history with the position it leads to; the cursor moves through
+// the history give the position of the node reached. A game is never copied or moved: views
+// hold on to its nodes.
 class Game {
  public:
-  explicit Game(std::string fen);
+  // The position of a FEN text; for an invalid text, logged, the empty board.
+  explicit Game(const std::string& fen);
+  explicit Game(const Position& start);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -46,10 +46,6 @@ class Game {
   bool IsPromotion(Coord src, Coord dst) const;
   // Every legal move of the side to move, a promotion once per piece, in board order.
   std::vector<ChessMove> LegalMoves();
-  // The legal moves onto a square of the pieces of a FEN letter ('N' a white knight).
-  std::vector<ChessMove> LegalMovesOf(char letter, Coord to);
-  // The side to move's legal castling towards the h-file, or the a-file.
-  boost::optional<ChessMove> CastlingMove(bool kingSide);
   // The squares the piece on from may go to now, in board order; none for a piece of the
   // side not to move.
   std::vector<Coord> LegalDestinations(Coord from);
@@ -105,23 +101,21 @@ class Game {
   // to the position it left; false on the main line.
   bool DeleteVariation();
 
-  FenState GetState() const;
+  PositionState GetState() const;
   std::string GetFen() const;
   const Position& GetPosition() const { return Pos; }
 
  private:
-  const MoveList& Moves();
+  const PositionMoves& Moves();
   // The legal moves onto a square of the side to move's pieces standing on a square of that
   // kind; the whole list for a king.
-  const MoveList& MovesLike(int from, int to);
-  const MoveList& MovesOnto(int target, Kind kind);
+  const PositionMoves& MovesLike(int from, int to);
+  const PositionMoves& MovesOnto(int target, Kind kind);
   // The legal move a move of the caller names; with alternatives, castling in its other forms.
   const PositionMove* Find(Coord src, Coord dst, bool alternatives);
-  void Record(const PositionMove& chosen, const ChessMove& move, std::string san);
+  void Record(const PositionMove& chosen);
   void Rebuilt();
-  void MarkPosition(std::string san);
   void MarkRepetition(GameState& node);
-  std::string CheckSuffix();
   bool IsEnPassantUsable();
   // Whether side c has a legal move; for the side not to move, without its en passant square.
   bool HasLegalMove(COLOR c);
@@ -131,10 +125,10 @@ class Game {
   Position Pos;
   History H;
   // The legal moves of Pos, listed when first asked for.
-  MoveList Legal;
+  PositionMoves Legal;
   bool LegalListed = false;
   // The last list of legal moves onto one square by one kind of piece.
-  MoveList Onto;
+  PositionMoves Onto;
   int OntoTarget = -1;
   Kind OntoKind = NO_KIND;
 };

@@ -1,41 +1,19 @@
 #include "model/History.hpp"
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
+
+#include "model/FenWriter.hpp"
 
 namespace tarnel::model {
 
-namespace {
-
-// The board, side to move and castling fields of a FEN text, and its en passant field.
-std::string_view FirstThreeFields(const std::string& fen) {
-  std::string::size_type end = 0;
-  for (int field = 0; field < 3 && end != std::string::npos; ++field) {
-    end = fen.find(' ', end + (field == 0 ? 0 : 1));
-  }
-  return std::string_view(fen).substr(0, end);
-}
-
-std::string_view EnPassantField(const std::string& fen, std::size_t start) {
-  const std::string_view rest = std::string_view(fen).substr(std::min(start + 1, fen.size()));
-  return rest.substr(0, rest.find(' '));
-}
-
-}  // namespace
-
 std::string PositionKey(const GameState& node) {
-  const std::string_view placement = FirstThreeFields(node.FEN);
-  std::string key(placement);
-  key += ' ';
-  key += node.EnPassantCounts ? EnPassantField(node.FEN, placement.size()) : "-";
-  return key;
+  return RepetitionText(node.Reached, node.EnPassantCounts);
 }
 
-History::History(std::string FEN) : CurrentState(&InitialState), SavedState(nullptr) {
-  InitialState.FEN = std::move(FEN);
+History::History(const Position& start) : CurrentState(&InitialState), SavedState(nullptr) {
+  InitialState.Reached = start;
 }
-
 History::~History() {
   for (GameState* child : InitialState.NextStates) {
     Delete(child);
@@ -44,7 +22,7 @@ History::~History() {
 
 void History::New(const Position& position) {
   auto* node = new GameState;
-  node->FEN = position.FenText();
+  node->Reached = position;
   node->ParentState = CurrentState;
   node->Root = &InitialState;
   node->Ply = CurrentState->Ply + 1;
@@ -147,13 +125,9 @@ bool History::PromoteLine() {
   return promoted;
 }
 
-void History::Rewrite(const Position& position) { CurrentState->FEN = position.FenText(); }
+void History::Rewrite(const Position& position) { CurrentState->Reached = position; }
 
-std::string History::GetFen() const { return CurrentState->FEN; }
-
-void History::Rebuild(Position* position) const {
-  *position = Position::Rebuilt(Fen(CurrentState->FEN), *position);
-}
+void History::Rebuild(Position* position) const { *position = CurrentState->Reached; }
 
 // With a stack of its own rather than recursion: a line may be arbitrarily long.
 void History::Delete(GameState* state) {

@@ -12,22 +12,21 @@
 
 namespace tarnel::model {
 
-// One recorded position with what led to it. A node never frees the nodes it points to; the
-// history does.
+// One recorded position with the move that led to it; its FEN and the move's SAN are written
+// from them when asked for. A node never frees the nodes it points to; the history does.
 struct GameState {
-  std::string FEN;
+  Position Reached;  // the position after the move; on the first node, the first position
   GameState* ParentState = nullptr;
   const GameState* Root = this;             // the first position of the tree
   std::vector<GameState*> NextStates;       // the main line first, then the variations
   boost::optional<ChessMove> Move;          // none for the first position
-  std::string San;                          // the move in standard algebraic notation
   std::vector<std::string> CommentsBefore;  // said before the move (opening a variation)
   std::vector<std::string> Comments;  // said after the move; on the first position, of the game
   std::vector<int> Nags;              // numeric annotation glyphs: 1 for "!", 2 for "?", ...
   PositionMarks Marks;                // the squares and arrows drawn on this position
   std::uint32_t Ply = 0;              // half-moves from the first position
-  // A pawn may really take on the en passant square of FEN; otherwise the position is the
-  // same as without it.
+  // A pawn may really take on the position's en passant square; otherwise the position is
+  // the same as without it.
   bool EnPassantCounts = false;
   // The position's key for the repetition rule: with its en passant file only when it counts.
   std::uint64_t Key = 0;
@@ -43,20 +42,19 @@ std::string PositionKey(const GameState& node);
 // one); none on the main line.
 const GameState* VariationStart(const GameState& node);
 
-// The tree of every position of a game as FEN texts, with a cursor on the position on the
-// board. Playing after stepping back starts a branch; erasing a node is the game's undo.
+// The tree of every position of a game, with a cursor on the position on the board. Playing
+// after stepping back starts a branch; erasing a node is the game's undo.
 class History {
  public:
-  explicit History(std::string FEN);
+  explicit History(const Position& start);
   ~History();
   History(const History&) = delete;
   History& operator=(const History&) = delete;
 
   // Records the position as the new last child of the current node and moves there.
   void New(const Position& position);
-  // Cursor moves that rebuild the position from the node reached; false when there is no
-  // node to go to. A node whose text is no valid position keeps the pieces and clears the
-  // rest.
+  // Cursor moves that give the position of the node reached; false when there is no node
+  // to go to.
   bool Next(Position* position);
   bool Previous(Position* position);
   bool ToChild(std::size_t k, Position* position);
@@ -74,7 +72,6 @@ class History {
   bool PromoteLine();
   // Writes the position into the current node, which keeps its place and its children.
   void Rewrite(const Position& position);
-  std::string GetFen() const;
 
   GameState& Current() { return *CurrentState; }
   const GameState& Current() const { return *CurrentState; }

@@ -6,6 +6,33 @@ namespace tarnel::model {
 
 namespace {
 
+const MarkColorLook kMarkColors[] = {{GREEN, 'G', 21, 120, 27},
+                                     {RED, 'R', 136, 32, 32},
+                                     {BLUE, 'B', 0, 48, 136},
+                                     {YELLOW, 'Y', 230, 143, 0}};
+
+}  // namespace
+
+const MarkColorLook& LookOf(MARK_COLOR color) {
+  for (const MarkColorLook& look : kMarkColors) {
+    if (look.Color == color) {
+      return look;
+    }
+  }
+  return kMarkColors[0];
+}
+
+boost::optional<MARK_COLOR> MarkColorOfLetter(char letter) {
+  for (const MarkColorLook& look : kMarkColors) {
+    if (look.Letter == letter) {
+      return look.Color;
+    }
+  }
+  return boost::none;
+}
+
+namespace {
+
 template <typename Mark, typename SamePlace>
 void ToggleIn(std::vector<Mark>& marks, const Mark& mark, SamePlace samePlace) {
   const auto found = std::find_if(marks.begin(), marks.end(), samePlace);

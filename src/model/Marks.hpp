@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/optional.hpp>
 #include <vector>
 
 #include "model/Coord.hpp"
@@ -8,6 +9,19 @@ namespace tarnel::model {
 
 // The colours players know from the chess servers' study boards.
 enum MARK_COLOR { GREEN, RED, BLUE, YELLOW };
+
+// A colour of marks with the letter comments write it by ("[%csl Ge4]") and the red, green
+// and blue of its tint on the board.
+struct MarkColorLook {
+  MARK_COLOR Color;
+  char Letter;
+  unsigned char Red;
+  unsigned char Green;
+  unsigned char Blue;
+};
+const MarkColorLook& LookOf(MARK_COLOR color);
+// The colour a letter of a comment names; none for another letter.
+boost::optional<MARK_COLOR> MarkColorOfLetter(char letter);
 
 struct SquareMark {
   Coord Square;

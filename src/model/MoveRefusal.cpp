@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "model/Fen.hpp"
 #include "model/Game.hpp"
 #include "model/position/Position.hpp"
 
@@ -15,7 +14,7 @@ const char* const kKindNames[] = {"pawn", "knight", "bishop", "rook", "queen", "
 // The position the move was tried in, read square by square.
 class RefusalAnalysis {
  public:
-  explicit RefusalAnalysis(const std::string& fen) : P(Fen(fen)), Us(P.SideToMove()) {}
+  explicit RefusalAnalysis(const Position& position) : P(position), Us(P.SideToMove()) {}
 
   // Why a move that the game refused cannot be played.
   std::string Refusal(int from, int to) const {
@@ -105,18 +104,18 @@ class RefusalAnalysis {
     return P.InCheck(Us) ? "your king is in check" : "your king would be in check";
   }
 
-  const Position P;
+  const Position& P;
   const COLOR Us;
 };
 
 }  // namespace
 
-boost::optional<std::string> MoveRefusal(const std::string& fen, Coord src, Coord dst) {
-  Game trial(fen);
+boost::optional<std::string> MoveRefusal(const Position& position, Coord src, Coord dst) {
+  Game trial(position);
   if (trial.Move(src, dst)) {
     return boost::none;
   }
-  return "Illegal move: " + RefusalAnalysis(fen).Refusal(src.i * 8 + src.j, dst.i * 8 + dst.j);
+  return "Illegal move: " + RefusalAnalysis(position).Refusal(SquareOf(src), SquareOf(dst));
 }
 
 }  // namespace tarnel::model

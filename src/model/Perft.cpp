@@ -1,5 +1,7 @@
 #include "model/Perft.hpp"
 
+#include "model/Fen.hpp"
+#include "model/position/MoveGenerator.hpp"
 #include "model/position/Position.hpp"
 
 namespace tarnel::model {
@@ -7,8 +9,8 @@ namespace tarnel::model {
 namespace {
 
 std::uint64_t CountLeaves(const Position& position, int depth) {
-  MoveList moves;
-  position.LegalMoves(moves);
+  PositionMoves moves;
+  LegalMoves(position, moves);
   if (depth == 1) {
     return moves.size();
   }
@@ -27,7 +29,7 @@ std::uint64_t Perft(const std::string& fen, int depth) {
   if (depth == 0) {
     return 1;
   }
-  return CountLeaves(Position(Fen(fen)), depth);
+  return CountLeaves(Fen(fen).GetPosition(), depth);
 }
 
 }  // namespace tarnel::model

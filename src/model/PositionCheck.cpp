@@ -1,7 +1,6 @@
 #include "model/PositionCheck.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include "model/position/Bitboard.hpp"
 
@@ -11,28 +10,6 @@ namespace {
 
 constexpr int kMostPieces = 16;
 constexpr int kMostPawns = 8;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// FEN counts a run of empty squares with one digit from 1 to 8: "08" or "44" is no row.
-std::string BadRowWriting(const std::string& placement) {
-  std::string::size_type start = 0;
-  for (;;) {
-    const std::string::size_type end = placement.find('/', start);
-    const std::string row = placement.substr(start, end - start);
-    for (std::size_t k = 0; k < row.size(); ++k) {
-      if (row[k] == '0' || (IsDigit(row[k]) && k + 1 < row.size() && IsDigit(row[k + 1]))) {
-        return "The row \"" + row +
-               "\" is not written as FEN writes it: a run of empty squares is one digit from 1 "
-               "to 8.";
-      }
-    }
-    if (end == std::string::npos) {
-      return "";
-    }
-    start = end + 1;
-  }
-}
 
 // What stands on the board of one side, counted.
 std::string CountProblem(const Position& position, COLOR side) {
@@ -52,7 +29,7 @@ std::string CountProblem(const Position& position, COLOR side) {
   return "";
 }
 
-std::string PawnOnEdgeRank(const Position& position, const FenState&) {
+std::string PawnOnEdgeRank(const Position& position, const PositionState&) {
   const Bitboard onEdge = position.PiecesOf(PAWN) & (RowBits(0) | RowBits(7));
   if (onEdge == 0) {
     return "";
@@ -78,7 +55,7 @@ bool CouldHaveSkipped(const Position& position, Coord target, COLOR mover) {
          IsEmpty(position, target) && IsEmpty(position, Coord(target.i - step, target.j));
 }
 
-std::string BadEnPassant(const Position& position, const FenState& state) {
+std::string BadEnPassant(const Position& position, const PositionState& state) {
   if (!state.EnPassant) {
     return "";
   }
@@ -106,7 +83,7 @@ bool Chess960CastlingAllowed(const Position& position, COLOR side, bool kingSide
   return kingSide ? j < rook : j > rook;
 }
 
-std::string BadCastlingRight(const Position& position, const FenState& state, bool chess960) {
+std::string BadCastlingRight(const Position& position, const PositionState& state, bool chess960) {
   struct Right {
     bool Held;
     COLOR Side;
@@ -128,7 +105,9 @@ std::string BadCastlingRight(const Position& position, const FenState& state, bo
              " side: that needs its king on its first rank and its rook on " +
              Coord(row, right.Rook).GetXY() + ", on the " + wing + "'s side of it.";
     }
-    if (!chess960 && !CastlingAllowed(position, right.Side, right.KingSide)) {
+    const short corner = right.KingSide ? 7 : 0;
+    if (!chess960 &&
+        (right.Rook != corner || !CastlingAllowed(position, right.Side, right.KingSide))) {
       return ColorName(right.Side) + " cannot have the right to castle " + wing +
              " side: that needs its king on " + Coord(row, 4).GetXY() + " and its rook on " +
              Coord(row, right.KingSide ? 7 : 0).GetXY() + ".";
@@ -137,7 +116,7 @@ std::string BadCastlingRight(const Position& position, const FenState& state, bo
   return "";
 }
 
-std::string WaitingSideInCheck(const Position& position, const FenState& state) {
+std::string WaitingSideInCheck(const Position& position, const PositionState& state) {
   const COLOR waiting = Opposite(state.ActiveColor);
   if (!position.InCheck(waiting)) {
     return "";
@@ -146,6 +125,11 @@ std::string WaitingSideInCheck(const Position& position, const FenState& state) 
 }
 
 }  // namespace
+
+bool OnlyChess960Allows(const Position& position, const PositionState& state) {
+  return !BadCastlingRight(position, state, false).empty() &&
+         BadCastlingRight(position, state, true).empty();
+}
 
 bool CastlingAllowed(const Position& position, COLOR side, bool kingSide) {
   const short row = BackRow(side);
@@ -168,20 +152,14 @@ std::vector<Coord> EnPassantTargets(const Position& position, COLOR toMove) {
   return targets;
 }
 
-std::string ImpossiblePosition(const std::vector<std::string>& fields, const Position& position,
-                               const FenState& state, bool chess960) {
-  if (std::string problem = BadRowWriting(fields[0]); !problem.empty()) {
-    return problem;
-  }
-  if (fields[1] != "w" && fields[1] != "b") {
-    return "The side to move is written \"" + fields[1] + "\"; it is \"w\" or \"b\".";
-  }
+std::string ImpossiblePosition(const Position& position, const PositionState& state,
+                               bool chess960) {
   for (COLOR side : {WHITE, BLACK}) {
     if (std::string problem = CountProblem(position, side); !problem.empty()) {
       return problem;
     }
   }
-  using Check = std::string (*)(const Position&, const FenState&);
+  using Check = std::string (*)(const Position&, const PositionState&);
   for (Check check : {PawnOnEdgeRank, WaitingSideInCheck, BadEnPassant}) {
     if (std::string problem = check(position, state); !problem.empty()) {
       return problem;

@@ -5,17 +5,20 @@
 
 #include "model/Color.hpp"
 #include "model/Coord.hpp"
-#include "model/Fen.hpp"
 #include "model/position/Position.hpp"
+#include "model/position/PositionState.hpp"
 
 namespace tarnel::model {
 
-// Why the position of a FEN text that passed the reader's checks cannot occur in a game, as
-// a sentence ("Black is in check but White is to move."), or empty when it can. fields are
-// the text's six fields; position and state what the reader made of them. A Chess960 right
-// to castle needs the king on its first rank and the right's rook further out on its wing.
-std::string ImpossiblePosition(const std::vector<std::string>& fields, const Position& position,
-                               const FenState& state, bool chess960 = false);
+// Why a position cannot occur in a game, as a sentence ("Black is in check but White is to
+// move."), or empty when it can. A Chess960 right to castle needs the king on its first rank
+// and the right's rook further out on its wing.
+std::string ImpossiblePosition(const Position& position, const PositionState& state,
+                               bool chess960 = false);
+
+// Whether the castling rights are ones Chess960 allows and the usual game does not: a king
+// off the e-file or a rook off its corner, each right's rook further out on its wing.
+bool OnlyChess960Allows(const Position& position, const PositionState& state);
 
 // Whether the king and the rook of that wing stand on their first squares, as a right to
 // castle there needs.

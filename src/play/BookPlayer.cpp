@@ -29,7 +29,8 @@ void BookPlayer::Play(const PlayerTurn& turn) {
 
 boost::optional<PlayerAnswer> BookPlayer::Poll(model::Game& game) {
   if (BookAnswer) {
-    BookAnswer->Said = "Book move " + model::notation::ToSan(game, *BookAnswer->Move) + " (" +
+    BookAnswer->Said = "Book move " +
+                       model::notation::ToSan(game.GetPosition(), *BookAnswer->Move) + " (" +
                        boost::filesystem::path(Book->Path()).filename().string() + ").";
     return std::exchange(BookAnswer, boost::none);
   }

@@ -13,8 +13,8 @@ std::string EngineProgramLabel(const boost::filesystem::path& program) {
   return "Engine \"" + program.string() + "\"";
 }
 
-EngineSession::START EngineSession::Start(const engine::ENGINE_SETUP& setup,
-                                          const engine::ENGINE_LIMITS& limits) {
+EngineSession::START EngineSession::Start(const engine::EngineSetup& setup,
+                                          const engine::EngineLimits& limits) {
   const boost::filesystem::path path = engine::ProgramPath(setup.command.program);
   boost::system::error_code error;
   if (!boost::filesystem::exists(path, error)) {
@@ -58,7 +58,7 @@ void EngineSession::NewGame(bool chess960) {
   Process->NewGame();
 }
 
-void EngineSession::StartSearch(const model::Game& game, const engine::SEARCH_LIMITS& limits) {
+void EngineSession::StartSearch(const model::Game& game, const engine::SearchLimits& limits) {
   ApplyStrength();
   Process->StartSearch(game, limits);
 }
@@ -69,7 +69,7 @@ std::optional<int> EngineSession::LatestScore() const {
   return engine::LatestScore(Process->GetInfos());
 }
 
-std::vector<engine::STRENGTH> EngineSession::Strengths() const {
+std::vector<engine::EngineStrength> EngineSession::Strengths() const {
   return engine::StrengthLevels(Process->GetOptions());
 }
 
@@ -87,8 +87,9 @@ void EngineSession::ApplyStrength() {
   }
   StrengthPending = false;
   const auto levels = Strengths();
-  auto level = std::find_if(levels.begin(), levels.end(),
-                            [this](const engine::STRENGTH& s) { return s.label == Strength; });
+  auto level = std::find_if(levels.begin(), levels.end(), [this](const engine::EngineStrength& s) {
+    return s.label == Strength;
+  });
   if (level == levels.end()) {
     BOOST_LOG_TRIVIAL(warning) << Label() << " offers no strength \"" << Strength
                                << "\"; it plays at full strength.";

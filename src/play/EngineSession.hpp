@@ -31,7 +31,7 @@ class EngineSession {
     std::string Failure;
     std::string Detail;
   };
-  static START Start(const engine::ENGINE_SETUP& setup, const engine::ENGINE_LIMITS& limits);
+  static START Start(const engine::EngineSetup& setup, const engine::EngineLimits& limits);
 
   // name: the one the user keeps the engine by; empty for the engine's own.
   EngineSession(std::unique_ptr<engine::Engine> process, boost::filesystem::path path,
@@ -55,7 +55,7 @@ class EngineSession {
 
   // A new game follows, in Chess960 or not.
   void NewGame(bool chess960);
-  void StartSearch(const model::Game& game, const engine::SEARCH_LIMITS& limits);
+  void StartSearch(const model::Game& game, const engine::SearchLimits& limits);
   void StartHint(const model::Game& game);
   void AbandonSearch() { Process->AbandonSearch(); }
   // The legal move the last answer names in the game's position, or none; the answer as
@@ -69,7 +69,7 @@ class EngineSession {
 
   // The strengths the engine offers, and the one to play at: a label it does not offer is
   // logged once it has told what it offers, and full strength is played.
-  std::vector<engine::STRENGTH> Strengths() const;
+  std::vector<engine::EngineStrength> Strengths() const;
   void SetStrength(const std::string& label);
   const std::string& GetStrength() const { return Strength; }
 

@@ -27,11 +27,11 @@ namespace {
 
 // The move that led to the position, numbered as a move list shows it: "1. e4", "1... e5".
 std::string LastMoveText(const model::Game& game) {
-  const model::FenState state = game.GetState();
+  const model::PositionState state = game.GetState();
   const bool byWhite = state.ActiveColor == model::BLACK;
   const int number = byWhite ? state.FullMove : state.FullMove - 1;
   return model::notation::MoveNumberText(number, byWhite ? model::WHITE : model::BLACK) + " " +
-         game.Current().San;
+         model::notation::SanOf(game.Current());
 }
 
 // The analysed move's evaluation and what its side lost by it: " (-1.20, 18% of White's
@@ -51,33 +51,33 @@ std::string ScoreOfLastMove(const model::Game& game) {
 
 }  // namespace
 
-boost::optional<GAME_END> EndOfGame(model::Game& game) {
+boost::optional<GameEnd> EndOfGame(model::Game& game) {
   if (game.GetNextPromotingPawn()) {
     return boost::none;  // the position is complete only once the piece is chosen
   }
   const model::GameResult result = game.Result();
   switch (result.Reason) {
     case model::CHECKMATE: {
-      const bool whiteLost = result.Text == "0-1";
-      return GAME_END{
+      const bool whiteLost = result.Text == model::kBlackWins;
+      return GameEnd{
           whiteLost ? "Whites lost" : "Blacks lost",
           std::string(whiteLost ? "Black" : "White") + " wins by checkmate (" + result.Text + ")."};
     }
     case model::STALEMATE:
-      return GAME_END{"Draw by StaleMate", "Draw by stalemate (1/2-1/2)."};
+      return GameEnd{"Draw by StaleMate", "Draw by stalemate (1/2-1/2)."};
     case model::THREEFOLD_REPETITION:
-      return GAME_END{"Draw by threefold repetition", "Draw by threefold repetition (1/2-1/2)."};
+      return GameEnd{"Draw by threefold repetition", "Draw by threefold repetition (1/2-1/2)."};
     case model::FIFTY_MOVE_RULE:
-      return GAME_END{"Draw by the fifty-move rule", "Draw by the fifty-move rule (1/2-1/2)."};
+      return GameEnd{"Draw by the fifty-move rule", "Draw by the fifty-move rule (1/2-1/2)."};
     case model::INSUFFICIENT_MATERIAL:
-      return GAME_END{"Draw by insufficient material", "Draw by insufficient material (1/2-1/2)."};
+      return GameEnd{"Draw by insufficient material", "Draw by insufficient material (1/2-1/2)."};
     case model::NOT_OVER:
       break;
   }
   return boost::none;
 }
 
-GameSession::GameSession(const engine::ENGINE_LIMITS& limits, const std::string& startFen)
+GameSession::GameSession(const engine::EngineLimits& limits, const std::string& startFen)
     : Limits(limits),
       Seats{std::make_unique<HumanPlayer>(), std::make_unique<HumanPlayer>()},
       Strength(engine::kFullStrength),
@@ -91,7 +91,7 @@ void GameSession::RemoveObserver(SessionObserver& observer) {
   Observers.erase(std::remove(Observers.begin(), Observers.end(), &observer), Observers.end());
 }
 
-void GameSession::StartEngine(const engine::ENGINE_SETUP& setup) {
+void GameSession::StartEngine(const engine::EngineSetup& setup) {
   StopEngine();
   const boost::filesystem::path enginePath = engine::ProgramPath(setup.command.program);
   EnginePath = enginePath;
@@ -101,7 +101,7 @@ void GameSession::StartEngine(const engine::ENGINE_SETUP& setup) {
     return;
   }
   const model::COLOR side = model::Opposite(UserColor);
-  engine::ENGINE_SETUP withTables = setup;
+  engine::EngineSetup withTables = setup;
   withTables.gaviotaFolder = GaviotaFolder;
   withTables.syzygyFolder = SyzygyFolder;
   EngineSession::START started = EngineSession::Start(withTables, Limits);
@@ -303,7 +303,7 @@ void GameSession::PlayPromotion(model::Coord src, model::Coord dst, char piece) 
 
 std::unique_ptr<model::notation::PgnGame> LineUpToCurrent(const model::notation::PgnGame& game) {
   const model::Game& from = game.GetGame();
-  auto line = std::make_unique<model::notation::PgnGame>(from.Root().FEN);
+  auto line = std::make_unique<model::notation::PgnGame>(from.Root().Reached);
   if (game.IsChess960()) {
     line->SetTag("Variant", "Chess960");
   }
@@ -479,7 +479,7 @@ void GameSession::ClaimDraw() {
   }
   std::string names;
   for (const model::ChessMove& move : moves) {
-    names += (names.empty() ? "" : ", ") + model::notation::ToSan(G(), move);
+    names += (names.empty() ? "" : ", ") + model::notation::ToSan(G().GetPosition(), move);
   }
   ClaimPending = true;
   Notice = "Play the move the draw is claimed with: " + names + ".";
@@ -664,7 +664,7 @@ std::vector<std::string> GameSession::GetStrengths() const {
   const EngineSession* engine = OpponentEngine();
   std::vector<std::string> labels;
   for (const auto& level :
-       engine ? engine->Strengths() : engine::StrengthLevels(std::vector<engine::UCI_OPT>())) {
+       engine ? engine->Strengths() : engine::StrengthLevels(std::vector<engine::UciOption>())) {
     labels.push_back(level.label);
   }
   return labels;
@@ -749,8 +749,8 @@ void GameSession::LetEngineMove() {
 
 // The engine's limits for this move: its fixed time, or both players' clocks as they
 // stand, the increments and the moves left in the period.
-engine::SEARCH_LIMITS GameSession::EngineSearchLimits() const {
-  engine::SEARCH_LIMITS limits;
+engine::SearchLimits GameSession::EngineSearchLimits() const {
+  engine::SearchLimits limits;
   if (!Clock) {
     limits.moveTime = Control.MoveTime;
     return limits;

@@ -33,14 +33,14 @@
 namespace tarnel::play {
 
 // How a game ended: the message box that announces it and the status text that stays.
-struct GAME_END {
+struct GameEnd {
   std::string message;
   std::string status;
 };
 
 // The end of the game on the board, or none while it goes on or a promotion waits for its
 // piece. The one place that maps the game's end to what the players are told.
-boost::optional<GAME_END> EndOfGame(model::Game& game);
+boost::optional<GameEnd> EndOfGame(model::Game& game);
 
 // A new game of the same variant from the game's first position, with its moves up to the
 // position shown: what is played on from a game looked at. Tags, comments and the moves
@@ -61,7 +61,7 @@ class GameSession {
   static constexpr const char* kDefaultEnginePath = "./engine";
 
   // The game starts from startFen, which must be valid.
-  explicit GameSession(const engine::ENGINE_LIMITS& limits = engine::ENGINE_LIMITS(),
+  explicit GameSession(const engine::EngineLimits& limits = engine::EngineLimits(),
                        const std::string& startFen = model::kStartFen);
   ~GameSession();
   GameSession(const GameSession&) = delete;
@@ -75,7 +75,7 @@ class GameSession {
   // other; with an empty path, or without an entry at the default path, the user moves
   // both sides. An engine that is missing or cannot start is told to the observers. In a
   // game on a clock that an engine left, the clocks go on from where they stood.
-  void StartEngine(const engine::ENGINE_SETUP& setup);
+  void StartEngine(const engine::EngineSetup& setup);
   // The folders of the endgame tables handed to the engines started from now on, for those
   // that probe them themselves; empty for none.
   // With tables, a move that reaches a position they hold ends the game with their result;
@@ -270,7 +270,7 @@ class GameSession {
   // line as a variation. Where the main line has changed since, it is marked only as far
   // as it still follows `line`. An edit like the others.
   bool AnnotateMainLine(const std::vector<model::ChessMove>& line,
-                        const std::vector<std::optional<model::SEARCHED_POSITION>>& positions);
+                        const std::vector<std::optional<model::SearchedPosition>>& positions);
   // Puts the game back as it was before the last edit, while no move has been played or
   // taken back since.
   bool UndoEdit();
@@ -313,7 +313,7 @@ class GameSession {
   bool Edit(const std::function<void()>& change);
   void ChangeMarks(const std::function<void(model::PositionMarks&)>& change);
   bool CanEditMoves() const;
-  engine::SEARCH_LIMITS EngineSearchLimits() const;
+  engine::SearchLimits EngineSearchLimits() const;
   void StartClock();
   // The clocks of a game taken up again, as its moves noted them.
   void ClockAsRecorded();
@@ -328,7 +328,7 @@ class GameSession {
   void PlayPremove();
 
   std::vector<SessionObserver*> Observers;
-  engine::ENGINE_LIMITS Limits;
+  engine::EngineLimits Limits;
   boost::filesystem::path EnginePath;
   std::array<std::unique_ptr<Player>, 2> Seats;  // by colour
   std::shared_ptr<const PolyglotBook> Book;      // what the engines' book players read
@@ -363,11 +363,11 @@ class GameSession {
   std::string WhyNoHint(bool analysing);
   // The game before each edit, with the history's generation right after it: an edit can be
   // undone only while the history has not changed since.
-  struct EDIT {
+  struct UndoableEdit {
     model::notation::GameSnapshot Before;
     int After;
   };
-  std::vector<EDIT> Edits;
+  std::vector<UndoableEdit> Edits;
   std::function<std::string(const model::GameState&)> OpeningName;
 };
 

@@ -23,7 +23,7 @@ std::vector<const model::GameState*> MainLine(const model::Game& game,
 
 bool GameSession::AnnotateMainLine(
     const std::vector<model::ChessMove>& analysed,
-    const std::vector<std::optional<model::SEARCHED_POSITION>>& positions) {
+    const std::vector<std::optional<model::SearchedPosition>>& positions) {
   return CanEditMoves() && Edit([&] {
            const model::GameState& shown = G().Current();
            const auto line = MainLine(G(), analysed, positions.size());

@@ -58,7 +58,7 @@ bool GameSession::TakeAnalysedHint(const model::ChessMove& best) {
   }
   Hint = best;
   HintNode = &G().Current();
-  Notice = "Hint: " + model::notation::ToSan(G(), best) + " (from the analysis).";
+  Notice = "Hint: " + model::notation::ToSan(G().GetPosition(), best) + " (from the analysis).";
   return true;
 }
 
@@ -79,7 +79,7 @@ void GameSession::TakeHint(const boost::optional<model::ChessMove>& move) {
   }
   Hint = *move;
   HintNode = &G().Current();
-  Notice = "Hint: " + model::notation::ToSan(G(), *move) + ".";
+  Notice = "Hint: " + model::notation::ToSan(G().GetPosition(), *move) + ".";
 }
 
 }  // namespace tarnel::play

@@ -16,7 +16,7 @@ class EngineSession;
 // the clocks as they stand (or the time for the move).
 struct PlayerTurn {
   const model::Game& Game;
-  engine::SEARCH_LIMITS Limits;
+  engine::SearchLimits Limits;
 };
 
 // A player's answer to its turn, or what happened to it meanwhile.

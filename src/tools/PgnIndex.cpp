@@ -96,7 +96,7 @@ class HeadersVisitor : public model::notation::PgnVisitor {
 
   void BeginGame() override {
     Game = IndexedGame();
-    Start = model::FenState();
+    Start = model::PositionState();
     Start.FullMove = 1;
     Moves.clear();
   }
@@ -141,16 +141,16 @@ class HeadersVisitor : public model::notation::PgnVisitor {
 
  private:
   // The side to move and the move number of a FEN tag, enough to number the first moves.
-  static model::FenState StartOf(const std::string& text) {
+  static model::PositionState StartOf(const std::string& text) {
     const model::Fen fen(text);
-    model::FenState state = fen.GetIsValid() ? fen.GetState() : model::FenState();
+    model::PositionState state = fen.GetIsValid() ? fen.GetState() : model::PositionState();
     state.FullMove = std::max<short>(state.FullMove, 1);
     return state;
   }
 
   std::string FirstMovesText() const {
     std::string text;
-    model::FenState state = Start;
+    model::PositionState state = Start;
     for (std::size_t k = 0; k < Moves.size(); ++k) {
       if (state.ActiveColor == model::WHITE || k == 0) {
         text += (k == 0 ? "" : " ") + model::notation::MoveNumberText(state) + " ";
@@ -169,7 +169,7 @@ class HeadersVisitor : public model::notation::PgnVisitor {
   IndexedGame& Game;
   NameTable& Names;
   std::array<std::pair<std::string, NameId>, kIndexedTagCount> LastNames{};
-  model::FenState Start;
+  model::PositionState Start;
   std::vector<std::string> Moves;
 };
 

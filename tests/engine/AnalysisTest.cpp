@@ -96,8 +96,8 @@ TEST(LineMoves, EndsAtTheFirstMoveThatIsNotLegal) {
 }
 
 TEST(ParseEngineOption, ReadsEveryKindIntoItsValue) {
-  using O = ENGINE_OPTION;
-  const std::pair<const char*, std::optional<ENGINE_OPTION>> cases[] = {
+  using O = EngineOption;
+  const std::pair<const char*, std::optional<EngineOption>> cases[] = {
       {"option name Hash type spin default 16 min 1 max 33554432",
        O{"Hash", O::SPIN, "16", 1, 33554432, {}}},
       {"option name Ponder type check default false", O{"Ponder", O::CHECK, "false", 0, 0, {}}},
@@ -133,14 +133,14 @@ TEST(IsSetByTheBoard, TakesTheOptionsTheProtocolLeavesToTheBoard) {
 }
 
 TEST(OptionValueRefusal, TellsWhyAValueDoesNotFit) {
-  const ENGINE_OPTION hash =
+  const EngineOption hash =
       *ParseEngineOption("option name Hash type spin default 16 min 1 max 1024");
-  const ENGINE_OPTION ponder = *ParseEngineOption("option name Ponder type check default false");
-  const ENGINE_OPTION style =
+  const EngineOption ponder = *ParseEngineOption("option name Ponder type check default false");
+  const EngineOption style =
       *ParseEngineOption("option name Style type combo default Normal var Normal var Risky");
-  const ENGINE_OPTION clear = *ParseEngineOption("option name Clear Hash type button");
-  const ENGINE_OPTION path = *ParseEngineOption("option name SyzygyPath type string default x");
-  const std::tuple<const ENGINE_OPTION&, const char*, std::optional<std::string>> cases[] = {
+  const EngineOption clear = *ParseEngineOption("option name Clear Hash type button");
+  const EngineOption path = *ParseEngineOption("option name SyzygyPath type string default x");
+  const std::tuple<const EngineOption&, const char*, std::optional<std::string>> cases[] = {
       {hash, "64", std::nullopt},
       {hash, "1024", std::nullopt},
       {hash, "0", "Hash takes a whole number from 1 to 1024"},
@@ -163,7 +163,7 @@ TEST(OptionValueRefusal, TellsWhyAValueDoesNotFit) {
 }
 
 TEST(GoArgs, SendsTheClocksOrTheMoveTime) {
-  SEARCH_LIMITS clocks;
+  SearchLimits clocks;
   clocks.whiteTime = milliseconds(300000);
   clocks.blackTime = milliseconds(297000);
   clocks.whiteIncrement = milliseconds(3000);
@@ -173,10 +173,10 @@ TEST(GoArgs, SendsTheClocksOrTheMoveTime) {
   clocks.movesToGo = 20;
   EXPECT_EQ(GoCommand(false, false, GoArgs(clocks)),
             "go wtime 300000 btime 297000 winc 3000 binc 2000 movestogo 20");
-  SEARCH_LIMITS moveTime;
+  SearchLimits moveTime;
   moveTime.moveTime = milliseconds(500);
   EXPECT_EQ(GoCommand(false, false, GoArgs(moveTime)), "go movetime 500");
-  SEARCH_LIMITS analysis;
+  SearchLimits analysis;
   analysis.infinite = true;
   EXPECT_EQ(GoCommand(false, analysis.infinite, GoArgs(analysis)), "go infinite");
 }
@@ -196,10 +196,10 @@ TEST(EngineAnalysis, SearchesEachPositionUntilStoppedAndTellsItsLines) {
   model::Game game(kStart);
   game.Move(model::Coord("e2"), model::Coord("e4"));
   engine.StartAnalysis(game, 2);
-  std::vector<SEARCH_INFO> infos;
+  std::vector<SearchInfo> infos;
   for (int poll = 0; poll < 1000000 && infos.size() < 2; ++poll) {
     EXPECT_EQ(engine.Poll(), SEARCH_STATE::THINKING);
-    for (SEARCH_INFO& info : engine.TakeSearchInfos()) {
+    for (SearchInfo& info : engine.TakeSearchInfos()) {
       infos.push_back(std::move(info));
     }
   }

@@ -27,7 +27,7 @@ TEST(SplitCommandLine, SplitsAsAShellDoesWithoutExpandingAnything) {
       {"", {}},
   };
   for (const auto& c : cases) {
-    const COMMAND_WORDS split = SplitCommandLine(c.line);
+    const CommandWords split = SplitCommandLine(c.line);
     EXPECT_EQ(split.refusal, "") << c.line;
     EXPECT_EQ(split.words, c.words) << c.line;
   }

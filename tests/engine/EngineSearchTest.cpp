@@ -24,9 +24,9 @@ using tarnel::test::WriteFile;
 TEST(EngineCommand, RunsAProgramFromPathWithArgumentsInItsFolder) {
   TempDirectory folder;
   SetEngineScript(kNormalScript);
-  const ENGINE_CHECK check = CheckEngine(
-      ENGINE_COMMAND{"sh", {"-c", "pwd >where; exec " + kScriptedEngine}, folder.Path()},
-      std::chrono::seconds(30));
+  const EngineCheck check =
+      CheckEngine(EngineCommand{"sh", {"-c", "pwd >where; exec " + kScriptedEngine}, folder.Path()},
+                  std::chrono::seconds(30));
   EXPECT_EQ(check.name, "Alpha Beta");
   EXPECT_EQ(check.refusal, "");
   EXPECT_EQ(ReadFile(folder.Path() / "where"), folder.Path().string() + "\n");
@@ -48,7 +48,7 @@ TEST(FindEngines, AsksEveryProgramAndRefusesThoseThatAreNoUciEngine) {
   boost::filesystem::permissions(folder.Path() / "d-banner", boost::filesystem::owner_all);
   WriteFile(folder.Path() / "e-not-executable", "uciok\n");
 
-  const std::vector<ENGINE_CHECK> checks =
+  const std::vector<EngineCheck> checks =
       FindEngines({folder.Path(), folder.Path()}, std::chrono::seconds(30));
   ASSERT_EQ(checks.size(), 4u);
   EXPECT_EQ(checks[0].name.rfind("Stockfish", 0), 0u) << checks[0].name;
@@ -126,8 +126,8 @@ TEST(CheckEngine, LeavesNothingInTheUsersHome) {
   const char* home = std::getenv("HOME");
   ASSERT_NE(home, nullptr);
   const std::string marker = "tarnel-check-engine-" + std::to_string(::getpid());
-  const ENGINE_CHECK check = CheckEngine(
-      ENGINE_COMMAND{
+  const EngineCheck check = CheckEngine(
+      EngineCommand{
           "sh",
           {"-c", "mkdir -p \"$XDG_CONFIG_HOME\" && echo $HOME >\"$XDG_CONFIG_HOME/" + marker +
                      "\" && echo $HOME >$HOME/" + marker + " && exec " + kScriptedEngine},

@@ -14,7 +14,7 @@ namespace {
 using namespace test;
 
 // The scripted engine, recording what it reads.
-class EngineSetup : public testing::Test {
+class EngineSetupTest : public testing::Test {
  protected:
   std::vector<std::string> Received() const { return Record.Lines(); }
 
@@ -23,16 +23,16 @@ class EngineSetup : public testing::Test {
 
 // The user's values follow "uci" before the first "isready"; a value the engine would not
 // take, for an option it does not offer, or for one the board sets itself, is left out.
-TEST_F(EngineSetup, SendsTheUsersValuesOnceStartedAndLeavesOutThoseItWouldRefuse) {
+TEST_F(EngineSetupTest, SendsTheUsersValuesOnceStartedAndLeavesOutThoseItWouldRefuse) {
   SetEngineScript("uci: option name UCI_Chess960 type check default false\n" + kNormalScript +
                   "go: bestmove e2e4\n");
-  const ENGINE_SETUP setup(ENGINE_COMMAND{kScriptedEngine, {}, {}}, {{"Hash", "256"},
-                                                                     {"Style", "Risky"},
-                                                                     {"Threads", "4"},
-                                                                     {"Hash", "5000"},
-                                                                     {"Style", "Wild"},
-                                                                     {"Clear Hash", ""},
-                                                                     {"UCI_Chess960", "true"}});
+  const EngineSetup setup(EngineCommand{kScriptedEngine, {}, {}}, {{"Hash", "256"},
+                                                                   {"Style", "Risky"},
+                                                                   {"Threads", "4"},
+                                                                   {"Hash", "5000"},
+                                                                   {"Style", "Wild"},
+                                                                   {"Clear Hash", ""},
+                                                                   {"UCI_Chess960", "true"}});
   Engine engine(setup);
   engine.StartSearch("startpos", std::chrono::milliseconds(100));
   ASSERT_EQ(PollToTheEnd(engine), SEARCH_STATE::ANSWERED);
@@ -45,10 +45,10 @@ TEST_F(EngineSetup, SendsTheUsersValuesOnceStartedAndLeavesOutThoseItWouldRefuse
             expected);
 }
 
-TEST_F(EngineSetup, AChess960SetupIsToldSoAtItsStart) {
+TEST_F(EngineSetupTest, AChess960SetupIsToldSoAtItsStart) {
   SetEngineScript("uci: option name UCI_Chess960 type check default false\n" + kNormalScript +
                   "go: bestmove e2e4\n");
-  ENGINE_SETUP setup(kScriptedEngine);
+  EngineSetup setup(kScriptedEngine);
   setup.chess960 = true;
   Engine engine(setup);
   engine.StartSearch("startpos", std::chrono::milliseconds(100));
@@ -61,12 +61,12 @@ TEST_F(EngineSetup, AChess960SetupIsToldSoAtItsStart) {
 // What the options dialog shows: every option announced, with all of a combo's values.
 // The folders of the tables go to an engine that takes them, unless the user has given it
 // a folder of their own; an engine that does not take them is not told.
-TEST_F(EngineSetup, TheTablebaseFoldersGoToAnEngineThatTakesThem) {
+TEST_F(EngineSetupTest, TheTablebaseFoldersGoToAnEngineThatTakesThem) {
   SetEngineScript(
       "uci: option name SyzygyPath type string default <empty>\n"
       "uci: option name GaviotaTbPath type string default <empty>\n" +
       kNormalScript + "go: bestmove e2e4\n");
-  ENGINE_SETUP setup(ENGINE_COMMAND{kScriptedEngine, {}, {}}, {{"SyzygyPath", "/mine"}});
+  EngineSetup setup(EngineCommand{kScriptedEngine, {}, {}}, {{"SyzygyPath", "/mine"}});
   setup.gaviotaFolder = "/usr/share/gaviotatb/gtb4";
   setup.syzygyFolder = "/tables/syzygy";
   Engine engine(setup);
@@ -94,23 +94,23 @@ TEST_F(EngineSetup, TheTablebaseFoldersGoToAnEngineThatTakesThem) {
 
 TEST(CheckEngine, TellsTheOptionsAnEngineAnnounces) {
   SetEngineScript(kNormalScript);
-  const ENGINE_CHECK check =
-      CheckEngine(ENGINE_COMMAND{kScriptedEngine, {}, {}}, std::chrono::seconds(30));
+  const EngineCheck check =
+      CheckEngine(EngineCommand{kScriptedEngine, {}, {}}, std::chrono::seconds(30));
   ASSERT_EQ(check.options.size(), 3u);
   EXPECT_EQ(check.options[0].name, "Hash");
   EXPECT_EQ(check.options[0].max, 1024);
-  EXPECT_EQ(check.options[1].kind, ENGINE_OPTION::BUTTON);
+  EXPECT_EQ(check.options[1].kind, EngineOption::BUTTON);
   EXPECT_EQ(check.options[2].choices, (std::vector<std::string>{"Solid", "Normal", "Risky"}));
   EXPECT_EQ(RefusalSentence(check), "");
 }
 
 TEST(RefusalSentence, NamesTheProgramRefused) {
   EXPECT_EQ(
-      RefusalSentence(ENGINE_CHECK{
-          ENGINE_COMMAND{"/bin/cat", {}, {}}, "", "is not a UCI engine: it answered 'uci'", {}}),
+      RefusalSentence(EngineCheck{
+          EngineCommand{"/bin/cat", {}, {}}, "", "is not a UCI engine: it answered 'uci'", {}}),
       "/bin/cat is not a UCI engine: it answered 'uci'.");
-  const ENGINE_CHECK missing =
-      CheckEngine(ENGINE_COMMAND{"/no/such/engine", {}, {}}, std::chrono::seconds(30));
+  const EngineCheck missing =
+      CheckEngine(EngineCommand{"/no/such/engine", {}, {}}, std::chrono::seconds(30));
   EXPECT_NE(RefusalSentence(missing).find("/no/such/engine"), std::string::npos)
       << RefusalSentence(missing);
 }

@@ -20,7 +20,7 @@ TEST(EngineBestMove, IsFoundOnceTheEngineAnswersAndStaysUntilTheNextSearch) {
   EXPECT_FALSE(engine.IsBestMoveFound());
   EXPECT_EQ(engine.GetBestMove(), "");
 
-  GO_ARGS depth1;
+  GoArguments depth1;
   depth1.depth = "1";
   engine.go(false, false, depth1);
   for (int call = 0; call < 2; ++call) {
@@ -55,7 +55,7 @@ TEST(EngineBestMove, NamesTheMoveOfTheLastAnswerLine) {
 TEST(EngineBestMove, AnAnswerNamingNoMoveLeavesNoMove) {
   SetEngineScript(kNormalScript + "go depth 1: bestmove e2e4 ponder e7e5\ngo depth 2: bestmove\n");
   Engine engine(kScriptedEngine);
-  GO_ARGS search;
+  GoArguments search;
   search.depth = "1";
   engine.go(false, false, search);
   ASSERT_TRUE(engine.IsBestMoveFound());
@@ -88,8 +88,8 @@ using namespace test;
 using std::chrono::milliseconds;
 
 // Short limits: "stop" 100 ms after the move time, given up 200 ms after "stop".
-ENGINE_LIMITS ShortLimits() {
-  ENGINE_LIMITS limits;
+EngineLimits ShortLimits() {
+  EngineLimits limits;
   limits.stopDelay = milliseconds(100);
   limits.stopGrace = milliseconds(200);
   return limits;
@@ -106,7 +106,7 @@ class EngineSearch : public testing::Test {
 TEST_F(EngineSearch, SendsPositionAndGoWithoutWaitingAndTakesTheAnswerWhenItComes) {
   SetEngineScript(kNormalScript + "go: info depth 1\ngo: !sleep 300\ngo: bestmove e7e5\n");
   // A clock that stands still: however slowly the engine answers, no "stop" is due.
-  ENGINE_LIMITS limits = ShortLimits();
+  EngineLimits limits = ShortLimits();
   const auto start = std::chrono::steady_clock::now();
   limits.now = [start] { return start; };
   Engine engine(kScriptedEngine, limits);
@@ -132,7 +132,7 @@ TEST_F(EngineSearch, SendsPositionAndGoWithoutWaitingAndTakesTheAnswerWhenItCome
 TEST_F(EngineSearch, LateSearchIsStoppedAndItsAnswerTaken) {
   SetEngineScript(kNormalScript + "stop: bestmove a7a6\n");
   LogCapture log;
-  ENGINE_LIMITS limits = ShortLimits();
+  EngineLimits limits = ShortLimits();
   limits.stopGrace = std::chrono::hours(1);
   Engine engine(kScriptedEngine, limits);
   engine.StartSearch("startpos", milliseconds(1));
@@ -153,7 +153,7 @@ TEST_F(EngineSearch, EngineThatFailsInItsSearchIsLost) {
   for (const auto& [script, failure] : cases) {
     SCOPED_TRACE(script);
     SetEngineScript(kNormalScript + script);
-    ENGINE_LIMITS limits = ShortLimits();
+    EngineLimits limits = ShortLimits();
     if (std::string(failure) == "has ended") {
       limits.stopDelay = limits.stopGrace = std::chrono::hours(1);
     }
@@ -197,7 +197,7 @@ TEST(EngineChess960, IsToldAndCastlesAsTheKingTakingItsRook) {
   Engine engine(kScriptedEngine);
   engine.SetChess960(true);
   model::Game game("r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1");
-  SEARCH_LIMITS limits;
+  SearchLimits limits;
   limits.moveTime = std::chrono::milliseconds(100);
   engine.StartSearch(game, limits);
   ASSERT_EQ(PollToTheEnd(engine), SEARCH_STATE::ANSWERED);

@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::uint64_t kGiB = std::uint64_t(1) << 30;
 
-std::vector<ENGINE_OPTION> Announced(const std::vector<std::string>& lines) {
-  std::vector<ENGINE_OPTION> options;
+std::vector<EngineOption> Announced(const std::vector<std::string>& lines) {
+  std::vector<EngineOption> options;
   for (const std::string& line : lines) {
     options.push_back(*ParseEngineOption(line));
   }
@@ -25,7 +25,7 @@ const std::vector<std::string> kStockfishLike = {
 
 TEST(FirstValues, HalfTheCoresAndAModestShareOfTheMemory) {
   const struct {
-    MACHINE machine;
+    Machine machine;
     const char* threads;
     const char* hash;
   } cases[] = {
@@ -43,13 +43,13 @@ TEST(FirstValues, HalfTheCoresAndAModestShareOfTheMemory) {
 }
 
 TEST(FirstValues, StayWithinTheOptionsLimitsAndSkipWhatIsNotOffered) {
-  const MACHINE big{32, 64 * kGiB};
+  const Machine big{32, 64 * kGiB};
   EXPECT_EQ(FirstValues(Announced({"option name Threads type spin default 1 min 1 max 4",
                                    "option name Hash type spin default 8 min 1 max 128"}),
                         big),
             (OPTION_VALUES{{"Threads", "4"}, {"Hash", "128"}}));
   EXPECT_EQ(FirstValues(Announced({"option name Hash type spin default 100 min 100 max 900"}),
-                        MACHINE{2, 2 * kGiB}),
+                        Machine{2, 2 * kGiB}),
             (OPTION_VALUES{{"Hash", "100"}}));
   EXPECT_EQ(FirstValues(Announced({"option name Ponder type check default false",
                                    "option name Threads type string default 2"}),
@@ -58,7 +58,7 @@ TEST(FirstValues, StayWithinTheOptionsLimitsAndSkipWhatIsNotOffered) {
 }
 
 TEST(ThisMachine, HasAtLeastOneCoreAndSomeMemory) {
-  const MACHINE machine = ThisMachine();
+  const Machine machine = ThisMachine();
   EXPECT_GE(machine.cores, 1u);
   EXPECT_GT(machine.memoryBytes, 0u);
 }

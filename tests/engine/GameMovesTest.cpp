@@ -74,7 +74,7 @@ TEST(ReadEngineMove, NamesALegalMoveOrNone) {
     const auto move = ReadEngineMove(game, c.text);
     ASSERT_EQ(move.has_value(), c.move.has_value());
     if (move) {
-      EXPECT_EQ(MoveText(game.GetFen(), *move, false), *c.move);
+      EXPECT_EQ(MoveText(game.GetPosition(), *move, false), *c.move);
     }
   }
 }

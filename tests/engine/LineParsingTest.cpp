@@ -9,7 +9,7 @@ namespace {
 
 struct OptionCase {
   std::string line;
-  UCI_OPT option;
+  UciOption option;
 };
 
 TEST(ParseOption, FillsTheFieldNamedByTheLastKeyword) {
@@ -26,7 +26,7 @@ TEST(ParseOption, FillsTheFieldNamedByTheLastKeyword) {
   };
   for (const OptionCase& c : cases) {
     SCOPED_TRACE(c.line);
-    const std::optional<UCI_OPT> option = ParseOption(c.line);
+    const std::optional<UciOption> option = ParseOption(c.line);
     ASSERT_TRUE(option);
     EXPECT_EQ(option->name, c.option.name);
     EXPECT_EQ(option->type, c.option.type);
@@ -75,7 +75,7 @@ TEST(ParseBestMove, TakesTheSecondAndFourthWordIgnoringEmptyWords) {
   };
   for (const auto& [line, moves] : cases) {
     SCOPED_TRACE(line);
-    const std::optional<BEST_MOVE> parsed = ParseBestMove(line);
+    const std::optional<BestMoveLine> parsed = ParseBestMove(line);
     ASSERT_EQ(parsed.has_value(), moves.has_value());
     if (parsed) {
       EXPECT_EQ(parsed->best, moves->first);
@@ -85,17 +85,17 @@ TEST(ParseBestMove, TakesTheSecondAndFourthWordIgnoringEmptyWords) {
 }
 
 TEST(GoCommand, SendsTheGivenLimitsInTheProtocolOrder) {
-  GO_ARGS clock;
+  GoArguments clock;
   clock.movestogo = "20";
   clock.btime = "55000";
   clock.wtime = "60000";
-  GO_ARGS movetime;
+  GoArguments movetime;
   movetime.movetime = "1000";
-  GO_ARGS all{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
-  const std::tuple<bool, bool, GO_ARGS, std::string> cases[] = {
-      {false, false, GO_ARGS{}, "go"},
-      {true, false, GO_ARGS{}, "go ponder"},
-      {false, true, GO_ARGS{}, "go infinite"},
+  GoArguments all{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  const std::tuple<bool, bool, GoArguments, std::string> cases[] = {
+      {false, false, GoArguments{}, "go"},
+      {true, false, GoArguments{}, "go ponder"},
+      {false, true, GoArguments{}, "go infinite"},
       {true, true, clock, "go ponder infinite wtime 60000 btime 55000 movestogo 20"},
       {false, false, movetime, "go movetime 1000"},
       {false, false, all,

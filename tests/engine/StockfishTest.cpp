@@ -26,14 +26,14 @@ TEST_P(RealEngine, PlaysALegalMoveInAGameAndQuits) {
   auto engine = std::make_unique<Engine>(path);
   ASSERT_EQ(PollToTheEnd(*engine), SEARCH_STATE::IDLE) << engine->GetFailure();
   EXPECT_FALSE(engine->GetEngineId().empty());
-  const std::vector<UCI_OPT>& options = engine->GetOptions();
-  EXPECT_TRUE(std::any_of(options.begin(), options.end(), [](const UCI_OPT& option) {
+  const std::vector<UciOption>& options = engine->GetOptions();
+  EXPECT_TRUE(std::any_of(options.begin(), options.end(), [](const UciOption& option) {
     return option.name == "Hash" && option.type == "spin";
   }));
 
   model::Game game(kStartFen);
   ASSERT_TRUE(game.Move(model::Coord("e2"), model::Coord("e4")));
-  SEARCH_LIMITS limits;
+  SearchLimits limits;
   limits.moveTime = std::chrono::milliseconds(200);
   engine->StartSearch(game, limits);
   ASSERT_EQ(PollToTheEnd(*engine), SEARCH_STATE::ANSWERED) << engine->GetFailure();

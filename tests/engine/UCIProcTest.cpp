@@ -132,7 +132,7 @@ class UCIProcFailingStartUp : public testing::TestWithParam<FailingStartUp> {};
 TEST_P(UCIProcFailingStartUp, GivesADeadEngineThatSaysWhy) {
   SetEngineScript(GetParam().script);
   LogCapture log;
-  ENGINE_LIMITS limits;
+  EngineLimits limits;
   limits.startUp = std::chrono::milliseconds(400);
   UCIProc engine(kScriptedEngine, limits);
   engine.AwaitStartUp();
@@ -174,7 +174,7 @@ TEST(UCIProcStartUpLimit, IsThirtySecondsOnTheEnginesClock) {
     SetEngineScript(starts ? kNormalScript : "");
     const auto start = std::chrono::steady_clock::now();
     auto now = start;
-    ENGINE_LIMITS limits;
+    EngineLimits limits;
     limits.now = [&] { return now; };
     UCIProc engine(kScriptedEngine, limits);
     now = start + elapsed;
@@ -206,8 +206,8 @@ TEST(UCIProcSync, CollectsInfoLines) {
 
 // Limits read on the test's clock: a start-up that never runs out, and the given wait for
 // "readyok".
-ENGINE_LIMITS ReadyOkLimitOn(SteppingClock& clock, std::chrono::milliseconds readyOk) {
-  ENGINE_LIMITS limits;
+EngineLimits ReadyOkLimitOn(SteppingClock& clock, std::chrono::milliseconds readyOk) {
+  EngineLimits limits;
   limits.startUp = std::chrono::hours(1000);
   limits.readyOk = readyOk;
   limits.now = clock.Reader();
@@ -226,7 +226,7 @@ TEST(UCIProcSync, GivesUpAnEngineThatNeverAnswersReadyOk) {
     SetEngineScript(script);
     LogCapture log;
     SteppingClock clock(std::chrono::seconds(5));
-    const ENGINE_LIMITS limits = ReadyOkLimitOn(clock, std::chrono::seconds(20));
+    const EngineLimits limits = ReadyOkLimitOn(clock, std::chrono::seconds(20));
     UCIProc engine(kScriptedEngine, limits);
     engine.AwaitStartUp();
     ASSERT_TRUE(engine.IsAlive());
@@ -254,7 +254,7 @@ TEST(UCIProcSync, ReturnsAtOnceFromAnEngineThatHasEnded) {
     SetEngineScript(kNormalScript + "go: info last words\ngo: " + ending + "\n");
     LogCapture log;
     SteppingClock clock(std::chrono::minutes(1));
-    const ENGINE_LIMITS limits = ReadyOkLimitOn(clock, std::chrono::hours(1));
+    const EngineLimits limits = ReadyOkLimitOn(clock, std::chrono::hours(1));
     UCIProc engine(kScriptedEngine, limits);
     engine.AwaitStartUp();
     engine.Execute("go");
@@ -306,7 +306,7 @@ TEST(UCIProcSync, GivesUpAnEngineWhoseInputIsFull) {
 TEST(UCIProcShutdown, QuitsAnEngineThatObeys) {
   SetEngineScript(kNormalScript);
   LogCapture log;
-  ENGINE_LIMITS limits;
+  EngineLimits limits;
   limits.quit = std::chrono::minutes(1);
   { UCIProc engine(kScriptedEngine, limits); }
   EXPECT_THAT(ChildPids(), IsEmpty());
@@ -319,7 +319,7 @@ TEST(UCIProcShutdown, EndsAnEngineThatIgnoresQuitOnceItsLimitHasPassed) {
   SetEngineScript(kNormalScript + "quit: !ignore\n");
   LogCapture log;
   std::vector<std::chrono::steady_clock::time_point> readings;
-  ENGINE_LIMITS limits;
+  EngineLimits limits;
   limits.now = [&readings] { return readings.emplace_back(std::chrono::steady_clock::now()); };
   auto engine = std::make_unique<UCIProc>(kScriptedEngine, limits);
   engine->AwaitStartUp();

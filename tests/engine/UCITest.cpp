@@ -27,7 +27,7 @@ TEST(UCICommands, ReachTheEngineAsTextEachAfterASynchronisation) {
   SetEngineScript("*: " + kReceived + "$LINE\n" + kNormalScript + "quit: !exit 0\n");
   UCI engine(kScriptedEngine);
   ASSERT_TRUE(engine.IsAlive());
-  GO_ARGS args;
+  GoArguments args;
   args.movestogo = "20";
   args.wtime = "60000";
 

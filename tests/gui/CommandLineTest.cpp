@@ -42,6 +42,38 @@ TEST(CommandLineTest, TakesTheEngineAndThePosition) {
   }
 }
 
+// The position as the board takes it: a Chess960 one in X-FEN or Shredder-FEN, the four
+// fields of XBoard, junk castling letters that grant no more than the usual ones.
+TEST(CommandLineTest, TakesAPositionInEveryFormWrittenAsTheBoardWritesIt) {
+  const struct {
+    const char* given;
+    const char* taken;
+  } cases[] = {
+      {"bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w KQkq - 0 1",
+       "bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w KQkq - 0 1"},
+      {"bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w HFhf - 0 1",
+       "bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w KQkq - 0 1"},
+      {"4k3/8/8/8/8/8/4P3/4K3 b - -", "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KKQQkkqq - 0 1",
+       "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQha - 0 1",
+       "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w Ee - 0 1",
+       "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = Parse({"--fen", c.given});
+    ASSERT_TRUE(line.Start) << line.Error;
+    EXPECT_EQ(line.Start->Fen, c.taken) << c.given;
+  }
+  const CommandLine junk =
+      Parse({"--fen", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w Cc - 0 1"});
+  EXPECT_TRUE(Contains(junk.Error,
+                       "cannot be played: White cannot have the right to castle queen "
+                       "side: that needs its king on e1 and its rook on a1."))
+      << junk.Error;
+}
+
 // Paths are bytes: one that is no text in the locale still names its file.
 TEST(CommandLineTest, KeepsTheBytesOfAPath) {
   const std::string path = "/no/such/\xc3\xa9t\xe9/engine";

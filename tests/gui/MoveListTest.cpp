@@ -9,6 +9,7 @@
 #include "board/WorkDirectory.hpp"
 #include "gui/MainFrame.hpp"
 #include "gui/board/BoardPanel.hpp"
+#include "model/notation/San.hpp"
 
 namespace tarnel::gui {
 namespace {
@@ -41,7 +42,9 @@ class MoveListTest : public ::testing::Test {
 
   play::GameSession& C() { return Frame->GetSession(); }
   MoveList& List() { return *Frame->GetMoveList(); }
-  std::string Marked() { return List().Marked() ? List().Marked()->San : std::string(); }
+  std::string Marked() {
+    return List().Marked() ? model::notation::SanOf(*List().Marked()) : std::string();
+  }
 
   void Key(int code) {
     wxKeyEvent event(wxEVT_KEY_DOWN);
@@ -234,7 +237,8 @@ TEST_F(MoveListTest, AMoveAndItsScoreShareTheirRow) {
     node = node->NextStates.front();
     const wxRect score = List().ScorePlaceOf(*node);
     ASSERT_FALSE(score.IsEmpty());
-    EXPECT_EQ(score.GetY(), List().PlaceOf(*node).GetY()) << node->San << " at ply " << node->Ply;
+    EXPECT_EQ(score.GetY(), List().PlaceOf(*node).GetY())
+        << model::notation::SanOf(*node) << " at ply " << node->Ply;
   }
 }
 
@@ -307,7 +311,7 @@ TEST_F(MoveListTest, MovesNotSavedAreNotDiscardedWithoutAsking) {
   EXPECT_FALSE(Transfer->NewGame());
   EXPECT_FALSE(Transfer->Paste("1. d4 *"));
   EXPECT_EQ(Asked, std::vector<std::string>(2, "Save the current game?"));
-  EXPECT_EQ(C().G().Current().San, "e4") << "cancelled: the game stays";
+  EXPECT_EQ(model::notation::SanOf(C().G().Current()), "e4") << "cancelled: the game stays";
 
   Answer = "Save";
   SavePath = Work.Path("kept.pgn").string();
@@ -381,8 +385,8 @@ TEST_F(MoveListTest, AMoveTakesTheWidthOfItsOwnFont) {
   ASSERT_TRUE(Transfer->Paste("1. e4 (1. d4 d5) 1... e5 2. Nf3 d5 *"));
   const model::GameState& mainLine = C().G().Current();
   const model::GameState& variation = *mainLine.Root->NextStates[1]->NextStates[0];
-  ASSERT_EQ(mainLine.San, "d5");
-  ASSERT_EQ(variation.San, "d5");
+  ASSERT_EQ(model::notation::SanOf(mainLine), "d5");
+  ASSERT_EQ(model::notation::SanOf(variation), "d5");
   EXPECT_GT(List().PlaceOf(mainLine).GetWidth(), List().PlaceOf(variation).GetWidth());
 }
 
@@ -398,7 +402,7 @@ TEST_F(MoveListTest, AClickNeverReachesAMoveTakenBack) {
   event.SetEventObject(&List());
   List().GetEventHandler()->ProcessEvent(event);
   EXPECT_EQ(List().Text(), "1. e4 e5");
-  EXPECT_EQ(C().G().Current().San, "e5");
+  EXPECT_EQ(model::notation::SanOf(C().G().Current()), "e5");
 }
 
 // A change in the middle of a long game lays out the entries after it as a list built from
@@ -438,7 +442,7 @@ class MoveListChangeTest : public MoveListTest {
       nodes.pop_back();
       nodes.insert(nodes.end(), node->NextStates.begin(), node->NextStates.end());
       if (node->ParentState != nullptr) {
-        EXPECT_EQ(List().PlaceOf(*node), fresh.PlaceOf(*node)) << node->San;
+        EXPECT_EQ(List().PlaceOf(*node), fresh.PlaceOf(*node)) << model::notation::SanOf(*node);
       }
     }
   }
@@ -473,12 +477,12 @@ TEST_F(MoveListChangeTest, AnEditInTheMiddleLaysOutWhatFollowsAsAFreshListWould)
   ASSERT_TRUE(C().Move(model::Coord("b8"), model::Coord("d7")));
   const model::GameState& knight = C().G().Current();
   ShowChange();
-  ASSERT_EQ(knight.San, "Nd7");
+  ASSERT_EQ(model::notation::SanOf(knight), "Nd7");
   EXPECT_LT(List().LastMeasured(), 30u) << "the rest of the list, 80 entries, was laid out again";
   ExpectLaidOutAfresh();
 
   const model::GameState& late = MainLineMove(39);  // 20. Ra1
-  ASSERT_EQ(late.San, "Ra1");
+  ASSERT_EQ(model::notation::SanOf(late), "Ra1");
   Click(late);
   EXPECT_EQ(&C().G().Current(), &late);
 
@@ -487,8 +491,9 @@ TEST_F(MoveListChangeTest, AnEditInTheMiddleLaysOutWhatFollowsAsAFreshListWould)
   Frame->GetBoard()->TakeBack();
   ExpectLaidOutAfresh();
   ClickAt(taken.GetPosition() + wxPoint(2, taken.GetHeight() / 2));
-  EXPECT_EQ(List().Marked() == nullptr ? std::string() : List().Marked()->San,
-            C().G().Current().ParentState == nullptr ? std::string() : C().G().Current().San);
+  EXPECT_EQ(List().Marked() == nullptr ? std::string() : model::notation::SanOf(*List().Marked()),
+            C().G().Current().ParentState == nullptr ? std::string()
+                                                     : model::notation::SanOf(C().G().Current()));
   EXPECT_EQ(List().Text().find("Nd7"), std::string::npos);
 
   Frame->GetBoard()->GoTo(MainLineMove(21));  // 11. c4, just after the comment

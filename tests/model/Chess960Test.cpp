@@ -6,6 +6,7 @@
 #include "TestSupport.hpp"
 #include "model/Castling.hpp"
 #include "model/Chess960.hpp"
+#include "model/FenWriter.hpp"
 #include "model/Game.hpp"
 #include "model/notation/San.hpp"
 
@@ -91,8 +92,8 @@ TEST(Chess960Test, CastlingTable) {
     EXPECT_EQ(game.Move(c.from, c.to), castles) << c.what;
     if (castles) {
       EXPECT_EQ(FirstRow(game, side), c.row) << c.what;
-      EXPECT_EQ(game.Current().San, c.san) << c.what;
-      const FenState after = game.GetState();
+      EXPECT_EQ(notation::SanOf(game.Current()), c.san) << c.what;
+      const PositionState after = game.GetState();
       EXPECT_FALSE(side == WHITE ? after.WhiteKingCastling || after.WhiteQueenCastling
                                  : after.BlackKingCastling || after.BlackQueenCastling)
           << c.what;
@@ -109,14 +110,14 @@ TEST(Chess960Test, AnAdjacentTargetIsAnOrdinaryKingMove) {
   EXPECT_FALSE(game.IsCastling({Coord("f1"), Coord("g1"), 0}));
   ASSERT_TRUE(game.Move("f1", "g1"));
   EXPECT_EQ(FirstRow(game, WHITE), "6KR");
-  EXPECT_EQ(game.Current().San, "Kg1");
+  EXPECT_EQ(notation::SanOf(game.Current()), "Kg1");
 }
 
 // The rook of the one right left is Black's outermost on its side: "q" in X-FEN.
 TEST(Chess960Test, ReadsSanCastling) {
   Game game("1r4k1/8/8/8/8/8/8/1R4K1 w Bb - 0 1");
-  EXPECT_EQ(notation::ReadSan(game, "O-O").Error, notation::SAN_ILLEGAL);
-  const notation::SanReading queenSide = notation::ReadSan(game, "O-O-O");
+  EXPECT_EQ(notation::ReadSan(game.GetPosition(), "O-O").Error, notation::SAN_ILLEGAL);
+  const notation::SanReading queenSide = notation::ReadSan(game.GetPosition(), "O-O-O");
   ASSERT_TRUE(queenSide.Move);
   EXPECT_EQ(*queenSide.Move, (ChessMove{Coord("g1"), Coord("b1"), 0}));
   ASSERT_TRUE(game.Play(*queenSide.Move));
@@ -126,7 +127,7 @@ TEST(Chess960Test, ReadsSanCastling) {
 
 // The text written back from what was read: X-FEN unless asked for Shredder-FEN.
 std::string Rewritten(const std::string& text, CastlingLetters letters) {
-  return Position(Fen(text)).FenText(letters);
+  return FenText(Fen(text).GetPosition(), letters);
 }
 
 TEST(Chess960Test, ShredderAndXFenRoundTrips) {

@@ -4,6 +4,7 @@
 
 #include "TestSupport.hpp"
 #include "model/Fen.hpp"
+#include "model/FenWriter.hpp"
 #include "model/position/Position.hpp"
 
 namespace tarnel::model {
@@ -64,7 +65,7 @@ TEST(FenTest, ReportsTheLastFailingCheck) {
     const Fen fen(c.text);
     EXPECT_FALSE(fen.GetIsValid()) << c.text;
     EXPECT_EQ(fen.GetError(), c.error) << c.text;
-    EXPECT_EQ(fen.GetState(), FenState()) << c.text;
+    EXPECT_EQ(fen.GetState(), PositionState()) << c.text;
     EXPECT_EQ(log.Text(), "Invalid FEN used in Fen class constructor: " + c.text + "\n");
   }
 }
@@ -72,12 +73,12 @@ TEST(FenTest, ReportsTheLastFailingCheck) {
 struct StateCase {
   int field;
   std::string value;
-  FenState state;
+  PositionState state;
 };
 
 // The neutral full-move number "0" reads 1: the count of moves starts there.
-FenState StateWith(void (*change)(FenState&)) {
-  FenState state;
+PositionState StateWith(void (*change)(PositionState&)) {
+  PositionState state;
   state.FullMove = 1;
   change(state);
   return state;
@@ -85,21 +86,23 @@ FenState StateWith(void (*change)(FenState&)) {
 
 TEST(FenTest, ReadsEachFieldIntoTheState) {
   const StateCase cases[] = {
-      {1, "", StateWith([](FenState&) {})},
-      {1, "w", StateWith([](FenState&) {})},
-      {1, "b", StateWith([](FenState& s) { s.ActiveColor = BLACK; })},
-      {1, "wb", StateWith([](FenState& s) { s.ActiveColor = BLACK; })},
-      {2, "KK", StateWith([](FenState& s) { s.WhiteKingCastling = true; })},
-      {2, "Kq", StateWith([](FenState& s) { s.WhiteKingCastling = s.BlackQueenCastling = true; })},
-      {2, "Qk", StateWith([](FenState& s) { s.WhiteQueenCastling = s.BlackKingCastling = true; })},
-      {3, "e3", StateWith([](FenState& s) { s.EnPassant = Coord("e3"); })},
-      {4, "007", StateWith([](FenState& s) { s.HalfMove = 7; })},
-      {4, "", StateWith([](FenState&) {})},
-      {4, "32767", StateWith([](FenState& s) { s.HalfMove = 32767; })},
-      {4, "32768", StateWith([](FenState& s) { s.HalfMove = 32767; })},
-      {5, "99999999999999999999", StateWith([](FenState& s) { s.FullMove = 32767; })},
-      {5, "42", StateWith([](FenState& s) { s.FullMove = 42; })},
-      {5, "", StateWith([](FenState&) {})},
+      {1, "", StateWith([](PositionState&) {})},
+      {1, "w", StateWith([](PositionState&) {})},
+      {1, "b", StateWith([](PositionState& s) { s.ActiveColor = BLACK; })},
+      {1, "wb", StateWith([](PositionState& s) { s.ActiveColor = BLACK; })},
+      {2, "KK", StateWith([](PositionState& s) { s.WhiteKingCastling = true; })},
+      {2, "Kq",
+       StateWith([](PositionState& s) { s.WhiteKingCastling = s.BlackQueenCastling = true; })},
+      {2, "Qk",
+       StateWith([](PositionState& s) { s.WhiteQueenCastling = s.BlackKingCastling = true; })},
+      {3, "e3", StateWith([](PositionState& s) { s.EnPassant = Coord("e3"); })},
+      {4, "007", StateWith([](PositionState& s) { s.HalfMove = 7; })},
+      {4, "", StateWith([](PositionState&) {})},
+      {4, "32767", StateWith([](PositionState& s) { s.HalfMove = 32767; })},
+      {4, "32768", StateWith([](PositionState& s) { s.HalfMove = 32767; })},
+      {5, "99999999999999999999", StateWith([](PositionState& s) { s.FullMove = 32767; })},
+      {5, "42", StateWith([](PositionState& s) { s.FullMove = 42; })},
+      {5, "", StateWith([](PositionState&) {})},
   };
   for (const StateCase& c : cases) {
     // All other fields neutral: white to move, no castling, no square, counters 0.
@@ -128,7 +131,7 @@ TEST(FenTest, LongFieldsAreReadLikeShortOnes) {
 TEST(FenTest, StartPositionReadsAndWritesBack) {
   const Fen fen(kStart);
   ASSERT_TRUE(fen.GetIsValid());
-  const FenState state = fen.GetState();
+  const PositionState state = fen.GetState();
   EXPECT_EQ(state.ActiveColor, WHITE);
   EXPECT_TRUE(state.WhiteKingCastling && state.WhiteQueenCastling && state.BlackKingCastling &&
               state.BlackQueenCastling);
@@ -136,22 +139,22 @@ TEST(FenTest, StartPositionReadsAndWritesBack) {
   EXPECT_EQ(state.HalfMove, 0);
   EXPECT_EQ(state.FullMove, 1);
 
-  const Position position(fen);
+  const Position position = fen.GetPosition();
   EXPECT_EQ(test::Rows(position),
             "rnbqkbnr\npppppppp\n........\n........\n"
             "........\n........\nPPPPPPPP\nRNBQKBNR\n");
-  EXPECT_EQ(position.FenText(), kStart);
+  EXPECT_EQ(FenText(position), kStart);
 }
 
 TEST(FenTest, WritesRunsOfEmptySquaresAndEveryStateField) {
   Position position;
-  EXPECT_EQ(position.FenText(), "8/8/8/8/8/8/8/8 w - - 0 0");
+  EXPECT_EQ(FenText(position), "8/8/8/8/8/8/8/8 w - - 0 0");
 
   position.Put(SquareOf("a8"), 'r');
   position.Put(SquareOf("h8"), 'k');
   position.Put(SquareOf("d4"), 'P');
   position.Put(SquareOf("h1"), 'K');
-  FenState state;
+  PositionState state;
   state.ActiveColor = BLACK;
   state.WhiteQueenCastling = true;
   state.BlackKingCastling = true;
@@ -159,7 +162,7 @@ TEST(FenTest, WritesRunsOfEmptySquaresAndEveryStateField) {
   state.HalfMove = 32767;
   state.FullMove = 12;
   position.SetState(state);
-  const Fen written(position.FenText());
+  const Fen written(FenText(position));
   EXPECT_EQ(written.GetFen(), "r6k/8/8/8/3P4/8/8/7K b Qk d3 32767 12");
   EXPECT_EQ(written.GetState(), state);
   EXPECT_EQ(position.State(), state);
@@ -185,17 +188,16 @@ TEST(FenTest, PlacesEveryPieceOnItsSquare) {
   for (const auto& c : cases) {
     const Fen fen(c.fen);
     ASSERT_TRUE(fen.GetIsValid()) << c.fen;
-    EXPECT_EQ(test::Rows(Position(fen)), c.rows) << c.fen;
+    EXPECT_EQ(test::Rows(fen.GetPosition()), c.rows) << c.fen;
   }
 }
 
 TEST(FenTest, AnInvalidTextGivesNoPieces) {
   test::LogCapture log;
   const Fen bad(WithField(3, "e9"));
-  EXPECT_EQ(Position(bad).Occupied(), Bitboard{0});
-  const Position before(Fen{kStart});
-  const Position kept = Position::Rebuilt(bad, before);
-  EXPECT_EQ(test::Rows(kept), test::Rows(before));
+  const Position empty = bad.GetPosition();
+  EXPECT_EQ(empty.Occupied(), Bitboard{0});
+  EXPECT_EQ(empty.State(), PositionState());
   EXPECT_EQ(log.Text(), "Invalid FEN used in Fen class constructor: " + WithField(3, "e9") +
                             "\nCan't build board: Bad en passant field\n");
 }
@@ -205,7 +207,14 @@ TEST(FenTest, ErrorMessages) {
     std::string text;
     const char* message;
   } cases[] = {
-      {"x", "Number of field in the FEN is invalid."},
+      {"x",
+       "A FEN has six fields separated by spaces (the placement of the pieces, the side to move, "
+       "the castling rights, the en passant square, the half-move clock and the move number), or "
+       "the first four of them; this text has 1."},
+      {kStart + " 2",
+       "A FEN has six fields separated by spaces (the placement of the pieces, the "
+       "side to move, the castling rights, the en passant square, the half-move "
+       "clock and the move number), or the first four of them; this text has 7."},
       {WithField(0, "8/8"), "Wrong number of row in the board field"},
       {WithField(0, "9/8/8/8/8/8/8/8"), "Too much squares in a row, in the board field"},
       {WithField(0, "7/8/8/8/8/8/8/8"), "Not enough squares in a row, in the board field"},
@@ -218,6 +227,35 @@ TEST(FenTest, ErrorMessages) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Fen(c.text).GetErrorMsg(), c.message) << c.text;
+  }
+}
+
+// XBoard and EPD files give the four fields of the position alone, an EPD line followed by its
+// operations; the clock then reads 0 and the move number 1.
+TEST(FenTest, FourFieldsAndEpdOperationsReadWithTheCountersOfAFirstMove) {
+  const struct {
+    std::string text;
+    std::string canonical;
+  } cases[] = {
+      {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3",
+       "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"},
+      {"r1bqk1nr/pppp1ppp/2n5/2b1p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - bm O-O; id \"Italian\";",
+       "r1bqk1nr/pppp1ppp/2n5/2b1p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 0 1"},
+      {"2kr4/8/8/8/8/8/8/4K3 b - - c0 \"mate in 3; or not\"; id \"x.1\";",
+       "2kr4/8/8/8/8/8/8/4K3 b - - 0 1"},
+      {"4k3/8/8/8/8/8/8/4K3 w - - acd 12;", "4k3/8/8/8/8/8/8/4K3 w - - 0 1"},
+  };
+  for (const auto& c : cases) {
+    const Fen fen(c.text);
+    ASSERT_TRUE(fen.GetIsValid()) << c.text << ": " << fen.GetErrorMsg();
+    EXPECT_EQ(fen.GetCanonical(), c.canonical) << c.text;
+    EXPECT_EQ(fen.GetImpossibility(), "") << c.text;
+  }
+  // Five fields, or six and a seventh, are neither a FEN nor an EPD line.
+  for (const std::string& text :
+       {kStart.substr(0, kStart.rfind(' ')), kStart + " 2", WithField(4, "bm") + " e4"}) {
+    test::LogCapture log;
+    EXPECT_EQ(Fen(text).GetError(), INVALID_FIELD_NUMBER) << text;
   }
 }
 

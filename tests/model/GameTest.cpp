@@ -7,6 +7,7 @@
 #include "TestSupport.hpp"
 #include "model/Game.hpp"
 #include "model/Perft.hpp"
+#include "model/notation/San.hpp"
 
 namespace tarnel::model {
 namespace {
@@ -45,7 +46,7 @@ TEST(GameTest, DoubleStepPassesTheTurnAndSetsTheSkippedSquare) {
   Game game(kStart);
   ASSERT_TRUE(game.Move("e2", "e4"));
   EXPECT_EQ(game.GetFen(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
-  const FenState state = game.GetState();
+  const PositionState state = game.GetState();
   EXPECT_EQ(state.ActiveColor, BLACK);
   EXPECT_EQ(state.EnPassant, Coord("e3"));
   EXPECT_TRUE(state.WhiteKingCastling && state.WhiteQueenCastling && state.BlackKingCastling &&
@@ -75,7 +76,7 @@ TEST(GameTest, RefusedMovesLeaveNoTrace) {
   for (const auto& c : cases) {
     Game game(c.fen);
     const std::string before = game.GetFen();
-    const FenState state = game.GetState();
+    const PositionState state = game.GetState();
     EXPECT_FALSE(game.Move(c.src, c.dst)) << c.fen << " " << c.src << c.dst;
     EXPECT_EQ(game.GetFen(), before);
     EXPECT_EQ(game.GetState(), state);
@@ -168,7 +169,7 @@ TEST(GameTest, FoolsMateIsFoundAndLeavesEverythingAsItWas) {
 TEST(GameTest, MateTestsOfTheSideNotToMove) {
   Game game(kStart);
   ASSERT_TRUE(game.Move("e2", "e4"));
-  const FenState state = game.GetState();
+  const PositionState state = game.GetState();
   EXPECT_FALSE(game.IsStaleMate(WHITE));
   EXPECT_EQ(game.GetState(), state);
   EXPECT_EQ(BoardField(game), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR");
@@ -242,7 +243,7 @@ TEST(GameTest, PromotionCompletesTheWaitingMove) {
   EXPECT_EQ(game.GetPiece("e8").value(), 'N');
   EXPECT_FALSE(game.GetNextPromotingPawn());
   EXPECT_EQ(game.GetState().ActiveColor, BLACK);
-  EXPECT_EQ(game.Current().San, "e8=N");
+  EXPECT_EQ(notation::SanOf(game.Current()), "e8=N");
   EXPECT_EQ(game.Current().Move, (ChessMove{"e7", "e8", 'n'}));
   EXPECT_EQ(game.GetFen(), "4N3/8/8/8/8/8/k7/4K3 b - - 0 1");
   game.Previous();
@@ -254,7 +255,7 @@ TEST(GameTest, PromotionCompletesTheWaitingMove) {
   ASSERT_TRUE(black.Move("b2", "b1"));
   black.Promote('Q');
   EXPECT_EQ(black.GetPiece("b1").value(), 'q');
-  EXPECT_EQ(black.Current().San, "b1=Q+");
+  EXPECT_EQ(notation::SanOf(black.Current()), "b1=Q+");
   black.Promote('r');  // nothing waits any more
   EXPECT_EQ(black.GetPiece("b1").value(), 'q');
 }
@@ -262,13 +263,13 @@ TEST(GameTest, PromotionCompletesTheWaitingMove) {
 TEST(GameTest, StartsEmptyFromAnInvalidText) {
   test::LogCapture log;
   Game game("8/8/8 w - - 0 1");
-  EXPECT_EQ(game.GetState(), FenState());
+  EXPECT_EQ(game.GetState(), PositionState());
   for (short i = 0; i < 8; ++i) {
     for (short j = 0; j < 8; ++j) {
       EXPECT_TRUE(game.IsEmpty(Coord(i, j)));
     }
   }
-  EXPECT_EQ(game.GetFen(), "8/8/8 w - - 0 1");
+  EXPECT_EQ(game.GetFen(), "8/8/8/8/8/8/8/8 w - - 0 0");
   EXPECT_EQ(log.Text(),
             "Invalid FEN used in Fen class constructor: 8/8/8 w - - 0 1\n"
             "Can't build board: Wrong number of row in the board field\n");
@@ -365,7 +366,7 @@ TEST(GameTest, CastlingNeedsEveryCondition) {
     Game game(c.fen);
     EXPECT_EQ(game.Move(c.from, c.to), c.legal) << c.fen << " " << c.from << "-" << c.to;
     if (c.legal && std::string(c.from) != "h1") {
-      EXPECT_EQ(game.Current().San.substr(0, 3), "O-O") << c.fen;
+      EXPECT_EQ(notation::SanOf(game.Current()).substr(0, 3), "O-O") << c.fen;
     }
   }
 }
@@ -398,7 +399,7 @@ TEST(GameTest, PlayTakesAWholeMovePromotionIncluded) {
   EXPECT_TRUE(game.Root().NextStates.empty());
   ASSERT_TRUE(game.Play(Lan("b7b8R")));
   EXPECT_EQ(game.GetFen(), "1R2k3/8/8/8/8/8/8/4K3 b - - 0 1");
-  EXPECT_EQ(game.Current().San, "b8=R+");
+  EXPECT_EQ(notation::SanOf(game.Current()), "b8=R+");
   EXPECT_EQ(game.Current().Move, Lan("b7b8r"));
   EXPECT_FALSE(game.GetNextPromotingPawn());
 }
@@ -418,8 +419,8 @@ TEST(GameTest, CursorMovesOverTheTree) {
   EXPECT_FALSE(game.ToChild(2));
   ASSERT_TRUE(game.ToChild(1));
   EXPECT_EQ(&game.Current(), &sicilian);
-  EXPECT_EQ(game.Current().San, "c5");
-  EXPECT_EQ(game.Current().ParentState->San, "e4");
+  EXPECT_EQ(notation::SanOf(game.Current()), "c5");
+  EXPECT_EQ(notation::SanOf(*game.Current().ParentState), "e4");
 
   game.ToStart();
   EXPECT_EQ(game.GetFen(), kStart);
@@ -549,7 +550,7 @@ TEST(GameTest, PlayingAndTakingBackAgreesWithPerft) {
   for (const char* fen : fens) {
     Game game(fen);
     EXPECT_EQ(GameLeaves(game, 3), Perft(fen, 3)) << fen;
-    EXPECT_EQ(game.GetFen(), fen);
+    EXPECT_EQ(game.GetFen(), Fen(fen).GetCanonical());  // the position is written anew
   }
 }
 

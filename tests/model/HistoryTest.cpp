@@ -5,6 +5,7 @@
 
 #include "TestSupport.hpp"
 #include "model/Fen.hpp"
+#include "model/FenWriter.hpp"
 #include "model/History.hpp"
 #include "model/position/Position.hpp"
 
@@ -21,31 +22,31 @@ class HistoryTest : public ::testing::Test {
  protected:
   HistoryTest() { Load(kStart); }
 
-  void Load(const std::string& text) { position = Position(Fen(text)); }
+  void Load(const std::string& text) { position = Fen(text).GetPosition(); }
   void Record(const std::string& text) {
     Load(text);
     history.New(position);
   }
   // The position, written back.
-  std::string OnBoard() { return position.FenText(); }
+  std::string OnBoard() { return FenText(position); }
 
   Position position;
-  History history{kStart};
+  History history{Fen(kStart).GetPosition()};
 };
 
 TEST_F(HistoryTest, NewHistoryHasOnlyItsStart) {
-  EXPECT_EQ(history.GetFen(), kStart);
+  EXPECT_EQ(FenText(history.Current().Reached), kStart);
   EXPECT_FALSE(history.Previous());
   EXPECT_FALSE(history.Next());
   EXPECT_FALSE(history.Previous(&position));
   history.Erase(&position);
-  EXPECT_EQ(history.GetFen(), kStart);
+  EXPECT_EQ(FenText(history.Current().Reached), kStart);
 }
 
 TEST_F(HistoryTest, StepsBackAndForthAlongOneLine) {
   Record(kAfterE4);
   Record(kAfterE4E5);
-  EXPECT_EQ(history.GetFen(), kAfterE4E5);
+  EXPECT_EQ(FenText(history.Current().Reached), kAfterE4E5);
   EXPECT_TRUE(history.Previous(&position));
   EXPECT_EQ(OnBoard(), kAfterE4);
   EXPECT_TRUE(history.Previous(&position));
@@ -64,32 +65,32 @@ TEST_F(HistoryTest, CursorMovesLeaveTheBoardAlone) {
   history.SaveState();
   EXPECT_TRUE(history.Previous());
   EXPECT_TRUE(history.Previous());
-  EXPECT_EQ(history.GetFen(), kStart);
+  EXPECT_EQ(FenText(history.Current().Reached), kStart);
   EXPECT_EQ(OnBoard(), kAfterE4E5);
   history.RestoreState();
-  EXPECT_EQ(history.GetFen(), kAfterE4E5);
+  EXPECT_EQ(FenText(history.Current().Reached), kAfterE4E5);
 }
 
 TEST_F(HistoryTest, PlayingAfterSteppingBackKeepsTheOldLine) {
   Record(kAfterE4);
   history.Previous(&position);
   Record(kAfterD4);
-  EXPECT_EQ(history.GetFen(), kAfterD4);
+  EXPECT_EQ(FenText(history.Current().Reached), kAfterD4);
   history.Previous(&position);
   history.Next(&position);
-  EXPECT_EQ(history.GetFen(), kAfterE4);  // the first line recorded
+  EXPECT_EQ(FenText(history.Current().Reached), kAfterE4);  // the first line recorded
 }
 
 TEST_F(HistoryTest, EraseUndoesNewAndRebuildsTheParent) {
   Record(kAfterE4);
   Record(kAfterE4E5);
   history.Erase(&position);
-  EXPECT_EQ(history.GetFen(), kAfterE4);
+  EXPECT_EQ(FenText(history.Current().Reached), kAfterE4);
   EXPECT_EQ(OnBoard(), kAfterE4);
   EXPECT_FALSE(history.Next());
   history.Previous();
   EXPECT_TRUE(history.Next());
-  EXPECT_EQ(history.GetFen(), kAfterE4);
+  EXPECT_EQ(FenText(history.Current().Reached), kAfterE4);
 }
 
 TEST_F(HistoryTest, ErasingASubtreeDropsTheBookmarkInIt) {
@@ -102,15 +103,15 @@ TEST_F(HistoryTest, ErasingASubtreeDropsTheBookmarkInIt) {
   history.Previous(&position);
   history.Next(&position);  // onto the first branch, e4
   history.Erase(&position);
-  EXPECT_EQ(history.GetFen(), kStart);
+  EXPECT_EQ(FenText(history.Current().Reached), kStart);
   history.RestoreState();
-  EXPECT_EQ(history.GetFen(), kStart);
+  EXPECT_EQ(FenText(history.Current().Reached), kStart);
   EXPECT_TRUE(history.Next());
-  EXPECT_EQ(history.GetFen(), kAfterD4);  // the branch left is now the first
+  EXPECT_EQ(FenText(history.Current().Reached), kAfterD4);  // the branch left is now the first
 }
 
 TEST_F(HistoryTest, RebuildsEveryFieldOfTheState) {
-  FenState recorded;
+  PositionState recorded;
   recorded.ActiveColor = BLACK;
   recorded.WhiteQueenCastling = true;
   recorded.BlackKingCastling = true;
@@ -120,24 +121,12 @@ TEST_F(HistoryTest, RebuildsEveryFieldOfTheState) {
     recorded.FullMove = static_cast<short>(std::max(1, 32767 - counter));
     Position empty;
     empty.SetState(recorded);
-    Load(empty.FenText());
+    Load(FenText(empty));
     history.New(position);
     history.New(position);
     history.Previous(&position);
     EXPECT_EQ(position.State(), recorded);
   }
-}
-
-TEST_F(HistoryTest, SteppingBackToAnInvalidStartKeepsTheBoard) {
-  History broken("not a position");
-  broken.New(position);
-  test::LogCapture log;
-  EXPECT_TRUE(broken.Previous(&position));
-  EXPECT_EQ(position.FenText(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 0");
-  EXPECT_EQ(position.State(), FenState());
-  EXPECT_EQ(log.Text(),
-            "Invalid FEN used in Fen class constructor: not a position\n"
-            "Can't build board: Number of field in the FEN is invalid.\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "model/LineCursor.hpp"
 #include "model/notation/GameText.hpp"
+#include "model/notation/San.hpp"
 
 namespace tarnel::model {
 namespace {
@@ -18,7 +19,7 @@ class LineCursorTest : public ::testing::Test {
     G.ToStart();
   }
 
-  std::string San() const { return G.Current().San; }
+  std::string San() const { return notation::SanOf(G.Current()); }
 
   std::unique_ptr<notation::PgnGame> Record;
   Game& G;
@@ -45,7 +46,7 @@ TEST_F(LineCursorTest, StepsAlongTheLineAndChoosesBetweenLinesAtABranch) {
   Cursor.ToStart(G);
   EXPECT_EQ(G.Current().Ply, 0u);
   Cursor.ToEnd(G);  // the end of the line the user is on
-  EXPECT_EQ(G.Current().ParentState->San, "c5");
+  EXPECT_EQ(notation::SanOf(*G.Current().ParentState), "c5");
   Cursor.Back(G);
   EXPECT_TRUE(Cursor.OtherLine(G, +1));
   EXPECT_EQ(San(), "e6");
@@ -93,7 +94,7 @@ TEST(LineCursorPromotionTest, APromotionRepeatedJoinsItsLine) {
   game.Promote('q');
   cursor.Played(game);
   EXPECT_EQ(game.Root().NextStates.size(), 1u);
-  EXPECT_EQ(game.Current().San, "e8=Q");
+  EXPECT_EQ(notation::SanOf(game.Current()), "e8=Q");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/Fen.hpp"
 #include "model/MoveRefusal.hpp"
 
 namespace tarnel::model {
@@ -20,7 +21,8 @@ class MoveRefusalTest : public testing::TestWithParam<RefusalCase> {};
 TEST_P(MoveRefusalTest, SaysWhyInAFewWords) {
   const RefusalCase& c = GetParam();
   const std::string move(c.move);
-  const auto refusal = MoveRefusal(c.fen, Coord(move.substr(0, 2)), Coord(move.substr(2, 2)));
+  const auto refusal =
+      MoveRefusal(Fen(c.fen).GetPosition(), Coord(move.substr(0, 2)), Coord(move.substr(2, 2)));
   EXPECT_EQ(refusal.value_or(""), c.refusal) << c.fen << " " << c.move;
 }
 

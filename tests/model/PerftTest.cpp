@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "model/Fen.hpp"
+#include "model/FenWriter.hpp"
 #include "model/Perft.hpp"
+#include "model/position/MoveGenerator.hpp"
 #include "model/position/Position.hpp"
 
 namespace tarnel::model {
@@ -124,12 +126,12 @@ TEST(PerftTest, MatchesThePublishedChess960Suite) {
 // Every position within depth half-moves of this one carries the key computed from scratch;
 // the walk stops at the first that does not.
 void ExpectKeysFromScratch(const Position& position, int depth, const char* name) {
-  ASSERT_EQ(position.Key(), position.KeyFromScratch()) << name << ": " << position.FenText();
+  ASSERT_EQ(position.Key(), position.KeyFromScratch()) << name << ": " << FenText(position);
   if (depth == 0) {
     return;
   }
-  MoveList moves;
-  position.LegalMoves(moves);
+  PositionMoves moves;
+  LegalMoves(position, moves);
   for (const PositionMove& move : moves) {
     Position next = position;
     next.Play(move);
@@ -143,7 +145,7 @@ void ExpectKeysFromScratch(const Position& position, int depth, const char* name
 TEST(PerftTest, KeysFollowEveryMoveOfTheSuites) {
   const auto walk = [](const auto& suite) {
     for (const PerftCase& c : suite) {
-      ExpectKeysFromScratch(Position(Fen(c.fen)), kSanitized ? 2 : 3, c.name);
+      ExpectKeysFromScratch(Fen(c.fen).GetPosition(), kSanitized ? 2 : 3, c.name);
     }
   };
   walk(kCases);

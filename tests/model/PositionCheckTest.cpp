@@ -45,15 +45,32 @@ const std::vector<ImpossibleCase> kImpossible = {
     {"4k3/8/8/8/8/8/8/4K3 w K - 0 1",
      "White cannot have the right to castle king side: that needs its king on e1 and its rook "
      "on h1."},
+    {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w Cc - 0 1",  // a bishop on c1
+     "White cannot have the right to castle queen side: that needs its king on e1 and its rook "
+     "on a1."},
+    {"4k3/pppppppp/8/8/8/Q7/PPPPPPPP/QQQQKQQQ w - - 0 1",
+     "White has 17 pieces; a side has at most 16."},
+    {"4k3/8/8/8/P7/PPPPPPPP/8/4K3 w - - 0 1", "White has 9 pawns; a side has at most 8."},
+};
+
+// Rights the usual game refuses and Chess960 allows: a reader of a bare position takes them
+// as Chess960's.
+const std::vector<ImpossibleCase> kOnlyInChess960 = {
     {"1r2k3/8/8/8/8/8/8/4K3 w q - 0 1",
      "Black cannot have the right to castle queen side: that needs its king on e8 and its rook "
      "on a8."},
     {"4k3/8/8/8/8/8/8/R2K3R w Q - 0 1",
      "White cannot have the right to castle queen side: that needs its king on e1 and its rook "
      "on a1."},
-    {"4k3/pppppppp/8/8/8/Q7/PPPPPPPP/QQQQKQQQ w - - 0 1",
-     "White has 17 pieces; a side has at most 16."},
-    {"4k3/8/8/8/P7/PPPPPPPP/8/4K3 w - - 0 1", "White has 9 pawns; a side has at most 8."},
+    {"bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w KQkq - 0 1",  // number 0, X-FEN
+     "White cannot have the right to castle king side: that needs its king on e1 and its rook "
+     "on h1."},
+    {"bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w HFhf - 0 1",  // Shredder-FEN
+     "White cannot have the right to castle king side: that needs its king on e1 and its rook "
+     "on h1."},
+    {"rk2r3/8/8/8/8/8/8/RK2R3 w Ee - 0 1",  // an inner rook named by its file
+     "White cannot have the right to castle king side: that needs its king on e1 and its rook "
+     "on h1."},
 };
 
 const std::vector<std::string> kPossible = {
@@ -66,7 +83,9 @@ const std::vector<std::string> kPossible = {
 };
 
 TEST(PositionCheckTest, EachImpossiblePositionIsToldWithItsSentence) {
-  for (const ImpossibleCase& c : kImpossible) {
+  std::vector<ImpossibleCase> cases = kImpossible;
+  cases.insert(cases.end(), kOnlyInChess960.begin(), kOnlyInChess960.end());
+  for (const ImpossibleCase& c : cases) {
     const Fen fen(c.fen);
     ASSERT_TRUE(fen.GetIsValid()) << c.fen;
     EXPECT_EQ(fen.GetImpossibility(), c.sentence) << c.fen;
@@ -96,7 +115,7 @@ TEST(PositionCheckTest, FindsTheKingInCheck) {
       {"4k3/8/8/8/8/8/8/q3K3 w - - 0 1", true, false},
   };
   for (const auto& c : cases) {
-    const Position position{Fen(c.fen)};
+    const Position position = Fen(c.fen).GetPosition();
     EXPECT_EQ(position.InCheck(WHITE), c.white) << c.fen;
     EXPECT_EQ(position.InCheck(BLACK), c.black) << c.fen;
   }
@@ -117,6 +136,38 @@ TEST(PositionCheckTest, EveryReaderRefusesAnImpossiblePosition) {
     EXPECT_EQ(error,
               "game 1, line 2, the FEN tag holds a position that cannot occur: " + c.sentence);
   }
+}
+
+// Refused only what no variant allows: a bare position whose castling rights need Chess960 is
+// a Chess960 game, pasted or tagged, and keeps its castling.
+TEST(PositionCheckTest, RightsOnlyChess960AllowsMakeAChess960Game) {
+  for (const ImpossibleCase& c : kOnlyInChess960) {
+    const Fen fen(c.fen);
+    EXPECT_TRUE(fen.AllowsOnlyChess960()) << c.fen;
+    EXPECT_EQ(fen.GetImpossibility(true), "") << c.fen;
+
+    const notation::GameReading pasted = notation::ReadPastedText(c.fen);
+    ASSERT_TRUE(pasted.Game) << c.fen << ": " << pasted.Error;
+    EXPECT_TRUE(pasted.Game->IsChess960()) << c.fen;
+    EXPECT_EQ(pasted.Game->GetGame().GetFen(), fen.GetCanonical());
+
+    std::istringstream pgn("[SetUp \"1\"]\n[FEN \"" + c.fen + "\"]\n\n*\n");
+    std::string error = "no game";
+    notation::ReadGames(pgn, [&](notation::PgnGame& game, const std::string& e) {
+      error = e;
+      EXPECT_TRUE(game.IsChess960()) << c.fen;
+      return false;
+    });
+    EXPECT_EQ(error, "") << c.fen;
+  }
+  for (const std::string& text : kPossible) {
+    EXPECT_FALSE(Fen(text).AllowsOnlyChess960()) << text;
+  }
+  EXPECT_FALSE(
+      Fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w HAha - 0 1").AllowsOnlyChess960());
+  const notation::GameReading usual = notation::ReadPastedText(kPossible.front());
+  ASSERT_TRUE(usual.Game);
+  EXPECT_FALSE(usual.Game->IsChess960());
 }
 
 TEST(PositionCheckTest, AKingCannotBeTakenFromATaggedPosition) {
@@ -150,18 +201,40 @@ TEST(PositionCheckTest, AChess960RightNeedsItsRookBeyondTheKing) {
 }
 
 TEST(PositionCheckTest, AChess960TagLetsThePgnReaderTakeItsStartPosition) {
-  for (const char* variant : {"Chess960", "chess 960", "Fischerandom"}) {
-    std::istringstream pgn(std::string("[Variant \"") + variant +
-                           "\"]\n[SetUp \"1\"]\n[FEN \"nrk3rn/pppppppp/8/8/8/8/PPPPPPPP/NRK3RN w "
-                           "GBgb - 0 1\"]\n\n1. O-O-O O-O *\n");
-    std::string error = "no game";
-    notation::ReadGames(pgn, [&](notation::PgnGame& game, const std::string& e) {
+  const std::string fen =
+      "[SetUp \"1\"]\n[FEN \"nrk3rn/pppppppp/8/8/8/8/PPPPPPPP/NRK3RN w GBgb - 0 1\"]\n";
+  // The standard's export order puts the FEN tag before the Variant tag; order does not matter.
+  for (const std::string variant : {"Chess960", "chess 960", "Fischerandom"}) {
+    for (const bool fenFirst : {false, true}) {
+      const std::string tag = "[Variant \"" + variant + "\"]\n";
+      std::istringstream pgn((fenFirst ? fen + tag : tag + fen) + "\n1. O-O-O O-O *\n");
+      std::string error = "no game";
+      notation::ReadGames(pgn, [&](notation::PgnGame& game, const std::string& e) {
+        error = e;
+        EXPECT_TRUE(game.IsChess960());
+        EXPECT_EQ(game.GetGame().GetFen(), "nr3rkn/pppppppp/8/8/8/8/PPPPPPPP/N1KR2RN w - - 2 2");
+        return false;
+      });
+      EXPECT_EQ(error, "") << variant << (fenFirst ? ", after the FEN tag" : "");
+    }
+  }
+}
+
+// A Variant tag naming another game, before or after the FEN tag, refuses Chess960's rights.
+TEST(PositionCheckTest, AnotherVariantRefusesChess960Rights) {
+  const std::string fen = "[FEN \"nrk3rn/pppppppp/8/8/8/8/PPPPPPPP/NRK3RN w KQkq - 0 1\"]\n";
+  const std::string tag = "[Variant \"Standard\"]\n";
+  for (const std::string& tags : {tag + fen, fen + tag}) {
+    std::istringstream pgn(tags + "\n*\n");
+    std::string error;
+    notation::ReadGames(pgn, [&](notation::PgnGame&, const std::string& e) {
       error = e;
-      EXPECT_TRUE(game.IsChess960());
-      EXPECT_EQ(game.GetGame().GetFen(), "nr3rkn/pppppppp/8/8/8/8/PPPPPPPP/N1KR2RN w - - 2 2");
       return false;
     });
-    EXPECT_EQ(error, "") << variant;
+    EXPECT_NE(error.find("the FEN tag holds a position that cannot occur: White cannot have the "
+                         "right to castle king side"),
+              std::string::npos)
+        << tags << error;
   }
 }
 

@@ -22,7 +22,7 @@ inline std::ostream& operator<<(std::ostream& out, const ChessMove& m) {
   return m.Promotion != 0 ? out << m.Promotion : out;
 }
 
-inline void PrintTo(const FenState& s, std::ostream* out) {
+inline void PrintTo(const PositionState& s, std::ostream* out) {
   *out << (s.ActiveColor == WHITE ? "w " : "b ") << s.WhiteKingCastling << s.WhiteQueenCastling
        << s.BlackKingCastling << s.BlackQueenCastling << " " << s.EnPassant << " " << s.HalfMove
        << " " << s.FullMove;

@@ -4,7 +4,11 @@
 # variations and NAGs; bad.pgn, whose second and third games cannot be read. The .uci and
 # .fen files are pgn-extract's answers for the same games (-Wuci and -F, promotion letters
 # in lower case). chess960.pgn, a Chess960 game castling on both wings (Shredder-FEN tag),
-# its answers checked by hand.
+# its answers checked by hand. chess960-export.pgn: Chess960 games with the FEN tag before
+# the Variant tag (the export order of python-chess and cutechess), castling written as the
+# king taking its rook in the movetext, and a bare Chess960 position with no Variant tag; its
+# answers checked by hand: every Chess960 castling is the king taking its rook, on its usual
+# squares too (e1h1).
 set -euo pipefail
 : "${TARNEL_PGN:?TARNEL_PGN must name the tarnel-pgn program}"
 : "${FIXTURES:?FIXTURES must name the fixture folder}"
@@ -28,7 +32,7 @@ run() {
   set -e
 }
 
-for name in selfplay server chess960; do
+for name in selfplay server chess960 chess960-export; do
   for mode in uci fen; do
     run --$mode "$FIXTURES/$name.pgn"
     [ "$status" -eq 0 ] || fail "--$mode $name.pgn ends with status $status"

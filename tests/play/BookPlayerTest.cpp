@@ -74,14 +74,14 @@ TEST_F(BookPlayerTest, TheBookPlaysForTheEngineWhileTheGameIsInIt) {
   Session.StartEngine(TARNEL_SCRIPTED_ENGINE);
   test::PollUntil(Session, [this] { return !Session.IsEngineStarting(); });
   UserPlays("e2e4");
-  EXPECT_EQ(Session.G().Current().San, "e5");
+  EXPECT_EQ(tarnel::model::notation::SanOf(Session.G().Current()), "e5");
   EXPECT_EQ(Session.StatusText().rfind("Book move e5 (small.bin). ", 0), 0u)
       << Session.StatusText();
   UserPlays("g1f3");
-  EXPECT_EQ(Session.G().Current().San, "Nc6");
+  EXPECT_EQ(tarnel::model::notation::SanOf(Session.G().Current()), "Nc6");
   EXPECT_TRUE(Positions().empty());  // the engine has not been asked yet
   UserPlays("f1b5");                 // out of the book
-  EXPECT_EQ(Session.G().Current().San, "d6");
+  EXPECT_EQ(tarnel::model::notation::SanOf(Session.G().Current()), "d6");
   EXPECT_EQ(Positions(),
             (std::vector<std::string>{"position startpos moves e2e4 e7e5 g1f3 b8c6 f1b5"}));
 }
@@ -90,7 +90,7 @@ TEST_F(BookPlayerTest, WithoutABookTheEngineIsAskedAtOnce) {
   Session.StartEngine(TARNEL_SCRIPTED_ENGINE);
   test::PollUntil(Session, [this] { return !Session.IsEngineStarting(); });
   UserPlays("e2e4");
-  EXPECT_EQ(Session.G().Current().San, "d6");
+  EXPECT_EQ(tarnel::model::notation::SanOf(Session.G().Current()), "d6");
   EXPECT_EQ(Positions(), (std::vector<std::string>{"position startpos moves e2e4"}));
 }
 

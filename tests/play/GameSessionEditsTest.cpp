@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "model/notation/GameText.hpp"
-#include "model/notation/MoveList.hpp"
+#include "model/notation/MoveListEntries.hpp"
+#include "model/notation/San.hpp"
 #include "play/GameSession.hpp"
+#include "support/SourceDirectory.hpp"
 
 namespace tarnel::play {
 namespace {
@@ -34,7 +36,7 @@ class GameSessionEditsTest : public ::testing::Test {
     for (const std::string& san : line) {
       const model::GameState* next = nullptr;
       for (const model::GameState* child : node->NextStates) {
-        if (child->San == san) {
+        if (model::notation::SanOf(*child) == san) {
           next = child;
         }
       }
@@ -78,17 +80,18 @@ TEST_F(GameSessionEditsTest, PromoteAndDeleteNestedVariationsEachUndone) {
   GoTo({"e4", "c5", "c3", "d5"});
   ASSERT_TRUE(Controller.PromoteVariation());
   EXPECT_EQ(List(), "1. e4 c5 (1... e5 2. Nf3 Nc6) 2. c3 (2. Nf3 d6) 2... d5");
-  EXPECT_EQ(Controller.G().Current().San, "d5");  // the board stays where it was
+  EXPECT_EQ(model::notation::SanOf(Controller.G().Current()),
+            "d5");  // the board stays where it was
   EXPECT_NE(Controller.GetHistoryGeneration(), generation);
   EXPECT_FALSE(Controller.PromoteVariation());  // the main line already
   ASSERT_TRUE(Controller.UndoEdit());
   EXPECT_EQ(List(), original);
-  EXPECT_EQ(Controller.G().Current().San, "d5");
+  EXPECT_EQ(model::notation::SanOf(Controller.G().Current()), "d5");
 
   GoTo({"e4", "c5", "c3", "d5"});
   ASSERT_TRUE(Controller.DeleteVariation());  // the inner one only
   EXPECT_EQ(List(), "1. e4 e5 (1... c5 2. Nf3 d6) 2. Nf3 Nc6");
-  EXPECT_EQ(Controller.G().Current().San, "c5");  // where the variation left
+  EXPECT_EQ(model::notation::SanOf(Controller.G().Current()), "c5");  // where the variation left
   GoTo({"e4", "c5"});
   ASSERT_TRUE(Controller.DeleteVariation());
   EXPECT_EQ(List(), "1. e4 e5 2. Nf3 Nc6");
@@ -96,7 +99,7 @@ TEST_F(GameSessionEditsTest, PromoteAndDeleteNestedVariationsEachUndone) {
   EXPECT_FALSE(Controller.DeleteVariation());  // nothing on the main line
   ASSERT_TRUE(Controller.DeleteFromHere());
   EXPECT_EQ(List(), "1. e4 e5");
-  EXPECT_EQ(Controller.G().Current().San, "e5");
+  EXPECT_EQ(model::notation::SanOf(Controller.G().Current()), "e5");
 
   for (const char* before : {"1. e4 e5 2. Nf3 Nc6", "1. e4 e5 (1... c5 2. Nf3 d6) 2. Nf3 Nc6"}) {
     ASSERT_TRUE(Controller.UndoEdit());

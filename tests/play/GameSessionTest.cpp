@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/FenWriter.hpp"
 #include "model/notation/GameText.hpp"
 #include "model/notation/San.hpp"
 #include "play/GameSession.hpp"
@@ -39,8 +40,8 @@ std::string PieceAt(model::Game& game, const char* square) {
 }
 
 // Short limits: "stop" 200 ms after the move time, the engine given up 300 ms later.
-engine::ENGINE_LIMITS ShortLimits() {
-  engine::ENGINE_LIMITS limits;
+engine::EngineLimits ShortLimits() {
+  engine::EngineLimits limits;
   limits.stopDelay = milliseconds(200);
   limits.stopGrace = milliseconds(300);
   return limits;
@@ -518,11 +519,11 @@ TEST_F(GameSessionTest, AHintShowsTheEnginesMoveForTheUserWithoutPlayingIt) {
   AwaitEngine();
   ASSERT_TRUE(Controller.GetHint());
   EXPECT_EQ(*Controller.GetHint(), (model::ChessMove{Coord("g1"), Coord("f3"), 0}));
-  EXPECT_EQ(Controller.G().Current().San, "e5");
+  EXPECT_EQ(tarnel::model::notation::SanOf(Controller.G().Current()), "e5");
   EXPECT_EQ(Controller.StatusText().rfind("Hint: Nf3. ", 0), 0u) << Controller.StatusText();
   EXPECT_EQ(CountReceived("go movetime 1000"), 1);
   Play({"d2d4"});  // the engine answers as before
-  EXPECT_EQ(Controller.G().Current().San, "c5");
+  EXPECT_EQ(tarnel::model::notation::SanOf(Controller.G().Current()), "c5");
   EXPECT_FALSE(Controller.GetHint());
 }
 
@@ -538,7 +539,7 @@ TEST_F(GameSessionTest, AnEnginesLineIsEnteredFollowingTheMovesRecorded) {
   ASSERT_TRUE(Controller.Move(Coord("e2"), Coord("e4")));
   Controller.Step(GameSession::STEP_BACK);
   ASSERT_TRUE(Controller.AddLine({lan("e2e4"), lan("c7c5"), lan("g1f3"), lan("a1a5")}, 2));
-  EXPECT_EQ(Controller.G().Current().San, "c5");
+  EXPECT_EQ(tarnel::model::notation::SanOf(Controller.G().Current()), "c5");
   EXPECT_EQ(Controller.G().Root().NextStates.size(), 1u);  // 1. e4 was followed
   EXPECT_NE(Controller.LinePgn().find("\n1. e4 c5 2. Nf3 *"), std::string::npos)
       << Controller.LinePgn();
@@ -575,7 +576,7 @@ TEST_F(GameSessionTest, PlayingFromAGameReadKeepsItsMovesUpToThePositionShown) {
   const std::string position = Controller.G().GetFen();
   Controller.PlayFrom(model::BLACK);
   EXPECT_TRUE(Controller.IsPlayedHere());
-  EXPECT_EQ(Controller.G().Root().FEN, model::kStartFen);
+  EXPECT_EQ(model::FenText(Controller.G().Root().Reached), model::kStartFen);
   AwaitEngine();
   EXPECT_NE(Controller.LinePgn().find("1. e4 e5 2. Bc4"), std::string::npos)
       << Controller.LinePgn();

@@ -97,7 +97,7 @@ class CountingObserver : public SessionObserver {
 
 // Seats the scripted test engine, which follows the rules after its start-up exchange.
 void SeatEngine(GameSession& session, model::COLOR color, const std::string& rules,
-                const engine::ENGINE_LIMITS& limits) {
+                const engine::EngineLimits& limits) {
   const std::string script = "uci: id name Scripted " + model::ColorName(color) +
                              "\nuci: uciok\nisready: readyok\n" + rules;
   ::setenv("TARNEL_ENGINE_SCRIPT", script.c_str(), 1);
@@ -119,8 +119,8 @@ class RefereeTest : public ::testing::TestWithParam<GAME_CASE> {
 
   // The engines' limits run on the test's clock too: "stop" a second after the move time,
   // the engine given up a second later.
-  engine::ENGINE_LIMITS Limits() {
-    engine::ENGINE_LIMITS limits;
+  engine::EngineLimits Limits() {
+    engine::EngineLimits limits;
     limits.stopDelay = seconds(1);
     limits.stopGrace = seconds(1);
     limits.now = [this] { return Now; };
@@ -232,11 +232,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SessionsSideBySide, EachGoesOnAsItsEnginesAnswer) {
   GameSession mate;
   GameSession slow;
-  SeatEngine(mate, model::WHITE, "go: !answers f2f3 g2g4\n", engine::ENGINE_LIMITS());
-  SeatEngine(mate, model::BLACK, "go: !answers e7e5 d8h4\n", engine::ENGINE_LIMITS());
-  SeatEngine(slow, model::WHITE, "go: !answers e2e4 g1f3\n", engine::ENGINE_LIMITS());
+  SeatEngine(mate, model::WHITE, "go: !answers f2f3 g2g4\n", engine::EngineLimits());
+  SeatEngine(mate, model::BLACK, "go: !answers e7e5 d8h4\n", engine::EngineLimits());
+  SeatEngine(slow, model::WHITE, "go: !answers e2e4 g1f3\n", engine::EngineLimits());
   SeatEngine(slow, model::BLACK, "go: !sleep 100\ngo: !answers e7e5 b8c6\n",
-             engine::ENGINE_LIMITS());
+             engine::EngineLimits());
   const auto over = [](GameSession& s) { return s.G().Result().Reason != model::NOT_OVER; };
   const auto start = std::chrono::steady_clock::now();
   while ((!over(mate) || slow.G().Depth() < 4) &&

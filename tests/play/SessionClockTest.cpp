@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PollUntil.hpp"
+#include "model/notation/San.hpp"
 #include "play/GameSession.hpp"
 #include "support/FileLines.hpp"
 
@@ -228,12 +229,12 @@ TEST_F(SessionClockTest, APremoveIsPlayedAtOnceWhenLegalAfterTheEnginesMove) {
   EXPECT_FALSE(Controller.PlayTyped("Nf3").empty());
   ASSERT_TRUE(Controller.SetPremove(Coord("g1"), Coord("f3")));
   AwaitOneAnswer();
-  EXPECT_EQ(Controller.G().Current().San, "Nf3");
+  EXPECT_EQ(model::notation::SanOf(Controller.G().Current()), "Nf3");
   EXPECT_TRUE(Controller.IsThinking());
   EXPECT_EQ(ClockComment(), "[%clk 0:01:00]");
   Controller.SetPremove(Coord("e4"), Coord("e5"));  // blocked by the pawn already there
   AwaitOneAnswer();
-  EXPECT_EQ(Controller.G().Current().San, "Nc6");
+  EXPECT_EQ(model::notation::SanOf(Controller.G().Current()), "Nc6");
   EXPECT_FALSE(Controller.GetPremove());
   EXPECT_FALSE(Controller.IsThinking());
 }
@@ -244,7 +245,7 @@ TEST_F(SessionClockTest, ATypedMoveIsPlayedOrRefusedWithItsReason) {
             "\"Nf4\" cannot be played: illegal, no legal move matches.");
   EXPECT_EQ(Controller.PlayTyped("g1f3"), "");
   EXPECT_EQ(Controller.PlayTyped("e5"), "");
-  EXPECT_EQ(Controller.G().Current().San, "e5");
+  EXPECT_EQ(model::notation::SanOf(Controller.G().Current()), "e5");
 }
 
 }  // namespace

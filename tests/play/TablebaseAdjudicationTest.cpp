@@ -42,14 +42,14 @@ TEST(TablebaseAdjudication, AMoveIntoTheTablesEndsTheGame) {
 
   // Rook takes the knight: king and rook against king, a win for White.
   const char* const fen = "4k3/8/8/8/8/8/3n4/3RK3 w - - 0 1";
-  GameSession on(engine::ENGINE_LIMITS(), fen);
+  GameSession on(engine::EngineLimits(), fen);
   on.AdjudicateBy(&tables);
   ASSERT_TRUE(on.Move(model::Coord("d1"), model::Coord("d2")));
   ASSERT_TRUE(on.GetEnding().has_value());
   EXPECT_EQ(*on.GetEnding(),
             (model::GameEnding{"1-0", "White wins by the tablebase", "adjudication"}));
 
-  GameSession off(engine::ENGINE_LIMITS(), fen);
+  GameSession off(engine::EngineLimits(), fen);
   ASSERT_TRUE(off.Move(model::Coord("d1"), model::Coord("d2")));
   EXPECT_FALSE(off.GetEnding().has_value());
 }

@@ -27,7 +27,7 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
-std::string RowHead(const ANALYSIS_LINE& line) {
+std::string RowHead(const AnalysisLine& line) {
   return model::EvaluationText(*line.Evaluation) + " d" + std::to_string(line.Depth);
 }
 
@@ -66,7 +66,7 @@ AnalysisPane::AnalysisPane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   SetSizer(sizer);
 }
 
-void AnalysisPane::ShowAnalysis(const std::string& engineName, const ANALYSIS& analysis) {
+void AnalysisPane::ShowAnalysis(const std::string& engineName, const ShownAnalysis& analysis) {
   ++Redraws;
   std::string heading = "Analysis is off.";
   if (!engineName.empty()) {
@@ -77,7 +77,7 @@ void AnalysisPane::ShowAnalysis(const std::string& engineName, const ANALYSIS& a
   }
   Heading->SetLabel(wxString::FromUTF8(heading));
   Rows.clear();
-  for (const ANALYSIS_LINE& line : analysis.Lines) {
+  for (const AnalysisLine& line : analysis.Lines) {
     Rows.push_back(line.Evaluation ? RowHead(line) + " " + line.Text : std::string());
   }
   Lines->Refresh();
@@ -130,7 +130,7 @@ void AnalysisPane::DrawLines() {
 }
 
 void AnalysisPane::OnClick(wxMouseEvent& event) {
-  for (const MOVE_SPOT& spot : Spots) {
+  for (const MoveSpot& spot : Spots) {
     if (spot.Area.Contains(event.GetPosition()) && LineChosen) {
       LineChosen(spot.Line, spot.Moves);
       return;
@@ -146,7 +146,7 @@ void AnalysisPane::OnRightClick(wxMouseEvent& event) {
 }
 
 int AnalysisPane::LineAt(int y) const {
-  for (const MOVE_SPOT& spot : Spots) {
+  for (const MoveSpot& spot : Spots) {
     if (y >= spot.Area.GetTop() && y <= spot.Area.GetBottom()) {
       return static_cast<int>(spot.Line);
     }

@@ -28,7 +28,7 @@ class AnalysisPane : public wxPanel {
   void OnAddLine(std::function<void(std::size_t)> chosen) { LineAdded = std::move(chosen); }
 
   // What the pane shows: the engine's name (empty while none analyses) and its lines.
-  void ShowAnalysis(const std::string& engineName, const ANALYSIS& analysis);
+  void ShowAnalysis(const std::string& engineName, const ShownAnalysis& analysis);
   // The rows as drawn, one text per line ("+0.34 d14 1. e4 e5"), for whoever reads the pane.
   const std::vector<std::string>& GetRows() const { return Rows; }
   wxString GetHeading() const { return Heading->GetLabel(); }
@@ -37,7 +37,7 @@ class AnalysisPane : public wxPanel {
 
  private:
   // Where a move of a line is drawn.
-  struct MOVE_SPOT {
+  struct MoveSpot {
     wxRect Area;
     std::size_t Line;
     std::size_t Moves;  // how many of the line's moves lead to the position after it
@@ -53,7 +53,7 @@ class AnalysisPane : public wxPanel {
   wxChoice* Count;
   wxWindow* Lines;
   std::vector<std::string> Rows;
-  std::vector<MOVE_SPOT> Spots;
+  std::vector<MoveSpot> Spots;
   int Redraws = 0;
   std::function<void(int)> LineCountChosen;
   std::function<void(std::size_t, std::size_t)> LineChosen;

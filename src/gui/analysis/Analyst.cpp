@@ -10,8 +10,8 @@
 
 namespace tarnel::gui {
 
-std::unique_ptr<engine::Engine> StartAnalysingEngine(const engine::ENGINE_SETUP& setup,
-                                                     const engine::ENGINE_LIMITS& limits,
+std::unique_ptr<engine::Engine> StartAnalysingEngine(const engine::EngineSetup& setup,
+                                                     const engine::EngineLimits& limits,
                                                      std::string& failure) {
   try {
     auto started = std::make_unique<engine::Engine>(setup, limits);
@@ -25,12 +25,12 @@ std::unique_ptr<engine::Engine> StartAnalysingEngine(const engine::ENGINE_SETUP&
   }
 }
 
-Analyst::Analyst(std::function<const model::Game&()> shown, const engine::ENGINE_LIMITS& limits)
+Analyst::Analyst(std::function<const model::Game&()> shown, const engine::EngineLimits& limits)
     : Shown_(std::move(shown)), Limits(limits) {}
 
 Analyst::~Analyst() = default;
 
-bool Analyst::Start(const engine::ENGINE_SETUP& setup) {
+bool Analyst::Start(const engine::EngineSetup& setup) {
   Stop();
   EnginePath = setup.command.program;
   Failure.clear();
@@ -47,7 +47,7 @@ void Analyst::Stop() {
   Analyser.reset();
   Searching = false;
   Node = nullptr;
-  Shown = ANALYSIS();
+  Shown = ShownAnalysis();
   Changed = Urgent = true;
 }
 
@@ -71,7 +71,7 @@ bool Analyst::FollowShown() {
     return false;
   }
   Node = &game.Current();
-  Shown = ANALYSIS();
+  Shown = ShownAnalysis();
   Shown.Fen = game.GetFen();
   Changed = Urgent = true;
   Searching = false;
@@ -115,11 +115,11 @@ bool Analyst::Poll() {
   return IsDue();
 }
 
-void Analyst::TakeInLatest(const std::vector<engine::SEARCH_INFO>& infos) {
+void Analyst::TakeInLatest(const std::vector<engine::SearchInfo>& infos) {
   // For each rank, from the latest line back: the bound that came last, until an exact line
   // is shown; the bound then marks its score.
   const std::size_t ranks = static_cast<std::size_t>(std::max(0, LineCount)) + 1;
-  std::vector<const engine::SEARCH_INFO*> lastBound(ranks, nullptr);
+  std::vector<const engine::SearchInfo*> lastBound(ranks, nullptr);
   std::vector<bool> done(ranks, false);
   bool speedShown = false;
   for (auto info = infos.rbegin(); info != infos.rend(); ++info) {
@@ -131,7 +131,7 @@ void Analyst::TakeInLatest(const std::vector<engine::SEARCH_INFO>& infos) {
     if (rank >= ranks || done[rank] || !info->score || info->pv.empty()) {
       continue;
     }
-    if (info->score->Bound != model::EVALUATION::EXACT) {
+    if (info->score->Bound != model::PositionEvaluation::EXACT) {
       lastBound[rank] = lastBound[rank] != nullptr ? lastBound[rank] : &*info;
     } else if (TakeIn(*info)) {
       done[rank] = true;
@@ -148,7 +148,7 @@ void Analyst::TakeInLatest(const std::vector<engine::SEARCH_INFO>& infos) {
 // moves. A bound (a search that failed high or low and starts again) brings a line of a
 // move or two: the slot keeps the moves of its last exact line and shows the bound's score
 // with its mark, until the search gives an exact line again.
-bool Analyst::TakeIn(const engine::SEARCH_INFO& info) {
+bool Analyst::TakeIn(const engine::SearchInfo& info) {
   if (!info.score || info.pv.empty()) {
     return false;
   }
@@ -159,9 +159,9 @@ bool Analyst::TakeIn(const engine::SEARCH_INFO& info) {
   if (Shown.Lines.size() < rank) {
     Shown.Lines.resize(rank);
   }
-  ANALYSIS_LINE& line = Shown.Lines[rank - 1];
+  AnalysisLine& line = Shown.Lines[rank - 1];
   const model::COLOR toMove = Shown_().GetState().ActiveColor;
-  const bool bound = info.score->Bound != model::EVALUATION::EXACT;
+  const bool bound = info.score->Bound != model::PositionEvaluation::EXACT;
   if (bound && !line.Moves.empty()) {
     line.Evaluation = model::FromMoverSide(*info.score, toMove);
     line.Depth = info.depth.value_or(line.Depth);
@@ -187,7 +187,7 @@ bool Analyst::IsDue() const {
   return Urgent || !LastRedraw || Limits.now() - *LastRedraw >= kRedrawInterval;
 }
 
-const ANALYSIS& Analyst::Take() {
+const ShownAnalysis& Analyst::Take() {
   Changed = Urgent = false;
   LastRedraw = Limits.now();
   return Shown;

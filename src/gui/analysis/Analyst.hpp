@@ -16,20 +16,20 @@
 
 namespace tarnel::engine {
 class Engine;
-struct SEARCH_INFO;
+struct SearchInfo;
 }  // namespace tarnel::engine
 
 namespace tarnel::gui {
 
 // An engine started for an analysis, told that a new game begins; null, with failure set to
 // a sentence that names it, when it cannot start.
-std::unique_ptr<engine::Engine> StartAnalysingEngine(const engine::ENGINE_SETUP& setup,
-                                                     const engine::ENGINE_LIMITS& limits,
+std::unique_ptr<engine::Engine> StartAnalysingEngine(const engine::EngineSetup& setup,
+                                                     const engine::EngineLimits& limits,
                                                      std::string& failure);
 
 // One of the engine's best lines in the position analysed, as the pane shows it.
-struct ANALYSIS_LINE {
-  std::optional<model::EVALUATION> Evaluation;  // from White's side
+struct AnalysisLine {
+  std::optional<model::PositionEvaluation> Evaluation;  // from White's side
   int Depth = 0;
   std::vector<model::ChessMove> Moves;  // the legal moves of the line
   std::string Text;                     // the moves in SAN, numbered from the position
@@ -37,9 +37,9 @@ struct ANALYSIS_LINE {
 
 // What the analysis shows: the position analysed, its lines best first, and the engine's
 // speed.
-struct ANALYSIS {
+struct ShownAnalysis {
   std::string Fen;
-  std::vector<ANALYSIS_LINE> Lines;
+  std::vector<AnalysisLine> Lines;
   long long NodesPerSecond = 0;
 };
 
@@ -54,14 +54,14 @@ class Analyst {
 
   // shown answers the game whose current position is on the board.
   Analyst(std::function<const model::Game&()> shown,
-          const engine::ENGINE_LIMITS& limits = engine::ENGINE_LIMITS());
+          const engine::EngineLimits& limits = engine::EngineLimits());
   ~Analyst();
   Analyst(const Analyst&) = delete;
   Analyst& operator=(const Analyst&) = delete;
 
   // Starts the engine at the path and analyses the position shown once it is ready; false,
   // with GetFailure telling why, when it cannot start.
-  bool Start(const engine::ENGINE_SETUP& setup);
+  bool Start(const engine::EngineSetup& setup);
   void Stop();
   bool IsRunning() const { return Analyser != nullptr; }
   // The engine's name from its "id name" line, once it has started.
@@ -81,8 +81,8 @@ class Analyst {
   // interval ago (or the position changed, or the engine was lost).
   bool Poll();
   // What the view shows; taking it counts as a redraw.
-  const ANALYSIS& Take();
-  const ANALYSIS& Current() const { return Shown; }
+  const ShownAnalysis& Take();
+  const ShownAnalysis& Current() const { return Shown; }
 
   // The engine's output descriptors, for a caller that waits for it to write.
   std::vector<int> GetOutputFds() const;
@@ -93,20 +93,20 @@ class Analyst {
   void Restart();
   // The latest of the lines read for each rank, and the latest speed: in a flood of lines,
   // those before it would be replayed and written only to be replaced at once.
-  void TakeInLatest(const std::vector<engine::SEARCH_INFO>& infos);
+  void TakeInLatest(const std::vector<engine::SearchInfo>& infos);
   // True when the line is shown.
-  bool TakeIn(const engine::SEARCH_INFO& info);
+  bool TakeIn(const engine::SearchInfo& info);
   bool IsDue() const;
 
   std::function<const model::Game&()> Shown_;
-  engine::ENGINE_LIMITS Limits;
+  engine::EngineLimits Limits;
   boost::filesystem::path EnginePath;
   std::unique_ptr<engine::Engine> Analyser;  // null while no analysis runs
   std::string Failure;
   int LineCount = 1;
   bool Searching = false;                  // the search for the position analysed has been sent
   const model::GameState* Node = nullptr;  // the position analysed, known by its address
-  ANALYSIS Shown;
+  ShownAnalysis Shown;
   bool Changed = false;
   bool Urgent = false;  // redrawn at once: another position, or the engine lost
   std::optional<std::chrono::steady_clock::time_point> LastRedraw;

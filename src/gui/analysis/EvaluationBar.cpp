@@ -14,7 +14,7 @@ EvaluationBar::EvaluationBar(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   Bind(wxEVT_PAINT, &EvaluationBar::OnPaint, this);
 }
 
-void EvaluationBar::ShowEvaluation(const std::optional<model::EVALUATION>& evaluation,
+void EvaluationBar::ShowEvaluation(const std::optional<model::PositionEvaluation>& evaluation,
                                    bool whiteAtBottom) {
   const double share = evaluation ? model::BarShare(*evaluation) : 0.5;
   if (share == WhiteShare && whiteAtBottom == WhiteAtBottom) {

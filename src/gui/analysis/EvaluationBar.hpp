@@ -18,7 +18,8 @@ class EvaluationBar : public wxPanel {
 
   // The evaluation from White's side; White's share is drawn at the bottom unless the
   // board is seen from Black's side.
-  void ShowEvaluation(const std::optional<model::EVALUATION>& evaluation, bool whiteAtBottom);
+  void ShowEvaluation(const std::optional<model::PositionEvaluation>& evaluation,
+                      bool whiteAtBottom);
   double GetWhiteShare() const { return WhiteShare; }
 
  private:

@@ -90,8 +90,8 @@ void EvaluationGraph::DrawScale(wxDC& dc, wxSize size) const {
   dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
 }
 
-model::EVALUATION EvaluationGraph::GridEvaluation(int pawns) {
-  model::EVALUATION evaluation;
+model::PositionEvaluation EvaluationGraph::GridEvaluation(int pawns) {
+  model::PositionEvaluation evaluation;
   evaluation.Value = pawns * 100;
   return evaluation;
 }

@@ -33,7 +33,7 @@ class EvaluationGraph : public wxPanel {
   static constexpr int kDotRadius = 3;
   // The evaluations in pawns whose heights are marked and labelled.
   static constexpr int kGridPawns[] = {3, 1, -1, -3};
-  static model::EVALUATION GridEvaluation(int pawns);
+  static model::PositionEvaluation GridEvaluation(int pawns);
 
  private:
   void OnPaint(wxPaintEvent& event);

@@ -4,12 +4,13 @@
 #include "engine/Engine.hpp"
 #include "engine/SearchInfo.hpp"
 #include "gui/analysis/Analyst.hpp"
+#include "model/FenWriter.hpp"
 
 namespace tarnel::gui {
 
 GameAnalyst::GameAnalyst(const model::Game& game, std::chrono::milliseconds perPosition,
-                         const engine::ENGINE_LIMITS& limits)
-    : FirstFen(game.Root().FEN), PerPosition(perPosition), Limits(limits) {
+                         const engine::EngineLimits& limits)
+    : FirstFen(model::FenText(game.Root().Reached)), PerPosition(perPosition), Limits(limits) {
   for (const model::GameState* node = &game.Root(); !node->NextStates.empty();) {
     node = node->NextStates.front();
     Moves.push_back(*node->Move);
@@ -18,7 +19,7 @@ GameAnalyst::GameAnalyst(const model::Game& game, std::chrono::milliseconds perP
 
 GameAnalyst::~GameAnalyst() = default;
 
-bool GameAnalyst::Start(const engine::ENGINE_SETUP& setup) {
+bool GameAnalyst::Start(const engine::EngineSetup& setup) {
   EnginePath = setup.command.program;
   Searcher = StartAnalysingEngine(setup, Limits, Failure);
   if (!Searcher) {
@@ -36,7 +37,7 @@ void GameAnalyst::SearchNext() {
       Replay->Play(Moves[Results.size() - 1]);
     }
     if (Replay->Result().Reason == model::NOT_OVER) {
-      engine::SEARCH_LIMITS limits;
+      engine::SearchLimits limits;
       limits.moveTime = PerPosition;
       Latest.reset();
       LatestIsExact = false;
@@ -54,7 +55,7 @@ bool GameAnalyst::Poll() {
     return true;
   }
   const engine::SEARCH_STATE state = Searcher->Poll();
-  for (const engine::SEARCH_INFO& info : Searcher->TakeSearchInfos()) {
+  for (const engine::SearchInfo& info : Searcher->TakeSearchInfos()) {
     TakeIn(info);
   }
   if (state == engine::SEARCH_STATE::LOST) {
@@ -75,17 +76,17 @@ bool GameAnalyst::Poll() {
 
 // The position's result is the engine's last exact line, whole; a bound's line of a move
 // or two stands for the position only until the first exact one.
-void GameAnalyst::TakeIn(const engine::SEARCH_INFO& info) {
+void GameAnalyst::TakeIn(const engine::SearchInfo& info) {
   if (!info.score || info.multiPv.value_or(1) != 1) {
     return;
   }
-  const bool exact = info.score->Bound == model::EVALUATION::EXACT;
+  const bool exact = info.score->Bound == model::PositionEvaluation::EXACT;
   if (!exact && LatestIsExact) {
     return;
   }
   Latest =
-      model::SEARCHED_POSITION{model::FromMoverSide(*info.score, Replay->GetState().ActiveColor),
-                               engine::LineMoves(Replay->GetFen(), info.pv)};
+      model::SearchedPosition{model::FromMoverSide(*info.score, Replay->GetState().ActiveColor),
+                              engine::LineMoves(Replay->GetFen(), info.pv)};
   LatestIsExact = exact;
 }
 

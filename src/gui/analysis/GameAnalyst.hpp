@@ -25,13 +25,13 @@ class GameAnalyst {
  public:
   // The main line of game is copied: the game may change meanwhile.
   GameAnalyst(const model::Game& game, std::chrono::milliseconds perPosition,
-              const engine::ENGINE_LIMITS& limits = engine::ENGINE_LIMITS());
+              const engine::EngineLimits& limits = engine::EngineLimits());
   ~GameAnalyst();
   GameAnalyst(const GameAnalyst&) = delete;
   GameAnalyst& operator=(const GameAnalyst&) = delete;
 
   // False, with GetFailure telling why, when the engine cannot start.
-  bool Start(const engine::ENGINE_SETUP& setup);
+  bool Start(const engine::EngineSetup& setup);
   // Reads the engine and starts the next search; true once every position is done or the
   // engine was lost (GetFailure then says why).
   bool Poll();
@@ -40,26 +40,26 @@ class GameAnalyst {
   // The main line analysed, as it stood at the start.
   const std::vector<model::ChessMove>& GetLine() const { return Moves; }
   // By ply from the first position; none for a position not searched.
-  const std::vector<std::optional<model::SEARCHED_POSITION>>& GetResults() const { return Results; }
+  const std::vector<std::optional<model::SearchedPosition>>& GetResults() const { return Results; }
   const std::string& GetFailure() const { return Failure; }
   std::vector<int> GetOutputFds() const;
 
  private:
   void SearchNext();
-  void TakeIn(const engine::SEARCH_INFO& info);
+  void TakeIn(const engine::SearchInfo& info);
   void TakeAnswer();
 
   std::string FirstFen;
   std::vector<model::ChessMove> Moves;  // the main line
   std::chrono::milliseconds PerPosition;
-  engine::ENGINE_LIMITS Limits;
+  engine::EngineLimits Limits;
   boost::filesystem::path EnginePath;
   std::unique_ptr<engine::Engine> Searcher;
   std::unique_ptr<model::Game> Replay;  // at the position being searched
-  std::optional<model::SEARCHED_POSITION> Latest;
+  std::optional<model::SearchedPosition> Latest;
   bool LatestIsExact = false;  // Latest came from an exact score, not a bound
   bool Searching = false;
-  std::vector<std::optional<model::SEARCHED_POSITION>> Results;
+  std::vector<std::optional<model::SearchedPosition>> Results;
   std::string Failure;
 };
 

@@ -5,7 +5,7 @@
 namespace tarnel::gui {
 
 LiveAnalysis::LiveAnalysis(BoardPanel& board, play::GameSession& session, AnalysisPane& pane,
-                           EvaluationBar& bar, const engine::ENGINE_LIMITS& limits)
+                           EvaluationBar& bar, const engine::EngineLimits& limits)
     : Board(board),
       Session(session),
       Pane(pane),
@@ -19,7 +19,7 @@ LiveAnalysis::LiveAnalysis(BoardPanel& board, play::GameSession& session, Analys
 
 LiveAnalysis::~LiveAnalysis() { Timer.Stop(); }
 
-void LiveAnalysis::Start(const engine::ENGINE_SETUP& setup) {
+void LiveAnalysis::Start(const engine::EngineSetup& setup) {
   Analysis.SetLineCount(Pane.GetLineCount());
   if (!Analysis.Start(setup)) {
     TellFailure();
@@ -56,14 +56,14 @@ void LiveAnalysis::Read() {
 }
 
 void LiveAnalysis::Redraw() {
-  const ANALYSIS& shown = Analysis.Take();
+  const ShownAnalysis& shown = Analysis.Take();
   std::string name;
   if (Analysis.IsRunning()) {
     name =
         Analysis.GetEngineName().empty() ? "Starting the engine\u2026" : Analysis.GetEngineName();
   }
   Pane.ShowAnalysis(name, shown);
-  const ANALYSIS_LINE* first =
+  const AnalysisLine* first =
       shown.Lines.empty() || !shown.Lines[0].Evaluation ? nullptr : &shown.Lines[0];
   Bar.ShowEvaluation(first ? first->Evaluation : std::nullopt,
                      Board.ToolBox().GetOrientation() == NORTH);
@@ -75,7 +75,7 @@ void LiveAnalysis::Redraw() {
 }
 
 std::optional<model::ChessMove> LiveAnalysis::BestMove() const {
-  const ANALYSIS& shown = Analysis.Current();
+  const ShownAnalysis& shown = Analysis.Current();
   if (shown.Fen != Session.G().GetFen() || shown.Lines.empty() || shown.Lines[0].Moves.empty()) {
     return std::nullopt;
   }
@@ -84,7 +84,7 @@ std::optional<model::ChessMove> LiveAnalysis::BestMove() const {
 
 // The moves of the line up to the one chosen, or all of them (`moves` 0) staying here.
 void LiveAnalysis::ChooseLine(std::size_t line, std::size_t moves) {
-  const ANALYSIS& shown = Analysis.Current();
+  const ShownAnalysis& shown = Analysis.Current();
   if (line >= shown.Lines.size() || shown.Fen != Session.G().GetFen()) {
     return;
   }

@@ -24,13 +24,13 @@ class LiveAnalysis {
   static constexpr std::chrono::milliseconds kReadInterval{50};
 
   LiveAnalysis(BoardPanel& board, play::GameSession& session, AnalysisPane& pane,
-               EvaluationBar& bar, const engine::ENGINE_LIMITS& limits = engine::ENGINE_LIMITS());
+               EvaluationBar& bar, const engine::EngineLimits& limits = engine::EngineLimits());
   ~LiveAnalysis();
   LiveAnalysis(const LiveAnalysis&) = delete;
   LiveAnalysis& operator=(const LiveAnalysis&) = delete;
 
   // Starts analysing with the engine at the path; a failure is told in the status line.
-  void Start(const engine::ENGINE_SETUP& setup);
+  void Start(const engine::EngineSetup& setup);
   void Stop();
   bool IsRunning() const { return Analysis.IsRunning(); }
   // Called when the analysis starts or stops, its engine lost included.

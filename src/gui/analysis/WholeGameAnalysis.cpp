@@ -11,7 +11,7 @@ namespace tarnel::gui {
 WholeGameAnalysis::WholeGameAnalysis(ProgressRow& progress,
                                      std::function<void(const GameAnalyst&)> done,
                                      std::function<void(const std::string&)> failed,
-                                     const engine::ENGINE_LIMITS& limits)
+                                     const engine::EngineLimits& limits)
     : Progress(progress), Done(std::move(done)), Failed(std::move(failed)), Limits(limits) {
   Progress.Hide();
   Timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Read(); });
@@ -21,7 +21,7 @@ WholeGameAnalysis::~WholeGameAnalysis() { Timer.Stop(); }
 
 void WholeGameAnalysis::Start(const model::Game& game, int gameNumber,
                               std::chrono::milliseconds perPosition,
-                              const engine::ENGINE_SETUP& setup) {
+                              const engine::EngineSetup& setup) {
   Cancel();
   Analyst = std::make_unique<GameAnalyst>(game, perPosition, Limits);
   if (!Analyst->Start(setup)) {

@@ -29,14 +29,14 @@ class WholeGameAnalysis {
   // fails.
   WholeGameAnalysis(ProgressRow& progress, std::function<void(const GameAnalyst&)> done,
                     std::function<void(const std::string&)> failed,
-                    const engine::ENGINE_LIMITS& limits = engine::ENGINE_LIMITS());
+                    const engine::EngineLimits& limits = engine::EngineLimits());
   ~WholeGameAnalysis();
   WholeGameAnalysis(const WholeGameAnalysis&) = delete;
   WholeGameAnalysis& operator=(const WholeGameAnalysis&) = delete;
 
   // gameNumber tells the game analysed from the games shown after it.
   void Start(const model::Game& game, int gameNumber, std::chrono::milliseconds perPosition,
-             const engine::ENGINE_SETUP& setup);
+             const engine::EngineSetup& setup);
   bool IsRunning() const { return Analyst != nullptr; }
   void Cancel();
   // After every change of the game shown: another game than the one analysed cancels the
@@ -53,7 +53,7 @@ class WholeGameAnalysis {
   ProgressRow& Progress;
   std::function<void(const GameAnalyst&)> Done;
   std::function<void(const std::string&)> Failed;
-  engine::ENGINE_LIMITS Limits;
+  engine::EngineLimits Limits;
   std::unique_ptr<GameAnalyst> Analyst;
   int GameNumber = 0;
   wxTimer Timer;

@@ -4,12 +4,9 @@ namespace tarnel::gui {
 
 namespace {
 
-// Green, red, blue and yellow, in the order of MARK_COLOR.
-const unsigned char kMarkRgb[][3] = {{21, 120, 27}, {136, 32, 32}, {0, 48, 136}, {230, 143, 0}};
-
 wxColour MarkTint(model::MARK_COLOR color, unsigned char alpha) {
-  const unsigned char* rgb = kMarkRgb[color];
-  return wxColour(rgb[0], rgb[1], rgb[2], alpha);
+  const model::MarkColorLook& look = model::LookOf(color);
+  return wxColour(look.Red, look.Green, look.Blue, alpha);
 }
 
 MoveSquares SquaresOf(const model::ChessMove& move) { return MoveSquares{move.From, move.To}; }

@@ -8,6 +8,7 @@
 #include "base/log.hpp"
 #include "gui/PaintTrace.hpp"
 #include "gui/StatusLine.hpp"
+#include "model/FenWriter.hpp"
 #include "model/MoveRefusal.hpp"
 #include "tools/TarnelInstance.hpp"
 
@@ -130,7 +131,7 @@ void BoardPanel::NewChess960Game(int number) {
 
 void BoardPanel::ShowGame(std::unique_ptr<model::notation::PgnGame> game, bool position) {
   if (position) {
-    Session.SetUpPosition(game->GetGame().Root().FEN);
+    Session.SetUpPosition(model::FenText(game->GetGame().Root().Reached));
   } else {
     Session.LoadGame(std::move(game));
   }
@@ -220,20 +221,20 @@ void BoardPanel::CheckClock() {
   }
 }
 
-void BoardPanel::ChooseEngine(const engine::ENGINE_SETUP& setup) {
+void BoardPanel::ChooseEngine(const engine::EngineSetup& setup) {
   EngineSetup = setup;
   Keep("EnginePath", setup.command.program.string());
   Session.StartEngine(setup);
   ShowChange(true);
 }
 
-void BoardPanel::PreferEngine(const engine::ENGINE_SETUP& setup) {
+void BoardPanel::PreferEngine(const engine::EngineSetup& setup) {
   if (!EngineFromCommandLine) {
     EngineSetup = setup;
   }
 }
 
-bool BoardPanel::PlayFoundEngine(const engine::ENGINE_SETUP& setup) {
+bool BoardPanel::PlayFoundEngine(const engine::EngineSetup& setup) {
   if (EngineFromCommandLine || Session.HasLiveEngine()) {
     return false;
   }
@@ -341,7 +342,7 @@ void BoardPanel::render(wxDC& dc) {
   dtb.DrawBorder();
   for (short j = 0; j < 8; ++j) {
     for (short i = 0; i < 8; ++i) {
-      dtb.DrawSquare(i, j, (i + j) % 2 == 0 ? 'S' : 's');
+      dtb.DrawSquare(i, j, model::Coord(i, j).IsLight() ? 'S' : 's');
     }
   }
   if (CoordinatesShown) {
@@ -465,7 +466,7 @@ void BoardPanel::OnSlideFrame(wxTimerEvent&) {
 }
 
 void BoardPanel::NoteDrop(const model::Coord& from, const model::Coord& to) {
-  if (const auto refusal = model::MoveRefusal(Session.G().GetFen(), from, to)) {
+  if (const auto refusal = model::MoveRefusal(Session.G().GetPosition(), from, to)) {
     Refusal = *refusal;
     return;
   }

@@ -90,16 +90,16 @@ class BoardPanel : public wxPanel, public play::SessionObserver {
   // Ends the game when the flag of the side to move has fallen.
   void CheckClock();
   // The Engine menu; each choice is kept in the settings. An empty path: no engine.
-  void ChooseEngine(const engine::ENGINE_SETUP& setup);
+  void ChooseEngine(const engine::EngineSetup& setup);
   // The engine the first start plays with, unless one was given on the command line.
-  void PreferEngine(const engine::ENGINE_SETUP& setup);
+  void PreferEngine(const engine::EngineSetup& setup);
   // The engine found on the machine starts and plays, unless the command line named one or
   // an engine plays already; true when it starts.
-  bool PlayFoundEngine(const engine::ENGINE_SETUP& setup);
+  bool PlayFoundEngine(const engine::EngineSetup& setup);
   void ChooseMoveTime(std::chrono::milliseconds moveTime);
   void ChooseStrength(const std::string& label);
   std::string GetEnginePath() const { return EngineSetup.command.program.string(); }
-  const engine::ENGINE_SETUP& GetEngineSetup() const { return EngineSetup; }
+  const engine::EngineSetup& GetEngineSetup() const { return EngineSetup; }
 
   // Takes the engine (path, move time, strength), the user's colour and the board's
   // orientation from the settings; an invalid value is logged and its default kept.
@@ -135,7 +135,7 @@ class BoardPanel : public wxPanel, public play::SessionObserver {
   DrawingToolBox DTB;
   UserActions UA;
   EngineWatch Watch{Session, [this] { ReadEngine(); }};
-  engine::ENGINE_SETUP EngineSetup{play::GameSession::kDefaultEnginePath};
+  engine::EngineSetup EngineSetup{play::GameSession::kDefaultEnginePath};
   bool EngineFromCommandLine;  // which the settings do not replace
   bool EngineStartScheduled = false;
 

@@ -107,7 +107,8 @@ void BookView::Follow() {
   Listed = Opened->MovesFor(game.GetPosition());
   std::vector<BookRow> rows;
   for (const model::BookMove& move : Listed) {
-    rows.push_back({model::notation::ToSan(game, move.Move), move.Percent, move.Weight});
+    rows.push_back(
+        {model::notation::ToSan(game.GetPosition(), move.Move), move.Percent, move.Weight});
   }
   const std::string name = FileName(Opened->Path());
   Moves->ShowMoves(Listed.empty() ? name + ": out of book" : name, rows);

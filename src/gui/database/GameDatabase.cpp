@@ -291,7 +291,7 @@ void GameDatabase::NameOpenings() {
   const int generation = ScanGeneration;
   work.Worker = std::thread([this, path = Scanned->Path, unnamed = std::move(unnamed), &work,
                              generation] {
-    const model::openings::OpeningBook& book = SharedOpeningNames().WaitForBook();
+    const model::openings::EcoTable& book = SharedOpeningNames().WaitForBook();
     tarnel::NameOpenings(path, unnamed, book,
                          [&](std::vector<NamedGame> named, std::size_t done, std::size_t total) {
                            work.Done = done;

@@ -9,7 +9,7 @@
 namespace tarnel::gui {
 
 std::string OpeningStatusText(const model::GameState& node) {
-  const model::openings::OpeningBook* book = SharedOpeningNames().Book();
+  const model::openings::EcoTable* book = SharedOpeningNames().Book();
   const model::openings::Opening* opening = book ? book->Classify(node) : nullptr;
   return opening ? model::openings::OpeningText(*opening) + ". " : std::string();
 }

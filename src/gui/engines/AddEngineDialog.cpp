@@ -12,7 +12,7 @@ namespace tarnel::gui {
 
 AddEngineDialog::AddEngineDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Add engine"),
-      Check([this](const engine::ENGINE_CHECK& check) { Checked(check); }) {
+      Check([this](const engine::EngineCheck& check) { Checked(check); }) {
   auto* fields = new wxFlexGridSizer(2, wxSize(8, 8));
   fields->AddGrowableCol(1);
   fields->Add(new wxStaticText(this, wxID_ANY, "Command line:"), 0, wxALIGN_CENTER_VERTICAL);
@@ -50,7 +50,7 @@ void AddEngineDialog::OnAdd(wxCommandEvent&) {
   Check.Start(*command);
 }
 
-void AddEngineDialog::Checked(const engine::ENGINE_CHECK& check) {
+void AddEngineDialog::Checked(const engine::EngineCheck& check) {
   AddButton->Enable();
   if (!check.refusal.empty()) {
     const std::string refusal = engine::RefusalSentence(check);

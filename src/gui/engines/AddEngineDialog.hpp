@@ -19,11 +19,11 @@ class AddEngineDialog : public wxDialog {
   explicit AddEngineDialog(wxWindow* parent);
 
   // The engine added, under its own name and with its first values; none until then.
-  const std::optional<KEPT_ENGINE>& GetAdded() const { return Added; }
+  const std::optional<KeptEngine>& GetAdded() const { return Added; }
 
  private:
   void OnAdd(wxCommandEvent& event);
-  void Checked(const engine::ENGINE_CHECK& check);
+  void Checked(const engine::EngineCheck& check);
   void Tell(const std::string& sentence);
 
   wxTextCtrl* CommandLine;
@@ -31,7 +31,7 @@ class AddEngineDialog : public wxDialog {
   wxStaticText* Verdict;
   wxButton* AddButton;
   EngineCheckTask Check;
-  std::optional<KEPT_ENGINE> Added;
+  std::optional<KeptEngine> Added;
 };
 
 }  // namespace tarnel::gui

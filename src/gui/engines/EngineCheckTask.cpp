@@ -12,14 +12,14 @@ constexpr int kCheckPollMs = 50;
 
 }  // namespace
 
-EngineCheckTask::EngineCheckTask(std::function<void(const engine::ENGINE_CHECK&)> done)
+EngineCheckTask::EngineCheckTask(std::function<void(const engine::EngineCheck&)> done)
     : Done(std::move(done)), Timer(this) {
   Bind(wxEVT_TIMER, &EngineCheckTask::OnTimer, this);
 }
 
 EngineCheckTask::~EngineCheckTask() { Timer.Stop(); }
 
-void EngineCheckTask::Start(const engine::ENGINE_COMMAND& command) {
+void EngineCheckTask::Start(const engine::EngineCommand& command) {
   Check = std::async(std::launch::async,
                      [command] { return engine::CheckEngine(command, engine::kDiscoveryLimit); });
   Timer.Start(kCheckPollMs);
@@ -30,7 +30,7 @@ void EngineCheckTask::OnTimer(wxTimerEvent&) {
     return;
   }
   Timer.Stop();
-  const engine::ENGINE_CHECK check = Check.get();
+  const engine::EngineCheck check = Check.get();
   Done(check);
 }
 

@@ -14,18 +14,18 @@ namespace tarnel::gui {
 // stays live while it starts; the answer reaches done on the window's thread.
 class EngineCheckTask : public wxEvtHandler {
  public:
-  explicit EngineCheckTask(std::function<void(const engine::ENGINE_CHECK&)> done);
+  explicit EngineCheckTask(std::function<void(const engine::EngineCheck&)> done);
   // Waits for a check still running, which its limit bounds.
   ~EngineCheckTask() override;
 
-  void Start(const engine::ENGINE_COMMAND& command);
+  void Start(const engine::EngineCommand& command);
   bool IsRunning() const { return Check.valid(); }
 
  private:
   void OnTimer(wxTimerEvent& event);
 
-  std::function<void(const engine::ENGINE_CHECK&)> Done;
-  std::future<engine::ENGINE_CHECK> Check;
+  std::function<void(const engine::EngineCheck&)> Done;
+  std::future<engine::EngineCheck> Check;
   wxTimer Timer;
 };
 

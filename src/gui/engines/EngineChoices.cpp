@@ -21,7 +21,7 @@ constexpr int kDiscoveryDelayMs = 1500;
 
 }  // namespace
 
-EngineChoices::EngineChoices(std::function<void(const engine::ENGINE_SETUP&)> playWith)
+EngineChoices::EngineChoices(std::function<void(const engine::EngineSetup&)> playWith)
     : PlayWith(std::move(playWith)),
       Store([this] { Handed(); }),
       Poll(this, wxWindow::NewControlId()),
@@ -62,19 +62,19 @@ void EngineChoices::OnPoll(wxTimerEvent&) {
   }
 }
 
-std::optional<engine::ENGINE_SETUP> EngineChoices::ShowDialog(wxWindow* parent) {
-  const KEPT_ENGINE* before = Store.List().Find(GameEngineName());
-  const std::optional<KEPT_ENGINE> played =
-      before != nullptr ? std::optional<KEPT_ENGINE>(*before) : std::nullopt;
+std::optional<engine::EngineSetup> EngineChoices::ShowDialog(wxWindow* parent) {
+  const KeptEngine* before = Store.List().Find(GameEngineName());
+  const std::optional<KeptEngine> played =
+      before != nullptr ? std::optional<KeptEngine>(*before) : std::nullopt;
   EnginesDialog dialog(parent, Store.List());
   dialog.ShowModal();
   if (const auto failure = Store.Save()) {
     wxMessageBox(wxString::FromUTF8(PrintableText(*failure)), "Engines not saved",
                  wxOK | wxICON_ERROR, parent);
   }
-  const KEPT_ENGINE* after = Store.List().Find(GameEngineName());
+  const KeptEngine* after = Store.List().Find(GameEngineName());
   if (after == nullptr) {
-    return played ? std::optional<engine::ENGINE_SETUP>(engine::ENGINE_SETUP()) : std::nullopt;
+    return played ? std::optional<engine::EngineSetup>(engine::EngineSetup()) : std::nullopt;
   }
   if (played && *played == *after) {
     return std::nullopt;
@@ -82,8 +82,8 @@ std::optional<engine::ENGINE_SETUP> EngineChoices::ShowDialog(wxWindow* parent) 
   return SetupNamed(after->name);
 }
 
-std::optional<engine::ENGINE_SETUP> EngineChoices::SetupNamed(const std::string& name) const {
-  const KEPT_ENGINE* kept = Store.List().Find(name);
+std::optional<engine::EngineSetup> EngineChoices::SetupNamed(const std::string& name) const {
+  const KeptEngine* kept = Store.List().Find(name);
   if (kept == nullptr) {
     return std::nullopt;
   }

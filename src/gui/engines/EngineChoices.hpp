@@ -19,30 +19,30 @@ namespace tarnel::gui {
 class EngineChoices : public wxEvtHandler {
  public:
   // playWith is called with the engine for games when the configuration names one.
-  explicit EngineChoices(std::function<void(const engine::ENGINE_SETUP&)> playWith);
+  explicit EngineChoices(std::function<void(const engine::EngineSetup&)> playWith);
 
   // Looks for the machine's engines, a moment after the window is up, when the list was
   // never filled or holds none; returns at once. filled is called once the search has ended.
   void FillOnFirstStart(std::function<void()> filled);
   // Engine > Engines...; gives the engine for games when the dialog changed it (an empty
   // setup for none), or nothing.
-  std::optional<engine::ENGINE_SETUP> ShowDialog(wxWindow* parent);
+  std::optional<engine::EngineSetup> ShowDialog(wxWindow* parent);
 
-  std::optional<engine::ENGINE_SETUP> ForGames() const {
+  std::optional<engine::EngineSetup> ForGames() const {
     return SetupNamed(Store.List().ForGames());
   }
-  std::optional<engine::ENGINE_SETUP> ForAnalysis() const {
+  std::optional<engine::EngineSetup> ForAnalysis() const {
     return SetupNamed(Store.List().ForAnalysis());
   }
   const std::string& GameEngineName() const { return Store.List().ForGames(); }
 
  private:
-  std::optional<engine::ENGINE_SETUP> SetupNamed(const std::string& name) const;
+  std::optional<engine::EngineSetup> SetupNamed(const std::string& name) const;
   void Handed();
   void OnDelay(wxTimerEvent& event);
   void OnPoll(wxTimerEvent& event);
 
-  std::function<void(const engine::ENGINE_SETUP&)> PlayWith;
+  std::function<void(const engine::EngineSetup&)> PlayWith;
   std::function<void()> Filled;
   EngineStore Store;
   wxTimer Poll;

@@ -23,7 +23,7 @@ wxString Text(const std::string& utf8) { return wxString::FromUTF8(PrintableText
 int SpinLimit(long value) { return int(std::clamp<long>(value, INT_MIN, INT_MAX)); }
 
 // The value the user keeps for the option, or the engine's default.
-std::string ValueOf(const engine::OPTION_VALUES& values, const engine::ENGINE_OPTION& option) {
+std::string ValueOf(const engine::OPTION_VALUES& values, const engine::EngineOption& option) {
   const auto kept = std::find_if(values.begin(), values.end(),
                                  [&](const auto& value) { return value.first == option.name; });
   return kept == values.end() ? option.defaultValue : kept->second;
@@ -31,11 +31,11 @@ std::string ValueOf(const engine::OPTION_VALUES& values, const engine::ENGINE_OP
 
 }  // namespace
 
-EngineOptionsDialog::EngineOptionsDialog(wxWindow* parent, const KEPT_ENGINE& kept)
+EngineOptionsDialog::EngineOptionsDialog(wxWindow* parent, const KeptEngine& kept)
     : wxDialog(parent, wxID_ANY, Text("Options of " + kept.name), wxDefaultPosition,
                wxSize(520, 560), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       Kept(kept),
-      Check([this](const engine::ENGINE_CHECK& check) { Announced(check); }) {
+      Check([this](const engine::EngineCheck& check) { Announced(check); }) {
   Verdict = new wxStaticText(this, wxID_ANY, "");
   Body = new wxBoxSizer(wxVERTICAL);
   OkButton = new wxButton(this, wxID_ANY, "&OK");
@@ -52,12 +52,12 @@ EngineOptionsDialog::EngineOptionsDialog(wxWindow* parent, const KEPT_ENGINE& ke
   Check.Start(setup->command);
 }
 
-void EngineOptionsDialog::Announced(const engine::ENGINE_CHECK& check) {
+void EngineOptionsDialog::Announced(const engine::EngineCheck& check) {
   if (!check.refusal.empty()) {
     Tell(engine::RefusalSentence(check));
     return;
   }
-  for (const engine::ENGINE_OPTION& option : check.options) {
+  for (const engine::EngineOption& option : check.options) {
     if (!engine::IsSetByTheBoard(option.name)) {
       Options.push_back(option);
       Current.push_back(ValueOf(Kept.values, option));
@@ -114,19 +114,19 @@ void EngineOptionsDialog::ShowRows(const wxString& found) {
 }
 
 void EngineOptionsDialog::TakeShownValues() {
-  for (const FIELD& field : Fields) {
+  for (const OptionField& field : Fields) {
     Current[field.index] = field.value();
   }
 }
 
 void EngineOptionsDialog::AddField(wxWindow* parent, wxFlexGridSizer* grid, std::size_t index) {
-  const engine::ENGINE_OPTION& option = Options[index];
+  const engine::EngineOption& option = Options[index];
   const std::string& value = Current[index];
   grid->Add(new wxStaticText(parent, wxID_ANY, Text(option.name)), 0, wxALIGN_CENTER_VERTICAL);
   wxWindow* control = nullptr;
   std::function<std::string()> read;
   switch (option.kind) {
-    case engine::ENGINE_OPTION::SPIN: {
+    case engine::EngineOption::SPIN: {
       auto* spin = new wxSpinCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                   wxSP_ARROW_KEYS, SpinLimit(option.min), SpinLimit(option.max),
                                   SpinLimit(option.min));
@@ -135,14 +135,14 @@ void EngineOptionsDialog::AddField(wxWindow* parent, wxFlexGridSizer* grid, std:
       control = spin;
       break;
     }
-    case engine::ENGINE_OPTION::CHECK: {
+    case engine::EngineOption::CHECK: {
       auto* box = new wxCheckBox(parent, wxID_ANY, "");
       box->SetValue(value == "true");
       read = [box] { return std::string(box->GetValue() ? "true" : "false"); };
       control = box;
       break;
     }
-    case engine::ENGINE_OPTION::COMBO: {
+    case engine::EngineOption::COMBO: {
       auto* choice = new wxChoice(parent, wxID_ANY);
       for (const std::string& name : option.choices) {
         choice->Append(Text(name));
@@ -157,13 +157,13 @@ void EngineOptionsDialog::AddField(wxWindow* parent, wxFlexGridSizer* grid, std:
       control = choice;
       break;
     }
-    case engine::ENGINE_OPTION::STRING: {
+    case engine::EngineOption::STRING: {
       auto* text = new wxTextCtrl(parent, wxID_ANY, wxString::FromUTF8(value));
       read = [text] { return text->GetValue().utf8_string(); };
       control = text;
       break;
     }
-    case engine::ENGINE_OPTION::BUTTON: {
+    case engine::EngineOption::BUTTON: {
       auto* button = new wxButton(parent, wxID_ANY, Text(option.name));
       button->Disable();
       button->SetToolTip("Pressed in a running engine");
@@ -177,7 +177,7 @@ void EngineOptionsDialog::AddField(wxWindow* parent, wxFlexGridSizer* grid, std:
   }
   grid->Add(control, 1, wxEXPAND);
   if (read) {
-    Fields.push_back(FIELD{index, read});
+    Fields.push_back(OptionField{index, read});
   }
 }
 
@@ -185,8 +185,8 @@ void EngineOptionsDialog::OnOk(wxCommandEvent&) {
   TakeShownValues();
   engine::OPTION_VALUES values;
   for (std::size_t n = 0; n < Options.size(); ++n) {
-    const engine::ENGINE_OPTION& option = Options[n];
-    if (option.kind == engine::ENGINE_OPTION::BUTTON) {
+    const engine::EngineOption& option = Options[n];
+    if (option.kind == engine::EngineOption::BUTTON) {
       continue;
     }
     if (const auto refusal = engine::OptionValueRefusal(option, Current[n])) {

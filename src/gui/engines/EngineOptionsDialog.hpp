@@ -26,19 +26,19 @@ class EngineOptionsDialog : public wxDialog {
   // How many options have controls at a time.
   static constexpr std::size_t kRowsShown = 50;
 
-  EngineOptionsDialog(wxWindow* parent, const KEPT_ENGINE& kept);
+  EngineOptionsDialog(wxWindow* parent, const KeptEngine& kept);
 
   // The values kept once OK was pressed.
   const engine::OPTION_VALUES& GetValues() const { return Values; }
 
  private:
   // The control of a shown option, and how to read its value as text.
-  struct FIELD {
+  struct OptionField {
     std::size_t index;  // of the option in Options
     std::function<std::string()> value;
   };
 
-  void Announced(const engine::ENGINE_CHECK& check);
+  void Announced(const engine::EngineCheck& check);
   // The rows of the options whose names hold the text, the first kRowsShown of them.
   void ShowRows(const wxString& found);
   // Takes the values of the shown controls into Current.
@@ -47,16 +47,16 @@ class EngineOptionsDialog : public wxDialog {
   void OnOk(wxCommandEvent& event);
   void Tell(const std::string& sentence);
 
-  KEPT_ENGINE Kept;
+  KeptEngine Kept;
   wxStaticText* Verdict;
   wxBoxSizer* Body;
   wxButton* OkButton;
   wxTextCtrl* Finder = nullptr;
   wxScrolledWindow* Rows = nullptr;
   wxWindow* FirstControl = nullptr;
-  std::vector<engine::ENGINE_OPTION> Options;
+  std::vector<engine::EngineOption> Options;
   std::vector<std::string> Current;  // each option's value as the user left it
-  std::vector<FIELD> Fields;
+  std::vector<OptionField> Fields;
   engine::OPTION_VALUES Values;
   EngineCheckTask Check;
 };

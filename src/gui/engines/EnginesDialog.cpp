@@ -63,7 +63,7 @@ EnginesDialog::EnginesDialog(wxWindow* parent, EngineList& engines)
 void EnginesDialog::Fill(const std::string& selected) {
   Rows->DeleteAllItems();
   long row = 0;
-  for (const KEPT_ENGINE& kept : Engines.Engines()) {
+  for (const KeptEngine& kept : Engines.Engines()) {
     Rows->InsertItem(row, Text(kept.name));
     Rows->SetItem(row, 1, Text(kept.commandLine));
     Rows->SetItem(row, 2, UseOf(Engines, kept.name));
@@ -97,7 +97,7 @@ void EnginesDialog::OnAdd(wxCommandEvent&) {
   if (dialog.ShowModal() == wxID_OK && dialog.GetAdded()) {
     const std::string name = Engines.Add(*dialog.GetAdded());
     Fill(name);
-    Tell(name + " is added.");
+    Tell(name + " has been added.");
   }
 }
 
@@ -114,7 +114,7 @@ void EnginesDialog::OnRemove(wxCommandEvent&) {
   }
   Engines.Remove(name);
   Fill("");
-  Tell(name + " is removed.");
+  Tell(name + " has been removed.");
 }
 
 void EnginesDialog::OnRename(wxCommandEvent&) {
@@ -136,7 +136,7 @@ void EnginesDialog::OnRename(wxCommandEvent&) {
 }
 
 void EnginesDialog::OnOptions(wxCommandEvent&) {
-  const KEPT_ENGINE* kept = Engines.Find(SelectedOrTell());
+  const KeptEngine* kept = Engines.Find(SelectedOrTell());
   if (kept == nullptr) {
     return;
   }

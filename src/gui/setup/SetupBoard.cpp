@@ -92,7 +92,7 @@ void SetupBoard::OnPaint(wxPaintEvent&) {
     for (short j = 0; j < 8; ++j) {
       const model::Coord square(i, j);
       const wxPoint origin = CellOrigin(square);
-      dc.SetBrush(wxBrush((i + j) % 2 == 0 ? kLight : kDark));
+      dc.SetBrush(wxBrush(square.IsLight() ? kLight : kDark));
       dc.DrawRectangle(origin, wxSize(kCell, kCell));
       const auto piece = Setup.PieceAt(square);
       if (piece && !(Dragged && DraggedFrom == square)) {

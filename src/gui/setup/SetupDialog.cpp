@@ -78,10 +78,10 @@ wxSizer* SetupDialog::PositionFields() {
   fields->Add(SideToMove, 0, wxEXPAND | wxBOTTOM, 8);
 
   auto* castling = new wxStaticBoxSizer(wxVERTICAL, this, "Castling");
-  const wxString labels[] = {"White O-O", "White O-O-O", "Black O-O", "Black O-O-O"};
   for (std::size_t n = 0; n < Castling.size(); ++n) {
-    const auto right = static_cast<model::CASTLING_RIGHT>(n);
-    Castling[n] = new wxCheckBox(castling->GetStaticBox(), wxID_ANY, labels[n]);
+    const model::CASTLING_RIGHT right = model::kCastlingRights[n].Right;
+    Castling[n] =
+        new wxCheckBox(castling->GetStaticBox(), wxID_ANY, model::kCastlingRights[n].Label);
     Castling[n]->Bind(wxEVT_CHECKBOX, [this, n, right](wxCommandEvent&) {
       Setup.SetCastling(right, Castling[n]->GetValue());
       FollowPosition(true);
@@ -175,7 +175,7 @@ void SetupDialog::FollowPosition(bool rewriteFen) {
   SideToMove->SetSelection(Setup.GetSideToMove() == model::WHITE ? 0 : 1);
   const std::vector<model::CASTLING_RIGHT> offered = Setup.OfferedCastling();
   for (std::size_t n = 0; n < Castling.size(); ++n) {
-    const auto right = static_cast<model::CASTLING_RIGHT>(n);
+    const model::CASTLING_RIGHT right = model::kCastlingRights[n].Right;
     Castling[n]->Enable(std::find(offered.begin(), offered.end(), right) != offered.end());
     Castling[n]->SetValue(Setup.HasCastling(right));
   }

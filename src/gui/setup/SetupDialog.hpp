@@ -51,7 +51,7 @@ class SetupDialog : public wxDialog {
   model::PositionSetup Setup;
   SetupBoard* Board = nullptr;
   wxRadioBox* SideToMove = nullptr;
-  std::array<wxCheckBox*, 4> Castling{};  // in the order of model::CASTLING_RIGHT
+  std::array<wxCheckBox*, 4> Castling{};  // in the order of model::kCastlingRights
   wxChoice* EnPassant = nullptr;
   wxSpinCtrl* MoveNumber = nullptr;
   wxTextCtrl* FenText = nullptr;

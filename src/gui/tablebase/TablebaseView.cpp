@@ -99,7 +99,8 @@ void TablebaseView::Follow() {
   }
   std::vector<TablebaseRow> rows;
   for (const model::TablebaseMove& move : Listed) {
-    rows.push_back({model::notation::ToSan(game, move.Move), model::ResultText(move.Result)});
+    rows.push_back(
+        {model::notation::ToSan(game.GetPosition(), move.Move), model::ResultText(move.Result)});
   }
   Moves->ShowMoves(model::ResultText(probed->Position), rows);
 }

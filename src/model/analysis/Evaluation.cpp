@@ -11,11 +11,11 @@ namespace tarnel::model {
 namespace {
 
 // The thresholds in winning chances, worst first, with their glyphs.
-struct MISTAKE {
+struct Mistake {
   double loss;
   int nag;
 };
-constexpr MISTAKE kMistakes[] = {
+constexpr Mistake kMistakes[] = {
     {30, notation::kBlunder}, {20, notation::kMistake}, {10, notation::kDubiousMove}};
 
 std::string Pawns(int centipawns) {
@@ -26,37 +26,37 @@ std::string Pawns(int centipawns) {
 
 }  // namespace
 
-EVALUATION FromMoverSide(EVALUATION evaluation, COLOR toMove) {
+PositionEvaluation FromMoverSide(PositionEvaluation evaluation, COLOR toMove) {
   if (toMove == WHITE) {
     return evaluation;
   }
   evaluation.Value = -evaluation.Value;
-  if (evaluation.Bound != EVALUATION::EXACT) {
-    evaluation.Bound =
-        evaluation.Bound == EVALUATION::LOWER ? EVALUATION::UPPER : EVALUATION::LOWER;
+  if (evaluation.Bound != PositionEvaluation::EXACT) {
+    evaluation.Bound = evaluation.Bound == PositionEvaluation::LOWER ? PositionEvaluation::UPPER
+                                                                     : PositionEvaluation::LOWER;
   }
   return evaluation;
 }
 
-std::string EvaluationText(const EVALUATION& evaluation) {
-  const char* bound = evaluation.Bound == EVALUATION::LOWER   ? "\u2265"
-                      : evaluation.Bound == EVALUATION::UPPER ? "\u2264"
-                                                              : "";
-  if (evaluation.Kind == EVALUATION::MATE) {
+std::string EvaluationText(const PositionEvaluation& evaluation) {
+  const char* bound = evaluation.Bound == PositionEvaluation::LOWER   ? "\u2265"
+                      : evaluation.Bound == PositionEvaluation::UPPER ? "\u2264"
+                                                                      : "";
+  if (evaluation.Kind == PositionEvaluation::MATE) {
     return bound + std::string("#") + std::to_string(evaluation.Value);
   }
   const char* sign = evaluation.Value > 0 ? "+" : evaluation.Value < 0 ? "-" : "";
   return bound + std::string(sign) + Pawns(evaluation.Value);
 }
 
-std::string EvalCommandArgs(const EVALUATION& evaluation) {
-  if (evaluation.Kind == EVALUATION::MATE) {
+std::string EvalCommandArgs(const PositionEvaluation& evaluation) {
+  if (evaluation.Kind == PositionEvaluation::MATE) {
     return "#" + std::to_string(evaluation.Value);
   }
   return (evaluation.Value < 0 ? "-" : "") + Pawns(evaluation.Value);
 }
 
-std::optional<EVALUATION> ReadEvalCommandArgs(const std::string& args) {
+std::optional<PositionEvaluation> ReadEvalCommandArgs(const std::string& args) {
   const std::string score = args.substr(0, args.find(','));  // "0.34,20" tells the depth too
   const bool mate = !score.empty() && score[0] == '#';
   const std::string number = mate ? score.substr(1) : score;
@@ -64,10 +64,10 @@ std::optional<EVALUATION> ReadEvalCommandArgs(const std::string& args) {
     return std::nullopt;
   }
   char* end = nullptr;
-  EVALUATION evaluation;
+  PositionEvaluation evaluation;
   if (mate) {
     const long moves = std::strtol(number.c_str(), &end, 10);
-    evaluation.Kind = EVALUATION::MATE;
+    evaluation.Kind = PositionEvaluation::MATE;
     evaluation.Value = static_cast<int>(moves);
   } else {
     const double pawns = std::strtod(number.c_str(), &end);
@@ -82,21 +82,22 @@ std::optional<EVALUATION> ReadEvalCommandArgs(const std::string& args) {
   return evaluation;
 }
 
-double WinningChances(const EVALUATION& evaluation) {
-  if (evaluation.Kind == EVALUATION::MATE) {
+double WinningChances(const PositionEvaluation& evaluation) {
+  if (evaluation.Kind == PositionEvaluation::MATE) {
     return evaluation.Value > 0 ? 100.0 : evaluation.Value < 0 ? 0.0 : 50.0;
   }
   const double cp = evaluation.Value;
   return 50 + 50 * (2 / (1 + std::exp(-0.00368208 * cp)) - 1);
 }
 
-double WinningChancesLost(const EVALUATION& before, const EVALUATION& after, COLOR mover) {
+double WinningChancesLost(const PositionEvaluation& before, const PositionEvaluation& after,
+                          COLOR mover) {
   const double whiteLost = WinningChances(before) - WinningChances(after);
   return mover == WHITE ? whiteLost : -whiteLost;
 }
 
-std::string MoveScoreText(const std::optional<EVALUATION>& before, const EVALUATION& after,
-                          COLOR mover) {
+std::string MoveScoreText(const std::optional<PositionEvaluation>& before,
+                          const PositionEvaluation& after, COLOR mover) {
   std::string text = EvaluationText(after);
   const double lost = before ? WinningChancesLost(*before, after, mover) : 0;
   if (lost >= 1) {
@@ -106,9 +107,10 @@ std::string MoveScoreText(const std::optional<EVALUATION>& before, const EVALUAT
   return text;
 }
 
-std::optional<int> MistakeNag(const EVALUATION& before, const EVALUATION& after, COLOR mover) {
+std::optional<int> MistakeNag(const PositionEvaluation& before, const PositionEvaluation& after,
+                              COLOR mover) {
   const double lost = WinningChancesLost(before, after, mover);
-  for (const MISTAKE& mistake : kMistakes) {
+  for (const Mistake& mistake : kMistakes) {
     if (lost >= mistake.loss) {
       return mistake.nag;
     }
@@ -116,6 +118,6 @@ std::optional<int> MistakeNag(const EVALUATION& before, const EVALUATION& after,
   return std::nullopt;
 }
 
-double BarShare(const EVALUATION& evaluation) { return WinningChances(evaluation) / 100.0; }
+double BarShare(const PositionEvaluation& evaluation) { return WinningChances(evaluation) / 100.0; }
 
 }  // namespace tarnel::model

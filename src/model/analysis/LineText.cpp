@@ -12,8 +12,8 @@ std::string LineText(const std::string& fen, const std::vector<ChessMove>& moves
   Game game(fen);
   std::string text;
   for (const ChessMove& move : moves) {
-    const FenState before = game.GetState();
-    const std::string san = notation::ToSan(game, move);
+    const PositionState before = game.GetState();
+    const std::string san = notation::ToSan(game.GetPosition(), move);
     if (san.empty() || !game.Play(move)) {
       break;
     }

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "model/Game.hpp"
+#include "model/position/MoveForms.hpp"
 
 namespace tarnel::model {
 
@@ -63,8 +64,8 @@ std::uint16_t BookMoveCode(const Position& position, const ChessMove& move) {
 }
 
 std::vector<BookMove> BookMovesOf(const Position& position, const std::vector<BookEntry>& entries) {
-  MoveList legal;
-  position.LegalMoves(legal);
+  PositionMoves legal;
+  LegalMoves(position, legal);
   std::vector<BookMove> moves;
   for (const BookEntry& entry : entries) {
     for (const PositionMove& move : legal) {

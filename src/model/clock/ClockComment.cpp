@@ -41,7 +41,7 @@ std::array<boost::optional<std::chrono::milliseconds>, 2> RecordedClocks(const G
   std::array<boost::optional<std::chrono::milliseconds>, 2> clocks;
   for (const GameState* at = &node; at->ParentState != nullptr; at = at->ParentState) {
     // The side to move after the move is the one that did not play it.
-    const COLOR mover = at->FEN.find(" w ") != std::string::npos ? BLACK : WHITE;
+    const COLOR mover = Opposite(at->Reached.SideToMove());
     if (!clocks[mover]) {
       clocks[mover] = ReadClockComment(at->Comments);
     }

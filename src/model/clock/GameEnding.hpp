@@ -21,9 +21,6 @@ struct GameEnding {
   }
 };
 
-// Whether side has the material to checkmate by some series of legal moves against what
-// the other side has, however badly that side plays.
-bool CanCheckmate(const Game& game, COLOR side);
 // The flagged side loses, unless its opponent cannot checkmate: then the game is drawn.
 GameEnding FlagFall(const Game& game, COLOR flagged);
 GameEnding Resignation(COLOR resigning);

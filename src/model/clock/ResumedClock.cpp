@@ -6,15 +6,6 @@
 
 namespace tarnel::model {
 
-namespace {
-
-// The side a position's FEN gives the move to.
-COLOR ToMove(const GameState& state) {
-  return state.FEN.find(" w ") != std::string::npos ? WHITE : BLACK;
-}
-
-}  // namespace
-
 boost::optional<TimeControl> SharedTimeControl(const std::string& tag) {
   const boost::optional<SideControl> side = ReadSideControl(tag);
   if (!side) {
@@ -34,7 +25,7 @@ std::unique_ptr<GameClock> ResumedClock(const TimeControl& control, const GameSt
   }
   const GameState* first = line.empty() ? &node : line.back()->ParentState;
   auto clock = std::make_unique<GameClock>(control);
-  clock->Start(ToMove(*first), now);
+  clock->Start(first->Reached.SideToMove(), now);
   for (auto move = line.rbegin(); move != line.rend(); ++move) {
     const COLOR mover = clock->ToMove();
     if (!clock->Moved(now)) {

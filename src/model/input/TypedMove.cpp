@@ -14,7 +14,7 @@ TypedMove Refused(const std::string& text, const std::string& why) {
 }
 
 TypedMove ReadLongAlgebraic(Game& game, const std::string& text, const ChessMove& move) {
-  if (const auto refusal = MoveRefusal(game.GetFen(), move.From, move.To)) {
+  if (const auto refusal = MoveRefusal(game.GetPosition(), move.From, move.To)) {
     return {boost::none, *refusal};  // as a move dropped on the board is refused
   }
   ChessMove played = move;
@@ -39,7 +39,7 @@ TypedMove ReadTypedMove(Game& game, std::string_view typed) {
   if (const auto move = notation::ReadLan(text); move && move->From != move->To) {
     return ReadLongAlgebraic(game, text, *move);
   }
-  const notation::SanReading reading = notation::ReadSan(game, text);
+  const notation::SanReading reading = notation::ReadSan(game.GetPosition(), text);
   if (!reading.Move) {
     return Refused(text, notation::SanErrorText(reading.Error));
   }

@@ -8,8 +8,6 @@ namespace tarnel::model::notation {
 
 namespace {
 
-const char kColorLetters[] = {'G', 'R', 'B', 'Y'};  // in the order of MARK_COLOR
-
 bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 bool IsNameCharacter(char c) {
@@ -62,22 +60,9 @@ boost::optional<CommentCommand> CommandAt(const std::string& text, std::size_t a
                         Trimmed(text.substr(name, close - name))};
 }
 
-boost::optional<MARK_COLOR> ColorOf(char letter) {
-  for (std::size_t n = 0; n < sizeof kColorLetters; ++n) {
-    if (kColorLetters[n] == letter) {
-      return static_cast<MARK_COLOR>(n);
-    }
-  }
-  return boost::none;
-}
-
 // A square name at text[at]: a file letter a to h and a rank digit 1 to 8.
 boost::optional<Coord> SquareAt(const std::string& text, std::size_t at) {
-  if (at + 2 > text.size() || text[at] < 'a' || text[at] > 'h' || text[at + 1] < '1' ||
-      text[at + 1] > '8') {
-    return boost::none;
-  }
-  return Coord(text.substr(at, 2));
+  return at > text.size() ? boost::none : ReadSquare(std::string_view(text).substr(at, 2));
 }
 
 // Puts the mark an entry names ("Ge4" for a square, "Ge2e4" for an arrow); false when the
@@ -86,7 +71,7 @@ bool PutEntry(const std::string& entry, bool arrow, PositionMarks& marks) {
   if (entry.size() != (arrow ? 5u : 3u)) {
     return false;
   }
-  const auto color = ColorOf(entry[0]);
+  const auto color = MarkColorOfLetter(entry[0]);
   const auto from = SquareAt(entry, 1);
   if (!color || !from) {
     return false;
@@ -127,7 +112,7 @@ template <typename Mark, typename Entry>
 std::string EntriesText(const std::vector<Mark>& marks, Entry entry) {
   std::string text;
   for (const Mark& mark : marks) {
-    text += (text.empty() ? "" : ",") + std::string(1, kColorLetters[mark.Color]) + entry(mark);
+    text += (text.empty() ? "" : ",") + std::string(1, LookOf(mark.Color).Letter) + entry(mark);
   }
   return text;
 }
@@ -217,8 +202,8 @@ std::string CommentWithMarks(const std::string& text, const PositionMarks& marks
   return commands + " " + text;
 }
 
-std::optional<EVALUATION> ReadEval(const std::vector<std::string>& comments) {
-  std::optional<EVALUATION> found;
+std::optional<PositionEvaluation> ReadEval(const std::vector<std::string>& comments) {
+  std::optional<PositionEvaluation> found;
   for (const std::string& comment : comments) {
     ReplaceCommands(comment, [&found](const CommentCommand& command) {
       if (!found && command.Name == "eval") {
@@ -230,7 +215,7 @@ std::optional<EVALUATION> ReadEval(const std::vector<std::string>& comments) {
   return found;
 }
 
-std::string EvalCommandText(const EVALUATION& evaluation) {
+std::string EvalCommandText(const PositionEvaluation& evaluation) {
   return CommandText(CommentCommand{"eval", EvalCommandArgs(evaluation)});
 }
 

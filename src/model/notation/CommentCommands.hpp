@@ -47,8 +47,8 @@ std::string CommentWithMarks(const std::string& text, const PositionMarks& marks
 
 // The evaluation of a position's comments: the first "[%eval 0.34]" or "[%eval #3]" command
 // that holds one; none without.
-std::optional<EVALUATION> ReadEval(const std::vector<std::string>& comments);
+std::optional<PositionEvaluation> ReadEval(const std::vector<std::string>& comments);
 // The command for an evaluation from White's side: "[%eval 0.34]", "[%eval #-2]".
-std::string EvalCommandText(const EVALUATION& evaluation);
+std::string EvalCommandText(const PositionEvaluation& evaluation);
 
 }  // namespace tarnel::model::notation

@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "model/Game.hpp"
+#include "model/position/MoveForms.hpp"
+#include "model/position/MoveGenerator.hpp"
 
 namespace tarnel::model::notation {
 
 namespace {
 
-bool IsSquare(std::string_view text) {
-  return text.size() >= 2 && text[0] >= 'a' && text[0] <= 'h' && text[1] >= '1' && text[1] <= '8';
-}
+bool IsSquare(std::string_view text) { return ReadSquare(text.substr(0, 2)).has_value(); }
 
 // The text as "e2e4" or "e7e8q", and the piece letter in front of it, if any.
 struct CoordinateText {
@@ -53,7 +52,7 @@ boost::optional<CoordinateText> Parse(std::string_view text) {
 
 }  // namespace
 
-boost::optional<SanReading> ReadCoordinateMove(Game& game, std::string_view text) {
+boost::optional<SanReading> ReadCoordinateMove(const Position& position, std::string_view text) {
   const boost::optional<CoordinateText> parsed = Parse(text);
   if (!parsed) {
     return boost::none;
@@ -64,14 +63,15 @@ boost::optional<SanReading> ReadCoordinateMove(Game& game, std::string_view text
   }
   SanReading reading;
   reading.Error = SAN_ILLEGAL;
-  const boost::optional<char> piece = game.GetPiece(named->From);
-  if (!piece || (parsed->Piece != 0 && LowerLetter(*piece) != parsed->Piece)) {
+  const char piece = position.LetterAt(SquareOf(named->From));
+  if (piece == 0 || (parsed->Piece != 0 && LowerLetter(piece) != parsed->Piece)) {
     return reading;
   }
-  for (const ChessMove& legal : game.LegalMoves()) {
-    if (legal == *named) {
-      reading.Move = legal;
-    }
+  PositionMoves moves;
+  LegalMoves(position, moves);
+  // Castling also as the king taking its rook; the move read is the one the board gives.
+  if (const auto legal = NamedLegalMove(moves, *named)) {
+    reading.Move = ToChessMove(*legal);
   }
   return reading;
 }

@@ -35,10 +35,7 @@ void CopyAnnotations(const GameState& from, Game& to) {
 
 std::unique_ptr<PgnGame> LineGame(const PgnGame& game, const GameState& lineEnd) {
   const GameState& root = game.GetGame().Root();
-  auto line = std::make_unique<PgnGame>(root.FEN);
-  for (const PgnTag& tag : game.Tags()) {
-    line->SetTag(tag.Name, tag.Value);
-  }
+  auto line = std::make_unique<PgnGame>(root.Reached, game.Tags());
   if (&lineEnd != &MainLineEnd(root)) {
     line->SetTag("Result", "*");
   }

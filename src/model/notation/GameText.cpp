@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <boost/algorithm/string/trim.hpp>
 #include <sstream>
+#include <string_view>
 
 #include "model/Fen.hpp"
 #include "model/notation/PgnReader.hpp"
@@ -30,9 +31,12 @@ GameReading FirstGame(std::istream& in) {
   return reading;
 }
 
+// One line whose first word holds the board's seven slashes; what follows may be an EPD
+// line's operations, with any characters.
 bool LooksLikeFen(const std::string& text) {
-  return text.find('\n') == std::string::npos && std::count(text.begin(), text.end(), '/') == 7 &&
-         text.find('[') == std::string::npos && text.find('.') == std::string::npos;
+  const std::string_view board = std::string_view(text).substr(0, text.find(' '));
+  return text.find('\n') == std::string::npos && std::count(board.begin(), board.end(), '/') == 7 &&
+         board.find_first_of("[.") == std::string_view::npos;
 }
 
 }  // namespace
@@ -66,7 +70,8 @@ GameReading ReadPastedText(const std::string& pasted) {
       reading.Error = "The pasted position is not a valid FEN: " + Sentence(fen.GetErrorMsg());
       return reading;
     }
-    if (const std::string impossible = fen.GetImpossibility(); !impossible.empty()) {
+    if (const std::string impossible = fen.GetImpossibility(fen.AllowsOnlyChess960());
+        !impossible.empty()) {
       reading.Error = "The pasted position cannot be played: " + impossible;
       return reading;
     }

@@ -14,7 +14,7 @@ inline std::string MoveNumberText(int fullMove, COLOR mover) {
 }
 
 // The number of the move to be played from a position.
-inline std::string MoveNumberText(const FenState& before) {
+inline std::string MoveNumberText(const PositionState& before) {
   return MoveNumberText(before.FullMove, before.ActiveColor);
 }
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "model/Fen.hpp"
 #include "model/notation/MoveNumber.hpp"
 
 namespace tarnel::model::notation {
@@ -12,7 +11,8 @@ namespace {
 // A stack of tasks, each a move to tell, a line to continue, or the bounds of a variation.
 class MovetextWalk {
  public:
-  MovetextWalk(MovetextVisitor& visitor, const FenState& start) : Visitor(visitor), Start(start) {}
+  MovetextWalk(MovetextVisitor& visitor, const PositionState& start)
+      : Visitor(visitor), Start(start) {}
 
   void Walk(const GameState& root) {
     Visitor.Comments(root);
@@ -69,8 +69,7 @@ class MovetextWalk {
 
   void TellMove(const GameState& node) {
     for (const std::string& comment : node.CommentsBefore) {
-      Visitor.Comment(comment);
-      NeedNumber = true;
+      NeedNumber = Visitor.Comment(comment) || NeedNumber;
     }
     // The mover's half-move counted from a White move of the first position's number.
     const std::size_t ply = node.Ply - 1 + (Start.ActiveColor == BLACK ? 1 : 0);
@@ -84,26 +83,27 @@ class MovetextWalk {
     for (int nag : node.Nags) {
       Visitor.Nag(nag);
     }
-    Visitor.Comments(node);
-    NeedNumber = NeedNumber || !node.Comments.empty();
+    NeedNumber = Visitor.Comments(node) || NeedNumber;
   }
 
   MovetextVisitor& Visitor;
-  FenState Start;
+  PositionState Start;
   std::vector<Task> Tasks;
   bool NeedNumber = true;
 };
 
 }  // namespace
 
-void MovetextVisitor::Comments(const GameState& node) {
+bool MovetextVisitor::Comments(const GameState& node) {
+  bool shown = false;
   for (const std::string& comment : node.Comments) {
-    Comment(comment);
+    shown = Comment(comment) || shown;
   }
+  return shown;
 }
 
 void WalkMovetext(const GameState& root, MovetextVisitor& visitor) {
-  MovetextWalk(visitor, Fen(root.FEN).GetState()).Walk(root);
+  MovetextWalk(visitor, root.Reached.State()).Walk(root);
 }
 
 }  // namespace tarnel::model::notation

@@ -11,12 +11,13 @@ namespace tarnel::model::notation {
 class MovetextVisitor {
  public:
   virtual ~MovetextVisitor() = default;
-  virtual void Comment(const std::string& text) = 0;
+  // Whether the comment shows: one of commands alone ("[%clk 0:05:00]") may show nothing.
+  virtual bool Comment(const std::string& text) = 0;
   // What was said after node's move (on the first position, of the game); by default each
-  // of its comments told to Comment.
-  virtual void Comments(const GameState& node);
+  // of its comments told to Comment. Whether any of them shows.
+  virtual bool Comments(const GameState& node);
   // number is "12." before a White move, "12..." before a Black move that opens a line or
-  // follows a comment or a variation, and empty otherwise.
+  // follows a comment that shows or a variation, and empty otherwise.
   virtual void Move(const GameState& node, const std::string& number) = 0;
   virtual void Nag(int nag) = 0;
   virtual void BeginVariation() = 0;

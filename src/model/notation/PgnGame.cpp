@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/LineCursor.hpp"
+#include "model/PositionCheck.hpp"
 #include "model/notation/CommentCommands.hpp"
 #include "model/notation/CoordinateMove.hpp"
 #include "model/notation/San.hpp"
@@ -12,9 +13,15 @@
 
 namespace tarnel::model::notation {
 
-const char* const kStandardStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+PgnGame::PgnGame(const std::string& fen, std::vector<PgnTag> tags)
+    : PgnGame(Fen(fen).GetPosition(), std::move(tags)) {}
 
-PgnGame::PgnGame(const std::string& fen) : G(std::make_unique<Game>(fen)) {}
+PgnGame::PgnGame(const Position& start, std::vector<PgnTag> tags)
+    : TagList(std::move(tags)), G(std::make_unique<Game>(start)) {
+  if (TagValue("Variant").empty() && OnlyChess960Allows(start, start.State())) {
+    TagList.push_back({"Variant", "Chess960"});
+  }
+}
 
 std::string PgnDate(std::time_t when) {
   std::tm local{};
@@ -68,7 +75,7 @@ void PgnGame::RecordResult(const std::string& result) {
 
 std::string PgnGame::ResultToSave() {
   const std::string recorded = TagValue("Result");
-  const bool decided = recorded == "1-0" || recorded == "0-1" || recorded == "1/2-1/2";
+  const bool decided = IsDecided(recorded);
   if (decided && ResultEnd == &MainLineEnd(G->Root())) {
     return recorded;
   }
@@ -95,7 +102,7 @@ PgnGameBuilder::PgnGameBuilder(GameHandler handler, std::size_t mostMoves)
 
 void PgnGameBuilder::BeginGame() {
   Tags.clear();
-  StartFen = kStandardStart;
+  StartFen = kStartFen;
   Built.reset();
   ResultToken.clear();
   Returns.clear();
@@ -105,21 +112,38 @@ void PgnGameBuilder::BeginGame() {
   Moves = 0;
 }
 
+// Tags come in any order: the first position is checked again when the variant is told.
 PgnAnswer PgnGameBuilder::Tag(const std::string& name, const std::string& value) {
   if (name == "FEN") {
     const Fen fen(value);
     if (!fen.GetIsValid()) {
       return "the FEN tag holds no valid position: " + fen.GetErrorMsg();
     }
-    const bool chess960 = std::any_of(Tags.begin(), Tags.end(), [](const PgnTag& tag) {
-      return tag.Name == "Variant" && IsChess960Variant(tag.Value);
-    });
-    if (const std::string impossible = fen.GetImpossibility(chess960); !impossible.empty()) {
-      return "the FEN tag holds a position that cannot occur: " + impossible;
-    }
     StartFen = fen.GetCanonical();
-  } else if (name != "SetUp") {
+    return StartProblem(fen);
+  }
+  if (name == "SetUp") {
+    return "";
+  }
+  const auto same =
+      std::find_if(Tags.begin(), Tags.end(), [&](const PgnTag& tag) { return tag.Name == name; });
+  if (same != Tags.end()) {
+    same->Value = value;  // a tag given twice keeps its last value
+  } else {
     Tags.push_back({name, value});
+  }
+  return name == "Variant" && StartFen != kStartFen ? StartProblem(Fen(StartFen)) : "";
+}
+
+// A Variant tag read so far decides whether the position is one of Chess960; without one, a
+// position that only Chess960 allows is taken as one.
+std::string PgnGameBuilder::StartProblem(const Fen& fen) const {
+  const auto variant = std::find_if(Tags.begin(), Tags.end(),
+                                    [](const PgnTag& tag) { return tag.Name == "Variant"; });
+  const bool chess960 =
+      variant != Tags.end() ? IsChess960Variant(variant->Value) : fen.AllowsOnlyChess960();
+  if (const std::string impossible = fen.GetImpossibility(chess960); !impossible.empty()) {
+    return "the FEN tag holds a position that cannot occur: " + impossible;
   }
   return "";
 }
@@ -142,10 +166,7 @@ void AddComment(Game& game, const std::string& text) {
 // The game is made at the first thing after the tags, from the position they give.
 Game& PgnGameBuilder::Current() {
   if (!Built) {
-    Built = std::make_unique<PgnGame>(StartFen);
-    for (const PgnTag& tag : Tags) {
-      Built->SetTag(tag.Name, tag.Value);
-    }
+    Built = std::make_unique<PgnGame>(StartFen, Tags);
     for (const std::string& comment : GameComments) {
       AddComment(Built->GetGame(), comment);
     }
@@ -160,8 +181,8 @@ PgnAnswer PgnGameBuilder::Move(std::string_view san) {
     return "the game has more than " + std::to_string(MostMoves) +
            " moves, variations included, which is more than a game read here may hold";
   }
-  const boost::optional<SanReading> coordinates = ReadCoordinateMove(game, san);
-  const SanReading reading = coordinates ? *coordinates : ReadSan(game, san);
+  const boost::optional<SanReading> coordinates = ReadCoordinateMove(game.GetPosition(), san);
+  const SanReading reading = coordinates ? *coordinates : ReadSan(game.GetPosition(), san);
   if (!reading.Move) {
     return "move " + MoveNumberText(game.GetState()) + " " + Excerpt(AsUtf8(std::string(san))) +
            ": " + SanErrorText(reading.Error);

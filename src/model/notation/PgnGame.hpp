@@ -14,7 +14,6 @@
 
 namespace tarnel::model::notation {
 
-extern const char* const kStandardStart;
 // The most moves a game read may hold, variations included: a few hundred megabytes.
 constexpr std::size_t kMostMovesPerGame = 2000000;
 
@@ -27,7 +26,10 @@ struct PgnTag {
 // tells them.
 class PgnGame {
  public:
-  explicit PgnGame(const std::string& fen = kStandardStart);
+  // A first position whose castling rights only Chess960 allows makes a Chess960 game: the
+  // Variant tag is added when the tags have none.
+  explicit PgnGame(const std::string& fen = kStartFen, std::vector<PgnTag> tags = {});
+  explicit PgnGame(const Position& start, std::vector<PgnTag> tags = {});
 
   Game& GetGame() { return *G; }
   const Game& GetGame() const { return *G; }
@@ -87,6 +89,7 @@ class PgnGameBuilder : public PgnVisitor {
 
  private:
   Game& Current();
+  std::string StartProblem(const Fen& fen) const;
 
   GameHandler Handler;
   std::vector<PgnTag> Tags;

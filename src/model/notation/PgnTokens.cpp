@@ -1,5 +1,7 @@
 #include "model/notation/PgnTokens.hpp"
 
+#include "model/GameResult.hpp"
+
 namespace tarnel::model::notation {
 
 namespace {
@@ -12,7 +14,7 @@ bool IsResult(std::string_view s) {
   if (s.empty() || (s[0] != '0' && s[0] != '1' && s[0] != '*')) {
     return false;  // most symbols are moves: one look tells
   }
-  return s == "1-0" || s == "0-1" || s == "1/2-1/2" || s == "*";
+  return IsDecided(s) || s == kUnfinished;
 }
 
 std::string_view WithoutMoveNumber(std::string_view symbol) {

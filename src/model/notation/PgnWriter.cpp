@@ -5,8 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "model/FenWriter.hpp"
+#include "model/GameResult.hpp"
 #include "model/notation/CommentCommands.hpp"
 #include "model/notation/Movetext.hpp"
+#include "model/notation/San.hpp"
 
 namespace tarnel::model::notation {
 
@@ -124,24 +127,28 @@ class MovetextWriter : public MovetextVisitor {
     Filler.End();
   }
 
-  void Comment(const std::string& text) override { Filler.AddComment(text); }
+  // A comment in the file is text a reader sees, commands and all.
+  bool Comment(const std::string& text) override {
+    Filler.AddComment(text);
+    return true;
+  }
   // The position's marks go into its first comment, before the words.
-  void Comments(const GameState& node) override {
+  bool Comments(const GameState& node) override {
     if (node.Marks.Empty()) {
-      MovetextVisitor::Comments(node);
-      return;
+      return MovetextVisitor::Comments(node);
     }
     const std::vector<std::string>& comments = node.Comments;
     Filler.AddComment(CommentWithMarks(comments.empty() ? "" : comments.front(), node.Marks));
     for (std::size_t n = 1; n < comments.size(); ++n) {
       Filler.AddComment(comments[n]);
     }
+    return true;
   }
   void Move(const GameState& node, const std::string& number) override {
     if (!number.empty()) {
       Filler.Add(number);
     }
-    Filler.Add(node.San);
+    Filler.Add(SanOf(node));
   }
   void Nag(int nag) override { Filler.Add("$" + std::to_string(nag)); }
   void BeginVariation() override { Filler.Open(); }
@@ -173,14 +180,14 @@ void WritePgn(std::ostream& out, const PgnGame& game) {
     }
   }
   const GameState& root = game.GetGame().Root();
-  if (root.FEN != kStandardStart) {
+  if (const std::string first = FenText(root.Reached); first != kStartFen) {
     WriteTag(out, "SetUp", "1");
-    WriteTag(out, "FEN", root.FEN);
+    WriteTag(out, "FEN", first);
   }
   out << '\n';
   // The movetext ends with a result token even when the tag holds something else.
   const std::string result = game.TagValue("Result");
-  const bool token = result == "1-0" || result == "0-1" || result == "1/2-1/2";
+  const bool token = IsDecided(result);
   MovetextWriter(out).Write(root, token ? result : "*");
 }
 

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/Game.hpp"
 #include "model/Promotion.hpp"
+#include "model/position/MoveForms.hpp"
+#include "model/position/MoveGenerator.hpp"
 
 namespace tarnel::model::notation {
 
 namespace {
-
-bool IsFile(char c) { return c >= 'a' && c <= 'h'; }
-bool IsRank(char c) { return c >= '1' && c <= '8'; }
 
 bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -63,24 +61,25 @@ boost::optional<SanPattern> ParsePattern(std::string_view text) {
     text.remove_prefix(1);
   }
   if (pattern.Piece == 'p' && text.size() >= 3 && IsPromotionLetter(text.back()) &&
-      (IsRank(text[text.size() - 2]) || text[text.size() - 2] == '=')) {
+      (IsRankDigit(text[text.size() - 2]) || text[text.size() - 2] == '=')) {
     pattern.Promotion = LowerLetter(text.back());
     text.remove_suffix(text[text.size() - 2] == '=' ? 2 : 1);
   }
-  if (text.size() < 2 || !IsFile(text[text.size() - 2]) || !IsRank(text.back())) {
+  const boost::optional<Coord> to =
+      text.size() < 2 ? boost::none : ReadSquare(text.substr(text.size() - 2));
+  if (!to) {
     return boost::none;
   }
-  pattern.To =
-      Coord(static_cast<short>('8' - text.back()), static_cast<short>(text[text.size() - 2] - 'a'));
+  pattern.To = *to;
   text.remove_suffix(2);
   if (!text.empty() && (text.back() == 'x' || text.back() == ':')) {
     text.remove_suffix(1);
   }
-  if (!text.empty() && IsFile(text.front())) {
+  if (!text.empty() && IsFileLetter(text.front())) {
     pattern.FromFile = text.front() - 'a';
     text.remove_prefix(1);
   }
-  if (!text.empty() && IsRank(text.front())) {
+  if (!text.empty() && IsRankDigit(text.front())) {
     pattern.FromRank = '8' - text.front();
     text.remove_prefix(1);
   }
@@ -94,14 +93,49 @@ boost::optional<SanPattern> ParsePattern(std::string_view text) {
   return pattern;
 }
 
+// The legal moves onto a square of the side to move's pieces of the kind of a letter ('n' a
+// knight); for a king, its castling that reaches the square as the board gives it too.
+std::vector<ChessMove> MovesOnto(const Position& position, char piece, Coord to) {
+  PositionMoves moves;
+  const int target = SquareOf(to);
+  const Kind kind = KindOfLetter(piece);
+  std::vector<ChessMove> found;
+  if (kind != KING) {
+    LegalMovesOnto(position, target, kind, moves);
+    for (const PositionMove& move : moves) {
+      found.push_back(ToChessMove(move));
+    }
+    return found;
+  }
+  LegalMoves(position, moves);
+  for (const PositionMove& move : moves) {
+    const ChessMove given = ToChessMove(move);
+    if (position.KindAt(move.From) == KING &&
+        (move.Castling ? given.To == to : move.To == target)) {
+      found.push_back(given);
+    }
+  }
+  return found;
+}
+
+boost::optional<ChessMove> CastlingMove(const Position& position, bool kingSide) {
+  PositionMoves moves;
+  LegalMoves(position, moves);
+  for (const PositionMove& move : moves) {
+    if (move.Castling && (move.To > move.From) == kingSide) {
+      return ToChessMove(move);
+    }
+  }
+  return boost::none;
+}
+
 // The legal moves of the side to move that the pattern describes.
-std::vector<ChessMove> Matches(Game& game, const SanPattern& pattern) {
+std::vector<ChessMove> Matches(const Position& position, const SanPattern& pattern) {
   if (pattern.Castling != 0) {
-    const boost::optional<ChessMove> castling = game.CastlingMove(pattern.Castling > 0);
+    const boost::optional<ChessMove> castling = CastlingMove(position, pattern.Castling > 0);
     return castling ? std::vector<ChessMove>{*castling} : std::vector<ChessMove>{};
   }
-  std::vector<ChessMove> found = game.LegalMovesOf(
-      LetterOf(KindOfLetter(pattern.Piece), game.GetState().ActiveColor), pattern.To);
+  std::vector<ChessMove> found = MovesOnto(position, pattern.Piece, pattern.To);
   found.erase(std::remove_if(found.begin(), found.end(),
                              [&](const ChessMove& move) {
                                return move.Promotion != pattern.Promotion ||
@@ -113,29 +147,46 @@ std::vector<ChessMove> Matches(Game& game, const SanPattern& pattern) {
 }
 
 // File, else rank, else both of the moving piece, when another piece of its kind could
-// legally reach the same square.
-std::string Disambiguation(Game& game, const ChessMove& move, char piece) {
+// legally reach the same square: one of moves, the legal moves onto it or all of them.
+std::string Disambiguation(const Position& position, const PositionMoves& moves,
+                           const PositionMove& played) {
+  const Kind kind = position.KindAt(played.From);
+  const Coord from = CoordOf(played.From);
   bool other = false;
   bool sameFile = false;
   bool sameRank = false;
-  for (const ChessMove& rival : game.LegalMovesOf(piece, move.To)) {
-    if (rival.From == move.From) {
+  for (const PositionMove& rival : moves) {
+    if (rival.From == played.From || rival.To != played.To || rival.Castling ||
+        position.KindAt(rival.From) != kind) {
       continue;
     }
     other = true;
-    sameFile = sameFile || rival.From.j == move.From.j;
-    sameRank = sameRank || rival.From.i == move.From.i;
+    sameFile = sameFile || FileOf(rival.From) == from.j;
+    sameRank = sameRank || RowOf(rival.From) == from.i;
   }
   if (!other) {
     return "";
   }
   if (!sameFile) {
-    return std::string(1, move.From.GetX());
+    return std::string(1, from.GetX());
   }
   if (!sameRank) {
-    return std::string(1, move.From.GetY());
+    return std::string(1, from.GetY());
   }
-  return move.From.GetXY();
+  return from.GetXY();
+}
+
+// The legal move of the position a move names, in any of its forms; a pawn reaching its
+// last rank may come without its piece.
+const PositionMove* LegalMoveOf(const Position& position, const ChessMove& move,
+                                PositionMoves& moves) {
+  const Kind kind = position.KindAt(SquareOf(move.From));
+  if (kind == KING || kind == NO_KIND) {
+    LegalMoves(position, moves);
+  } else {
+    LegalMovesOnto(position, SquareOf(move.To), kind, moves);
+  }
+  return FindLegalMove(moves, move.From, move.To, true);
 }
 
 }  // namespace
@@ -152,16 +203,18 @@ std::string SanErrorText(SAN_ERROR error) {
   return "unknown";
 }
 
-std::string SanBeforeCheck(Game& game, const ChessMove& move) {
-  const boost::optional<char> piece = game.GetPiece(move.From);
-  if (!piece) {
+std::string SanBeforeCheck(const Position& before, const ChessMove& move) {
+  PositionMoves moves;
+  const PositionMove* legal = LegalMoveOf(before, move, moves);
+  if (legal == nullptr) {
     return "";
   }
-  const bool capture = !game.IsEmpty(move.To);
-  if (game.IsCastling(move)) {
-    return move.To.j > move.From.j ? "O-O" : "O-O-O";
+  if (legal->Castling) {
+    return legal->To > legal->From ? "O-O" : "O-O-O";
   }
-  if (IsKind(*piece, PAWN)) {
+  const char piece = before.LetterAt(legal->From);
+  const bool capture = before.KindAt(legal->To) != NO_KIND;
+  if (IsKind(piece, PAWN)) {
     std::string san;
     if (move.From.j != move.To.j) {
       san = std::string(1, move.From.GetX()) + "x";
@@ -172,26 +225,44 @@ std::string SanBeforeCheck(Game& game, const ChessMove& move) {
     }
     return san;
   }
-  return UpperLetter(*piece) + Disambiguation(game, move, *piece) + (capture ? "x" : "") +
+  return UpperLetter(piece) + Disambiguation(before, moves, *legal) + (capture ? "x" : "") +
          move.To.GetXY();
 }
 
-std::string ToSan(Game& game, const ChessMove& move) {
-  if (!game.Play(move)) {
+std::string CheckSign(const Position& after) {
+  if (!after.InCheck(after.SideToMove())) {
     return "";
   }
-  std::string san = game.Current().San;
-  game.TakeBack();
-  return san;
+  return HasLegalMove(after) ? "+" : "#";
 }
 
-SanReading ReadSan(Game& game, std::string_view text) {
+std::string ToSan(const Position& before, const ChessMove& move) {
+  PositionMoves moves;
+  LegalMoves(before, moves);
+  const boost::optional<PositionMove> legal = NamedLegalMove(moves, move);
+  if (!legal) {
+    return "";
+  }
+  Position after = before;
+  after.Play(*legal);
+  return SanBeforeCheck(before, move) + CheckSign(after);
+}
+
+std::string SanOf(const GameState& node) {
+  if (node.ParentState == nullptr || !node.Move) {
+    return "";
+  }
+  const std::string san = SanBeforeCheck(node.ParentState->Reached, *node.Move);
+  return san.empty() ? san : san + CheckSign(node.Reached);
+}
+
+SanReading ReadSan(const Position& position, std::string_view text) {
   SanReading reading;
   const boost::optional<SanPattern> pattern = ParsePattern(text);
   if (!pattern) {
     return reading;
   }
-  const std::vector<ChessMove> found = Matches(game, *pattern);
+  const std::vector<ChessMove> found = Matches(position, *pattern);
   if (found.size() == 1) {
     reading.Move = found.front();
   } else {
@@ -209,15 +280,15 @@ std::string ToLan(const ChessMove& move) {
 }
 
 boost::optional<ChessMove> ReadLan(std::string_view text) {
-  if ((text.size() != 4 && text.size() != 5) || !IsFile(text[0]) || !IsRank(text[1]) ||
-      !IsFile(text[2]) || !IsRank(text[3]) || (text.size() == 5 && !IsPromotionLetter(text[4]))) {
+  if ((text.size() != 4 && text.size() != 5) || (text.size() == 5 && !IsPromotionLetter(text[4]))) {
     return boost::none;
   }
-  ChessMove move;
-  move.From = Coord(static_cast<short>('8' - text[1]), static_cast<short>(text[0] - 'a'));
-  move.To = Coord(static_cast<short>('8' - text[3]), static_cast<short>(text[2] - 'a'));
-  move.Promotion = text.size() == 5 ? LowerLetter(text[4]) : 0;
-  return move;
+  const boost::optional<Coord> from = ReadSquare(text.substr(0, 2));
+  const boost::optional<Coord> to = ReadSquare(text.substr(2, 2));
+  if (!from || !to) {
+    return boost::none;
+  }
+  return ChessMove{*from, *to, text.size() == 5 ? LowerLetter(text[4]) : '\0'};
 }
 
 }  // namespace tarnel::model::notation

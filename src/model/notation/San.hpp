@@ -5,10 +5,8 @@
 #include <string_view>
 
 #include "model/ChessMove.hpp"
-
-namespace tarnel::model {
-class Game;
-}
+#include "model/History.hpp"
+#include "model/position/Position.hpp"
 
 namespace tarnel::model::notation {
 
@@ -26,15 +24,21 @@ struct SanReading {
 };
 
 // The standard algebraic notation of a legal move of the side to move: "Nbd2", "exd6",
-// "e8=Q+", "O-O-O#". Empty for a move that is not legal. The game is left as it was.
-std::string ToSan(Game& game, const ChessMove& move);
-// The same without the check or mate sign, which needs the position after the move.
-std::string SanBeforeCheck(Game& game, const ChessMove& move);
+// "e8=Q+", "O-O-O#". Empty for a move that is not legal.
+std::string ToSan(const Position& before, const ChessMove& move);
+// The same without the check or mate sign, which needs the position after the move. A pawn's
+// move onto its last rank without a piece letter is written without one ("e8").
+std::string SanBeforeCheck(const Position& before, const ChessMove& move);
+// "+" when the side to move in the position is in check, "#" when it is mated, else empty.
+std::string CheckSign(const Position& after);
+// The SAN of the move that led to the node, written from its parent's position and its own;
+// empty on the first position.
+std::string SanOf(const GameState& node);
 
 // Reads SAN as real files hold it: "0-0", "e8Q" or "e8=q", a needless disambiguation, a
 // missing "x", a missing or surplus "+" or "#", a trailing "e.p.", and the suffixes "!",
 // "?", "!!", "??", "!?", "?!". Only moves legal for the side to move match.
-SanReading ReadSan(Game& game, std::string_view text);
+SanReading ReadSan(const Position& position, std::string_view text);
 
 // Long algebraic notation as UCI writes it: "e2e4", "e7e8q", castling as the king's move.
 std::string ToLan(const ChessMove& move);

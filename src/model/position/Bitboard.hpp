@@ -24,6 +24,9 @@ inline Coord CoordOf(int square) {
 }
 
 inline int CountBits(Bitboard b) { return __builtin_popcountll(b); }
+
+// The squares of a8's colour, as Coord::IsLight tells them.
+constexpr Bitboard kLightSquares = 0xAA55AA55AA55AA55ull;
 inline int LowestSquare(Bitboard b) { return __builtin_ctzll(b); }
 inline int HighestSquare(Bitboard b) { return 63 - __builtin_clzll(b); }
 inline int PopLowest(Bitboard& b) {

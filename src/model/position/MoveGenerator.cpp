@@ -2,6 +2,20 @@
 
 namespace tarnel::model {
 
+void LegalMoves(const Position& position, PositionMoves& moves) {
+  MoveGenerator(position, moves).Generate();
+}
+
+void LegalMovesOnto(const Position& position, int target, Kind kind, PositionMoves& moves) {
+  MoveGenerator(position, moves).GenerateOnto(target, kind);
+}
+
+bool HasLegalMove(const Position& position) {
+  PositionMoves moves;
+  LegalMoves(position, moves);
+  return moves.size() > 0;
+}
+
 namespace {
 
 constexpr Kind kPromotions[4] = {QUEEN, ROOK, BISHOP, KNIGHT};
@@ -12,7 +26,7 @@ int Behind(int square, COLOR c) { return c == WHITE ? square + 8 : square - 8; }
 
 }  // namespace
 
-MoveGenerator::MoveGenerator(const Position& position, MoveList& moves)
+MoveGenerator::MoveGenerator(const Position& position, PositionMoves& moves)
     : P(position),
       Moves(moves),
       Us(position.Side),
@@ -48,7 +62,7 @@ void MoveGenerator::GenerateWithOneKing() {
 
 // Every move the pieces' geometry allows, kept when the side's first king is then safe.
 void MoveGenerator::GenerateByTrial() {
-  MoveList candidates;
+  PositionMoves candidates;
   MoveGenerator pseudo(P, candidates);
   for (Bitboard kings = P.Pieces(Us, KING); kings != 0;) {
     const int king = PopLowest(kings);
@@ -64,7 +78,7 @@ void MoveGenerator::GenerateOnto(int target, Kind kind) {
   if (kind == KING) {
     return;
   }
-  MoveList candidates;
+  PositionMoves candidates;
   MoveGenerator pseudo(P, candidates);
   pseudo.AddPieceMoves(Bit(target) & ~P.Colors[Us], 0, P.Pieces(Us, kind));
   if (kind == PAWN && target == P.EnPassant) {
@@ -79,7 +93,7 @@ void MoveGenerator::GenerateOnto(int target, Kind kind) {
       trusted = ~PinnedPieces();
     }
   }
-  MoveList doubtful;
+  PositionMoves doubtful;
   for (const PositionMove& move : candidates) {
     const bool enPassant = kind == PAWN && move.To == P.EnPassant;
     if ((trusted & Bit(move.From)) && !enPassant) {
@@ -91,7 +105,7 @@ void MoveGenerator::GenerateOnto(int target, Kind kind) {
   KeepLegal(doubtful);
 }
 
-void MoveGenerator::KeepLegal(const MoveList& candidates) {
+void MoveGenerator::KeepLegal(const PositionMoves& candidates) {
   for (const PositionMove& move : candidates) {
     Position after = P;
     after.Play(move);

@@ -3,34 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
-#include "base/log.hpp"
-#include "model/FenWriter.hpp"
-#include "model/position/MoveGenerator.hpp"
 #include "model/position/Zobrist.hpp"
 
 namespace tarnel::model {
 
 Position::Position() : ZobristKey(WhiteToMoveKey()) { KindOn.fill(NO_KIND); }
 
-Position::Position(const Fen& fen) : Position() {
-  if (!fen.GetIsValid()) {
-    return;
-  }
-  const std::string text = fen.GetFen();
-  int square = 0;
-  for (char c : std::string_view(text).substr(0, text.find(' '))) {
-    if (c == '/') {
-      square = (square + 7) / 8 * 8;
-    } else if (c >= '0' && c <= '9') {
-      square += c - '0';
-    } else {
-      Place(square++, ColorOfLetter(c), KindOfLetter(c));
-    }
-  }
-  SetState(fen.GetState());
-}
-
-void Position::SetState(const FenState& state) {
+void Position::SetState(const PositionState& state) {
   Side = state.ActiveColor;
   EnPassant = state.EnPassant ? SquareOf(*state.EnPassant) : -1;
   HalfMove = state.HalfMove;
@@ -43,18 +22,6 @@ void Position::SetState(const FenState& state) {
                   rook(state.WhiteKingCastling, WHITE, state.WhiteKingRook),
                   rook(state.WhiteQueenCastling, WHITE, state.WhiteQueenRook)};
   ZobristKey = KeyFromScratch();
-}
-
-void Position::LegalMoves(MoveList& moves) const { MoveGenerator(*this, moves).Generate(); }
-
-void Position::LegalMovesOnto(int target, Kind kind, MoveList& moves) const {
-  MoveGenerator(*this, moves).GenerateOnto(target, kind);
-}
-
-bool Position::HasLegalMove() const {
-  MoveList moves;
-  LegalMoves(moves);
-  return moves.size() > 0;
 }
 
 inline void Position::Place(int square, COLOR c, Kind kind) {
@@ -259,6 +226,31 @@ Bitboard Position::AttackersOf(int square, COLOR by, Bitboard occupied) const {
           (BishopAttacks(square, occupied) & diagonal));
 }
 
+// A lone king never mates. A knight alone mates only with the help of a piece of the other
+// side that blocks its king's flight and cannot take the knight: any piece but a queen,
+// which from every blocking square attacks the knight or the mating king. Bishops on one
+// colour of square need a piece of the other side that can stand on the other colour or
+// block without taking: a knight, a pawn, or a bishop of the other colour.
+bool Position::CanCheckmate(COLOR c) const {
+  const Bitboard own = Colors[c] & ~Kinds[KING];
+  const Bitboard other = Colors[Opposite(c)] & ~Kinds[KING];
+  if (own == 0) {
+    return false;
+  }
+  if (own == (own & Kinds[KNIGHT]) && CountBits(own) == 1) {
+    return (other & ~Kinds[QUEEN]) != 0;
+  }
+  if (own == (own & Kinds[BISHOP])) {
+    const Bitboard light = own & kLightSquares;
+    if (light != 0 && light != own) {
+      return true;  // bishops of both colours
+    }
+    const Bitboard otherColour = light != 0 ? ~kLightSquares : kLightSquares;
+    return (other & (Kinds[KNIGHT] | Kinds[PAWN] | (Kinds[BISHOP] & otherColour))) != 0;
+  }
+  return true;
+}
+
 bool Position::InCheck(COLOR c) const {
   const Bitboard kings = Pieces(c, KING);
   return kings != 0 && AttackersOf(LowestSquare(kings), Opposite(c), Occupied()) != 0;
@@ -275,22 +267,8 @@ Position Position::WithSideToMove(COLOR c) const {
   return turned;
 }
 
-Position Position::Rebuilt(const Fen& fen, const Position& before) {
-  if (fen.GetIsValid()) {
-    return Position(fen);
-  }
-  BOOST_LOG_TRIVIAL(error) << "Can't build board: " << fen.GetErrorMsg();
-  Position pieces;
-  pieces.Colors[WHITE] = before.Colors[WHITE];
-  pieces.Colors[BLACK] = before.Colors[BLACK];
-  std::copy(std::begin(before.Kinds), std::end(before.Kinds), std::begin(pieces.Kinds));
-  pieces.KindOn = before.KindOn;
-  pieces.ZobristKey = pieces.KeyFromScratch();
-  return pieces;
-}
-
-FenState Position::State() const {
-  FenState state;
+PositionState Position::State() const {
+  PositionState state;
   state.ActiveColor = Side;
   if (EnPassant >= 0) {
     state.EnPassant = CoordOf(EnPassant);
@@ -308,11 +286,6 @@ FenState Position::State() const {
   take(CastlingRook[2], state.WhiteKingCastling, state.WhiteKingRook);
   take(CastlingRook[3], state.WhiteQueenCastling, state.WhiteQueenRook);
   return state;
-}
-
-std::string Position::FenText(CastlingLetters letters) const {
-  return WriteFen(
-      Occupied(), [this](short i, short j) { return LetterAt(i * 8 + j); }, State(), letters);
 }
 
 }  // namespace tarnel::model

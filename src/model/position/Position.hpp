@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/Fen.hpp"
 #include "model/PieceLetters.hpp"
 #include "model/position/Bitboard.hpp"
+#include "model/position/PositionState.hpp"
 
 namespace tarnel::model {
 
@@ -33,46 +33,25 @@ enum class CastlingBar : std::uint8_t {
   TARGET_ATTACKED
 };
 
-// The moves of one position; room for the most any placement of pieces allows.
-class MoveList {
- public:
-  void Add(const PositionMove& move) { Moves[Size++] = move; }
-  void Clear() { Size = 0; }
-  std::size_t size() const { return Size; }
-  const PositionMove* begin() const { return Moves.data(); }
-  const PositionMove* end() const { return Moves.data() + Size; }
-  const PositionMove& operator[](std::size_t k) const { return Moves[k]; }
-
- private:
-  std::array<PositionMove, 1024> Moves;
-  std::size_t Size = 0;
-};
-
 // A position as sets of squares, for the rules: which moves are legal, what a move changes.
 // It holds any placement a FEN text can hold, any number of kings included.
 class Position {
  public:
   // No piece, White to move, no right.
   Position();
-  // The position of a valid text; an invalid one gives the empty position.
-  explicit Position(const Fen& fen);
 
-  void LegalMoves(MoveList& moves) const;
-  // The legal moves of the side to move's pieces of one kind that end on a square; none for
-  // kings, whose castling only the whole list tells.
-  void LegalMovesOnto(int target, Kind kind, MoveList& moves) const;
-  bool HasLegalMove() const;
-  // Applies a move of LegalMoves. A pawn reaching its last rank without a promotion stays a
+  // Applies a legal move. A pawn reaching its last rank without a promotion stays a
   // pawn there.
   void Play(const PositionMove& move);
 
+  // Whether side c has the pieces to mate in some sequence of moves, the other side's own
+  // pieces helping (a knight mates a king hemmed in by its own pawn); without them a flag
+  // fall draws, and the game is dead when neither side has them.
+  bool CanCheckmate(COLOR c) const;
   // Whether the king of side c that comes first in grid order is attacked; false without one.
   bool InCheck(COLOR c) const;
   // The same position with side c to move; no en passant square when that changes the side.
   Position WithSideToMove(COLOR c) const;
-  // The position of the text; for an invalid text, logged, the pieces of before with White
-  // to move, no right, no square and both counters 0.
-  static Position Rebuilt(const Fen& fen, const Position& before);
 
   // The kind on a square, NO_KIND for an empty one.
   Kind KindAt(int square) const { return KindOn[square]; }
@@ -116,9 +95,8 @@ class Position {
 
   // Takes every field besides the placement: side to move, rights, en passant square and
   // counters.
-  void SetState(const FenState& state);
-  FenState State() const;
-  std::string FenText(CastlingLetters letters = CastlingLetters::XFen) const;
+  void SetState(const PositionState& state);
+  PositionState State() const;
 
  private:
   friend class MoveGenerator;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/FenWriter.hpp"
 #include "model/PositionCheck.hpp"
 #include "model/notation/GameText.hpp"
 #include "model/position/Bitboard.hpp"
@@ -33,9 +34,6 @@ auto& RightIn(State& state, CASTLING_RIGHT right) {
   }
   return state.BlackQueenCastling;
 }
-
-constexpr CASTLING_RIGHT kRights[] = {WHITE_KING_SIDE, WHITE_QUEEN_SIDE, BLACK_KING_SIDE,
-                                      BLACK_QUEEN_SIDE};
 
 }  // namespace
 
@@ -82,7 +80,8 @@ void PositionSetup::SetSideToMove(COLOR side) {
 
 std::vector<CASTLING_RIGHT> PositionSetup::OfferedCastling() const {
   std::vector<CASTLING_RIGHT> offered;
-  for (CASTLING_RIGHT right : kRights) {
+  for (const CastlingRightName& name : kCastlingRights) {
+    const CASTLING_RIGHT right = name.Right;
     if (CastlingAllowed(Squares, SideOf(right), IsKingSide(right))) {
       offered.push_back(right);
     }
@@ -116,7 +115,7 @@ void PositionSetup::SetMoveNumber(int number) {
 std::string PositionSetup::GetFen() const {
   Position position = Squares;
   position.SetState(State);
-  return position.FenText();
+  return FenText(position);
 }
 
 std::string PositionSetup::ReadFen(const std::string& text) {
@@ -124,7 +123,7 @@ std::string PositionSetup::ReadFen(const std::string& text) {
   if (!fen.GetIsValid()) {
     return "The text is not a valid FEN: " + notation::Sentence(fen.GetErrorMsg());
   }
-  Squares = Position(fen);
+  Squares = fen.GetPosition();
   State = fen.GetState();
   State.FullMove = std::max<short>(State.FullMove, 1);
   // The square a double step leaves, written whether or not a pawn can take on it, means
@@ -138,7 +137,8 @@ std::string PositionSetup::ReadFen(const std::string& text) {
 std::string PositionSetup::Problem() const { return Fen(GetFen()).GetImpossibility(); }
 
 void PositionSetup::DropWhatIsNotAllowed() {
-  for (CASTLING_RIGHT right : kRights) {
+  for (const CastlingRightName& name : kCastlingRights) {
+    const CASTLING_RIGHT right = name.Right;
     SetCastling(right, RightIn(State, right));
   }
   DropUselessEnPassant();

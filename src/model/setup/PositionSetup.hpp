@@ -13,6 +13,16 @@ namespace tarnel::model {
 
 enum CASTLING_RIGHT { WHITE_KING_SIDE, WHITE_QUEEN_SIDE, BLACK_KING_SIDE, BLACK_QUEEN_SIDE };
 
+// Each right with the words a player reads for it.
+struct CastlingRightName {
+  CASTLING_RIGHT Right;
+  const char* Label;
+};
+constexpr CastlingRightName kCastlingRights[] = {{WHITE_KING_SIDE, "White O-O"},
+                                                 {WHITE_QUEEN_SIDE, "White O-O-O"},
+                                                 {BLACK_KING_SIDE, "Black O-O"},
+                                                 {BLACK_QUEEN_SIDE, "Black O-O-O"}};
+
 // A position being set up by hand: pieces put, moved and taken off one by one, the side to
 // move, the castling rights, the en passant square and the move number. A change of the
 // pieces drops the castling rights and the en passant square they no longer allow; a FEN
@@ -65,7 +75,7 @@ class PositionSetup {
 
   // The pieces alone: the fields besides the placement are State's.
   Position Squares;
-  FenState State;
+  PositionState State;
 };
 
 }  // namespace tarnel::model

@@ -37,7 +37,7 @@ std::optional<model::GameEnding> AdjudicateDraw(const DRAW_RULE& rule,
   const auto level = [&](int centipawns) { return std::abs(centipawns) <= rule.score; };
   if (LastMovesOf(model::WHITE, rule.moveCount, scores, level) &&
       LastMovesOf(model::BLACK, rule.moveCount, scores, level)) {
-    return model::GameEnding{"1/2-1/2", "Draw by adjudication", kAdjudication};
+    return model::GameEnding{model::kDrawn, "Draw by adjudication", kAdjudication};
   }
   return std::nullopt;
 }

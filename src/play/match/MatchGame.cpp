@@ -11,8 +11,6 @@ namespace {
 
 using model::COLOR;
 
-std::string WinFor(COLOR side) { return side == model::WHITE ? "1-0" : "0-1"; }
-
 // A score as adjudication weighs it: a mate beyond any material, nearer mates further.
 int Centipawns(const engine::SCORE& score) {
   if (score.Kind == engine::SCORE::CENTIPAWNS) {
@@ -93,7 +91,7 @@ bool MatchGame::BothReady() {
 }
 
 void MatchGame::StartSearch(Clock::time_point now) {
-  engine::SEARCH_LIMITS limits;
+  engine::SearchLimits limits;
   limits.whiteTime = Clocks.Remaining(model::WHITE, now);
   limits.blackTime = Clocks.Remaining(model::BLACK, now);
   limits.whiteIncrement = Clocks.Increment(model::WHITE);
@@ -107,7 +105,7 @@ void MatchGame::StartSearch(Clock::time_point now) {
 
 // The score of the principal line; the engine's other lines do not count.
 void MatchGame::TakeScores() {
-  for (const engine::SEARCH_INFO& info : EngineOf(ToMove()).TakeSearchInfos()) {
+  for (const engine::SearchInfo& info : EngineOf(ToMove()).TakeSearchInfos()) {
     if (info.score && info.multiPv.value_or(1) == 1) {
       LastScore = info.score;
     }
@@ -159,8 +157,8 @@ void MatchGame::JudgePosition() {
 
 void MatchGame::Forfeit(COLOR side, const std::string& what, const std::string& termination) {
   Failed[side] = true;
-  Finish(model::GameEnding{WinFor(Opposite(side)), model::ColorName(side) + "'s engine " + what,
-                           termination});
+  Finish(model::GameEnding{model::WinFor(Opposite(side)),
+                           model::ColorName(side) + "'s engine " + what, termination});
 }
 
 void MatchGame::Finish(model::GameEnding ending) {

@@ -159,7 +159,7 @@ MATCH_ENGINE MakeEngine(const ENGINE_WORDS& own, const ENGINE_WORDS& each) {
       each.name.value_or(boost::filesystem::path(line->program).filename().string()));
   engine::OPTION_VALUES values = each.values;
   values.insert(values.end(), own.values.begin(), own.values.end());
-  engine.setup = engine::ENGINE_SETUP(*line, values);
+  engine.setup = engine::EngineSetup(*line, values);
   const auto control = own.control ? own.control : each.control;
   if (!control) {
     throw std::runtime_error("engine " + engine.name + " has no time control: give tc=");

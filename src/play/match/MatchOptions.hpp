@@ -18,7 +18,7 @@ namespace tarnel::play {
 // and its time.
 struct MATCH_ENGINE {
   std::string name;
-  engine::ENGINE_SETUP setup;
+  engine::EngineSetup setup;
   model::SideControl control;
 };
 

@@ -22,7 +22,7 @@ constexpr std::chrono::milliseconds kSweepInterval{100};
 // Without a suite every game starts from the initial position.
 std::vector<OPENING> OrStart(std::vector<OPENING> openings) {
   if (openings.empty()) {
-    openings.push_back(OPENING{model::notation::kStandardStart, {}});
+    openings.push_back(OPENING{model::kStartFen, {}});
   }
   return openings;
 }
@@ -135,7 +135,7 @@ void MatchRunner::Start(const SCHEDULED_GAME& scheduled) {
   rules.draw = Options.draw;
   rules.resign = Options.resign;
   const OPENING start =
-      Openings.empty() ? OPENING{model::notation::kStandardStart, {}} : Openings[scheduled.opening];
+      Openings.empty() ? OPENING{model::kStartFen, {}} : Openings[scheduled.opening];
   // Indexed by colour: Black is 0.
   running.game = std::make_unique<MatchGame>(
       Openings[scheduled.opening], rules,

@@ -5,16 +5,18 @@
 #include <numeric>
 #include <sstream>
 
+#include "model/GameResult.hpp"
+
 namespace tarnel::play {
 
 namespace {
 
 // The first engine's score in half points.
 int HalfPoints(const std::string& result, bool firstIsWhite) {
-  if (result == "1/2-1/2") {
+  if (result == model::kDrawn) {
     return 1;
   }
-  return (result == "1-0") == firstIsWhite ? 2 : 0;
+  return (result == model::kWhiteWins) == firstIsWhite ? 2 : 0;
 }
 
 std::string Fixed(double value, int decimals) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "model/Fen.hpp"
+#include "model/FenWriter.hpp"
 #include "model/notation/PgnGame.hpp"
 
 namespace tarnel::play {
@@ -87,7 +88,7 @@ OPENING_SUITE ReadPgn(std::istream& in, const std::string& path, std::size_t mos
           return;
         }
         const model::GameState* node = &pgn.GetGame().Root();
-        OPENING opening{node->FEN, {}};
+        OPENING opening{model::FenText(node->Reached), {}};
         while (!node->NextStates.empty() && (mostPlies == 0 || opening.moves.size() < mostPlies)) {
           node = node->NextStates.front();
           opening.moves.push_back(*node->Move);

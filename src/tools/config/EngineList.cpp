@@ -43,10 +43,10 @@ engine::OPTION_VALUES ValuesFrom(const pt::ptree& tree) {
 
 }  // namespace
 
-KEPT_ENGINE KeptEngineOf(const engine::ENGINE_CHECK& check, const engine::MACHINE& machine) {
-  KEPT_ENGINE kept;
+KeptEngine KeptEngineOf(const engine::EngineCheck& check, const engine::Machine& machine) {
+  KeptEngine kept;
   kept.name = check.name.empty() ? check.command.program.filename().string() : check.name;
-  engine::ENGINE_COMMAND command = check.command;
+  engine::EngineCommand command = check.command;
   command.folder.clear();
   kept.commandLine = engine::LineOfCommand(command);
   kept.folder = check.command.folder.string();
@@ -54,26 +54,26 @@ KEPT_ENGINE KeptEngineOf(const engine::ENGINE_CHECK& check, const engine::MACHIN
   return kept;
 }
 
-std::optional<engine::ENGINE_SETUP> SetupOf(const KEPT_ENGINE& kept, std::string& refusal) {
+std::optional<engine::EngineSetup> SetupOf(const KeptEngine& kept, std::string& refusal) {
   auto command = engine::CommandFromLine(kept.commandLine, kept.folder, refusal);
   if (!command) {
     refusal = "The engine \"" + kept.name + "\" cannot be started: " + refusal;
     return std::nullopt;
   }
-  engine::ENGINE_SETUP setup(std::move(*command), kept.values);
+  engine::EngineSetup setup(std::move(*command), kept.values);
   setup.name = kept.name;
   return setup;
 }
 
-const KEPT_ENGINE* EngineList::Find(const std::string& name) const {
+const KeptEngine* EngineList::Find(const std::string& name) const {
   const auto found = std::find_if(Kept.begin(), Kept.end(),
-                                  [&](const KEPT_ENGINE& kept) { return kept.name == name; });
+                                  [&](const KeptEngine& kept) { return kept.name == name; });
   return found == Kept.end() ? nullptr : &*found;
 }
 
-std::vector<KEPT_ENGINE>::iterator EngineList::Entry(const std::string& name) {
+std::vector<KeptEngine>::iterator EngineList::Entry(const std::string& name) {
   return std::find_if(Kept.begin(), Kept.end(),
-                      [&](const KEPT_ENGINE& kept) { return kept.name == name; });
+                      [&](const KeptEngine& kept) { return kept.name == name; });
 }
 
 std::string EngineList::FreeName(const std::string& name) const {
@@ -84,7 +84,7 @@ std::string EngineList::FreeName(const std::string& name) const {
   return free;
 }
 
-std::string EngineList::Add(KEPT_ENGINE engine) {
+std::string EngineList::Add(KeptEngine engine) {
   engine.name = FreeName(engine.name.empty() ? "Engine" : engine.name);
   Kept.push_back(std::move(engine));
   return Kept.back().name;
@@ -141,16 +141,16 @@ void EngineList::ChooseForAnalysis(const std::string& name) {
   }
 }
 
-void EngineList::Fill(const std::vector<engine::ENGINE_CHECK>& found,
-                      const engine::MACHINE& machine) {
+void EngineList::Fill(const std::vector<engine::EngineCheck>& found,
+                      const engine::Machine& machine) {
   std::optional<std::size_t> bestRank;
   std::string best;
-  for (const engine::ENGINE_CHECK& check : found) {
+  for (const engine::EngineCheck& check : found) {
     if (!check.refusal.empty()) {
       continue;
     }
-    KEPT_ENGINE kept = KeptEngineOf(check, machine);
-    const bool known = std::any_of(Kept.begin(), Kept.end(), [&](const KEPT_ENGINE& k) {
+    KeptEngine kept = KeptEngineOf(check, machine);
+    const bool known = std::any_of(Kept.begin(), Kept.end(), [&](const KeptEngine& k) {
       return k.commandLine == kept.commandLine;
     });
     const std::string name = known ? std::string() : Add(std::move(kept));
@@ -172,7 +172,7 @@ pt::ptree EngineList::ToTree() const {
   tree.put("Games", GameEngine);
   tree.put("Analysis", AnalysisEngine);
   pt::ptree list;
-  for (const KEPT_ENGINE& kept : Kept) {
+  for (const KeptEngine& kept : Kept) {
     pt::ptree entry;
     entry.put("Name", kept.name);
     entry.put("Command", kept.commandLine);
@@ -188,7 +188,7 @@ EngineList EngineList::FromTree(const pt::ptree& tree) {
   EngineList engines;
   engines.Filled = tree.get<std::string>("Filled", "no") == "yes";
   for (const auto& [key, entry] : ChildOf(tree, "List")) {
-    KEPT_ENGINE kept;
+    KeptEngine kept;
     kept.name = entry.get<std::string>("Name", "");
     kept.commandLine = entry.get<std::string>("Command", "");
     kept.folder = entry.get<std::string>("Folder", "");

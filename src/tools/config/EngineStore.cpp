@@ -15,7 +15,7 @@ void EngineDiscovery::Start(std::vector<boost::filesystem::path> folders,
   });
 }
 
-std::optional<std::vector<engine::ENGINE_CHECK>> EngineDiscovery::TakeFound() {
+std::optional<std::vector<engine::EngineCheck>> EngineDiscovery::TakeFound() {
   if (!Search.valid() || Search.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
     return std::nullopt;
   }

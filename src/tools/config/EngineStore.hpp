@@ -24,10 +24,10 @@ class EngineDiscovery {
   void Start(std::vector<boost::filesystem::path> folders, std::chrono::milliseconds limit);
   bool IsRunning() const { return Search.valid(); }
   // The engines found once the search has ended, never waiting; none before then.
-  std::optional<std::vector<engine::ENGINE_CHECK>> TakeFound();
+  std::optional<std::vector<engine::EngineCheck>> TakeFound();
 
  private:
-  std::future<std::vector<engine::ENGINE_CHECK>> Search;
+  std::future<std::vector<engine::EngineCheck>> Search;
 };
 
 // The engine list in the configuration's block "Engines", registered with the process-wide

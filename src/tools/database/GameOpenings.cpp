@@ -15,8 +15,8 @@ namespace tarnel {
 namespace {
 
 using model::Game;
+using model::openings::EcoTable;
 using model::openings::Opening;
-using model::openings::OpeningBook;
 
 constexpr std::size_t kGamesPerReport = 500;
 constexpr std::size_t kMostThreads = 4;
@@ -25,7 +25,7 @@ constexpr std::size_t kMostThreads = 4;
 // one reached.
 class OpeningFinder : public MainLineVisitor {
  public:
-  explicit OpeningFinder(const OpeningBook& book) : Book(book) {}
+  explicit OpeningFinder(const EcoTable& book) : Book(book) {}
 
   const Opening* Found() const { return Named; }
 
@@ -45,14 +45,14 @@ class OpeningFinder : public MainLineVisitor {
     return ++Plies < Book.DeepestLine() ? "" : kEnough;
   }
 
-  const OpeningBook& Book;
+  const EcoTable& Book;
   std::size_t Plies = 0;
   const Opening* Named = nullptr;
 };
 
 // The games first, first + step, ... before end that reach a named position.
 std::vector<NamedGame> NameShare(const std::string& path, const std::vector<UnnamedGame>& games,
-                                 const OpeningBook& book, std::size_t first, std::size_t end,
+                                 const EcoTable& book, std::size_t first, std::size_t end,
                                  std::size_t step) {
   std::vector<NamedGame> named;
   std::ifstream in(path, std::ios::binary);
@@ -92,7 +92,7 @@ void FillOpeningTags(PgnIndex& index, std::size_t game, const Opening& opening) 
 }
 
 void NameOpenings(const std::string& path, const std::vector<UnnamedGame>& games,
-                  const OpeningBook& book, const NamedGames& report) {
+                  const EcoTable& book, const NamedGames& report) {
   const std::size_t threads =
       std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
   for (std::size_t begin = 0; begin < games.size() || begin == 0; begin += kGamesPerReport) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/openings/OpeningBook.hpp"
+#include "model/openings/EcoTable.hpp"
 #include "tools/PgnIndex.hpp"
 
 namespace tarnel {
@@ -40,6 +40,6 @@ using NamedGames =
 // hundred at a time, on a few threads; report is called on the caller's thread after each
 // such batch, the last one included, with the games of the batch in the file's order.
 void NameOpenings(const std::string& path, const std::vector<UnnamedGame>& games,
-                  const model::openings::OpeningBook& book, const NamedGames& report);
+                  const model::openings::EcoTable& book, const NamedGames& report);
 
 }  // namespace tarnel

@@ -10,7 +10,7 @@ namespace tarnel {
 const model::notation::PgnAnswer MainLineVisitor::kEnough = PgnAnswer::SkipGame();
 
 void MainLineVisitor::BeginGame() {
-  StartFen = model::notation::kStandardStart;
+  StartFen = model::kStartFen;
   Replay.reset();
   BeginMainLine();
 }
@@ -30,8 +30,9 @@ model::notation::PgnAnswer MainLineVisitor::Tag(const std::string& name, const s
 
 model::notation::PgnAnswer MainLineVisitor::Move(std::string_view san) {
   model::Game& game = Played();
-  const auto coordinates = model::notation::ReadCoordinateMove(game, san);
-  const auto reading = coordinates ? *coordinates : model::notation::ReadSan(game, san);
+  const auto coordinates = model::notation::ReadCoordinateMove(game.GetPosition(), san);
+  const auto reading =
+      coordinates ? *coordinates : model::notation::ReadSan(game.GetPosition(), san);
   if (!reading.Move) {
     return kEnough;
   }

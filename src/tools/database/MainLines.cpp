@@ -22,18 +22,18 @@ constexpr int kWhiteHomeRow = 6;  // rank 2
 constexpr int kBlackHomeRow = 1;  // rank 7
 
 const Position& InitialPosition() {
-  static const Position initial{model::Fen(model::notation::kStandardStart)};
+  static const Position initial = model::Fen(model::kStartFen).GetPosition();
   return initial;
 }
 
 Outcome OutcomeOfText(std::string_view result) {
-  if (result == "1-0") {
+  if (result == model::kWhiteWins) {
     return Outcome::WhiteWins;
   }
-  if (result == "0-1") {
+  if (result == model::kBlackWins) {
     return Outcome::BlackWins;
   }
-  return result == "1/2-1/2" ? Outcome::Draw : Outcome::Unknown;
+  return result == model::kDrawn ? Outcome::Draw : Outcome::Unknown;
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ class MainLines::Reader : public model::notation::PgnVisitor {
         Current().Signature.Readable = false;
         return PgnAnswer::SkipGame();
       }
-      Board = Position(fen);
+      Board = fen.GetPosition();
       Current().StartNumber = static_cast<std::int32_t>(Into.Starts.size());
       Current().Signature.FromStart = false;
       Into.Starts.push_back(Board);

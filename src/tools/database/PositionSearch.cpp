@@ -26,8 +26,8 @@ std::uint64_t KeyThatCounts(const Position& position) {
   if (square < 0) {
     return position.Key();
   }
-  model::MoveList takes;
-  position.LegalMovesOnto(square, model::PAWN, takes);
+  model::PositionMoves takes;
+  model::LegalMovesOnto(position, square, model::PAWN, takes);
   const bool counts = std::any_of(takes.begin(), takes.end(), [square](const auto& move) {
     return model::FileOf(move.From) != model::FileOf(square);
   });
@@ -137,7 +137,8 @@ std::string SanOf(model::Game& game, std::uint16_t packed) {
   const int to = move.Castling ? Position::CastlingKingTarget(move) : move.To;
   const char promotion =
       move.Promotion == model::NO_KIND ? 0 : model::LetterOf(move.Promotion, model::BLACK);
-  return model::notation::ToSan(game, {model::CoordOf(move.From), model::CoordOf(to), promotion});
+  return model::notation::ToSan(game.GetPosition(),
+                                {model::CoordOf(move.From), model::CoordOf(to), promotion});
 }
 
 std::vector<NextMoveCount> CountMoves(const MainLines& lines, const std::vector<Hit>& hits,
@@ -172,7 +173,7 @@ double NextMoveCount::WhiteScore() const {
 
 PositionSearchResult FindPosition(const MainLines& lines, const std::string& fen) {
   const model::Fen text(fen);
-  const Target target{Position(text)};
+  const Target target{text.GetPosition()};
   const std::size_t threads =
       std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kSearchThreads);
   std::vector<std::future<std::vector<Hit>>> shares;

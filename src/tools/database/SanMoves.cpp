@@ -3,14 +3,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "model/position/MoveGenerator.hpp"
+
 namespace tarnel {
 
 namespace {
 
 using model::Kind;
-using model::MoveList;
 using model::Position;
 using model::PositionMove;
+using model::PositionMoves;
 
 bool IsFile(char c) { return c >= 'a' && c <= 'h'; }
 bool IsRank(char c) { return c >= '1' && c <= '8'; }
@@ -42,8 +44,8 @@ std::optional<Kind> PromotionOf(char letter) {
 }
 
 std::optional<PositionMove> Castling(const Position& position, bool kingSide) {
-  MoveList moves;
-  position.LegalMoves(moves);
+  PositionMoves moves;
+  model::LegalMoves(position, moves);
   for (const PositionMove& move : moves) {
     if (move.Castling && (model::FileOf(move.To) > model::FileOf(move.From)) == kingSide) {
       return move;
@@ -131,11 +133,11 @@ std::optional<PositionMove> MoveOfSan(const Position& position, std::string_view
     }
     text->Piece = there;
   }
-  MoveList moves;
+  PositionMoves moves;
   if (text->Piece == model::KING) {
-    position.LegalMoves(moves);
+    model::LegalMoves(position, moves);
   } else {
-    position.LegalMovesOnto(text->To, text->Piece, moves);
+    model::LegalMovesOnto(position, text->To, text->Piece, moves);
   }
   std::optional<PositionMove> found;
   for (const PositionMove& move : moves) {

@@ -50,7 +50,7 @@ OpeningNames::~OpeningNames() {
   }
 }
 
-const model::openings::OpeningBook* OpeningNames::Book(std::function<void()> whenRead) {
+const model::openings::EcoTable* OpeningNames::Book(std::function<void()> whenRead) {
   std::lock_guard<std::mutex> lock(Guard);
   if (Ready) {
     return &Loaded;
@@ -65,7 +65,7 @@ const model::openings::OpeningBook* OpeningNames::Book(std::function<void()> whe
   return nullptr;
 }
 
-const model::openings::OpeningBook& OpeningNames::WaitForBook() {
+const model::openings::EcoTable& OpeningNames::WaitForBook() {
   if (const auto* book = Book()) {
     return *book;
   }

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "model/openings/OpeningBook.hpp"
+#include "model/openings/EcoTable.hpp"
 
 namespace tarnel {
 
@@ -23,15 +23,15 @@ class OpeningNames {
   // The book once read; none while it is being read, which this call starts when it has not
   // begun. whenRead, if given while the book is not read yet, is called once on the reading
   // thread when it is.
-  const model::openings::OpeningBook* Book(std::function<void()> whenRead = {});
+  const model::openings::EcoTable* Book(std::function<void()> whenRead = {});
   // The book, read first when it is not yet.
-  const model::openings::OpeningBook& WaitForBook();
+  const model::openings::EcoTable& WaitForBook();
 
  private:
   void Read(const boost::filesystem::path& folder);
 
   std::vector<boost::filesystem::path> Roots;
-  model::openings::OpeningBook Loaded;
+  model::openings::EcoTable Loaded;
   std::mutex Guard;
   bool Ready = false;
   std::future<void> Reading;

@@ -1,6 +1,7 @@
 #include "tools/tablebase/TablebaseMoves.hpp"
 
 #include "model/Game.hpp"
+#include "model/position/MoveForms.hpp"
 
 namespace tarnel {
 
@@ -18,7 +19,7 @@ bool HasCastlingRight(const model::Position& position) {
 
 std::optional<TablebaseResult> EndedResult(const model::Position& position,
                                            model::DistanceKind distance) {
-  if (!position.HasLegalMove()) {
+  if (!model::HasLegalMove(position)) {
     if (position.InCheck(position.SideToMove())) {
       return TablebaseResult{TablebaseOutcome::LOSS, distance, 0};
     }
@@ -50,8 +51,8 @@ std::optional<model::TablebaseProbe> ProbeWithMoves(const model::Position& posit
     return std::nullopt;
   }
   model::TablebaseProbe probed{*result, {}};
-  model::MoveList moves;
-  position.LegalMoves(moves);
+  model::PositionMoves moves;
+  model::LegalMoves(position, moves);
   for (const auto& move : moves) {
     model::Position after = position;
     after.Play(move);

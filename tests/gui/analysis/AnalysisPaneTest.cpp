@@ -23,9 +23,9 @@ TEST(AnalysisPaneTest, ALongLineWrapsAtThePanesEdge) {
   frame->Show();
   frame->Layout();
 
-  ANALYSIS analysis;
-  ANALYSIS_LINE line;
-  line.Evaluation = model::EVALUATION{};
+  ShownAnalysis analysis;
+  AnalysisLine line;
+  line.Evaluation = model::PositionEvaluation{};
   line.Depth = 20;
   line.Text = "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6";
   analysis.Lines.push_back(line);

@@ -46,8 +46,8 @@ class AnalystTest : public ::testing::Test {
     boost::filesystem::remove(Record);
   }
 
-  engine::ENGINE_LIMITS Limits() {
-    engine::ENGINE_LIMITS limits;
+  engine::EngineLimits Limits() {
+    engine::EngineLimits limits;
     limits.now = [this] { return Now; };
     return limits;
   }
@@ -59,7 +59,7 @@ class AnalystTest : public ::testing::Test {
 
   // Polls, taking every redraw due, until the analysis shows what `shown` waits for, for at
   // most a minute of real time.
-  bool PollUntil(const std::function<bool(const ANALYSIS&)>& shown) {
+  bool PollUntil(const std::function<bool(const ShownAnalysis&)>& shown) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (std::chrono::steady_clock::now() < end) {
       if (Analysis.Poll() && shown(Analysis.Take())) {
@@ -101,10 +101,10 @@ TEST_F(AnalystTest, ShowsTheLinesFromWhitesSideInSanBestFirst) {
       "go: info depth 12 multipv 2 score cp 47 nps 2000 pv e7e6 d2d4\n"
       "go: info depth 14 multipv 1 score mate -3 lowerbound nodes 9 nps 3000 pv e7e5 g1f3 b8c6\n");
   Analysis.SetLineCount(2);
-  ASSERT_TRUE(PollUntil([](const ANALYSIS& a) {
+  ASSERT_TRUE(PollUntil([](const ShownAnalysis& a) {
     return a.Lines.size() == 2 && a.Lines[0].Evaluation && a.Lines[1].Evaluation;
   }));
-  const ANALYSIS& shown = Analysis.Current();
+  const ShownAnalysis& shown = Analysis.Current();
   EXPECT_EQ(shown.Fen, Game.GetFen());
   EXPECT_EQ(shown.NodesPerSecond, 3000);
   EXPECT_EQ(model::EvaluationText(*shown.Lines[0].Evaluation), "\u2264#3");
@@ -142,7 +142,7 @@ TEST_F(AnalystTest, ABoundKeepsTheLastExactLineAndMarksItsScore) {
     SCOPED_TRACE(c.infos);
     Analysis.Stop();
     Start(c.infos);
-    ASSERT_TRUE(PollUntil([&c](const ANALYSIS& a) {
+    ASSERT_TRUE(PollUntil([&c](const ShownAnalysis& a) {
       return !a.Lines.empty() && a.Lines[0].Evaluation && a.Lines[0].Depth == c.depth &&
              model::EvaluationText(*a.Lines[0].Evaluation) == c.score;
     }));
@@ -164,10 +164,10 @@ TEST_F(AnalystTest, AFloodOfLinesShowsTheLatestThatCanBeShown) {
   infos += "go: info depth 301 multipv 2 score cp -250 upperbound pv c2c4\n";
   Start(infos);
   Analysis.SetLineCount(2);
-  ASSERT_TRUE(PollUntil([](const ANALYSIS& a) {
+  ASSERT_TRUE(PollUntil([](const ShownAnalysis& a) {
     return a.Lines.size() == 2 && a.Lines[0].Depth == 300 && a.Lines[1].Depth == 301;
   }));
-  const ANALYSIS& shown = Analysis.Current();
+  const ShownAnalysis& shown = Analysis.Current();
   EXPECT_EQ(model::EvaluationText(*shown.Lines[0].Evaluation), "+3.00");
   EXPECT_EQ(shown.Lines[0].Text, "1. e4 e5");
   EXPECT_EQ(model::EvaluationText(*shown.Lines[1].Evaluation), "\u2264-2.50");
@@ -222,7 +222,7 @@ TEST_F(AnalystTest, RedrawsAtMostTenTimesASecond) {
 
 TEST_F(AnalystTest, AnEngineThatEndsStopsTheAnalysisWithTheReason) {
   Start("go: !exit 3\n");
-  ASSERT_TRUE(PollUntil([this](const ANALYSIS&) { return !Analysis.IsRunning(); }));
+  ASSERT_TRUE(PollUntil([this](const ShownAnalysis&) { return !Analysis.IsRunning(); }));
   EXPECT_NE(Analysis.GetFailure().find("the analysis has stopped"), std::string::npos)
       << Analysis.GetFailure();
   EXPECT_NE(Analysis.GetFailure().find(kEngine), std::string::npos);

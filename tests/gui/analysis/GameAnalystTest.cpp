@@ -85,7 +85,7 @@ TEST_F(GameAnalystTest, SearchesEveryPositionOfTheMainLineButTheMate) {
     nf6 = nf6->NextStates.front();
   }
   EXPECT_EQ(model::notation::ReadEval(nf6->Comments),
-            (model::EVALUATION{model::EVALUATION::MATE, 1}));
+            (model::PositionEvaluation{model::PositionEvaluation::MATE, 1}));
   EXPECT_EQ(nf6->Nags, std::vector<int>{4});
 }
 

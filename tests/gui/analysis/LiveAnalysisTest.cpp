@@ -42,8 +42,8 @@ class LiveAnalysisTest : public ::testing::Test {
     delete Frame;
   }
 
-  engine::ENGINE_LIMITS Limits() {
-    engine::ENGINE_LIMITS limits;
+  engine::EngineLimits Limits() {
+    engine::EngineLimits limits;
     limits.now = [this] { return Now; };
     return limits;
   }
@@ -78,8 +78,8 @@ TEST_F(LiveAnalysisTest, TheBarAndTheArrowFollowTheFirstLineAndEveryStep) {
   ASSERT_TRUE(AwaitLine());
   EXPECT_EQ(Pane->GetRows().front(), "+1.50 d8 1. Nf3 d5");
   EXPECT_EQ(Pane->GetHeading(), "Scripted  5000 n/s");
-  EXPECT_DOUBLE_EQ(Bar->GetWhiteShare(),
-                   model::BarShare(model::EVALUATION{model::EVALUATION::CENTIPAWNS, 150}));
+  EXPECT_DOUBLE_EQ(Bar->GetWhiteShare(), model::BarShare(model::PositionEvaluation{
+                                             model::PositionEvaluation::CENTIPAWNS, 150}));
   ASSERT_TRUE(Board->GetEngineArrow());
   EXPECT_EQ(*Board->GetEngineArrow(), (MoveSquares{Coord("g1"), Coord("f3")}));
 

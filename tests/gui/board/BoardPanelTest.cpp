@@ -14,6 +14,7 @@
 #include "PanelEvents.hpp"
 #include "WorkDirectory.hpp"
 #include "gui/board/BoardPanel.hpp"
+#include "model/notation/San.hpp"
 #include "tools/TarnelInstance.hpp"
 
 namespace tarnel::model {
@@ -255,7 +256,7 @@ TEST_F(BoardPanelTest, APromotionIsOneMovePlayedOnceItsPieceIsChosen) {
   Play({"h7g8"});
   LeftDrag(At("g7"), At("g7"));  // the picker's second square: a knight
   EXPECT_EQ(Session.G().GetPiece(Coord("g8")).value(), 'N');
-  EXPECT_EQ(Session.G().Current().San, "hxg8=N");
+  EXPECT_EQ(model::notation::SanOf(Session.G().Current()), "hxg8=N");
   EXPECT_FALSE(Session.GetPendingPromotion());
   Play({"a5a4"});
   EXPECT_EQ(Session.G().GetPiece(Coord("a4")).value(), 'p');
@@ -346,20 +347,20 @@ TEST_F(BoardPanelTest, TwoClicksOrATypedMovePlayAndEscapeDropsAChoice) {
   };
   click("e2");
   click("e4");
-  EXPECT_EQ(Session.G().Current().San, "e4");
+  EXPECT_EQ(model::notation::SanOf(Session.G().Current()), "e4");
   Type(Panel, {'e', '5', WXK_RETURN});
-  EXPECT_EQ(Session.G().Current().San, "e5");
+  EXPECT_EQ(model::notation::SanOf(Session.G().Current()), "e5");
   Type(Panel, {'Q', 'h', '6', WXK_RETURN});  // no queen goes there
-  EXPECT_EQ(Session.G().Current().San, "e5");
+  EXPECT_EQ(model::notation::SanOf(Session.G().Current()), "e5");
   Type(Panel, {'N', 'f', '3', WXK_BACK, '4', WXK_ESCAPE, WXK_RETURN});
-  EXPECT_EQ(Session.G().Current().San, "e5");
+  EXPECT_EQ(model::notation::SanOf(Session.G().Current()), "e5");
   click("g1");
   Type(Panel, {WXK_ESCAPE});
   click("f3");
-  EXPECT_EQ(Session.G().Current().San, "e5");
+  EXPECT_EQ(model::notation::SanOf(Session.G().Current()), "e5");
   click("g1");
   click("f3");
-  EXPECT_EQ(Session.G().Current().San, "Nf3");
+  EXPECT_EQ(model::notation::SanOf(Session.G().Current()), "Nf3");
 }
 
 }  // namespace

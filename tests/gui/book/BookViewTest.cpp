@@ -10,6 +10,7 @@
 #include "../board/WorkDirectory.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "gui/book/BookView.hpp"
+#include "model/notation/San.hpp"
 #include "support/SourceDirectory.hpp"
 #include "tools/TarnelInstance.hpp"
 
@@ -60,7 +61,7 @@ TEST_F(BookViewTest, ListsTheBooksMovesAndPlaysTheOneClicked) {
   EXPECT_EQ(RowOf("e5"), -1);
 
   Books.Pane()->ChooseRow(static_cast<std::size_t>(kingsPawn));
-  ASSERT_EQ(Session.G().Current().San, "e4");
+  ASSERT_EQ(model::notation::SanOf(Session.G().Current()), "e4");
   EXPECT_GE(RowOf("e5"), 0);  // the book answers for Black now
   EXPECT_GE(RowOf("c5"), 0);
   EXPECT_EQ(RowOf("e4"), -1);

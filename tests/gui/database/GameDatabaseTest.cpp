@@ -9,6 +9,7 @@
 #include "../board/WorkDirectory.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "gui/database/GameDatabase.hpp"
+#include "model/notation/San.hpp"
 #include "play/GameSession.hpp"
 
 namespace tarnel::gui {
@@ -48,7 +49,7 @@ class GameDatabaseTest : public ::testing::Test {
 
   std::string FirstMove() {
     const auto& first = Session.G().Root().NextStates;
-    return first.empty() ? "" : first.front()->San;
+    return first.empty() ? "" : model::notation::SanOf(*first.front());
   }
 
   test::WorkDirectory Work;
@@ -135,7 +136,8 @@ TEST_F(GameDatabaseTest, FindsTheBoardsPositionInTheGamesOfTheFile) {
   wxListEvent open(wxEVT_LIST_ITEM_ACTIVATED, Database.Search()->GameList().GetId());
   open.m_itemIndex = 0;
   Database.Search()->GameList().GetEventHandler()->ProcessEvent(open);
-  EXPECT_EQ(Session.G().Root().NextStates.front()->NextStates.front()->San, "e5");
+  EXPECT_EQ(model::notation::SanOf(*Session.G().Root().NextStates.front()->NextStates.front()),
+            "e5");
 }
 
 }  // namespace

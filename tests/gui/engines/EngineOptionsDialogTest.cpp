@@ -44,8 +44,7 @@ class EngineOptionsDialogTest : public ::testing::Test {
   // Opens the dialog on the engine and runs the event loop until its options are shown.
   void Open(int many, const engine::OPTION_VALUES& kept = {}) {
     ::setenv("TARNEL_ENGINE_SCRIPT", Script(many).c_str(), 1);
-    Dialog =
-        new EngineOptionsDialog(nullptr, KEPT_ENGINE{"Many", TARNEL_SCRIPTED_ENGINE, "", kept});
+    Dialog = new EngineOptionsDialog(nullptr, KeptEngine{"Many", TARNEL_SCRIPTED_ENGINE, "", kept});
     auto* ok = dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel("&OK", Dialog));
     ASSERT_NE(ok, nullptr);
     const auto start = std::chrono::steady_clock::now();

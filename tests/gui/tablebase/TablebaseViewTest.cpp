@@ -21,7 +21,7 @@ const char* const kKingAndPawn = "4k3/8/4K3/4P3/8/8/8/8 w - - 0 1";
 class TablebaseViewTest : public ::testing::Test {
  protected:
   TablebaseViewTest()
-      : Session(engine::ENGINE_LIMITS(), kKingAndPawn),
+      : Session(engine::EngineLimits(), kKingAndPawn),
         Frame(new wxFrame(nullptr, wxID_ANY, "board")),
         Board(new BoardPanel(Frame, Session)),
         Endings(*Frame, *Board, Session,

@@ -7,10 +7,10 @@
 namespace tarnel::model {
 namespace {
 
-EVALUATION Cp(int value, EVALUATION::BOUND bound = EVALUATION::EXACT) {
-  return EVALUATION{EVALUATION::CENTIPAWNS, value, bound};
+PositionEvaluation Cp(int value, PositionEvaluation::BOUND bound = PositionEvaluation::EXACT) {
+  return PositionEvaluation{PositionEvaluation::CENTIPAWNS, value, bound};
 }
-EVALUATION Mate(int moves) { return EVALUATION{EVALUATION::MATE, moves}; }
+PositionEvaluation Mate(int moves) { return PositionEvaluation{PositionEvaluation::MATE, moves}; }
 
 TEST(Evaluation, TextFromWhitesSide) {
   EXPECT_EQ(EvaluationText(Cp(34)), "+0.34");
@@ -19,16 +19,17 @@ TEST(Evaluation, TextFromWhitesSide) {
   EXPECT_EQ(EvaluationText(Cp(0)), "0.00");
   EXPECT_EQ(EvaluationText(Mate(3)), "#3");
   EXPECT_EQ(EvaluationText(Mate(-2)), "#-2");
-  EXPECT_EQ(EvaluationText(Cp(50, EVALUATION::LOWER)), "\u2265+0.50");
+  EXPECT_EQ(EvaluationText(Cp(50, PositionEvaluation::LOWER)), "\u2265+0.50");
   // Black to move and a score of +47 for Black is -0.47 for White; a lower bound for Black
   // is an upper one for White.
-  EXPECT_EQ(EvaluationText(FromMoverSide(Cp(47, EVALUATION::LOWER), BLACK)), "\u2264-0.47");
+  EXPECT_EQ(EvaluationText(FromMoverSide(Cp(47, PositionEvaluation::LOWER), BLACK)), "\u2264-0.47");
   EXPECT_EQ(EvaluationText(FromMoverSide(Mate(-2), BLACK)), "#2");
   EXPECT_EQ(EvaluationText(FromMoverSide(Mate(4), WHITE)), "#4");
 }
 
 TEST(Evaluation, EvalCommandsReadBackWhatIsWritten) {
-  for (const EVALUATION& evaluation : {Cp(34), Cp(-120), Cp(0), Cp(-5), Mate(3), Mate(-2)}) {
+  for (const PositionEvaluation& evaluation :
+       {Cp(34), Cp(-120), Cp(0), Cp(-5), Mate(3), Mate(-2)}) {
     const std::string args = EvalCommandArgs(evaluation);
     SCOPED_TRACE(args);
     EXPECT_EQ(ReadEvalCommandArgs(args), evaluation);
@@ -53,7 +54,7 @@ TEST(Evaluation, WinningChancesFollowTheLogisticCurve) {
 
 TEST(Evaluation, MistakesByTheWinningChancesLost) {
   struct Case {
-    EVALUATION before, after;
+    PositionEvaluation before, after;
     COLOR mover;
     std::optional<int> nag;
   };
@@ -75,8 +76,8 @@ TEST(Evaluation, MistakesByTheWinningChancesLost) {
 
 TEST(Evaluation, AMovesScoreTellsWhatItsSideLost) {
   struct Case {
-    std::optional<EVALUATION> before;
-    EVALUATION after;
+    std::optional<PositionEvaluation> before;
+    PositionEvaluation after;
     COLOR mover;
     const char* text;
   };

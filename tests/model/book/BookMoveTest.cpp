@@ -53,7 +53,7 @@ TEST(BookMoveTest, CodesAMoveAsPolyglotBooksDo) {
 }
 
 TEST(BookMoveTest, ListsTheLegalMovesWithTheirShares) {
-  const Position start{Fen(kStart)};
+  const Position start = Fen(kStart).GetPosition();
   const std::vector<BookEntry> entries = {
       {start.Key(), 0x031c, 6, 0},  // e2e4
       {start.Key(), 0x0d24, 9, 0},  // e7e5: Black's, not legal here

@@ -40,7 +40,7 @@ TEST(GameEndingTest, AFlagFallDrawsOnlyWhenTheOtherSideCannotCheckmate) {
   };
   for (const Case& c : cases) {
     Game game(c.fen);
-    EXPECT_EQ(CanCheckmate(game, WHITE), c.canMate) << c.material;
+    EXPECT_EQ(game.GetPosition().CanCheckmate(WHITE), c.canMate) << c.material;
     const GameEnding ending = FlagFall(game, BLACK);
     EXPECT_EQ(ending.Result, c.canMate ? "1-0" : "1/2-1/2") << c.material;
     EXPECT_EQ(ending.Termination, "time forfeit");
@@ -68,7 +68,7 @@ void PlaySan(Game& game, const std::string& moves) {
   std::istringstream in(moves);
   std::string san;
   while (in >> san) {
-    const auto reading = notation::ReadSan(game, san);
+    const auto reading = notation::ReadSan(game.GetPosition(), san);
     ASSERT_TRUE(reading.Move) << san;
     ASSERT_TRUE(game.Play(*reading.Move)) << san;
   }

@@ -110,11 +110,11 @@ TEST(CommentCommandsTest, MarksGoThroughAGameAndBack) {
 }
 
 TEST(CommentCommandsTest, EvaluationsAreReadFromTheFirstEvalCommand) {
-  const EVALUATION half{EVALUATION::CENTIPAWNS, 50};
+  const PositionEvaluation half{PositionEvaluation::CENTIPAWNS, 50};
   EXPECT_EQ(EvalCommandText(half), "[%eval 0.50]");
-  EXPECT_EQ(EvalCommandText(EVALUATION{EVALUATION::MATE, -2}), "[%eval #-2]");
+  EXPECT_EQ(EvalCommandText(PositionEvaluation{PositionEvaluation::MATE, -2}), "[%eval #-2]");
   EXPECT_EQ(ReadEval({"A fine move.", "[%clk 0:01:00] [%eval 0.50] [%eval 3.00]"}), half);
-  EXPECT_EQ(ReadEval({"[%eval #3]"}), (EVALUATION{EVALUATION::MATE, 3}));
+  EXPECT_EQ(ReadEval({"[%eval #3]"}), (PositionEvaluation{PositionEvaluation::MATE, 3}));
   EXPECT_FALSE(ReadEval({"[%eval]", "[%eval x] no score", "[%clk 0:01:00]"}));
 }
 

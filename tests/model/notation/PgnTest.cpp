@@ -243,6 +243,29 @@ TEST(PgnTest, MovesGivenByTheirSquaresAreRead) {
   EXPECT_EQ(promotion[0].MainLine, "a7a8n e8d7 a8b6");
 }
 
+// Chess960 movetext from engines and their tools gives castling as the king taking its rook,
+// its rook on its usual square or not; the usual game's two-file step reads too.
+TEST(PgnTest, CastlingGivenByTheKingTakingItsRookIsRead) {
+  const struct {
+    const char* pgn;
+    const char* san;
+  } cases[] = {
+      {"[Variant \"Chess960\"]\n[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQK2R w KQkq - 0 1\"]"
+       "\n\n1. e1h1 *",
+       "1. O-O"},
+      {"[Variant \"Chess960\"]\n[FEN \"1r2k1r1/pppppppp/8/8/8/8/PPPPPPPP/1R2K1R1 w GBgb - 0 1\"]"
+       "\n\n1. e1g1 e8b8 *",
+       "1. O-O O-O-O"},
+      {"[FEN \"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1\"]\n\n1. e1a1 e8g8 *", "1. O-O-O O-O"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<ReadGame> games = ReadAll(c.pgn);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].Error, "") << c.pgn;
+    EXPECT_NE(games[0].Pgn.find(c.san), std::string::npos) << games[0].Pgn;
+  }
+}
+
 TEST(PgnTest, TheNullAnnotationIsReadAndSaysNothing) {
   const std::vector<ReadGame> games = ReadAll("1. e4 $0 e5 $1 *");
   ASSERT_EQ(games.size(), 1u);
@@ -334,7 +357,7 @@ TEST(PgnTest, AGameKeepsItsRecordedResultUntilItIsPlayedOn) {
   const std::unique_ptr<PgnGame> played = FirstGame("1. e4 e5 0-1");
   Game& game = played->GetGame();
   game.ToLineEnd();
-  ASSERT_TRUE(game.Play(*ReadSan(game, "Nf3").Move));
+  ASSERT_TRUE(game.Play(*ReadSan(game.GetPosition(), "Nf3").Move));
   EXPECT_EQ(played->ResultToSave(), "*");
 }
 

@@ -45,12 +45,12 @@ TEST(SanTest, WritesEachKindOfMove) {
   for (const WriteCase& c : kWriteCases) {
     Game game(c.fen);
     const std::string before = game.GetFen();
-    EXPECT_EQ(ToSan(game, Lan(c.lan)), c.san) << c.what;
+    EXPECT_EQ(ToSan(game.GetPosition(), Lan(c.lan)), c.san) << c.what;
     EXPECT_EQ(game.GetFen(), before) << c.what;
     EXPECT_TRUE(game.Root().NextStates.empty()) << c.what;
   }
   Game game(kStart);
-  EXPECT_EQ(ToSan(game, Lan("e2e5")), "");
+  EXPECT_EQ(ToSan(game.GetPosition(), Lan("e2e5")), "");
 }
 
 struct ReadCase {
@@ -110,7 +110,7 @@ const ReadCase kReadCases[] = {
 TEST(SanTest, ReadsWhatRealFilesHold) {
   for (const ReadCase& c : kReadCases) {
     Game game(c.fen);
-    const SanReading reading = ReadSan(game, c.text);
+    const SanReading reading = ReadSan(game.GetPosition(), c.text);
     const std::string got = reading.Move ? ToLan(*reading.Move) : SanErrorText(reading.Error);
     EXPECT_EQ(got, c.lan) << c.fen << " / " << c.text;
   }
@@ -130,9 +130,9 @@ TEST(SanTest, EveryLegalMovesSanIsUniqueAndReadsBack) {
   const auto check = [](Game& game) {
     std::set<std::string> seen;
     for (const ChessMove& move : game.LegalMoves()) {
-      const std::string san = ToSan(game, move);
+      const std::string san = ToSan(game.GetPosition(), move);
       EXPECT_TRUE(seen.insert(san).second) << game.GetFen() << ": " << san << " twice";
-      const SanReading reading = ReadSan(game, san);
+      const SanReading reading = ReadSan(game.GetPosition(), san);
       EXPECT_EQ(reading.Move, boost::optional<ChessMove>(move)) << game.GetFen() << ": " << san;
     }
   };

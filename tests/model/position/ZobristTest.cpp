@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "model/Fen.hpp"
+#include "model/FenWriter.hpp"
+#include "model/position/MoveGenerator.hpp"
 #include "model/position/Position.hpp"
 #include "support/FileLines.hpp"
 #include "support/SourceDirectory.hpp"
@@ -22,8 +24,8 @@ bool PlayLongAlgebraic(Position& position, const std::string& text) {
   const int from = SquareOf(Coord(text.substr(0, 2)));
   const int to = SquareOf(Coord(text.substr(2, 2)));
   const Kind promotion = text.size() > 4 ? KindOfLetter(text[4]) : NO_KIND;
-  MoveList moves;
-  position.LegalMoves(moves);
+  PositionMoves moves;
+  LegalMoves(position, moves);
   const PositionMove* castling = nullptr;
   for (const PositionMove& move : moves) {
     if (move.From != from || move.Promotion != promotion) {
@@ -65,13 +67,13 @@ const PublishedKey kPublishedKeys[] = {
 
 TEST(ZobristTest, KeysArePolyglotsPublishedOnes) {
   for (const PublishedKey& example : kPublishedKeys) {
-    Position position{Fen(kStart)};
+    Position position = Fen(kStart).GetPosition();
     std::istringstream moves(example.moves);
     for (std::string move; moves >> move;) {
       ASSERT_TRUE(PlayLongAlgebraic(position, move)) << move << " after " << example.moves;
     }
     EXPECT_EQ(position.Key(), example.key) << example.moves;
-    EXPECT_EQ(Position(Fen(position.FenText())).Key(), example.key) << position.FenText();
+    EXPECT_EQ(Fen(FenText(position)).GetPosition().Key(), example.key) << FenText(position);
   }
 }
 
@@ -99,14 +101,14 @@ TEST(ZobristTest, KeysFollowEveryMoveOfTheCorpus) {
     ASSERT_EQ(games.size(), ends.size()) << name;
     for (std::size_t g = 0; g < games.size(); ++g) {
       const auto setUp = corpus.setUp.find(g);
-      Position position{Fen(setUp != corpus.setUp.end() ? setUp->second : kStart)};
+      Position position = Fen(setUp != corpus.setUp.end() ? setUp->second : kStart).GetPosition();
       std::istringstream line(games[g]);
       for (std::string move; line >> move; ++moves) {
         ASSERT_TRUE(PlayLongAlgebraic(position, move)) << name << " game " << g + 1 << " " << move;
         ASSERT_EQ(position.Key(), position.KeyFromScratch())
-            << name << " game " << g + 1 << " after " << move << ": " << position.FenText();
+            << name << " game " << g + 1 << " after " << move << ": " << FenText(position);
       }
-      EXPECT_EQ(position.FenText(), ends[g]) << name << " game " << g + 1;
+      EXPECT_EQ(FenText(position), ends[g]) << name << " game " << g + 1;
     }
   }
   EXPECT_GT(moves, 1500);

@@ -44,17 +44,17 @@ TEST(PolyglotBookTest, FindsAKeysEntriesAsAScanDoes) {
                                      book->EntryAt(book->size() / 3).Key,
                                      book->EntryAt(book->size() / 2).Key + 1,
                                      ~std::uint64_t{0},
-                                     model::Position(model::Fen(kStart)).Key()};
+                                     model::Fen(kStart).GetPosition().Key()};
   for (std::uint64_t key : keys) {
     EXPECT_EQ(book->EntriesOf(key), ScannedEntriesOf(*book, key)) << std::hex << key;
   }
-  EXPECT_FALSE(book->EntriesOf(model::Position(model::Fen(kStart)).Key()).empty());
+  EXPECT_FALSE(book->EntriesOf(model::Fen(kStart).GetPosition().Key()).empty());
 }
 
 TEST(PolyglotBookTest, GivesTheStartPositionsMovesWithTheirShares) {
   auto book = OpenBook(kGnuChessBook);
   ASSERT_TRUE(book);
-  const std::vector<model::BookMove> moves = book->MovesFor(model::Position(model::Fen(kStart)));
+  const std::vector<model::BookMove> moves = book->MovesFor(model::Fen(kStart).GetPosition());
   ASSERT_GE(moves.size(), 4u);
   double total = 0;
   bool kingsPawn = false;
@@ -94,7 +94,7 @@ TEST(PolyglotBookTest, AnEmptyBookHasNoMoves) {
   ASSERT_EQ(WriteBook(path, {}), std::nullopt);
   auto book = OpenBook(path);
   ASSERT_TRUE(book);
-  EXPECT_TRUE(book->MovesFor(model::Position(model::Fen(kStart))).empty());
+  EXPECT_TRUE(book->MovesFor(model::Fen(kStart).GetPosition()).empty());
 }
 
 struct BadBook {

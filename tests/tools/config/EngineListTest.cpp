@@ -18,13 +18,13 @@ namespace {
 
 namespace pt = boost::property_tree;
 
-KEPT_ENGINE Kept(const std::string& name, const std::string& line) {
-  return KEPT_ENGINE{name, line, "", {}};
+KeptEngine Kept(const std::string& name, const std::string& line) {
+  return KeptEngine{name, line, "", {}};
 }
 
 std::vector<std::string> Names(const EngineList& list) {
   std::vector<std::string> names;
-  for (const KEPT_ENGINE& kept : list.Engines()) {
+  for (const KeptEngine& kept : list.Engines()) {
     names.push_back(kept.name);
   }
   return names;
@@ -69,33 +69,33 @@ TEST(EngineList, ChoicesFollowRenamesAndRemovals) {
 TEST(EngineList, FillsWithTheUciEnginesFoundOnce) {
   EngineList list;
   list.Add(Kept("Mine", "/usr/games/toga2"));
-  const engine::ENGINE_OPTION threads =
+  const engine::EngineOption threads =
       *engine::ParseEngineOption("option name Threads type spin default 1 min 1 max 64");
-  const std::vector<engine::ENGINE_CHECK> found = {
-      {engine::ENGINE_COMMAND{"/usr/games/stockfish", {}, {}}, "Stockfish 16", "", {threads}},
-      {engine::ENGINE_COMMAND{"/usr/games/toga2", {}, {}}, "Toga II 4.0", "", {}},
-      {engine::ENGINE_COMMAND{"/usr/games/gnuchess", {}, {}},
+  const std::vector<engine::EngineCheck> found = {
+      {engine::EngineCommand{"/usr/games/stockfish", {}, {}}, "Stockfish 16", "", {threads}},
+      {engine::EngineCommand{"/usr/games/toga2", {}, {}}, "Toga II 4.0", "", {}},
+      {engine::EngineCommand{"/usr/games/gnuchess", {}, {}},
        "",
        "is not a UCI engine: it answered 'Chess'",
        {}},
-      {engine::ENGINE_COMMAND{"/usr/games/my engine", {}, {}}, "", "", {}}};
+      {engine::EngineCommand{"/usr/games/my engine", {}, {}}, "", "", {}}};
   EXPECT_FALSE(list.IsFilled());
-  list.Fill(found, engine::MACHINE{8, 0});
+  list.Fill(found, engine::Machine{8, 0});
   EXPECT_TRUE(list.IsFilled());
   EXPECT_EQ(Names(list), (std::vector<std::string>{"Mine", "Stockfish 16", "my engine"}));
   EXPECT_EQ(list.Find("Stockfish 16")->values, (engine::OPTION_VALUES{{"Threads", "4"}}));
   EXPECT_EQ(list.Find("my engine")->commandLine, "'/usr/games/my engine'");
 }
 
-engine::ENGINE_CHECK Found(const std::string& program, const std::string& name) {
-  return {engine::ENGINE_COMMAND{program, {}, {}}, name, "", {}};
+engine::EngineCheck Found(const std::string& program, const std::string& name) {
+  return {engine::EngineCommand{program, {}, {}}, name, "", {}};
 }
 
 // With no choice made, the strongest engine found by its file name plays and analyses:
 // Stockfish before all, else the next known one; a choice made already stays.
 TEST(EngineList, ChoosesTheStrongestEngineFoundWhenNoneIsChosen) {
   struct Case {
-    std::vector<engine::ENGINE_CHECK> found;
+    std::vector<engine::EngineCheck> found;
     std::string chosen;
   };
   const std::vector<Case> cases = {
@@ -110,14 +110,14 @@ TEST(EngineList, ChoosesTheStrongestEngineFoundWhenNoneIsChosen) {
   };
   for (const Case& c : cases) {
     EngineList list;
-    list.Fill(c.found, engine::MACHINE{});
+    list.Fill(c.found, engine::Machine{});
     EXPECT_EQ(list.ForGames(), c.chosen);
     EXPECT_EQ(list.ForAnalysis(), c.chosen);
   }
   EngineList chosen;
   chosen.Add(Kept("Mine", "/opt/x/mine"));
   chosen.ChooseForGames("Mine");
-  chosen.Fill({Found("/usr/games/stockfish", "Stockfish 15.1")}, engine::MACHINE{});
+  chosen.Fill({Found("/usr/games/stockfish", "Stockfish 15.1")}, engine::Machine{});
   EXPECT_EQ(chosen.ForGames(), "Mine");
   EXPECT_EQ(chosen.ForAnalysis(), "");
 }
@@ -132,12 +132,12 @@ TEST(SetupOf, CarriesTheNameTheUserGave) {
 
 EngineList Sample() {
   EngineList list;
-  list.Add(KEPT_ENGINE{"Stockfish 16", "/usr/games/stockfish", "", {{"Hash", "256"}}});
-  list.Add(KEPT_ENGINE{"Far away",
-                       "ssh bighost 'stockfish 16'",
-                       "/tmp",
-                       {{"Syzygy.Path", "/tb"}, {"Skill Level", "3"}, {"Empty", ""}}});
-  list.Fill({}, engine::MACHINE{});
+  list.Add(KeptEngine{"Stockfish 16", "/usr/games/stockfish", "", {{"Hash", "256"}}});
+  list.Add(KeptEngine{"Far away",
+                      "ssh bighost 'stockfish 16'",
+                      "/tmp",
+                      {{"Syzygy.Path", "/tb"}, {"Skill Level", "3"}, {"Empty", ""}}});
+  list.Fill({}, engine::Machine{});
   list.ChooseForGames("Far away");
   list.ChooseForAnalysis("Stockfish 16");
   return list;
@@ -176,13 +176,13 @@ TEST(EngineList, LeavesOutEntriesThatMeanNothing) {
 TEST(SetupOf, StartsTheCommandLineInTheFolderWithTheValues) {
   std::string refusal;
   const auto setup =
-      SetupOf(KEPT_ENGINE{"Far", "ssh bighost stockfish", "/tmp", {{"Hash", "64"}}}, refusal);
+      SetupOf(KeptEngine{"Far", "ssh bighost stockfish", "/tmp", {{"Hash", "64"}}}, refusal);
   ASSERT_TRUE(setup) << refusal;
   EXPECT_EQ(setup->command.program, "ssh");
   EXPECT_EQ(setup->command.arguments, (std::vector<std::string>{"bighost", "stockfish"}));
   EXPECT_EQ(setup->command.folder, "/tmp");
   EXPECT_EQ(setup->values, (engine::OPTION_VALUES{{"Hash", "64"}}));
-  EXPECT_FALSE(SetupOf(KEPT_ENGINE{"Odd", "engine 'open", "", {}}, refusal));
+  EXPECT_FALSE(SetupOf(KeptEngine{"Odd", "engine 'open", "", {}}, refusal));
   EXPECT_EQ(refusal,
             "The engine \"Odd\" cannot be started: The command line has an unclosed single quote.");
 }
@@ -250,7 +250,7 @@ TEST(EngineDiscovery, AsksTheProgramsNamedAsEnginesOffTheCallingThread) {
   EXPECT_EQ(discovery.TakeFound(), std::nullopt);
   discovery.Start({folder.Path()}, std::chrono::seconds(30));
   EXPECT_TRUE(discovery.IsRunning());
-  std::optional<std::vector<engine::ENGINE_CHECK>> found;
+  std::optional<std::vector<engine::EngineCheck>> found;
   while (!(found = discovery.TakeFound())) {
     std::this_thread::yield();
   }
@@ -260,7 +260,7 @@ TEST(EngineDiscovery, AsksTheProgramsNamedAsEnginesOffTheCallingThread) {
   EXPECT_FALSE(discovery.IsRunning());
   EXPECT_FALSE(boost::filesystem::exists(folder.Path() / "chessgui.ran"));
   EngineList list;
-  list.Fill(*found, engine::MACHINE{});
+  list.Fill(*found, engine::Machine{});
   EXPECT_EQ(Names(list), std::vector<std::string>{"Shell Engine"});
 }
 

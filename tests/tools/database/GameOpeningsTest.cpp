@@ -48,7 +48,7 @@ TEST(GameOpeningsTest, GamesWithoutOpeningTagsAreNamedByThePositionTheirMainLine
   test::WriteFile(dir.Path() / "games.pgn", text);
   PgnIndex index = ScanPgnFile((dir.Path() / "games.pgn").string());
   ASSERT_EQ(index.Games.size(), std::size(kCases));
-  model::openings::OpeningBook book;
+  model::openings::EcoTable book;
   book.AddTable(kTable);
 
   const std::vector<UnnamedGame> unnamed = GamesWithoutOpening(index);
@@ -78,7 +78,7 @@ TEST(GameOpeningsTest, TheNamingReportsAsItGoesAndStopsWhenTold) {
   }
   test::WriteFile(dir.Path() / "games.pgn", text);
   const PgnIndex index = ScanPgnFile((dir.Path() / "games.pgn").string());
-  model::openings::OpeningBook book;
+  model::openings::EcoTable book;
   book.AddTable(kTable);
   std::vector<std::size_t> reported;
   std::size_t named = 0;

@@ -72,7 +72,7 @@ const SanCase kSanCases[] = {
 
 TEST(MainLinesTest, ReadsMovesAsFilesWriteThem) {
   for (const SanCase& c : kSanCases) {
-    const Position position{model::Fen(c.fen)};
+    const Position position = model::Fen(c.fen).GetPosition();
     const auto move = MoveOfSan(position, c.san);
     EXPECT_EQ(move ? Lan(*move) : "", c.lan) << c.san << " in " << c.fen;
   }
@@ -80,7 +80,7 @@ TEST(MainLinesTest, ReadsMovesAsFilesWriteThem) {
 
 TEST(MainLinesTest, PacksEveryMoveKind) {
   for (const SanCase& c : kSanCases) {
-    const Position position{model::Fen(c.fen)};
+    const Position position = model::Fen(c.fen).GetPosition();
     if (const auto move = MoveOfSan(position, c.san)) {
       EXPECT_EQ(Lan(MainLines::Unpack(MainLines::Pack(*move))), c.lan);
     }
@@ -100,7 +100,7 @@ std::map<std::string, std::pair<std::string, std::set<std::size_t>>> ReplayedPos
       replay.ToStart();
       for (;;) {
         auto& [fen, reaching] = games[model::PositionKey(replay.Current())];
-        fen = replay.Current().FEN;
+        fen = replay.GetFen();
         reaching.insert(number);
         if (replay.Current().NextStates.empty()) {
           break;

@@ -16,7 +16,7 @@ using model::TablebaseOutcome;
 // The 3-piece tables of Debian's gaviotatb package, in the fourth compression scheme.
 const char* const kGaviotaFolder = "/usr/share/gaviotatb/gtb4";
 
-model::Position PositionOf(const std::string& fen) { return model::Position(model::Fen(fen)); }
+model::Position PositionOf(const std::string& fen) { return model::Fen(fen).GetPosition(); }
 
 class GaviotaTest : public ::testing::Test {
  protected:

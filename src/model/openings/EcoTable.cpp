@@ -1,4 +1,4 @@
-#include "model/openings/OpeningBook.hpp"
+#include "model/openings/EcoTable.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -22,7 +22,7 @@ std::optional<std::size_t> PlayMoves(Game& game, const std::string& moves) {
     if (word.back() == '.') {
       continue;  // a move number
     }
-    const notation::SanReading reading = notation::ReadSan(game, word);
+    const notation::SanReading reading = notation::ReadSan(game.GetPosition(), word);
     if (!reading.Move || !game.Play(*reading.Move)) {
       return std::nullopt;
     }
@@ -33,7 +33,7 @@ std::optional<std::size_t> PlayMoves(Game& game, const std::string& moves) {
 
 }  // namespace
 
-std::size_t OpeningBook::AddTable(const std::string& text) {
+std::size_t EcoTable::AddTable(const std::string& text) {
   std::size_t added = 0;
   std::istringstream lines(text);
   std::string line;
@@ -46,14 +46,14 @@ std::size_t OpeningBook::AddTable(const std::string& text) {
   return added;
 }
 
-bool OpeningBook::AddLine(const std::string& line) {
+bool EcoTable::AddLine(const std::string& line) {
   const auto nameStart = line.find('\t');
   const auto movesStart =
       nameStart == std::string::npos ? nameStart : line.find('\t', nameStart + 1);
   if (movesStart == std::string::npos || nameStart != 3) {
     return false;  // the header "eco name pgn" has no three-letter code either
   }
-  Game game(notation::kStandardStart);
+  Game game(kStartFen);
   const std::optional<std::size_t> played = PlayMoves(game, line.substr(movesStart + 1));
   if (!played) {
     return false;
@@ -64,12 +64,12 @@ bool OpeningBook::AddLine(const std::string& line) {
   return ByPosition.emplace(game.Current().Key, std::move(opening)).second;
 }
 
-const Opening* OpeningBook::At(std::uint64_t positionKey) const {
+const Opening* EcoTable::At(std::uint64_t positionKey) const {
   const auto found = ByPosition.find(positionKey);
   return found == ByPosition.end() ? nullptr : &found->second;
 }
 
-const Opening* OpeningBook::Classify(const GameState& node) const {
+const Opening* EcoTable::Classify(const GameState& node) const {
   for (const GameState* state = &node; state != nullptr; state = state->ParentState) {
     if (const Opening* opening = At(state->Key)) {
       return opening;

@@ -1,7 +1,8 @@
-#include "model/notation/MoveList.hpp"
+#include "model/notation/MoveListEntries.hpp"
 
 #include "model/notation/CommentCommands.hpp"
 #include "model/notation/Movetext.hpp"
+#include "model/notation/San.hpp"
 
 namespace tarnel::model::notation {
 
@@ -11,15 +12,18 @@ class EntryCollector : public MovetextVisitor {
  public:
   // A comment is shown by its words: its commands (an evaluation, a clock's time) are drawn
   // elsewhere or not at all.
-  void Comment(const std::string& text) override {
+  bool Comment(const std::string& text) override {
     if (text.find("[%") == std::string::npos) {
       Add(MoveListEntry::COMMENT, text);
     } else if (std::string words = CommentWords({text}); !words.empty()) {
       Add(MoveListEntry::COMMENT, std::move(words));
+    } else {
+      return false;
     }
+    return true;
   }
   void Move(const GameState& node, const std::string& number) override {
-    Add(MoveListEntry::MOVE, number.empty() ? node.San : number + " " + node.San, &node);
+    Add(MoveListEntry::MOVE, number.empty() ? SanOf(node) : number + " " + SanOf(node), &node);
     if (const auto evaluation = ReadEval(node.Comments)) {
       Entries.back().Score = EvaluationText(*evaluation);
     }

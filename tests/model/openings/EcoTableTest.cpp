@@ -7,7 +7,7 @@
 #include "../TestSupport.hpp"
 #include "model/notation/PgnGame.hpp"
 #include "model/notation/San.hpp"
-#include "model/openings/OpeningBook.hpp"
+#include "model/openings/EcoTable.hpp"
 #include "support/SourceDirectory.hpp"
 #include "support/TempDirectory.hpp"
 
@@ -26,12 +26,12 @@ const char* const kTable =
 
 // The game after the moves, in SAN without numbers, from the standard start.
 struct PlayedGame {
-  explicit PlayedGame(const std::string& moves) : Record(notation::kStandardStart) {
+  explicit PlayedGame(const std::string& moves) : Record(kStartFen) {
     std::istringstream words(moves);
     std::string san;
     while (words >> san) {
       Game& game = Record.GetGame();
-      EXPECT_TRUE(game.Play(*notation::ReadSan(game, san).Move)) << san;
+      EXPECT_TRUE(game.Play(*notation::ReadSan(game.GetPosition(), san).Move)) << san;
     }
   }
   const GameState& Now() { return Record.GetGame().Current(); }
@@ -53,8 +53,8 @@ const ClassifyCase kClassifyCases[] = {
     {"an opening never named", "d4 d5", nullptr},
 };
 
-TEST(OpeningBookTest, ClassifiesByThePositionReached) {
-  OpeningBook book;
+TEST(EcoTableTest, ClassifiesByThePositionReached) {
+  EcoTable book;
   EXPECT_EQ(book.AddTable(kTable), 4u) << "header, broken line, blank and repeated position";
   for (const ClassifyCase& c : kClassifyCases) {
     PlayedGame game(c.moves);
@@ -68,8 +68,8 @@ TEST(OpeningBookTest, ClassifiesByThePositionReached) {
   }
 }
 
-TEST(OpeningBookTest, KeepsTheNameWithItsSpacesAndTheFirstOfTwoLines) {
-  OpeningBook book;
+TEST(EcoTableTest, KeepsTheNameWithItsSpacesAndTheFirstOfTwoLines) {
+  EcoTable book;
   book.AddTable(kTable);
   PlayedGame game("e4 e5 Nf3 Nc6 Bc4");
   EXPECT_EQ(OpeningText(*book.Classify(game.Now())), "C50 Italian Game");
@@ -77,8 +77,8 @@ TEST(OpeningBookTest, KeepsTheNameWithItsSpacesAndTheFirstOfTwoLines) {
   EXPECT_EQ(book.Classify(same.Now())->Name, "King's Pawn Game");
 }
 
-TEST(OpeningBookTest, ReadsEveryLineOfTheBundledTables) {
-  OpeningBook book;
+TEST(EcoTableTest, ReadsEveryLineOfTheBundledTables) {
+  EcoTable book;
   std::size_t lines = 0;
   for (const char* table : {"a.tsv", "b.tsv", "c.tsv", "d.tsv", "e.tsv"}) {
     const std::string text =

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/notation/GameText.hpp"
-#include "model/notation/MoveList.hpp"
+#include "model/notation/MoveListEntries.hpp"
 
 namespace tarnel::model::notation {
 namespace {
@@ -15,7 +15,7 @@ std::unique_ptr<PgnGame> Read(const std::string& text) {
   return std::move(reading.Game);
 }
 
-TEST(MoveListTest, NumbersMovesAndPutsVariationsAndCommentsWhereTheyWereSaid) {
+TEST(MoveListEntriesTest, NumbersMovesAndPutsVariationsAndCommentsWhereTheyWereSaid) {
   struct Case {
     const char* pgn;
     const char* list;
@@ -27,7 +27,13 @@ TEST(MoveListTest, NumbersMovesAndPutsVariationsAndCommentsWhereTheyWereSaid) {
             "3. Bb5! a6?!"},
            {"1. d4 $10 d5 $5 $16 2. c4 $22 *", "1. d4 = d5!? \u00b1 2. c4 $22"},
            {"1. e4 {[%csl Ge4] [%cal Gd7d5]} e5 {Solid [%cal Rg1f3]} *", "1. e4 e5 {Solid}"},
-           {"1. e4 {[%eval 0.25] [%clk 0:05:00]} e5 {Even [%eval 0.1]} *", "1. e4 1... e5 {Even}"},
+           // A comment of commands alone shows nothing and breaks no line.
+           {"1. e4 {[%eval 0.25] [%clk 0:05:00]} e5 {Even [%eval 0.1]} *", "1. e4 e5 {Even}"},
+           {"1. e4 {[%clk 0:05:00]} d5 {[%clk 0:04:58]} 2. exd5 {[%clk 0:04:57]} Qxd5 "
+            "{[%clk 0:04:50]} 3. Nc3 {Book} Qa5 *",
+            "1. e4 d5 2. exd5 Qxd5 3. Nc3 {Book} 3... Qa5"},
+           {"1. e4 e5 (1... c5 {[%eval 0.3]} 2. Nf3) (1... e6 {[%csl Gd5]} 2. d4) *",
+            "1. e4 e5 (1... c5 2. Nf3) (1... e6 2. d4)"},
            {"[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 30\"]\n\n30... Kd7 31. e4 *", "30... Kd7 31. e4"},
        }) {
     const auto game = Read(c.pgn);
@@ -36,7 +42,15 @@ TEST(MoveListTest, NumbersMovesAndPutsVariationsAndCommentsWhereTheyWereSaid) {
   }
 }
 
-TEST(MoveListTest, EachMoveNamesItsNodeAndItsDepth) {
+// In a file the commands are text a reader sees: the export numbers the move after them.
+TEST(MoveListEntriesTest, TheExportStillNumbersAMoveAfterAComment) {
+  const auto game = Read("1. e4 {[%clk 0:05:00]} d5 *");
+  ASSERT_TRUE(game);
+  const std::string pgn = PgnText(*game);
+  EXPECT_NE(pgn.find("1. e4 {[%clk 0:05:00]} 1... d5 *"), std::string::npos) << pgn;
+}
+
+TEST(MoveListEntriesTest, EachMoveNamesItsNodeAndItsDepth) {
   const auto game = Read("1. e4 e5 (1... c5 2. Nf3) 2. Nf3 *");
   const GameState& root = game->GetGame().Root();
   const auto entries = MoveListEntries(root);

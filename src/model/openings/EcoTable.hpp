@@ -18,7 +18,7 @@ struct Opening {
 // The named positions of the opening tables, keyed by the position itself (placement, side to
 // move, castling and a usable en passant square), so that a game reaching one by another
 // order of moves finds its name too.
-class OpeningBook {
+class EcoTable {
  public:
   // Adds the lines of a table "ECO<TAB>name<TAB>moves", the moves in SAN with their numbers
   // ("1. e4 e5 2. Nf3"). A header line, blank lines and lines whose moves cannot be played
