@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Fen reread(written);
   TN_ASSERT(reread.GetIsValid());
 
-  const Position rebuilt(reread);
+  const Position rebuilt = reread.GetPosition();
   TN_ASSERT(SamePieces(rebuilt, position));
   TN_ASSERT(reread.GetState() == fen.GetState());
   TN_ASSERT(tarnel::model::FenText(rebuilt) == written);

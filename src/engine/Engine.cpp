@@ -27,8 +27,9 @@ OPTION_VALUES TablebaseValuesOf(const EngineSetup& setup) {
   OPTION_VALUES values;
   for (const auto& [name, folder] : {std::make_pair(kGaviotaOption, setup.gaviotaFolder),
                                      std::make_pair(kSyzygyOption, setup.syzygyFolder)}) {
+    const std::string option = name;  // a structured binding cannot be captured (C++17)
     const bool chosen = std::any_of(setup.values.begin(), setup.values.end(),
-                                    [&](const auto& value) { return value.first == name; });
+                                    [&option](const auto& value) { return value.first == option; });
     if (!folder.empty() && !chosen) {
       values.emplace_back(name, folder);
     }

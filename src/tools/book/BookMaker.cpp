@@ -49,7 +49,7 @@ class BookGameReader final : public MainLineVisitor {
   explicit BookGameReader(int maxPly) : MaxPly(static_cast<std::size_t>(maxPly)) {}
 
   const std::vector<MadeMove>& Moves() const { return Made; }
-  const std::string& Result() const { return GameResult; }
+  const std::string& ResultTag() const { return GameResult; }
 
  private:
   void BeginMainLine() override {
@@ -88,7 +88,7 @@ bool BookMaker::AddGames(std::istream& pgn, std::uint64_t total, const ScanProgr
   while (games.ReadGame(reader)) {
     ++GameCount;
     for (const BookGameReader::MadeMove& made : reader.Moves()) {
-      AddMove(made.Key, made.Move, PointsOf(reader.Result(), made.Side));
+      AddMove(made.Key, made.Move, PointsOf(reader.ResultTag(), made.Side));
     }
     if (progress && !progress(games.Offset(), total)) {
       return false;
