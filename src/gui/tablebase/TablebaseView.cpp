@@ -74,6 +74,9 @@ void TablebaseView::AddCommands(wxMenu& menu) {
   Frame.Bind(
       wxEVT_MENU,
       [this](wxCommandEvent& event) {
+        if (event.IsChecked()) {
+          OpenDeferred();
+        }
         Session.AdjudicateBy(event.IsChecked() ? &Tables : nullptr);
       },
       adjudicate);
@@ -88,6 +91,10 @@ void TablebaseView::Show(bool shown) {
 // pieces keeps the whole window for the board.
 void TablebaseView::Follow() {
   model::Game& game = Session.G();
+  if (Wanted && Deferred &&
+      __builtin_popcountll(game.GetPosition().Occupied()) <= kMostTablebasePieces) {
+    OpenDeferred();
+  }
   const auto probed = Wanted && Tables.Any() ? Tables.ProbeMoves(game.GetPosition()) : std::nullopt;
   if (Moves->IsShown() != probed.has_value()) {
     Moves->Show(probed.has_value());
@@ -113,6 +120,7 @@ void TablebaseView::PlayRow(std::size_t row) {
 
 std::vector<std::string> TablebaseView::OpenChosen(const TablebaseFolders& folders) {
   Chosen = folders;
+  Deferred = false;
   std::vector<std::string> problems;
   Tables.Open(Chosen, &problems);
   Session.SetTablebaseFolders(Chosen.Gaviota, Chosen.Syzygy);
@@ -131,10 +139,21 @@ void TablebaseView::Open(const TablebaseFolders& folders) {
 
 void TablebaseView::Reopen() {
   const TablebaseFolders folders = Settings.Folders();
-  if (Tables.Any() && folders.Gaviota == Chosen.Gaviota && folders.Syzygy == Chosen.Syzygy) {
+  if ((Tables.Any() || Deferred) && folders.Gaviota == Chosen.Gaviota &&
+      folders.Syzygy == Chosen.Syzygy) {
     return;
   }
-  for (const std::string& problem : OpenChosen(folders)) {
+  Chosen = folders;
+  Session.SetTablebaseFolders(Chosen.Gaviota, Chosen.Syzygy);
+  Deferred = true;
+  Follow();
+}
+
+void TablebaseView::OpenDeferred() {
+  if (!std::exchange(Deferred, false)) {
+    return;
+  }
+  for (const std::string& problem : OpenChosen(Chosen)) {
     Board.ShowNotice(PrintableText(problem));
   }
 }

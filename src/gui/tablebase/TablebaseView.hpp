@@ -46,6 +46,8 @@ class TablebaseView {
  private:
   void AskFolders();
   void PlayRow(std::size_t row);
+  // Opens the tables the configuration named at the start, once they are first needed.
+  void OpenDeferred();
   // The folders the configuration names, at the start.
   void Reopen();
   // Opens the folders' tables, shows the pane for them, and gives the sentences of the
@@ -59,6 +61,9 @@ class TablebaseView {
   TablebasePane* Moves;
   Tablebases Tables;
   TablebaseFolders Chosen;
+  // The tables of Chosen are opened when first needed: their library's cache is megabytes
+  // that a game of many pieces never uses.
+  bool Deferred = false;
   // The pane's moves, as the rows list them.
   std::vector<model::TablebaseMove> Listed;
   bool Wanted = true;

@@ -10,6 +10,9 @@
 
 namespace tarnel {
 
+// No table holds a position of more pieces than this (Syzygy's, of seven).
+constexpr int kMostTablebasePieces = 7;
+
 // The folders of the tables, as the configuration keeps them; empty for none.
 struct TablebaseFolders {
   std::string Gaviota;
