@@ -2,14 +2,7 @@
 
 #include <algorithm>
 #include <utility>
-
-#include "model/FenWriter.hpp"
-
 namespace tarnel::model {
-
-std::string PositionKey(const GameState& node) {
-  return RepetitionText(node.Reached, node.EnPassantCounts);
-}
 
 History::History(const Position& start) : CurrentState(&InitialState), SavedState(nullptr) {
   InitialState.Reached = start;

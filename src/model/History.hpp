@@ -35,8 +35,6 @@ struct GameState {
 // The same position for the repetition rule: placement, side to move, castling rights and an
 // en passant square that counts.
 inline bool IsSamePosition(const GameState& a, const GameState& b) { return a.Key == b.Key; }
-// What IsSamePosition compares, as one text: equal keys are the same position.
-std::string PositionKey(const GameState& node);
 
 // The first move of the innermost variation that node lies in (node itself when it opens
 // one); none on the main line.

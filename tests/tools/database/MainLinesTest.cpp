@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/FenWriter.hpp"
 #include "model/Game.hpp"
 #include "model/History.hpp"
 #include "model/notation/GameText.hpp"
@@ -99,7 +100,8 @@ std::map<std::string, std::pair<std::string, std::set<std::size_t>>> ReplayedPos
       model::Game& replay = game.GetGame();
       replay.ToStart();
       for (;;) {
-        auto& [fen, reaching] = games[model::PositionKey(replay.Current())];
+        auto& [fen, reaching] = games[model::RepetitionText(replay.Current().Reached,
+                                                            replay.Current().EnPassantCounts)];
         fen = replay.GetFen();
         reaching.insert(number);
         if (replay.Current().NextStates.empty()) {
