@@ -190,7 +190,7 @@ bool UCIProc::PipeLines::NextLine() {
     if (c == '\n') {
       return true;
     }
-    if (Pending.size() < kTraceLineLimit) {
+    if (Pending.size() < kLineLimit) {
       Pending.push_back(c);
     } else {
       ++Dropped;
@@ -605,6 +605,11 @@ UCIProc::ReadResult UCIProc::getline_(std::string& line, milliseconds wait) {
     if (StdOutLines.TakeLine(line, cut)) {
       line = Utf8FromEngine(line);
       Trace(line, cut);
+      if (cut > 0) {
+        BOOST_LOG_TRIVIAL(warning)
+            << "Engine \"" << EnginePath.string() << "\" wrote a line of " << line.size() + cut
+            << " bytes; only its first " << kLineLimit << " were read.";
+      }
       return ReadResult::LINE;
     }
     if (StdOutLines.Ended()) {
@@ -649,8 +654,11 @@ void UCIProc::Trace(const std::string& line, std::size_t cut) {
     return;
   }
   static const std::string full = "The engine trace is full; later engine lines are not written.";
-  const std::string record =
-      cut == 0 ? line : line + " [line cut: " + std::to_string(cut) + " more bytes]";
+  const std::size_t over = line.size() > kTraceLineLimit ? line.size() - kTraceLineLimit : 0;
+  const std::string record = cut + over == 0
+                                 ? line
+                                 : line.substr(0, line.size() - over) +
+                                       " [line cut: " + std::to_string(cut + over) + " more bytes]";
   // What the file takes is counted, and room is kept for the note that ends the trace.
   const std::size_t size = EngineTraceRecordSize(EnginePath.string(), record.size());
   const std::size_t noteSize = EngineTraceRecordSize(EnginePath.string(), full.size());

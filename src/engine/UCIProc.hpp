@@ -77,6 +77,9 @@ boost::filesystem::path ProgramPath(const boost::filesystem::path& program);
 // started, and counts as dead from then on.
 class UCIProc {
  public:
+  // The longest line read from the engine, far beyond any an engine means (a line of
+  // 10,000 moves); the rest of a longer one is dropped, and the log says so.
+  static constexpr std::size_t kLineLimit = 1 << 16;
   // What the engine trace takes at most: one line, and all lines of the program's run.
   static constexpr std::size_t kTraceLineLimit = 4096;
   static constexpr std::size_t kTraceFileLimit = 16 << 20;
@@ -159,8 +162,8 @@ class UCIProc {
     int Fd() const;
     bool Ended() const { return IsEnded; }
     // A whole line from what has already arrived, without its line end, or the unfinished
-    // last line once the pipe has ended. A line longer than the trace line limit is cut
-    // there; `cut` tells how many bytes were dropped.
+    // last line once the pipe has ended. A line longer than the line limit is cut there;
+    // `cut` tells how many bytes were dropped.
     bool TakeLine(std::string& line, std::size_t& cut);
     // Reads what the pipe has at hand; call it only when poll() said so.
     void ReadAvailable();

@@ -25,6 +25,7 @@
 #include "gui/analysis/EvaluationBar.hpp"
 #include "gui/analysis/EvaluationGraph.hpp"
 #include "gui/analysis/LiveAnalysis.hpp"
+#include "gui/analysis/SecondAnalysis.hpp"
 #include "gui/analysis/WholeGameAnalysis.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "gui/book/BookView.hpp"
@@ -139,8 +140,10 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Status = new StatusLine(this);
   Bar = new EvaluationBar(this);
   Pane = new AnalysisPane(this);
-  Live = std::make_unique<LiveAnalysis>(*p, Session, *Pane, *Bar);
+  Live = std::make_unique<LiveAnalysis>(*p, Session, *Pane, Bar);
   Live->OnRunningChange([this] { ShowAnalysisViews(); });
+  Second = std::make_unique<SecondAnalysis>(this, *p, Session);
+  Second->OnRunningChange([this] { ShowAnalysisViews(); });
   Bar->Hide();  // the bar and the pane show while an engine analyses
   Pane->Hide();
   Graph = new EvaluationGraph(this, [this](const model::GameState& node) {
@@ -167,6 +170,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   sizer->Add(row, 1, wxEXPAND);
   sizer->Add(Graph, 0, wxEXPAND);
   sizer->Add(Pane, 0, wxEXPAND);
+  sizer->Add(Second->Pane(), 0, wxEXPAND);
   Books = std::make_unique<BookView>(*this, *p, Session, Dialogs().Tell);
   sizer->Add(Books->Pane(), 0, wxEXPAND);
   Endings = std::make_unique<TablebaseView>(*this, *p, Session, Dialogs().Tell);
@@ -291,6 +295,7 @@ MainFrame::~MainFrame() {
   SetLogFailureHandler(nullptr);
   GameAnalysis.reset();
   Live.reset();  // before the board it reads
+  Second.reset();
   ReleasePrimarySelection();
 }
 
@@ -331,6 +336,8 @@ wxMenu* MainFrame::EngineMenu() {
                         "The engine searches the position shown and shows its best lines");
   menu->Append(ID_Hint, "&Hint\tCtrl+Shift+H",
                "The best move of the position shown: the analysis's, or in a game the engine's");
+  menu->Append(ID_SecondAnalysis, _("&Second analysis engine..."),
+               _("Another engine analyses the position shown, in a pane of its own"));
   menu->AppendSeparator();
   menu->Append(ID_ChooseEngine, "&Engines...",
                "The engines you keep, their options, and those for games and for analysis");
@@ -372,7 +379,12 @@ void MainFrame::OnGameCommand(wxCommandEvent& event) {
 
 // An engine removed in the dialog is not offered again as the one last played.
 void MainFrame::OnChooseEngine(wxCommandEvent&) {
-  if (const auto playing = Engines->ShowDialog(this)) {
+  const std::string analysing = Engines->AnalysisEngineName();
+  const auto playing = Engines->ShowDialog(this);
+  if (Live->IsRunning() && Engines->AnalysisEngineName() != analysing) {
+    Live->Start(AnalysisEnginePath());  // the analysis goes on with the engine chosen for it
+  }
+  if (playing) {
     if (playing->command.program.empty()) {
       LastEngine.reset();
     } else {
@@ -668,11 +680,17 @@ void MainFrame::OnAnalyseGame(wxCommandEvent&) {
   GameAnalysis->Start(Session.G(), Session.GetGameNumber(), *perPosition, AnalysisEnginePath());
 }
 
+void MainFrame::OnSecondAnalysis(wxCommandEvent&) {
+  Second->Choose(this, *Engines);
+  ShowAnalysisViews();
+}
+
 void MainFrame::OnHint(wxCommandEvent&) { p->AskHint(Live->BestMove(), Live->IsRunning()); }
 
 void MainFrame::ShowAnalysisViews() {
   Bar->Show(Live->IsRunning());
   Pane->Show(Live->IsRunning() && GetMenuBar()->IsChecked(ID_ViewAnalysis));
+  Second->Pane()->Show(Second->IsRunning() && GetMenuBar()->IsChecked(ID_ViewAnalysis));
   GetMenuBar()->Check(ID_Analyse, Live->IsRunning());
   Layout();
 }
@@ -690,6 +708,9 @@ void MainFrame::FollowGame() {
   }
   if (Live) {
     Live->Follow();
+  }
+  if (Second) {
+    Second->Follow();
   }
   if (Books) {
     Books->Follow();
@@ -1078,6 +1099,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU(ID_Analyse, MainFrame::OnAnalyse)
   EVT_MENU(ID_Hint, MainFrame::OnHint)
   EVT_MENU(ID_AnalyseGame, MainFrame::OnAnalyseGame)
+  EVT_MENU(ID_SecondAnalysis, MainFrame::OnSecondAnalysis)
   EVT_MENU(wxID_OPEN, MainFrame::OnOpen)
   EVT_MENU(wxID_PREFERENCES, MainFrame::OnPreferences)
   EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, MainFrame::OnRecent)

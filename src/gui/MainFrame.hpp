@@ -35,6 +35,7 @@ class GameArea;
 class StatusLine;
 class GameDatabase;
 class LiveAnalysis;
+class SecondAnalysis;
 class BookView;
 class TablebaseView;
 class RecentFiles;
@@ -73,6 +74,7 @@ enum {
   ID_Analyse = 420,
   ID_Hint,
   ID_AnalyseGame,
+  ID_SecondAnalysis,
   // The editor and Chess960.
   ID_SetUpPosition = 430,
   ID_NewChess960Game,
@@ -129,6 +131,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   // Stockfish.
   void OnAnalyse(wxCommandEvent& event);
   void OnHint(wxCommandEvent& event);
+  void OnSecondAnalysis(wxCommandEvent& event);
   // Game > Analyse game: the time per position asked, then every position searched.
   void OnAnalyseGame(wxCommandEvent& event);
   engine::EngineSetup AnalysisEnginePath() const;
@@ -201,6 +204,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   AnalysisPane* Pane = nullptr;
   EvaluationBar* Bar = nullptr;
   std::unique_ptr<LiveAnalysis> Live;
+  std::unique_ptr<SecondAnalysis> Second;
   EvaluationGraph* Graph = nullptr;
   ProgressRow* Progress = nullptr;  // of the whole-game analysis
   std::unique_ptr<WholeGameAnalysis> GameAnalysis;

@@ -16,12 +16,12 @@ namespace tarnel::play {
 // How an engine is named before it has told its name: Engine "./engine".
 std::string EngineProgramLabel(const boost::filesystem::path& program);
 
-// One engine process as a game uses it, to play a side or to find a hint: its start, its
-// options and strength, its searches and their answers, and the sentence that tells why it
-// was lost. Nothing here waits: the caller watches GetOutputFds() (a window through its
-// event loop, a program without one through poll()) and calls Poll whenever the engine has
-// written, and also at a steady interval while NeedsPolling(), for the limits of its start
-// and its searches.
+// One engine process as a game or an analysis uses it, to play a side, to find a hint or to
+// search a position without end: its start, its options and strength, its searches and
+// their answers or lines, and the sentence that tells why it was lost. Nothing here waits: the
+// caller watches GetOutputFds() (a window through its event loop, a program without one through
+// poll()) and calls Poll whenever the engine has written, and also at a steady interval while
+// NeedsPolling(), for the limits of its start and its searches.
 class EngineSession {
  public:
   // The engine of the setup, started; or why it cannot be ("was not found", "could not be
@@ -49,6 +49,8 @@ class EngineSession {
 
   bool IsAlive() const { return Process->IsAlive(); }
   bool IsStarting() const { return !Process->IsReady(); }
+  // Whether the engine has told its name and options.
+  bool HasStarted() const { return Process->HasStarted(); }
   bool IsSearching() const { return Process->IsSearching(); }
   bool NeedsPolling() const { return Process->HasWork(); }
   std::vector<int> GetOutputFds() const { return Process->GetOutputFds(); }
@@ -57,6 +59,12 @@ class EngineSession {
   void NewGame(bool chess960);
   void StartSearch(const model::Game& game, const engine::SearchLimits& limits);
   void StartHint(const model::Game& game);
+  // Searches the game's position without end in `lines` best lines, where the engine offers
+  // more than one, until AbandonSearch or the next start; the lines come through
+  // TakeSearchInfos.
+  void StartAnalysis(const model::Game& game, int lines) { Process->StartAnalysis(game, lines); }
+  // What the search has told since the last call, oldest first.
+  std::vector<engine::SearchInfo> TakeSearchInfos() { return Process->TakeSearchInfos(); }
   void AbandonSearch() { Process->AbandonSearch(); }
   // The legal move the last answer names in the game's position, or none; the answer as
   // the engine wrote it.

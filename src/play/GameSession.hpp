@@ -27,6 +27,7 @@
 #include "model/notation/PgnGame.hpp"
 #include "play/Player.hpp"
 #include "play/SessionObserver.hpp"
+#include "play/WatchedEngine.hpp"
 #include "tools/book/PolyglotBook.hpp"
 #include "tools/tablebase/Tablebases.hpp"
 
@@ -55,7 +56,7 @@ std::unique_ptr<model::notation::PgnGame> LineUpToCurrent(const model::notation:
 // goes on: their turns are begun here and followed by Poll, which the caller calls
 // whenever a player writes (GetEngineOutputFds) and at a steady interval while
 // NeedsPolling().
-class GameSession {
+class GameSession : public WatchedEngine {
  public:
   // The engine used where none was chosen; it need not exist.
   static constexpr const char* kDefaultEnginePath = "./engine";
@@ -103,13 +104,13 @@ class GameSession {
   bool IsEngineStarting() const;
   // Whether Poll has work: the engine starts up, confirms what it was told or searches,
   // each against its limit.
-  bool NeedsPolling() const;
+  bool NeedsPolling() const override;
   // The engine's name from its "id name" line; empty without an engine.
   std::string GetEngineName() const;
   // What a caller watches to learn that a player has written something: the players'
   // output descriptors, and a number that changes whenever a player is replaced or ended.
-  std::vector<int> GetEngineOutputFds() const;
-  int GetEngineGeneration() const { return EngineGeneration; }
+  std::vector<int> GetEngineOutputFds() const override;
+  int GetEngineGeneration() const override { return EngineGeneration; }
 
   // Reads what the players have written and takes the answer of the one to move once it
   // has come; a player lost meanwhile is given up. True when the board or the status

@@ -351,9 +351,9 @@ struct LookingEngine : UCIProc {
   using UCIProc::UCIProc;
 };
 
-// A line many times a read's buffer that waits whole in the pipe is taken in one look: the
-// engine is not held on a full pipe while the window reads a kilobyte a tick.
-TEST(UCIProcReading, TakesALongLineWaitingInThePipeInOneLook) {
+// A line many times a read's buffer that waits whole in the pipe is taken in one look, and
+// whole: the engine is not held on a full pipe while the window reads a kilobyte a tick.
+TEST(UCIProcReading, TakesALongLineWaitingInThePipeWholeInOneLook) {
   std::string line = "info depth 1 pv";
   while (line.size() < 30000) {
     line += " e2e4 e7e5";
@@ -368,9 +368,11 @@ TEST(UCIProcReading, TakesALongLineWaitingInThePipeInOneLook) {
   }
   engine.ReadAvailable();
   ASSERT_EQ(engine.GetInfos().size(), 1u);
-  EXPECT_EQ(engine.GetInfos().front().rfind("info depth 1 pv e2e4 e7e5 e2e4", 0), 0u);
+  EXPECT_EQ(engine.GetInfos().front(), line);
 }
 
+// A line beyond the line limit is read up to it, and the log says so; the trace keeps a
+// shorter part of it.
 TEST(UCIProcTrace, CutsALongLineWithANoteAndStopsAtTheBudget) {
   SetEngineScript(kNormalScript + "go: !long 10000000\ngo: info after\n");
   LogCapture log;
@@ -385,6 +387,10 @@ TEST(UCIProcTrace, CutsALongLineWithANoteAndStopsAtTheBudget) {
   EXPECT_EQ(*cut, std::string(UCIProc::kTraceLineLimit, 'y') + " [line cut: " +
                       std::to_string(10000000 - UCIProc::kTraceLineLimit) + " more bytes]");
   EXPECT_THAT(engine.GetInfos(), ElementsAre("info after")) << "the line after it is whole";
+  EXPECT_THAT(
+      log.Program(boost::log::trivial::warning),
+      testing::Contains(testing::HasSubstr("wrote a line of 10000000 bytes; only its first " +
+                                           std::to_string(UCIProc::kLineLimit))));
 
   UCIProc::SetTraceBudget(100);
   engine.Execute("go");

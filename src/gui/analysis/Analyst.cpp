@@ -32,19 +32,28 @@ Analyst::~Analyst() = default;
 
 bool Analyst::Start(const engine::EngineSetup& setup) {
   Stop();
-  EnginePath = setup.command.program;
   Failure.clear();
-  Analyser = StartAnalysingEngine(setup, Limits, Failure);
-  if (!Analyser) {
+  EngineLabel = play::EngineProgramLabel(setup.command.program);
+  play::EngineSession::START started = play::EngineSession::Start(setup, Limits);
+  if (!started.Session) {
+    BOOST_LOG_TRIVIAL(error) << EngineLabel << " " << started.Failure << " (" << started.Detail
+                             << ")";
+    Fail(EngineLabel + " could not be started for the analysis.");
     return false;
   }
+  Analyser = std::move(started.Session);
+  Analyser->NewGame(setup.chess960);
+  ++Generation;
   Node = nullptr;
   Follow();
   return true;
 }
 
 void Analyst::Stop() {
-  Analyser.reset();
+  if (Analyser) {
+    Analyser.reset();
+    ++Generation;
+  }
   Searching = false;
   Node = nullptr;
   Shown = ShownAnalysis();
@@ -52,7 +61,7 @@ void Analyst::Stop() {
 }
 
 std::string Analyst::GetEngineName() const {
-  return Analyser && Analyser->HasStarted() ? Analyser->GetEngineId() : std::string();
+  return Analyser && Analyser->HasStarted() ? Analyser->Name() : std::string();
 }
 
 void Analyst::SetLineCount(int count) {
@@ -100,11 +109,7 @@ bool Analyst::Poll() {
   }
   const engine::SEARCH_STATE state = Analyser->Poll();
   if (state == engine::SEARCH_STATE::LOST) {
-    Failure = "Engine \"" + EnginePath.string() + "\" " +
-              (Analyser->GetFailure().empty() ? "has ended" : Analyser->GetFailure()) +
-              "; the analysis has stopped.";
-    BOOST_LOG_TRIVIAL(error) << Failure;
-    Stop();
+    Fail(EngineLabel + " " + Analyser->LossSentence() + "; the analysis has stopped.");
     return true;
   }
   if (FollowShown()) {
@@ -193,7 +198,13 @@ const ShownAnalysis& Analyst::Take() {
   return Shown;
 }
 
-std::vector<int> Analyst::GetOutputFds() const {
+void Analyst::Fail(const std::string& sentence) {
+  Failure = sentence;
+  BOOST_LOG_TRIVIAL(error) << Failure;
+  Stop();
+}
+
+std::vector<int> Analyst::GetEngineOutputFds() const {
   return Analyser ? Analyser->GetOutputFds() : std::vector<int>();
 }
 

@@ -13,9 +13,10 @@
 #include "model/ChessMove.hpp"
 #include "model/Game.hpp"
 #include "model/analysis/Evaluation.hpp"
+#include "play/EngineSession.hpp"
+#include "play/WatchedEngine.hpp"
 
 namespace tarnel::engine {
-class Engine;
 struct SearchInfo;
 }  // namespace tarnel::engine
 
@@ -46,8 +47,10 @@ struct ShownAnalysis {
 // Live analysis: an engine of its own searches the position shown without end, in as many
 // best lines as asked, and starts again whenever another position is shown. What it finds
 // is gathered at every poll and handed to the view at most once per redraw interval, on
-// the engine limits' clock, however often the engine writes.
-class Analyst {
+// the engine limits' clock, however often the engine writes. The caller polls it whenever
+// the engine has written (the descriptors watched) and at a steady interval while
+// NeedsPolling.
+class Analyst : public play::WatchedEngine {
  public:
   static constexpr int kMaxLines = 5;
   static constexpr std::chrono::milliseconds kRedrawInterval{100};
@@ -59,8 +62,8 @@ class Analyst {
   Analyst(const Analyst&) = delete;
   Analyst& operator=(const Analyst&) = delete;
 
-  // Starts the engine at the path and analyses the position shown once it is ready; false,
-  // with GetFailure telling why, when it cannot start.
+  // Starts the engine of the setup, in place of any other, and analyses the position shown
+  // once it is ready; false, with GetFailure telling why, when it cannot start.
   bool Start(const engine::EngineSetup& setup);
   void Stop();
   bool IsRunning() const { return Analyser != nullptr; }
@@ -84,8 +87,9 @@ class Analyst {
   const ShownAnalysis& Take();
   const ShownAnalysis& Current() const { return Shown; }
 
-  // The engine's output descriptors, for a caller that waits for it to write.
-  std::vector<int> GetOutputFds() const;
+  std::vector<int> GetEngineOutputFds() const override;
+  int GetEngineGeneration() const override { return Generation; }
+  bool NeedsPolling() const override { return Analyser && Analyser->NeedsPolling(); }
 
  private:
   // Takes up the position shown; true when it is another one.
@@ -97,11 +101,14 @@ class Analyst {
   // True when the line is shown.
   bool TakeIn(const engine::SearchInfo& info);
   bool IsDue() const;
+  // Gives the engine up, with the sentence that says why.
+  void Fail(const std::string& sentence);
 
   std::function<const model::Game&()> Shown_;
   engine::EngineLimits Limits;
-  boost::filesystem::path EnginePath;
-  std::unique_ptr<engine::Engine> Analyser;  // null while no analysis runs
+  std::string EngineLabel;  // as failures name it: Engine "/usr/games/stockfish"
+  std::unique_ptr<play::EngineSession> Analyser;  // null while no analysis runs
+  int Generation = 0;
   std::string Failure;
   int LineCount = 1;
   bool Searching = false;                  // the search for the position analysed has been sent

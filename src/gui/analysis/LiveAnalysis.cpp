@@ -5,7 +5,7 @@
 namespace tarnel::gui {
 
 LiveAnalysis::LiveAnalysis(BoardPanel& board, play::GameSession& session, AnalysisPane& pane,
-                           EvaluationBar& bar, const engine::EngineLimits& limits)
+                           EvaluationBar* bar, const engine::EngineLimits& limits)
     : Board(board),
       Session(session),
       Pane(pane),
@@ -14,41 +14,44 @@ LiveAnalysis::LiveAnalysis(BoardPanel& board, play::GameSession& session, Analys
   Pane.OnLineCount([this](int count) { Analysis.SetLineCount(count); });
   Pane.OnLineChosen([this](std::size_t line, std::size_t moves) { ChooseLine(line, moves); });
   Pane.OnAddLine([this](std::size_t line) { ChooseLine(line, 0); });
-  Timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Read(); });
 }
 
-LiveAnalysis::~LiveAnalysis() { Timer.Stop(); }
+LiveAnalysis::~LiveAnalysis() = default;
 
 void LiveAnalysis::Start(const engine::EngineSetup& setup) {
   Analysis.SetLineCount(Pane.GetLineCount());
-  if (!Analysis.Start(setup)) {
+  const bool started = Analysis.Start(setup);
+  Watch.Follow();
+  if (!started) {
     TellFailure();
     return;
   }
-  Timer.Start(static_cast<int>(kReadInterval.count()));
   Redraw();
   TellRunning();
 }
 
 void LiveAnalysis::Stop() {
-  Timer.Stop();
   Analysis.Stop();
+  Watch.Follow();
   Redraw();
   TellRunning();
 }
 
 void LiveAnalysis::Follow() {
-  if (Analysis.Follow()) {
+  const bool due = Analysis.Follow();
+  Watch.Follow();
+  if (due) {
     Redraw();
   }
 }
 
 void LiveAnalysis::Read() {
-  if (!Analysis.Poll()) {
+  const bool due = Analysis.Poll();
+  Watch.Follow();
+  if (!due) {
     return;
   }
   if (!Analysis.IsRunning()) {
-    Timer.Stop();
     TellFailure();
     TellRunning();
   }
@@ -63,10 +66,13 @@ void LiveAnalysis::Redraw() {
         Analysis.GetEngineName().empty() ? "Starting the engine\u2026" : Analysis.GetEngineName();
   }
   Pane.ShowAnalysis(name, shown);
+  if (Bar == nullptr) {
+    return;
+  }
   const AnalysisLine* first =
       shown.Lines.empty() || !shown.Lines[0].Evaluation ? nullptr : &shown.Lines[0];
-  Bar.ShowEvaluation(first ? first->Evaluation : std::nullopt,
-                     Board.ToolBox().GetOrientation() == NORTH);
+  Bar->ShowEvaluation(first ? first->Evaluation : std::nullopt,
+                      Board.ToolBox().GetOrientation() == NORTH);
   if (first) {
     Board.ShowEngineArrow(MoveSquares{first->Moves[0].From, first->Moves[0].To});
   } else {

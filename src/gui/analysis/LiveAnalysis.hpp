@@ -1,7 +1,5 @@
 #pragma once
 
-#include <wx/timer.h>
-
 #include <boost/filesystem/path.hpp>
 #include <chrono>
 #include <functional>
@@ -10,6 +8,7 @@
 #include "gui/analysis/AnalysisPane.hpp"
 #include "gui/analysis/Analyst.hpp"
 #include "gui/analysis/EvaluationBar.hpp"
+#include "gui/board/EngineWatch.hpp"
 #include "play/GameSession.hpp"
 
 namespace tarnel::gui {
@@ -17,14 +16,15 @@ namespace tarnel::gui {
 class BoardPanel;
 
 // Live analysis of the position on the board: the engine's lines in the pane, the first
-// line's score in the bar and its move as an arrow on the board. The engine is read at a
-// short interval; the views are redrawn when the analyst says they are due.
+// line's score in the bar and its move as an arrow on the board. The engine is read
+// whenever it has written, and at a steady interval while it searches; the views are
+// redrawn when the analyst says they are due.
 class LiveAnalysis {
  public:
-  static constexpr std::chrono::milliseconds kReadInterval{50};
-
+  // bar: the bar and the board's arrow follow this analysis's first line; null for a second
+  // analysis, shown in its pane alone.
   LiveAnalysis(BoardPanel& board, play::GameSession& session, AnalysisPane& pane,
-               EvaluationBar& bar, const engine::EngineLimits& limits = engine::EngineLimits());
+               EvaluationBar* bar, const engine::EngineLimits& limits = engine::EngineLimits());
   ~LiveAnalysis();
   LiveAnalysis(const LiveAnalysis&) = delete;
   LiveAnalysis& operator=(const LiveAnalysis&) = delete;
@@ -37,7 +37,7 @@ class LiveAnalysis {
   void OnRunningChange(std::function<void()> follower) { RunningChanged = std::move(follower); }
   // After every change of the position shown.
   void Follow();
-  // Reads the engine now, as the timer does.
+  // Reads the engine now, as the watch does when it has written.
   void Read();
   const Analyst& GetAnalyst() const { return Analysis; }
   // The first line's first move, when the analysis shown is of the position on the board.
@@ -52,9 +52,9 @@ class LiveAnalysis {
   BoardPanel& Board;
   play::GameSession& Session;
   AnalysisPane& Pane;
-  EvaluationBar& Bar;
+  EvaluationBar* Bar;
   Analyst Analysis;
-  wxTimer Timer;
+  EngineWatch Watch{Analysis, [this] { Read(); }};
   std::function<void()> RunningChanged;
 };
 

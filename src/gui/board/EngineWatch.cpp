@@ -4,9 +4,9 @@
 
 namespace tarnel::gui {
 
-EngineWatch::EngineWatch(const play::GameSession& controller, std::function<void()> read,
+EngineWatch::EngineWatch(const play::WatchedEngine& watched, std::function<void()> read,
                          std::chrono::milliseconds interval)
-    : Controller(controller), Read(std::move(read)), Interval(interval) {
+    : Watched(watched), Read(std::move(read)), Interval(interval) {
   Timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Read(); });
 }
 
@@ -14,7 +14,7 @@ EngineWatch::~EngineWatch() { Timer.Stop(); }
 
 void EngineWatch::Follow() {
   WatchPipes();
-  if (!Controller.NeedsPolling()) {
+  if (!Watched.NeedsPolling()) {
     Timer.Stop();
   } else if (!Timer.IsRunning()) {
     Timer.Start(static_cast<int>(Interval.count()));
@@ -24,11 +24,11 @@ void EngineWatch::Follow() {
 // A new engine may reuse the descriptors of the one it replaced: the generation tells them
 // apart.
 void EngineWatch::WatchPipes() {
-  const std::vector<int> fds = Controller.GetEngineOutputFds();
-  if (WatchedEngine == Controller.GetEngineGeneration() && fds == WatchedFds) {
+  const std::vector<int> fds = Watched.GetEngineOutputFds();
+  if (WatchedGeneration == Watched.GetEngineGeneration() && fds == WatchedFds) {
     return;
   }
-  WatchedEngine = Controller.GetEngineGeneration();
+  WatchedGeneration = Watched.GetEngineGeneration();
   WatchedFds = fds;
   Sources.clear();
   for (const int fd : fds) {

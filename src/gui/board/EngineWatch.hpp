@@ -8,25 +8,25 @@
 #include <memory>
 #include <vector>
 
-#include "play/GameSession.hpp"
+#include "play/WatchedEngine.hpp"
 
 namespace tarnel::gui {
 
-// Calls its reader whenever the controller's engine has written something, and at a steady
-// interval while the controller has work against the engine's limits (its start, a
-// search). The pipes watched follow the engine: a replaced engine, or a pipe that has
+// Calls its reader whenever the engines watched (a game's players, an analysis) have written
+// something, and at a steady interval while they have work against their limits (a start,
+// a search). The pipes watched follow the engine: a replaced engine, or a pipe that has
 // ended, is watched no longer, so an ended pipe cannot keep waking the loop.
 class EngineWatch {
  public:
   static constexpr std::chrono::milliseconds kPollInterval{100};
 
-  EngineWatch(const play::GameSession& controller, std::function<void()> read,
+  EngineWatch(const play::WatchedEngine& watched, std::function<void()> read,
               std::chrono::milliseconds interval = kPollInterval);
   ~EngineWatch();
   EngineWatch(const EngineWatch&) = delete;
   EngineWatch& operator=(const EngineWatch&) = delete;
 
-  // Takes up what the controller's engine is now: its pipes and whether the timer runs.
+  // Takes up what the engines watched are now: their pipes and whether the timer runs.
   // Call it after anything that may have changed the engine.
   void Follow();
 
@@ -44,12 +44,12 @@ class EngineWatch {
 
   void WatchPipes();
 
-  const play::GameSession& Controller;
+  const play::WatchedEngine& Watched;
   std::function<void()> Read;
   std::chrono::milliseconds Interval;
   PipeHandler Handler{*this};
   wxTimer Timer;
-  int WatchedEngine = -1;
+  int WatchedGeneration = -1;
   std::vector<int> WatchedFds;
   std::vector<std::unique_ptr<wxEventLoopSource>> Sources;
 };

@@ -82,6 +82,14 @@ std::optional<engine::EngineSetup> EngineChoices::ShowDialog(wxWindow* parent) {
   return SetupNamed(after->name);
 }
 
+std::vector<std::string> EngineChoices::Names() const {
+  std::vector<std::string> names;
+  for (const KeptEngine& kept : Store.List().Engines()) {
+    names.push_back(kept.name);
+  }
+  return names;
+}
+
 std::optional<engine::EngineSetup> EngineChoices::SetupNamed(const std::string& name) const {
   const KeptEngine* kept = Store.List().Find(name);
   if (kept == nullptr) {

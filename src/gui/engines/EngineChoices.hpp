@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.hpp"
 #include "tools/config/EngineStore.hpp"
@@ -35,9 +36,14 @@ class EngineChoices : public wxEvtHandler {
     return SetupNamed(Store.List().ForAnalysis());
   }
   const std::string& GameEngineName() const { return Store.List().ForGames(); }
+  const std::string& AnalysisEngineName() const { return Store.List().ForAnalysis(); }
+  // The names of the engines kept, in the list's order.
+  std::vector<std::string> Names() const;
+  // How the engine kept by that name is started; none for a name not kept, or an engine
+  // that cannot be started as it is kept (logged).
+  std::optional<engine::EngineSetup> SetupNamed(const std::string& name) const;
 
  private:
-  std::optional<engine::EngineSetup> SetupNamed(const std::string& name) const;
   void Handed();
   void OnDelay(wxTimerEvent& event);
   void OnPoll(wxTimerEvent& event);

@@ -26,7 +26,7 @@ class LiveAnalysisTest : public ::testing::Test {
         Board(new BoardPanel(Frame, Session)),
         Pane(new AnalysisPane(Frame)),
         Bar(new EvaluationBar(Frame)),
-        Live(*Board, Session, *Pane, *Bar, Limits()) {
+        Live(*Board, Session, *Pane, Bar, Limits()) {
     ::setenv("TARNEL_ENGINE_SCRIPT",
              "uci: id name Scripted\n"
              "uci: option name MultiPV type spin default 1 min 1 max 500\n"

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "gui/board/EngineWatch.hpp"
+#include "play/GameSession.hpp"
 
 namespace tarnel::gui {
 namespace {
