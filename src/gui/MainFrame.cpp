@@ -336,8 +336,6 @@ wxMenu* MainFrame::EngineMenu() {
                         "The engine searches the position shown and shows its best lines");
   menu->Append(ID_Hint, "&Hint\tCtrl+Shift+H",
                "The best move of the position shown: the analysis's, or in a game the engine's");
-  menu->Append(ID_SecondAnalysis, _("&Second analysis engine..."),
-               _("Another engine analyses the position shown, in a pane of its own"));
   menu->AppendSeparator();
   menu->Append(ID_ChooseEngine, "&Engines...",
                "The engines you keep, their options, and those for games and for analysis");
@@ -352,6 +350,9 @@ wxMenu* MainFrame::EngineMenu() {
   menu->AppendSeparator();
   Strengths = new wxMenu;
   menu->AppendSubMenu(Strengths, "&Strength");
+  menu->AppendSeparator();
+  menu->Append(ID_SecondAnalysis, _("Second anal&ysis engine..."),
+               _("Another engine analyses the position shown, in a pane of its own"));
   return menu;
 }
 
