@@ -175,6 +175,22 @@ TEST_F(AnalystTest, AFloodOfLinesShowsTheLatestThatCanBeShown) {
   EXPECT_EQ(shown.NodesPerSecond, 300);
 }
 
+// Another engine chosen while one analyses takes over at once: the first is ended, its lines
+// are not shown as the new one's, and the new one searches the position shown with no
+// further call.
+TEST_F(AnalystTest, AnotherEngineStartedDuringAnAnalysisTakesOverAtOnce) {
+  Start("go: info depth 9 score cp 20 pv e2e4 e7e5\n");
+  ASSERT_TRUE(PollUntil([](const ShownAnalysis& a) { return !a.Lines.empty(); }));
+  const int generation = Analysis.GetEngineGeneration();
+  Start("go: info depth 4 score cp -10 pv d2d4 d7d5\n");
+  EXPECT_NE(Analysis.GetEngineGeneration(), generation) << "the old descriptors are watched";
+  EXPECT_TRUE(Analysis.Current().Lines.empty());
+  EXPECT_TRUE(WaitForRecorded("quit"));
+  ASSERT_TRUE(PollUntil([](const ShownAnalysis& a) { return !a.Lines.empty(); }));
+  EXPECT_EQ(Analysis.Current().Lines[0].Text, "1. d4 d5");
+  EXPECT_TRUE(Analysis.IsRunning());
+}
+
 TEST_F(AnalystTest, StartsAgainAtEveryMoveAndStep) {
   Start("go: info depth 3 score cp 20 pv d2d4\n");
   ASSERT_TRUE(WaitForRecorded("go infinite"));
