@@ -123,9 +123,13 @@ class Engine : public UCI {
   bool IsSearching() const { return Searching || PendingSearch.has_value(); }
   // Whether the engine has started up and confirmed it is ready.
   bool IsReady() const { return Ready; }
-  // Whether the polls have work: the start, a confirmation awaited or a search, each
-  // against its limit.
-  bool HasWork() const { return !Ready || IsReadyPending() || IsSearching(); }
+  // Whether the polls have work against a limit: the start, a confirmation awaited, a
+  // search waiting to be sent or one with a time. A search without end (analysis) has
+  // none: what it writes is read when it comes.
+  bool HasWork() const {
+    return !Ready || IsReadyPending() || PendingSearch.has_value() ||
+           (Searching && Deadline.has_value());
+  }
 
  private:
   using Clock = std::chrono::steady_clock;

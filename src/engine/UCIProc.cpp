@@ -46,9 +46,11 @@ namespace {
 constexpr milliseconds kPollSlice{100};
 // How often shutdown looks for the end of an engine that has closed its output.
 constexpr milliseconds kExitCheckInterval{10};
-// The most lines one ReadAvailable takes in, so that a flooding engine cannot hold the
-// caller; the rest waits for the next call.
+// The most lines, and about the most bytes, one ReadAvailable takes in, so that a flooding
+// engine cannot hold the caller (a window answers between two reads); the rest waits for
+// the next call.
 constexpr int kLinesPerRead = 2000;
+constexpr std::size_t kBytesPerRead = 128 << 10;
 // Reads of the pipes' buffers (a kilobyte each) that one look at them may take.
 constexpr int kMostReadsPastDeadline = 1024;
 
@@ -294,9 +296,13 @@ void UCIProc::Post(const std::string& command) {
 
 void UCIProc::ReadAvailable() {
   std::string line;
-  for (int n = 0; n < kLinesPerRead && Phase != PHASE::DEAD && BestMoveBuffer.empty(); ++n) {
+  std::size_t bytes = 0;
+  for (int n = 0;
+       n < kLinesPerRead && bytes < kBytesPerRead && Phase != PHASE::DEAD && BestMoveBuffer.empty();
+       ++n) {
     const ReadResult result = getline_(line, milliseconds{0});
     if (result == ReadResult::LINE) {
+      bytes += line.size() + 1;
       TakeLine(line);
       continue;
     }

@@ -50,10 +50,7 @@ bool Analyst::Start(const engine::EngineSetup& setup) {
 }
 
 void Analyst::Stop() {
-  if (Analyser) {
-    Analyser.reset();
-    ++Generation;
-  }
+  EndEngine();
   Searching = false;
   Node = nullptr;
   Shown = ShownAnalysis();
@@ -196,6 +193,21 @@ const ShownAnalysis& Analyst::Take() {
   Changed = Urgent = false;
   LastRedraw = Limits.now();
   return Shown;
+}
+
+void Analyst::EndEngine() {
+  Ending.erase(std::remove_if(Ending.begin(), Ending.end(),
+                              [](const std::future<void>& ending) {
+                                return ending.wait_for(std::chrono::seconds(0)) ==
+                                       std::future_status::ready;
+                              }),
+               Ending.end());
+  if (!Analyser) {
+    return;
+  }
+  Ending.push_back(
+      std::async(std::launch::async, [engine = std::move(Analyser)]() mutable { engine.reset(); }));
+  ++Generation;
 }
 
 void Analyst::Fail(const std::string& sentence) {

@@ -3,6 +3,7 @@
 #include <boost/filesystem/path.hpp>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,7 +90,8 @@ class Analyst : public play::WatchedEngine {
 
   std::vector<int> GetEngineOutputFds() const override;
   int GetEngineGeneration() const override { return Generation; }
-  bool NeedsPolling() const override { return Analyser && Analyser->NeedsPolling(); }
+  // The engine's limits, and a redraw owed: lines taken in that were not due yet.
+  bool NeedsPolling() const override { return (Analyser && Analyser->NeedsPolling()) || Changed; }
 
  private:
   // Takes up the position shown; true when it is another one.
@@ -103,11 +105,15 @@ class Analyst : public play::WatchedEngine {
   bool IsDue() const;
   // Gives the engine up, with the sentence that says why.
   void Fail(const std::string& sentence);
+  // Ends the engine on a thread of its own, so that one that floods its pipe or is slow to
+  // quit does not hold the caller for the quit limit.
+  void EndEngine();
 
   std::function<const model::Game&()> Shown_;
   engine::EngineLimits Limits;
   std::string EngineLabel;  // as failures name it: Engine "/usr/games/stockfish"
   std::unique_ptr<play::EngineSession> Analyser;  // null while no analysis runs
+  std::vector<std::future<void>> Ending;          // engines being ended, waited for at the end
   int Generation = 0;
   std::string Failure;
   int LineCount = 1;

@@ -191,6 +191,30 @@ TEST_F(AnalystTest, AnotherEngineStartedDuringAnAnalysisTakesOverAtOnce) {
   EXPECT_TRUE(Analysis.IsRunning());
 }
 
+// A search without end needs no timer: what it writes wakes the reader. Only a line taken in
+// before its redraw was due asks for one more poll, so that it is shown even when the
+// engine then stays silent.
+TEST_F(AnalystTest, PollsAtIntervalsOnlyForTheStartAndARedrawOwed) {
+  EXPECT_FALSE(Analysis.NeedsPolling()) << "no engine";
+  Start(
+      "go: info depth 1 score cp 10 pv e2e4\n"
+      "go: !sleep 1000\n"
+      "go: info depth 2 score cp 20 pv d2d4\n");
+  EXPECT_TRUE(Analysis.NeedsPolling()) << "the engine's start has its limit";
+  ASSERT_TRUE(PollUntil([](const ShownAnalysis& a) { return !a.Lines.empty(); }));
+  EXPECT_FALSE(Analysis.NeedsPolling()) << "the search has no end, and nothing is owed";
+  const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!Analysis.NeedsPolling() && std::chrono::steady_clock::now() < end) {
+    EXPECT_FALSE(Analysis.Poll());  // the clock stands: the second line is not due yet
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+  ASSERT_TRUE(Analysis.NeedsPolling()) << "the second line does not ask to be shown";
+  Now += Analyst::kRedrawInterval;
+  ASSERT_TRUE(Analysis.Poll());
+  EXPECT_EQ(Analysis.Take().Lines[0].Depth, 2);
+  EXPECT_FALSE(Analysis.NeedsPolling());
+}
+
 TEST_F(AnalystTest, StartsAgainAtEveryMoveAndStep) {
   Start("go: info depth 3 score cp 20 pv d2d4\n");
   ASSERT_TRUE(WaitForRecorded("go infinite"));
