@@ -29,7 +29,7 @@ std::string Script(const std::string& name, const std::vector<std::string>& info
 
 std::unique_ptr<EngineSession> Started(const std::string& script) {
   ::setenv("TARNEL_ENGINE_SCRIPT", script.c_str(), 1);
-  EngineSession::START started = EngineSession::Start(kEngine, engine::EngineLimits());
+  EngineSession::Started started = EngineSession::Start(kEngine, engine::EngineLimits());
   ::unsetenv("TARNEL_ENGINE_SCRIPT");
   EXPECT_TRUE(started.Session) << started.Failure;
   return std::move(started.Session);

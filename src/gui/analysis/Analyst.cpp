@@ -34,7 +34,7 @@ bool Analyst::Start(const engine::EngineSetup& setup) {
   Stop();
   Failure.clear();
   EngineLabel = play::EngineProgramLabel(setup.command.program);
-  play::EngineSession::START started = play::EngineSession::Start(setup, Limits);
+  play::EngineSession::Started started = play::EngineSession::Start(setup, Limits);
   if (!started.Session) {
     BOOST_LOG_TRIVIAL(error) << EngineLabel << " " << started.Failure << " (" << started.Detail
                              << ")";
