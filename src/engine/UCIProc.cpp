@@ -575,7 +575,7 @@ UCIProc::ReadResult UCIProc::getline_(std::string& line, milliseconds wait) {
     std::size_t cut = 0;
     if (StdOutLines.TakeLine(line, cut)) {
       line = Utf8FromEngine(line);
-      Trace(line, cut);
+      TraceOutput(line, cut);
       if (cut > 0) {
         BOOST_LOG_TRIVIAL(warning)
             << "Engine \"" << EnginePath.string() << "\" wrote a line of " << line.size() + cut
@@ -616,6 +616,27 @@ void UCIProc::TraceStdErr() {
   while (StdErrLines.TakeLine(line, cut)) {
     Trace(Utf8FromEngine(line), cut);
   }
+}
+
+// An engine that analyses writes hundreds of info lines a second, each replacing the one
+// before: tracing all of them would cost the window more than reading them does.
+void UCIProc::TraceOutput(const std::string& line, std::size_t cut) {
+  const bool info = line.rfind("info ", 0) == 0;
+  const Clock::time_point now = Limits.now();
+  if (info && cut == 0 && InfoTraced && now - *InfoTraced < kInfoTraceInterval) {
+    InfoLeftOut = line;
+    ++InfosLeftOut;
+    return;
+  }
+  if (InfosLeftOut > 0) {
+    Trace(InfoLeftOut + " [the last of " + std::to_string(InfosLeftOut) + " info lines not traced]",
+          0);
+    InfosLeftOut = 0;
+  }
+  if (info) {
+    InfoTraced = now;
+  }
+  Trace(line, cut);
 }
 
 void UCIProc::Trace(const std::string& line, std::size_t cut) {

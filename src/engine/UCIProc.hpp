@@ -69,6 +69,8 @@ class UCIProc {
   // What the engine trace takes at most: one line, and all lines of the program's run.
   static constexpr std::size_t kTraceLineLimit = 4096;
   static constexpr std::size_t kTraceFileLimit = 16 << 20;
+  // A search's "info" lines are traced at most one in this interval.
+  static constexpr std::chrono::milliseconds kInfoTraceInterval{250};
   // The "info" lines kept of the current search, the latest ones.
   static constexpr std::size_t kInfoLimit = 1000;
 
@@ -186,6 +188,10 @@ class UCIProc {
   // Reads what arrives within `wait`; false when nothing did.
   bool WaitForOutput(std::chrono::milliseconds wait);
   void TraceStdErr();
+  // Traces a line of the engine's standard output, leaving out the "info" lines that follow
+  // another within the info trace interval; the last one left out is traced, with their
+  // count, before the next line that is not left out.
+  void TraceOutput(const std::string& line, std::size_t cut);
   void Trace(const std::string& line, std::size_t cut);
 
   boost::log::sources::logger EngineLogger;
@@ -200,6 +206,9 @@ class UCIProc {
   std::chrono::steady_clock::time_point StartDeadline;
   // What the engine wrote during start-up that is no UCI: a program that is no engine.
   std::string FirstForeignLine;
+  std::optional<std::chrono::steady_clock::time_point> InfoTraced;  // when the last info was
+  std::string InfoLeftOut;  // the last info line not traced, and how many were not
+  std::size_t InfosLeftOut = 0;
   bool SpokeUci = false;
   int ReadyRequests = 0;
   std::chrono::steady_clock::time_point ReadyDeadline;

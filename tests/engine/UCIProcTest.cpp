@@ -371,6 +371,34 @@ TEST(UCIProcReading, TakesALongLineWaitingInThePipeWholeInOneLook) {
   EXPECT_EQ(engine.GetInfos().front(), line);
 }
 
+// A flood of info lines is traced one an interval; the last left out comes, with their count,
+// before the best move, and every line is still read.
+TEST(UCIProcTrace, TracesTheInfoLinesOfAFloodOneAnInterval) {
+  SetEngineScript(kNormalScript + "go: !repeat 100 info depth #\ngo: bestmove e2e4\n");
+  LogCapture log;
+  SteppingClock clock(std::chrono::milliseconds(0));  // the flood takes no time at all
+  EngineLimits limits;
+  limits.now = clock.Reader();
+  LookingEngine engine(kScriptedEngine, limits);
+  engine.AwaitStartUp();
+  engine.Execute("go");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (engine.GetInfos().size() < 100 && std::chrono::steady_clock::now() < deadline) {
+    engine.ReadAvailable();
+  }
+  engine.Sync();
+  EXPECT_EQ(engine.GetInfos().size(), 100u);
+  std::vector<std::string> infos;
+  for (const std::string& line : log.Trace()) {
+    if (line.rfind("info", 0) == 0 || line.rfind("bestmove", 0) == 0) {
+      infos.push_back(line);
+    }
+  }
+  EXPECT_THAT(infos,
+              ElementsAre("info depth 0", "info depth 99 [the last of 99 info lines not traced]",
+                          "bestmove e2e4"));
+}
+
 // A line beyond the line limit is read up to it, and the log says so; the trace keeps a
 // shorter part of it.
 TEST(UCIProcTrace, CutsALongLineWithANoteAndStopsAtTheBudget) {
