@@ -1,6 +1,8 @@
 #include "gui/database/GameDatabase.hpp"
 
 #include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/intl.h>
 
 #include <utility>
 
@@ -8,6 +10,7 @@
 #include "play/GameSession.hpp"
 #include "tools/PgnFiles.hpp"
 #include "tools/config/XdgFolders.hpp"
+#include "tools/database/GameExport.hpp"
 #include "tools/database/IndexFile.hpp"
 #include "tools/openings/OpeningNames.hpp"
 
@@ -49,8 +52,16 @@ wxMenu* GameDatabase::Menu() {
   add("&Next game\tCtrl+PgDn", "The next game of the list", [this] { StepGame(1); });
   add("&Previous game\tCtrl+PgUp", "The previous game of the list", [this] { StepGame(-1); });
   menu->AppendSeparator();
+  add("E&xport filtered games...", "The games of the list, as filtered, to a new PGN file",
+      [this] { ExportFiltered(); });
+  menu->AppendSeparator();
   add("&Find this position\tCtrl+Shift+F",
-      "The games of the file that reach the position shown, and the moves played there",
+      "The opening tree: the moves played in the position shown, in the games of the file", [this] {
+        if (FindAsked) {
+          FindAsked();
+        }
+      });
+  add("&Games with this position", "The games of the file that reach the position shown",
       [this] { FindShownPosition(); });
   return menu;
 }
@@ -133,6 +144,11 @@ void GameDatabase::Take(std::shared_ptr<PgnIndex> index, bool complete) {
     Games = new GameListWindow(
         &Frame, [this](std::size_t game) { OpenGame(game); },
         [this] {
+          if (GamesChanged) {
+            GamesChanged();
+          }
+        },
+        [this] {
           for (BackgroundWork* work : {Scan.get(), Namer.get()}) {
             if (work != nullptr) {
               work->Cancel = true;
@@ -147,11 +163,57 @@ void GameDatabase::Take(std::shared_ptr<PgnIndex> index, bool complete) {
                                  : GamesText(Scanned->Games.size()) + " in the file.";
     Games->ShowDone(Summary);
     NameOpenings();
+    if (GamesChanged) {
+      GamesChanged();
+    }
   } else {
     ShowProgress();
   }
   Games->Show();
   Games->Raise();
+}
+
+std::shared_ptr<const PgnIndex> GameDatabase::CompleteIndex() const {
+  if (Scan || !Scanned || Scanned->Games.size() < 2) {
+    return nullptr;
+  }
+  return Scanned;
+}
+
+void GameDatabase::KeepLines(const std::shared_ptr<const PgnIndex>& index,
+                             std::shared_ptr<const MainLines> lines) {
+  if (index == Scanned && !Lines && lines && !lines->Cancelled()) {
+    Lines = std::move(lines);
+  }
+}
+
+std::vector<bool> GameDatabase::FilteredGames() const {
+  if (Games == nullptr || Games->Rows() == nullptr) {
+    return {};
+  }
+  return Games->Rows()->ShownGames();
+}
+
+void GameDatabase::ExportFiltered() {
+  const GameRows* rows = Games != nullptr ? Games->Rows() : nullptr;
+  if (!Scanned || rows == nullptr || Scan) {
+    TellUser(
+        _("No PGN file of several games is open and read: its games are exported.").utf8_string());
+    return;
+  }
+  wxFileDialog dialog(&Frame, _("Export the filtered games"), "", "", "PGN files (*.pgn)|*.pgn",
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (dialog.ShowModal() != wxID_OK) {
+    return;
+  }
+  std::vector<std::size_t> chosen;
+  for (std::size_t row = 0; row < rows->Count(); ++row) {
+    chosen.push_back(rows->GameAt(row));
+  }
+  const std::string failure = ExportGames(*Scanned, chosen, dialog.GetPath().utf8_string());
+  TellUser(failure.empty() ? GamesText(chosen.size()) + " written to " +
+                                 Quoted(dialog.GetPath().utf8_string()) + "."
+                           : failure);
 }
 
 void GameDatabase::ShowProgress() {

@@ -57,6 +57,11 @@ class GameDatabase {
     Shown = std::move(shown);
   }
 
+  // Told when the games listed change: a file read, a filter typed or kept.
+  void OnGamesChange(std::function<void()> changed) { GamesChanged = std::move(changed); }
+  // Told when Find this position is chosen.
+  void OnFindPosition(std::function<void()> find) { FindAsked = std::move(find); }
+
   void Open(const std::string& path);
   void OpenGame(std::size_t game);
   // The game step rows further down the list (up for step < 0).
@@ -64,6 +69,18 @@ class GameDatabase {
   void ShowList();
   // Looks for the position on the board in the games of the file opened.
   void FindShownPosition();
+
+  // The index of the file opened once it is all read; none before.
+  std::shared_ptr<const PgnIndex> CompleteIndex() const;
+  // The main lines of its games, once a search or the tree has read them.
+  std::shared_ptr<const MainLines> ReadLines() const { return Lines; }
+  // Keeps main lines read elsewhere, when they are of the index open now.
+  void KeepLines(const std::shared_ptr<const PgnIndex>& index,
+                 std::shared_ptr<const MainLines> lines);
+  // For each game, whether the list's filter lets it through; empty without a list.
+  std::vector<bool> FilteredGames() const;
+  // Writes the games of the list, as filtered and sorted, to a new PGN file the user names.
+  void ExportFiltered();
 
   GameListWindow* List() const { return Games; }
   PositionSearchWindow* Search() const { return Found; }
@@ -89,6 +106,8 @@ class GameDatabase {
   Tell TellUser;
   std::function<bool()> MayReplace;
   std::function<void(const PgnIndex&, std::size_t)> Shown;
+  std::function<void()> GamesChanged;
+  std::function<void()> FindAsked;
   std::shared_ptr<PgnIndex> Scanned;
   std::shared_ptr<const MainLines> Lines;  // of Scanned, read at its first search
   std::optional<std::size_t> Current;      // the game of the file on the board
