@@ -52,6 +52,8 @@ wxMenu* GameDatabase::Menu() {
   add("&Next game\tCtrl+PgDn", "The next game of the list", [this] { StepGame(1); });
   add("&Previous game\tCtrl+PgUp", "The previous game of the list", [this] { StepGame(-1); });
   menu->AppendSeparator();
+  add("Pla&yers and events", "The players and events of the file opened, and a player's report",
+      [this] { ShowPlayers(); });
   add("E&xport filtered games...", "The games of the list, as filtered, to a new PGN file",
       [this] { ExportFiltered(); });
   menu->AppendSeparator();
@@ -91,8 +93,10 @@ void GameDatabase::Open(const std::string& path) {
   Stop(Searcher);
   Lines.reset();
   ++SearchGeneration;
-  if (Found != nullptr) {
-    Found->Hide();  // its games were of the file before
+  for (wxFrame* before : {static_cast<wxFrame*>(Found), static_cast<wxFrame*>(People)}) {
+    if (before != nullptr) {
+      before->Hide();  // its games were of the file before
+    }
   }
   Scan = std::make_unique<BackgroundWork>();
   BackgroundWork& work = *Scan;
@@ -192,6 +196,27 @@ std::vector<bool> GameDatabase::FilteredGames() const {
     return {};
   }
   return Games->Rows()->ShownGames();
+}
+
+void GameDatabase::ShowPlayers() {
+  const std::shared_ptr<const PgnIndex> index = CompleteIndex();
+  if (!index) {
+    TellUser(
+        _("No PGN file of several games is open and read: its players are listed.").utf8_string());
+    return;
+  }
+  if (People == nullptr) {
+    People = new PlayersWindow(&Frame, [this](std::vector<bool> games) {
+      if (Games != nullptr) {
+        Games->ShowOnly(std::move(games));
+        Games->Show();
+        Games->Raise();
+      }
+    });
+  }
+  People->ShowIndex(index);
+  People->Show();
+  People->Raise();
 }
 
 void GameDatabase::ExportFiltered() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gui/database/GameListWindow.hpp"
+#include "gui/database/PlayersWindow.hpp"
 #include "gui/database/PositionSearchWindow.hpp"
 #include "play/GameSession.hpp"
 #include "tools/PgnIndex.hpp"
@@ -79,11 +80,14 @@ class GameDatabase {
                  std::shared_ptr<const MainLines> lines);
   // For each game, whether the list's filter lets it through; empty without a list.
   std::vector<bool> FilteredGames() const;
+  // The players and events of the file opened, in a window of their own.
+  void ShowPlayers();
   // Writes the games of the list, as filtered and sorted, to a new PGN file the user names.
   void ExportFiltered();
 
   GameListWindow* List() const { return Games; }
   PositionSearchWindow* Search() const { return Found; }
+  PlayersWindow* Players() const { return People; }
   const PgnIndex* Index() const { return Scanned.get(); }
   bool Scanning() const { return Scan != nullptr; }
   bool Searching() const { return Searcher != nullptr; }
@@ -113,6 +117,7 @@ class GameDatabase {
   std::optional<std::size_t> Current;      // the game of the file on the board
   GameListWindow* Games = nullptr;
   PositionSearchWindow* Found = nullptr;
+  PlayersWindow* People = nullptr;
   std::unique_ptr<BackgroundWork> Scan;
   std::unique_ptr<BackgroundWork> Searcher;
   std::unique_ptr<BackgroundWork> Namer;

@@ -89,9 +89,17 @@ void GameListWindow::ShowIndex(std::shared_ptr<const PgnIndex> index, bool compl
 
 void GameListWindow::KeepFilter() {
   if (Shown) {
-    Shown->KeepShown();
+    ShowOnly(Shown->ShownGames());
+  }
+}
+
+void GameListWindow::ShowOnly(std::vector<bool> games) {
+  if (Shown) {
     Filter->ChangeValue("");
-    KeepingMark([this] { Shown->Filter(""); });
+    KeepingMark([this, &games] {
+      Shown->Filter("");
+      Shown->KeepOnly(std::move(games));
+    });
   }
 }
 

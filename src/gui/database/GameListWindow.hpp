@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gui/database/ProgressRow.hpp"
 #include "gui/database/VirtualList.hpp"
@@ -47,6 +48,8 @@ class GameListWindow : public wxFrame {
   // Keeps the games the box lets through as the filter, and empties the box.
   void KeepFilter();
   void ClearFilter();
+  // Lists only the games marked true, kept as the filter, the box emptied.
+  void ShowOnly(std::vector<bool> games);
 
   const GameRows* Rows() const { return Shown.get(); }
   VirtualList& List() { return *Games; }

@@ -14,9 +14,9 @@ namespace {
 
 std::string TreeHeading(const OpeningTree& tree, bool filtered) {
   const std::string games = GroupedCount(tree.Games) + (tree.Games == 1 ? " game" : " games");
-  return (filtered ? _("Opening tree of the filtered games: %s reach the position")
-                   : _("Opening tree: %s reach the position"))
-      .Format(wxString::FromUTF8(games))
+  return wxString::Format(filtered ? _("Opening tree of the filtered games: %s reach the position")
+                                   : _("Opening tree: %s reach the position"),
+                          wxString::FromUTF8(games))
       .utf8_string();
 }
 
