@@ -3,7 +3,6 @@
 #include <wx/app.h>
 #include <wx/intl.h>
 
-#include <atomic>
 #include <utility>
 
 #include "gui/board/BoardPanel.hpp"
@@ -40,6 +39,7 @@ OpeningTreeView::~OpeningTreeView() {
     std::lock_guard<std::mutex> lock(Guard);
     Quit = true;
   }
+  StopReading = true;
   Wake.notify_one();
   Worker.join();
   *Alive = false;
@@ -61,6 +61,7 @@ void OpeningTreeView::Follow() {
     return;
   }
   if (index != EloSource) {
+    StopReading = EloSource != nullptr;  // the lines of the file before are not wanted
     EloSource = index;
     Elos = std::make_shared<const std::vector<GameElo>>(EloOfGames(*index));
   }
@@ -101,10 +102,14 @@ void OpeningTreeView::Work() {
       request.Lines = read;
     }
     if (!request.Lines) {
+      StopReading = false;
       std::atomic<std::uint64_t> done{0};
-      std::atomic<bool> cancel{false};
-      read = std::make_shared<const MainLines>(MainLines::Read(*request.Index, done, cancel));
+      read = std::make_shared<const MainLines>(MainLines::Read(*request.Index, done, StopReading));
       readFor = request.Index;
+      if (read->Cancelled()) {
+        read.reset();
+        continue;  // a request of the file open now follows
+      }
       request.Lines = read;
     }
     OpeningTree tree = TreeOf(*request.Lines, *request.Elos, request.Fen, request.Chosen);

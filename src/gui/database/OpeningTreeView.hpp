@@ -2,6 +2,7 @@
 
 #include <wx/frame.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -70,6 +71,8 @@ class OpeningTreeView {
   std::condition_variable Wake;
   std::optional<Request> Pending;  // under Guard
   bool Quit = false;               // under Guard
+  // Stops the reading of main lines no request needs any more: of a file closed since.
+  std::atomic<bool> StopReading{false};
   std::shared_ptr<bool> Alive = std::make_shared<bool>(true);
   std::thread Worker;  // last: it starts once the rest is made
 };
