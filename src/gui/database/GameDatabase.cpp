@@ -4,6 +4,7 @@
 #include <wx/filedlg.h>
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "gui/board/BoardPanel.hpp"
@@ -49,6 +50,10 @@ wxMenu* GameDatabase::Menu() {
         wxEVT_MENU, [run](wxCommandEvent&) { run(); }, id);
   };
   add("Game &list\tCtrl+L", "The games of the file opened", [this] { ShowList(); });
+  Chooser = new wxMenu;
+  menu->AppendSubMenu(Chooser, _("&Databases"),
+                      _("The files open; the one chosen comes to the front"));
+  FillChooser();
   add("&Next game\tCtrl+PgDn", "The next game of the list", [this] { StepGame(1); });
   add("&Previous game\tCtrl+PgUp", "The previous game of the list", [this] { StepGame(-1); });
   menu->AppendSeparator();
@@ -87,17 +92,41 @@ void GameDatabase::Stop(std::unique_ptr<BackgroundWork>& work) {
   }
 }
 
-void GameDatabase::Open(const std::string& path) {
-  Stop(Scan);
-  Stop(Namer);
-  Stop(Searcher);
-  Lines.reset();
-  ++SearchGeneration;
+void GameDatabase::HideFileWindows() {
   for (wxFrame* before : {static_cast<wxFrame*>(Found), static_cast<wxFrame*>(People)}) {
     if (before != nullptr) {
       before->Hide();  // its games were of the file before
     }
   }
+}
+
+void GameDatabase::MoveBehind() {
+  if (CompleteIndex() && !Scanned->Cancelled) {
+    Behind.push_back({Scanned, Lines, Games, Summary, Current});
+    Games = nullptr;
+  }
+  Scanned.reset();
+  Lines.reset();
+  Current.reset();
+}
+
+void GameDatabase::Open(const std::string& path) {
+  Stop(Scan);
+  Stop(Namer);
+  Stop(Searcher);
+  ++SearchGeneration;
+  HideFileWindows();
+  const auto again = std::find_if(Behind.begin(), Behind.end(), [&path](const OpenFile& file) {
+    return file.Index->Path == path;
+  });
+  if (again != Behind.end()) {  // read again, in front
+    again->List->Destroy();
+    Behind.erase(again);
+  }
+  if (Scanned && Scanned->Path != path) {
+    MoveBehind();
+  }
+  Lines.reset();
   Scan = std::make_unique<BackgroundWork>();
   BackgroundWork& work = *Scan;
   const int generation = ++ScanGeneration;  // what an earlier scan still hands over is dropped
@@ -145,20 +174,7 @@ void GameDatabase::Take(std::shared_ptr<PgnIndex> index, bool complete) {
     return;
   }
   if (Games == nullptr) {
-    Games = new GameListWindow(
-        &Frame, [this](std::size_t game) { OpenGame(game); },
-        [this] {
-          if (GamesChanged) {
-            GamesChanged();
-          }
-        },
-        [this] {
-          for (BackgroundWork* work : {Scan.get(), Namer.get()}) {
-            if (work != nullptr) {
-              work->Cancel = true;
-            }
-          }
-        });
+    Games = NewList();
   }
   Games->ShowIndex(Scanned, complete);
   if (complete) {
@@ -167,6 +183,7 @@ void GameDatabase::Take(std::shared_ptr<PgnIndex> index, bool complete) {
                                  : GamesText(Scanned->Games.size()) + " in the file.";
     Games->ShowDone(Summary);
     NameOpenings();
+    FillChooser();
     if (GamesChanged) {
       GamesChanged();
     }
@@ -239,6 +256,106 @@ void GameDatabase::ExportFiltered() {
   TellUser(failure.empty() ? GamesText(chosen.size()) + " written to " +
                                  Quoted(dialog.GetPath().utf8_string()) + "."
                            : failure);
+}
+
+GameListWindow* GameDatabase::NewList() {
+  auto self = std::make_shared<GameListWindow*>(nullptr);
+  *self = new GameListWindow(
+      &Frame,
+      [this, self](std::size_t game) {
+        FrontFor(*self);
+        if (*self == Games) {
+          OpenGame(game);
+        }
+      },
+      [this, self] {
+        if (*self == Games && GamesChanged) {
+          GamesChanged();
+        }
+      },
+      [this, self] {
+        for (BackgroundWork* work : {Scan.get(), Namer.get()}) {
+          if (work != nullptr && *self == Games) {
+            work->Cancel = true;
+          }
+        }
+      });
+  return *self;
+}
+
+void GameDatabase::FrontFor(const GameListWindow* list) {
+  if (list == Games) {
+    return;
+  }
+  const auto file = std::find_if(Behind.begin(), Behind.end(),
+                                 [list](const OpenFile& open) { return open.List == list; });
+  if (file != Behind.end()) {
+    BringToFront(file->Index->Path);
+  }
+}
+
+std::vector<std::string> GameDatabase::OpenPaths() const {
+  std::vector<std::string> paths;
+  if (Scanned && Games != nullptr) {
+    paths.push_back(Scanned->Path);
+  }
+  for (const OpenFile& file : Behind) {
+    paths.push_back(file.Index->Path);
+  }
+  return paths;
+}
+
+bool GameDatabase::BringToFront(const std::string& path) {
+  const auto file = std::find_if(Behind.begin(), Behind.end(), [&path](const OpenFile& open) {
+    return open.Index->Path == path;
+  });
+  if (file == Behind.end() || Scan) {
+    return false;
+  }
+  OpenFile chosen = std::move(*file);
+  Behind.erase(file);
+  Stop(Namer);
+  Stop(Searcher);
+  ++SearchGeneration;
+  HideFileWindows();
+  MoveBehind();
+  Scanned = std::move(chosen.Index);
+  Lines = std::move(chosen.Lines);
+  Games = chosen.List;
+  Summary = std::move(chosen.Summary);
+  Current = chosen.Current;
+  Games->ShowDone(Summary);
+  Games->Show();
+  Games->Raise();
+  NameOpenings();  // those not named yet when it went behind
+  FillChooser();
+  if (GamesChanged) {
+    GamesChanged();
+  }
+  return true;
+}
+
+void GameDatabase::FillChooser() {
+  if (Chooser == nullptr) {
+    return;
+  }
+  while (Chooser->GetMenuItemCount() > 0) {
+    Chooser->Destroy(Chooser->FindItemByPosition(0));
+  }
+  for (const auto& [id, path] : ChooserPaths) {
+    wxWindow::UnreserveControlId(id);
+  }
+  ChooserPaths.clear();
+  const std::vector<std::string> paths = OpenPaths();
+  for (std::size_t k = 0; k < paths.size(); ++k) {
+    const int id = wxWindow::NewControlId();
+    ChooserPaths[id] = paths[k];
+    Chooser->AppendRadioItem(id, wxString::FromUTF8(paths[k]));
+    Chooser->Check(id, k == 0);
+  }
+  if (paths.empty()) {
+    Chooser->Append(wxID_ANY, _("(no file open)"))->Enable(false);
+  }
 }
 
 void GameDatabase::ShowProgress() {

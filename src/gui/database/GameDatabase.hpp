@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,7 +39,8 @@ struct BackgroundWork {
 // read, and the next and previous game of the list are a key away. A file of one game goes
 // straight onto the board. Once the file is read, the games without opening tags are named
 // by their moves on threads, their rows filled as they are; the search by position runs on
-// threads too.
+// threads too. Several files stay open, each with its list: the one in front is the one the
+// commands act on, and a list used, or the Databases menu, brings its file to the front.
 class GameDatabase {
  public:
   using Tell = std::function<void(const std::string& sentence)>;
@@ -85,6 +87,12 @@ class GameDatabase {
   // Writes the games of the list, as filtered and sorted, to a new PGN file the user names.
   void ExportFiltered();
 
+  // The files open, the one in front first.
+  std::vector<std::string> OpenPaths() const;
+  // Brings the file open at path to the front, its list shown; false when it is not open or a
+  // file is still being read.
+  bool BringToFront(const std::string& path);
+
   GameListWindow* List() const { return Games; }
   PositionSearchWindow* Search() const { return Found; }
   PlayersWindow* Players() const { return People; }
@@ -94,7 +102,23 @@ class GameDatabase {
   bool NamingOpenings() const { return Namer != nullptr; }
 
  private:
+  // A file open behind the one in front, with what was found of it.
+  struct OpenFile {
+    std::shared_ptr<PgnIndex> Index;
+    std::shared_ptr<const MainLines> Lines;
+    GameListWindow* List = nullptr;
+    std::string Summary;
+    std::optional<std::size_t> Current;
+  };
+
   void Take(std::shared_ptr<PgnIndex> index, bool complete);
+  GameListWindow* NewList();
+  // Puts the file in front behind the others, once it is all read; drops it otherwise.
+  void MoveBehind();
+  // The list's file to the front, when it is not there.
+  void FrontFor(const GameListWindow* list);
+  void HideFileWindows();
+  void FillChooser();
   void TakeSearch(PositionSearchResult result);
   // Looks for the openings of the games without ECO or Opening tags, filling their rows.
   void NameOpenings();
@@ -118,6 +142,9 @@ class GameDatabase {
   GameListWindow* Games = nullptr;
   PositionSearchWindow* Found = nullptr;
   PlayersWindow* People = nullptr;
+  std::vector<OpenFile> Behind;             // the files open besides the one in front
+  wxMenu* Chooser = nullptr;                // the Databases submenu
+  std::map<int, std::string> ChooserPaths;  // its items' ids, and the files they bring
   std::unique_ptr<BackgroundWork> Scan;
   std::unique_ptr<BackgroundWork> Searcher;
   std::unique_ptr<BackgroundWork> Namer;

@@ -205,5 +205,28 @@ TEST_F(GameDatabaseTest, APlayersGamesAndASearchKeptStayTheListUntilCleared) {
   EXPECT_TRUE(Database.List()->ClearButton().IsEnabled());
 }
 
+TEST_F(GameDatabaseTest, SeveralFilesStayOpenAndTheOneWhoseListIsUsedComesToTheFront) {
+  Open("three.pgn", kThreeGames);
+  GameListWindow* first = Database.List();
+  Open("rated.pgn", kRatedGames);
+  const std::string three = Work.Path("three.pgn").string();
+  const std::string rated = Work.Path("rated.pgn").string();
+  EXPECT_NE(Database.List(), first);
+  EXPECT_TRUE(first->IsShown());
+  EXPECT_EQ(Database.OpenPaths(), (std::vector<std::string>{rated, three}));
+  wxListEvent open(wxEVT_LIST_ITEM_ACTIVATED, first->List().GetId());
+  open.m_itemIndex = 2;  // 1. c4, a game of the first file only
+  first->List().GetEventHandler()->ProcessEvent(open);
+  EXPECT_EQ(FirstMove(), "c4");
+  EXPECT_EQ(Database.List(), first);
+  EXPECT_EQ(Database.OpenPaths(), (std::vector<std::string>{three, rated}));
+  Database.StepGame(-1);  // the list in front steps: to its unreadable game 2
+  EXPECT_EQ(Told.size(), 1u);
+  Open("rated.pgn", kRatedGames);  // opened again: read again, in front, not twice
+  EXPECT_EQ(Database.OpenPaths(), (std::vector<std::string>{rated, three}));
+  EXPECT_EQ(Database.CompleteIndex()->Games.size(), 4u);
+  EXPECT_FALSE(Database.BringToFront(Work.Path("none.pgn").string()));
+}
+
 }  // namespace
 }  // namespace tarnel::gui
