@@ -245,16 +245,22 @@ void GameDatabase::ExportFiltered() {
   }
   wxFileDialog dialog(&Frame, _("Export the filtered games"), "", "", "PGN files (*.pgn)|*.pgn",
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (dialog.ShowModal() != wxID_OK) {
+  if (dialog.ShowModal() == wxID_OK) {
+    ExportFilteredTo(dialog.GetPath().utf8_string());
+  }
+}
+
+void GameDatabase::ExportFilteredTo(const std::string& path) {
+  const GameRows* rows = Games != nullptr ? Games->Rows() : nullptr;
+  if (!Scanned || rows == nullptr || Scan) {
     return;
   }
   std::vector<std::size_t> chosen;
   for (std::size_t row = 0; row < rows->Count(); ++row) {
     chosen.push_back(rows->GameAt(row));
   }
-  const std::string failure = ExportGames(*Scanned, chosen, dialog.GetPath().utf8_string());
-  TellUser(failure.empty() ? GamesText(chosen.size()) + " written to " +
-                                 Quoted(dialog.GetPath().utf8_string()) + "."
+  const std::string failure = ExportGames(*Scanned, chosen, path);
+  TellUser(failure.empty() ? GamesText(chosen.size()) + " written to " + Quoted(path) + "."
                            : failure);
 }
 
@@ -316,6 +322,7 @@ bool GameDatabase::BringToFront(const std::string& path) {
   Behind.erase(file);
   Stop(Namer);
   Stop(Searcher);
+  ++ScanGeneration;  // the names the namer still hands over are of the file before
   ++SearchGeneration;
   HideFileWindows();
   MoveBehind();

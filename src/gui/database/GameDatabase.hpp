@@ -86,6 +86,8 @@ class GameDatabase {
   void ShowPlayers();
   // Writes the games of the list, as filtered and sorted, to a new PGN file the user names.
   void ExportFiltered();
+  // The same to the file at path, told how it went.
+  void ExportFilteredTo(const std::string& path);
 
   // The files open, the one in front first.
   std::vector<std::string> OpenPaths() const;

@@ -12,6 +12,7 @@
 #include "gui/database/OpeningTreeView.hpp"
 #include "model/notation/San.hpp"
 #include "play/GameSession.hpp"
+#include "support/TempDirectory.hpp"
 
 namespace tarnel::gui {
 namespace {
@@ -203,6 +204,12 @@ TEST_F(GameDatabaseTest, APlayersGamesAndASearchKeptStayTheListUntilCleared) {
   EXPECT_EQ(Database.List()->FilterBox().GetValue(), "");
   EXPECT_EQ(Database.List()->CountText().GetLabel(), "2 of 4 games");
   EXPECT_TRUE(Database.List()->ClearButton().IsEnabled());
+  Database.List()->FilterBox().SetValue("white:dora");  // then the list turned round
+  const auto exported = Work.Path("exported.pgn");
+  Database.ExportFilteredTo(exported.string());
+  EXPECT_EQ(Told.back(), "1 game written to \"" + exported.string() + "\".");
+  EXPECT_EQ(test::ReadFile(exported),
+            "[White \"Dora\"]\n[Black \"Cleo\"]\n[Result \"*\"]\n\n1. d4 d5 *\n\n");
 }
 
 TEST_F(GameDatabaseTest, SeveralFilesStayOpenAndTheOneWhoseListIsUsedComesToTheFront) {
