@@ -357,11 +357,11 @@ void GameDatabase::FillChooser() {
   for (std::size_t k = 0; k < paths.size(); ++k) {
     const int id = wxWindow::NewControlId();
     ChooserPaths[id] = paths[k];
-    Chooser->AppendRadioItem(id, wxString::FromUTF8(paths[k]));
+    Chooser->AppendRadioItem(id, wxString::Format("&%zu  ", k + 1) + wxString::FromUTF8(paths[k]));
     Chooser->Check(id, k == 0);
   }
   if (paths.empty()) {
-    Chooser->Append(wxID_ANY, _("(no file open)"))->Enable(false);
+    Chooser->Append(wxID_ANY, _("(no file &open)"))->Enable(false);
   }
 }
 

@@ -3,6 +3,8 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
+#include "gui/database/PositionSearchWindow.hpp"
+
 namespace tarnel::gui {
 
 namespace {
@@ -43,8 +45,7 @@ OpeningTreePane::OpeningTreePane(wxWindow* parent)
 void OpeningTreePane::ShowTree(const std::string& heading, const OpeningTree& tree) {
   std::vector<std::vector<std::string>> rows;
   for (const TreeMove& move : tree.Moves) {
-    rows.push_back({move.Move.empty() ? _("(game ends)").utf8_string() : move.Move,
-                    GroupedCount(move.Games), Percent(move.WhitePercent()),
+    rows.push_back({NextMoveText(move.Move), GroupedCount(move.Games), Percent(move.WhitePercent()),
                     Percent(move.DrawPercent()), Percent(move.BlackPercent()),
                     EloText(move.AverageElo()), EloText(move.Performance())});
   }
