@@ -45,7 +45,6 @@ class GameRows {
   // Only the games marked true are listed from now on, the filter's text looking among
   // them: a search kept as the filter. Clearing lets every game through again.
   void KeepOnly(std::vector<bool> games);
-  void KeepShown() { KeepOnly(ShownGames()); }
   void ClearKept() { KeepOnly({}); }
   bool Keeps() const { return !Kept.empty(); }
   // For each game of the index, whether the list shows it.

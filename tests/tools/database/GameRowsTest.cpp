@@ -195,7 +195,7 @@ TEST(GameRowsTest, ASearchKeptAsTheFilterNarrowsTheNextSearchesUntilCleared) {
   const PgnIndex index = MakeIndex();
   GameRows rows(index);
   rows.Filter("carlsen");
-  rows.KeepShown();
+  rows.KeepOnly(rows.ShownGames());
   rows.Filter("");  // the box emptied: the games kept stay
   EXPECT_EQ(Order(rows), (std::vector<std::size_t>{1, 2}));
   EXPECT_EQ(ShownCountText(rows.Count(), index.Games.size()), "2 of 5 games");
