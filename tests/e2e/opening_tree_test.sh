@@ -19,11 +19,20 @@ eval "$(xdotool getwindowgeometry --shell "$FRAME")"
 board_bottom=$((BOARD_Y + 8 * SQUARE))
 tree_top=$((board_bottom + 24))
 tree="300x$((Y + HEIGHT - 40 - tree_top))+$BOARD_X+$tree_top"
-wait_still start 10 || true
-screenshot start
-ink=$(convert "$(shot_file start)" -crop "$tree" +repage -colorspace gray -threshold 50% -negate \
-  -format '%[fx:mean]' info:)
-awk "BEGIN { exit !($ink > 0.01) }" || fail "no opening tree under the board ($ink)"
+# ink_of SHOT REGION: the share of dark pixels there.
+ink_of() {
+  convert "$(shot_file "$1")" -crop "$2" +repage -colorspace gray -threshold 50% -negate \
+    -format '%[fx:mean]' info:
+}
+# The rows come once the games' main lines are read, on a thread: below the pane's heading
+# and the list's column headings.
+rows="300x40+$BOARD_X+$((tree_top + 50))"
+for ((n = 0; n < 80; n++)); do
+  screenshot start
+  awk "BEGIN { exit !($(ink_of start "$rows") > 0.02) }" && break
+  sleep 0.25
+done
+awk "BEGIN { exit !($(ink_of start "$rows") > 0.02) }" || fail "no opening tree under the board"
 
 play d2d4
 expect_board 10 +d4 -d2
