@@ -63,11 +63,8 @@ wxMenu* GameDatabase::Menu() {
       [this] { ExportFiltered(); });
   menu->AppendSeparator();
   add("&Find this position\tCtrl+Shift+F",
-      "The opening tree: the moves played in the position shown, in the games of the file", [this] {
-        if (FindAsked) {
-          FindAsked();
-        }
-      });
+      "The opening tree: the moves played in the position shown, in the games of the file",
+      [this] { ShowTree(); });
   add("&Games with this position", "The games of the file that reach the position shown",
       [this] { FindShownPosition(); });
   return menu;
@@ -429,15 +426,28 @@ void GameDatabase::ShowList() {
   }
 }
 
-void GameDatabase::FindShownPosition() {
+bool GameDatabase::ReadyForSearch() {
   if (!Scanned || Scanned->Games.size() < 2) {
     TellUser(
         "No PGN file of several games is open: the position is looked for in the games of "
         "the file opened.");
-    return;
+    return false;
   }
   if (Scan) {
     TellUser("The file is still being read; look for the position when all its games are listed.");
+    return false;
+  }
+  return true;
+}
+
+void GameDatabase::ShowTree() {
+  if (ReadyForSearch() && FindAsked) {
+    FindAsked();
+  }
+}
+
+void GameDatabase::FindShownPosition() {
+  if (!ReadyForSearch()) {
     return;
   }
   Stop(Searcher);

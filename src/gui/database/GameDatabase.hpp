@@ -70,6 +70,8 @@ class GameDatabase {
   // The game step rows further down the list (up for step < 0).
   void StepGame(int step);
   void ShowList();
+  // The opening tree shown, where a file of several games is open and read.
+  void ShowTree();
   // Looks for the position on the board in the games of the file opened.
   void FindShownPosition();
 
@@ -115,6 +117,8 @@ class GameDatabase {
 
   void Take(std::shared_ptr<PgnIndex> index, bool complete);
   GameListWindow* NewList();
+  // Whether a file of several games is open and all read; told why not.
+  bool ReadyForSearch();
   // Puts the file in front behind the others, once it is all read; drops it otherwise.
   void MoveBehind();
   // The list's file to the front, when it is not there.

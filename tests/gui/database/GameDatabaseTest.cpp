@@ -158,7 +158,15 @@ TEST_F(GameDatabaseTest, TheOpeningTreeFollowsTheBoardAndPlaysTheMoveClicked) {
     return tree.Pane()->GetRows();
   };
   EXPECT_FALSE(tree.Pane()->IsShown());  // no file open
+  bool asked = false;
+  Database.OnFindPosition([&asked] { asked = true; });
+  Database.ShowTree();  // Find this position: told why there is no tree
+  ASSERT_EQ(Told.size(), 1u);
+  EXPECT_EQ(Told[0].rfind("No PGN file of several games is open", 0), 0u) << Told[0];
+  EXPECT_FALSE(asked);
   Open("rated.pgn", kRatedGames);
+  Database.ShowTree();
+  EXPECT_TRUE(asked);
   EXPECT_EQ(shows(), (std::vector<std::string>{"e4 3 33.3 % 33.3 % 33.3 % 2200 2200",
                                                "d4 1 0.0 % 0.0 % 0.0 %  "}));
   EXPECT_TRUE(tree.Pane()->IsShown());
