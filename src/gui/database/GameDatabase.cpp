@@ -43,7 +43,8 @@ GameDatabase::~GameDatabase() {
 
 wxMenu* GameDatabase::Menu() {
   auto* menu = new wxMenu;
-  const auto add = [this, menu](const char* label, const char* help, std::function<void()> run) {
+  const auto add = [this, menu](const wxString& label, const wxString& help,
+                                std::function<void()> run) {
     const int id = wxWindow::NewControlId();
     menu->Append(id, label, help);
     Frame.Bind(
@@ -57,15 +58,16 @@ wxMenu* GameDatabase::Menu() {
   add("&Next game\tCtrl+PgDn", "The next game of the list", [this] { StepGame(1); });
   add("&Previous game\tCtrl+PgUp", "The previous game of the list", [this] { StepGame(-1); });
   menu->AppendSeparator();
-  add("Pla&yers and events", "The players and events of the file opened, and a player's report",
+  add(_("Pla&yers and events"),
+      _("The players and events of the file opened, and a player's report"),
       [this] { ShowPlayers(); });
-  add("E&xport filtered games...", "The games of the list, as filtered, to a new PGN file",
+  add(_("E&xport filtered games..."), _("The games of the list, as filtered, to a new PGN file"),
       [this] { ExportFiltered(); });
   menu->AppendSeparator();
   add("&Find this position\tCtrl+Shift+F",
-      "The opening tree: the moves played in the position shown, in the games of the file",
+      _("The opening tree: the moves played in the position shown, in the games of the file"),
       [this] { ShowTree(); });
-  add("&Games with this position", "The games of the file that reach the position shown",
+  add(_("&Games with this position"), _("The games of the file that reach the position shown"),
       [this] { FindShownPosition(); });
   return menu;
 }
@@ -257,7 +259,9 @@ void GameDatabase::ExportFilteredTo(const std::string& path) {
     chosen.push_back(rows->GameAt(row));
   }
   const std::string failure = ExportGames(*Scanned, chosen, path);
-  TellUser(failure.empty() ? GamesText(chosen.size()) + " written to " + Quoted(path) + "."
+  TellUser(failure.empty() ? wxString::Format(_("%s written to %s."), GamesText(chosen.size()),
+                                              wxString::FromUTF8(Quoted(path)))
+                                 .utf8_string()
                            : failure);
 }
 
