@@ -30,6 +30,7 @@
 #include "gui/book/BookView.hpp"
 #include "gui/database/GameDatabase.hpp"
 #include "gui/database/OpeningStatus.hpp"
+#include "gui/database/OpeningTreeView.hpp"
 #include "gui/help/HelpMenu.hpp"
 #include "gui/preferences/PreferencesDialog.hpp"
 #include "gui/setup/SetupDialog.hpp"
@@ -54,7 +55,7 @@ struct ViewSwitch {
   const char* Label;
   const char* Help;
 };
-const std::array<ViewSwitch, 7> kViewSwitches{{
+const std::array<ViewSwitch, 8> kViewSwitches{{
     {ID_ViewCoordinates, "Coordinates", "&Coordinates",
      "File letters and rank numbers along the board's edges"},
     {ID_ViewAnimation, "Animation", "&Animation",
@@ -66,6 +67,8 @@ const std::array<ViewSwitch, 7> kViewSwitches{{
      "Each analysed move's evaluation beside it"},
     {ID_ViewTablebase, "Tablebase", "&Tablebase",
      "The endgame tablebase's result of the position shown and of every move"},
+    {ID_ViewOpeningTree, "OpeningTree", "&Opening tree",
+     "The moves played in the position shown, in the games of the file opened"},
 }};
 
 constexpr model::SOUND kSounds[] = {model::SOUND::MOVE, model::SOUND::CAPTURE, model::SOUND::CHECK,
@@ -183,6 +186,10 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     TellProblem(Recent->Add(index.Path));
     UpdateTitle();
   });
+  Tree = std::make_unique<OpeningTreeView>(*this, *p, Session, *Database);
+  sizer->Insert(sizer->GetItemCount() - 1, Tree->Pane(), 0, wxEXPAND);  // above the status line
+  Database->OnGamesChange([this] { Tree->Follow(); });
+  Database->OnFindPosition([this] { ApplyView(ID_ViewOpeningTree, true); });
   p->OnGameChange([this] { FollowGame(); });
   Engines = std::make_unique<EngineChoices>(
       [this](const engine::EngineSetup& setup) { p->PreferEngine(setup); });
@@ -577,6 +584,9 @@ void MainFrame::ApplyView(int id, bool on) {
     case ID_ViewTablebase:
       Endings->Show(on);
       break;
+    case ID_ViewOpeningTree:
+      Tree->Show(on);
+      break;
     default:
       break;
   }
@@ -696,6 +706,9 @@ void MainFrame::FollowGame() {
   }
   if (Endings) {
     Endings->Follow();
+  }
+  if (Tree) {
+    Tree->Follow();
   }
   if (GameAnalysis && GameAnalysis->Follow(Session.GetGameNumber())) {
     p->ShowNotice("The analysis of the game stopped: another game is shown.");
@@ -1074,7 +1087,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU_OPEN(MainFrame::OnMenuOpen)
   EVT_MENU_RANGE(ID_FirstPiecesTheme, ID_LastPiecesTheme, MainFrame::ChangePieces)
   EVT_MENU_RANGE(ID_FirstBoardTheme, ID_LastBoardTheme, MainFrame::ChangeSquares)
-  EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewTablebase, MainFrame::ToggleView)
+  EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewOpeningTree, MainFrame::ToggleView)
   EVT_MENU(ID_Analyse, MainFrame::OnAnalyse)
   EVT_MENU(ID_Hint, MainFrame::OnHint)
   EVT_MENU(ID_AnalyseGame, MainFrame::OnAnalyseGame)

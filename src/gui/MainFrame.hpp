@@ -37,6 +37,7 @@ class GameDatabase;
 class LiveAnalysis;
 class BookView;
 class TablebaseView;
+class OpeningTreeView;
 class RecentFiles;
 
 enum {
@@ -66,6 +67,7 @@ enum {
   ID_ViewBook,
   ID_ViewScores,
   ID_ViewTablebase,
+  ID_ViewOpeningTree,
   // Games and positions in and out.
   ID_CopyPgn = 410,
   ID_CopyFen,
@@ -96,6 +98,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   BoardPanel* GetBoard() const { return p; }
   BookView& GetBooks() { return *Books; }
   TablebaseView& GetEndings() { return *Endings; }
+  OpeningTreeView& GetTree() { return *Tree; }
   play::GameSession& GetSession() { return Session; }
   MoveList* GetMoveList() const { return Moves; }
   GameTransfer& GetTransfer() { return *Transfer; }
@@ -212,6 +215,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   std::unique_ptr<RecentFiles> Recent;
   std::unique_ptr<BookView> Books;
   std::unique_ptr<TablebaseView> Endings;
+  std::unique_ptr<OpeningTreeView> Tree;  // after the database it reads
   ConfigManager CM;
   RecoveryFile Recovery;
   int KeptGeneration = -1;

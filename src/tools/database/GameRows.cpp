@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "tools/database/TextCompare.hpp"
 
@@ -172,6 +173,19 @@ void GameRows::Filter(const std::string& text) {
   Arrange();
 }
 
+void GameRows::KeepOnly(std::vector<bool> games) {
+  Kept = std::move(games);
+  Arrange();
+}
+
+std::vector<bool> GameRows::ShownGames() const {
+  std::vector<bool> games(Index.Games.size());
+  for (const std::size_t game : Shown) {
+    games[game] = true;
+  }
+  return games;
+}
+
 void GameRows::SortBy(GameColumn column) { Sort(column, column == Column ? !Rising : true); }
 
 void GameRows::Sort(GameColumn column, bool ascending) {
@@ -187,7 +201,8 @@ void GameRows::Arrange() {
   Shown.reserve(Index.Games.size());
   Chosen.Prepare(Index.Names);
   for (std::size_t game = 0; game < Index.Games.size(); ++game) {
-    if (Chosen.Passes(Index.Games[game])) {
+    const bool kept = Kept.empty() || (game < Kept.size() && Kept[game]);
+    if (kept && Chosen.Passes(Index.Games[game])) {
       Shown.push_back(game);
     }
   }

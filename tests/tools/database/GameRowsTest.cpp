@@ -191,6 +191,22 @@ TEST(GameRowsTest, TheNextAndPreviousGameFollowTheListAsShown) {
   EXPECT_EQ(rows.Neighbour(0, 1), std::nullopt);   // filtered out
 }
 
+TEST(GameRowsTest, ASearchKeptAsTheFilterNarrowsTheNextSearchesUntilCleared) {
+  const PgnIndex index = MakeIndex();
+  GameRows rows(index);
+  rows.Filter("carlsen");
+  rows.KeepOnly(rows.ShownGames());
+  rows.Filter("");  // the box emptied: the games kept stay
+  EXPECT_EQ(Order(rows), (std::vector<std::size_t>{1, 2}));
+  EXPECT_EQ(ShownCountText(rows.Count(), index.Games.size()), "2 of 5 games");
+  rows.Filter("world");  // looks among those kept only
+  EXPECT_EQ(Order(rows), (std::vector<std::size_t>{2}));
+  rows.SortBy(ColumnOf(IndexedTag::Date));
+  rows.ClearKept();
+  EXPECT_EQ(Order(rows), (std::vector<std::size_t>{3, 2}));
+  EXPECT_FALSE(rows.Keeps());
+}
+
 TEST(GameRowsTest, CellsShowFirstMovesForAGameWithoutPlayersAndWhyAGameCannotBeRead) {
   PgnIndex index = MakeIndex();
   index.SetError(4, "game 5, line 40, move 3. Kd8: illegal");
