@@ -32,6 +32,7 @@ class EvaluationBar;
 class EvaluationGraph;
 class WholeGameAnalysis;
 class GameArea;
+class GameHeaderView;
 class StatusLine;
 class GameDatabase;
 class LiveAnalysis;
@@ -98,6 +99,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   TablebaseView& GetEndings() { return *Endings; }
   play::GameSession& GetSession() { return Session; }
   MoveList* GetMoveList() const { return Moves; }
+  GameHeaderView* GetGameHeader() const { return Header; }
   GameTransfer& GetTransfer() { return *Transfer; }
   StatusLine* GetStatusLine() const { return Status; }
   // Once the window is up: offers back the game an earlier run left unsaved, then opens
@@ -198,6 +200,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   GameArea* Area = nullptr;
   BoardPanel* p = nullptr;
   MoveList* Moves = nullptr;
+  GameHeaderView* Header = nullptr;
   AnalysisPane* Pane = nullptr;
   EvaluationBar* Bar = nullptr;
   std::unique_ptr<LiveAnalysis> Live;
