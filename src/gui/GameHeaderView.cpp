@@ -57,8 +57,8 @@ void GameHeaderView::ShowHeader(const model::notation::GameHeader& header) {
   Wrap();
 }
 
-std::vector<wxString> GameHeaderView::Rows() const {
-  std::vector<wxString> rows;
+wxArrayString GameHeaderView::Rows() const {
+  wxArrayString rows;
   for (const Row& row : Wrapped) {
     rows.push_back(row.Text);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/window.h>
 
 #include <vector>
@@ -18,7 +19,7 @@ class GameHeaderView : public wxWindow {
   void ShowHeader(const model::notation::GameHeader& header);
   const model::notation::GameHeader& Shown() const { return Header; }
   // The rows drawn, the bold ones first.
-  std::vector<wxString> Rows() const;
+  wxArrayString Rows() const;
 
  private:
   struct Row {

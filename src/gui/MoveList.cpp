@@ -342,6 +342,18 @@ wxRect MoveList::PlaceOf(const model::GameState& node) const {
   return OnScreen(Pieces[FirstPiece[found->second]].Place);
 }
 
+int MoveList::RowStartOf(const model::GameState& node) const {
+  const auto found = EntryOf.find(&node);
+  if (found == EntryOf.end() || found->second >= FirstPiece.size()) {
+    return -1;
+  }
+  std::size_t first = FirstPiece[found->second];
+  while (first > 0 && Pieces[first - 1].Place.GetY() == Pieces[first].Place.GetY()) {
+    --first;
+  }
+  return OnScreen(Pieces[first].Place).GetX();
+}
+
 wxRect MoveList::ScorePlaceOf(const model::GameState& node) const {
   const auto found = EntryOf.find(&node);
   if (found == EntryOf.end() || found->second >= FirstPiece.size()) {

@@ -45,6 +45,9 @@ class MoveList : public wxScrolledCanvas {
   const model::GameState* Marked() const { return Current; }
   // Where the move of node is drawn, in the window's coordinates; empty when it is not there.
   wxRect PlaceOf(const model::GameState& node) const;
+  // Where the row holding the move of node starts, in the window's coordinates: the deeper
+  // the variation, the farther right. -1 when the move is not there.
+  int RowStartOf(const model::GameState& node) const;
   // Where the evaluation beside the move of node is drawn; empty when none is.
   wxRect ScorePlaceOf(const model::GameState& node) const;
   // Whether each analysed move's evaluation is drawn beside it, small and grey.
