@@ -87,7 +87,8 @@ void GameHeaderView::Wrap() {
   if (shown != IsShown() || GetMinSize().GetHeight() != wanted) {
     SetMinSize(wxSize(-1, wanted));
     wxWindow::Show(shown);
-    GetParent()->Layout();
+    // Not while the parent lays out its windows, as when the width changed.
+    CallAfter([this] { GetParent()->Layout(); });
   }
   Refresh();
 }

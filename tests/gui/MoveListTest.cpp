@@ -205,11 +205,13 @@ TEST_F(MoveListTest, AHeaderAboveTheMovesNamesThePlayersOrTheChapter) {
       "[Event \"Wch\"]\n[Site \"Dubai UAE\"]\n[Date \"2021.12.03\"]\n[White \"Carlsen\"]\n"
       "[Black \"Nepomniachtchi\"]\n[WhiteElo \"2855\"]\n[BlackElo \"2782\"]\n[Result \"1-0\"]\n\n"
       "1. d4 Nf6 1-0\n"));
+  wxTheApp->ProcessPendingEvents();  // the area lays out the header's height
   GameHeaderView& header = *Frame->GetGameHeader();
   ASSERT_TRUE(header.IsShownOnScreen());
-  EXPECT_EQ(wxJoin(header.Rows(), ' ', '\0'),
-            wxString::FromUTF8("Carlsen (2855) \u2013 Nepomniachtchi (2782)  1-0 Wch, Dubai UAE, "
-                               "2021.12.03"));
+  wxString shown = wxJoin(header.Rows(), ' ', '\0');
+  shown.Replace("  ", " ");  // the result's gap, when it is not wrapped
+  EXPECT_EQ(shown, wxString::FromUTF8("Carlsen (2855) \u2013 Nepomniachtchi (2782) 1-0 Wch, Dubai "
+                                      "UAE, 2021.12.03"));
   EXPECT_LE(header.GetScreenRect().GetBottom(), List().GetScreenRect().GetTop());
   EXPECT_EQ(header.GetScreenRect().GetLeft(), List().GetScreenRect().GetLeft());
 
