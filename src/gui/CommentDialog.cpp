@@ -26,21 +26,34 @@ wxTextCtrl* CommentField(wxWindow* parent, const std::string& text) {
 }  // namespace
 
 CommentDialog::CommentDialog(wxWindow* parent, const std::string& move,
-                             const model::notation::MoveAnnotation& annotation, bool hasBefore)
-    : wxDialog(parent, wxID_ANY, wxString::Format(_("Comment on %s"), wxString::FromUTF8(move)),
-               wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
+                             const model::notation::MoveAnnotation& annotation)
+    : wxDialog(parent, wxID_ANY, _("Comment"), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
+  auto* about = new wxStaticText(
+      this, wxID_ANY, wxString::Format(_("Comment on the move %s"), wxString::FromUTF8(move)));
+  about->SetFont(about->GetFont().Bold());
+  sizer->Add(about, 0, wxLEFT | wxTOP, 10);
   Before = CommentField(this, annotation.Before);
   After = CommentField(this, annotation.After);
-  Before->Enable(hasBefore);
   sizer->Add(new wxStaticText(this, wxID_ANY, _("Before the move:")), 0, wxLEFT | wxTOP, 10);
   sizer->Add(Before, 1, wxEXPAND | wxALL, 10);
   sizer->Add(new wxStaticText(this, wxID_ANY, _("After the move:")), 0, wxLEFT, 10);
   sizer->Add(After, 1, wxEXPAND | wxALL, 10);
   sizer->Add(Palette(annotation.Nags), 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
+  sizer->Add(new wxStaticText(this, wxID_ANY, _("Ctrl+Return: done")), 0, wxLEFT | wxRIGHT, 10);
   sizer->Add(CreateButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 10);
   SetSizerAndFit(sizer);
   After->SetFocus();
+  // Return starts a line in a field; Ctrl+Return is done, as the OK button.
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    const bool done = event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER;
+    if (done && event.ControlDown()) {
+      EndModal(wxID_OK);
+    } else {
+      event.Skip();
+    }
+  });
 }
 
 wxSizer* CommentDialog::Palette(const std::vector<int>& given) {

@@ -18,9 +18,9 @@ namespace tarnel::gui {
 // palette does not hold are kept.
 class CommentDialog : public wxDialog {
  public:
-  // move is how the title names it: "Nf3".
+  // move is how the dialog names it: "Nf3".
   CommentDialog(wxWindow* parent, const std::string& move,
-                const model::notation::MoveAnnotation& annotation, bool hasBefore);
+                const model::notation::MoveAnnotation& annotation);
 
   model::notation::MoveAnnotation Annotation() const;
 

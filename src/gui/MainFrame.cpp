@@ -1016,8 +1016,7 @@ void MainFrame::EditComment() {
     }
     return;
   }
-  CommentDialog dialog(this, model::notation::SanOf(node), model::notation::AnnotationOf(node),
-                       model::notation::HasOwnCommentBefore(node));
+  CommentDialog dialog(this, model::notation::SanOf(node), model::notation::AnnotationOf(node));
   if (dialog.ShowModal() == wxID_OK) {
     const model::notation::MoveAnnotation annotation = dialog.Annotation();
     p->Edit([&annotation](play::GameSession& c) { return c.Annotate(annotation); });
