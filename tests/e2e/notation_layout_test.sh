@@ -2,6 +2,7 @@
 # A game with its players' tags and nested variations, as a book sets it: on the screenshot
 # the header's rows stand above the first move, each variation starts a row of its own that
 # begins further right the deeper it lies, and the line it left goes on at its own indent.
+# A comment typed on two lines in the comment editor is saved with the game.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
@@ -74,6 +75,23 @@ read -r _ _ main2 <<<"${bands[n - 1]}"
 m=$((${#all[@]} - 5))
 read -r _ rule _ <<<"${all[m - 1]}"
 ((rule <= 2 && m >= 3)) || fail "no header with its rule above the moves"
+
+# A comment of two lines on 2. Nf3, typed in the comment editor: Return starts its second
+# line, Ctrl+Return is done; the list shows it and the game is saved with it.
+press "$FRAME" End Left
+wait_still before_comment
+press "$FRAME" ctrl+e
+dialog=$(wait_window Comment 10)
+xdotool windowfocus --sync "$dialog"
+xdotool type --delay 20 "Develops"
+xdotool key Return
+xdotool type --delay 20 "with tempo"
+xdotool key ctrl+Return
+wait_window_gone Comment
+wait_region before_comment commented "$region" differs || fail "the comment is not in the list"
+save_as "$work/commented.pgn"
+saved_with_comment() { tr '\n' ' ' <"$work/commented.pgn" | grep -q '2\. Nf3 {Develops with tempo} 2\.\.\. Nc6'; }
+wait_for 10 saved_with_comment || fail "the saved game lacks the comment: $(cat "$work/commented.pgn")"
 press "$FRAME" ctrl+q
 wait_exit 5
 echo "notation layout test passed"
