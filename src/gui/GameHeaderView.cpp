@@ -37,8 +37,6 @@ std::vector<wxString> WordRows(wxDC& dc, const wxString& text, int width) {
 GameHeaderView::GameHeaderView(wxWindow* parent) : wxWindow(parent, wxID_ANY) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX));
-  DetailsFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-  TitleFont = DetailsFont.Bold();
   Bind(wxEVT_PAINT, &GameHeaderView::OnPaint, this);
   Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     if (event.GetSize().GetWidth() != WrappedWidth) {
@@ -72,8 +70,17 @@ void GameHeaderView::Wrap() {
   if (!Header.Result.empty()) {
     title += (title.empty() ? "" : "  ") + Header.Result;
   }
-  wxClientDC dc(this);
   Wrapped.clear();
+  if (title.empty() && Header.Details.empty()) {
+    TakeHeight(0);
+    return;
+  }
+  // The toolkit's font is looked up for the first game with a header, not at the start.
+  if (!TitleFont.IsOk()) {
+    DetailsFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    TitleFont = DetailsFont.Bold();
+  }
+  wxClientDC dc(this);
   int height = 0;
   for (const auto& [text, bold] : {std::pair(title, true), std::pair(Header.Details, false)}) {
     dc.SetFont(bold ? TitleFont : DetailsFont);
@@ -82,10 +89,14 @@ void GameHeaderView::Wrap() {
       height += dc.GetCharHeight() + 2;
     }
   }
-  const bool shown = !Wrapped.empty();
-  const int wanted = shown ? height + 2 * kMargin : 0;
-  if (shown != IsShown() || GetMinSize().GetHeight() != wanted) {
-    SetMinSize(wxSize(-1, wanted));
+  TakeHeight(height + 2 * kMargin);
+}
+
+// Shown that high, hidden for 0.
+void GameHeaderView::TakeHeight(int height) {
+  const bool shown = height > 0;
+  if (shown != IsShown() || GetMinSize().GetHeight() != height) {
+    SetMinSize(wxSize(-1, height));
     wxWindow::Show(shown);
     // Not while the parent lays out its windows, as when the width changed.
     CallAfter([this] { GetParent()->Layout(); });

@@ -29,6 +29,7 @@ class GameHeaderView : public wxWindow {
 
   // The rows for the width, and the height they take; the window is made that high.
   void Wrap();
+  void TakeHeight(int height);
   void OnPaint(wxPaintEvent& event);
 
   model::notation::GameHeader Header;
