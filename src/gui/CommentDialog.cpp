@@ -23,6 +23,21 @@ wxTextCtrl* CommentField(wxWindow* parent, const std::string& text) {
                         wxSize(420, 90), wxTE_MULTILINE);
 }
 
+// The glyph as its button shows it: a glyph that stands for either side ("↑", the
+// initiative) with the side's letter, "↑ W".
+wxString ButtonText(const model::notation::NagGroup& group,
+                    const model::notation::NagChoice& choice) {
+  const wxString glyph = wxString::FromUTF8(choice.Text);
+  const auto sameGlyph = [&choice](const model::notation::NagChoice& other) {
+    return other.Nag != choice.Nag && std::string(other.Text) == choice.Text;
+  };
+  if (std::none_of(group.Choices.begin(), group.Choices.end(), sameGlyph)) {
+    return glyph;
+  }
+  const bool white = std::string(choice.Meaning).rfind("White", 0) == 0;
+  return glyph + " " + (white ? _("W") : _("B"));
+}
+
 }  // namespace
 
 CommentDialog::CommentDialog(wxWindow* parent, const std::string& move,
@@ -62,9 +77,8 @@ wxSizer* CommentDialog::Palette(const std::vector<int>& given) {
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, wxGetTranslation(group.Name));
     auto* buttons = new wxWrapSizer(wxHORIZONTAL);
     for (const model::notation::NagChoice& choice : group.Choices) {
-      auto* button =
-          new wxToggleButton(box->GetStaticBox(), wxID_ANY, wxString::FromUTF8(choice.Text),
-                             wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+      auto* button = new wxToggleButton(box->GetStaticBox(), wxID_ANY, ButtonText(group, choice),
+                                        wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
       button->SetToolTip(wxGetTranslation(choice.Meaning));
       button->SetValue(Holds(given, choice.Nag));
       button->Bind(wxEVT_TOGGLEBUTTON,
