@@ -16,8 +16,10 @@
 #include "base/DisplayText.hpp"
 #include "base/log.hpp"
 #include "gui/AnnotationMenu.hpp"
+#include "gui/CommentDialog.hpp"
 #include "gui/GameArea.hpp"
 #include "gui/GameDrop.hpp"
+#include "gui/GameHeaderView.hpp"
 #include "gui/RecentFiles.hpp"
 #include "gui/StatusLine.hpp"
 #include "gui/WindowTitle.hpp"
@@ -38,6 +40,7 @@
 #include "model/Chess960.hpp"
 #include "model/Fen.hpp"
 #include "model/notation/CommentCommands.hpp"
+#include "model/notation/GameHeader.hpp"
 #include "model/notation/San.hpp"
 #include "tools/TarnelInstance.hpp"
 
@@ -128,8 +131,10 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
 
   Area = new GameArea(this, [this](int width) { TellProblem(Window.KeepBoardLimit(width)); });
   p = new BoardPanel(Area, Session, options);
+  auto* notation = new wxPanel(Area);
+  Header = new GameHeaderView(notation);
   Moves = new MoveList(
-      Area,
+      notation,
       [this](const model::GameState& node) {
         p->GoTo(node);
         p->SetFocus();
@@ -138,7 +143,11 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Moves->Bind(wxEVT_KEY_DOWN, &BoardPanel::HandleKey, p);  // the keys step there too
   Moves->OnContextMenu(
       [this](const model::GameState* node, wxPoint at) { ShowAnnotationMenu(node, at); });
-  Area->Hold(p, Moves);
+  auto* notationSizer = new wxBoxSizer(wxVERTICAL);
+  notationSizer->Add(Header, 0, wxEXPAND);
+  notationSizer->Add(Moves, 1, wxEXPAND);
+  notation->SetSizer(notationSizer);
+  Area->Hold(p, notation);
   Status = new StatusLine(this);
   Bar = new EvaluationBar(this);
   Pane = new AnalysisPane(this);
@@ -694,6 +703,7 @@ void MainFrame::ShowAnalysisViews() {
 void MainFrame::FollowGame() {
   RememberEngine();  // for the Engine menu to start it again should it end
   Moves->Follow(Session.G(), Session.GetHistoryGeneration());
+  Header->ShowHeader(model::notation::HeaderOf(Session.GetRecord()));
   Clocks->Follow();
   if (Play) {
     Play->Follow();
@@ -1009,13 +1019,20 @@ void MainFrame::OnAnnotate(wxCommandEvent& event) {
 
 void MainFrame::EditComment() {
   const model::GameState& node = Session.G().Current();
-  const std::string about =
-      node.Move ? "the move " + model::notation::SanOf(node) : std::string("the game");
-  wxTextEntryDialog dialog(this, wxString::FromUTF8("Comment on " + about + ":"), "Comment",
-                           wxString::FromUTF8(model::notation::CommentWords(node.Comments)));
+  if (!node.Move) {  // the first position: the game's own comment
+    wxTextEntryDialog dialog(this, _("Comment on the game:"), _("Comment"),
+                             wxString::FromUTF8(model::notation::CommentWords(node.Comments)),
+                             wxOK | wxCANCEL | wxTE_MULTILINE);
+    if (dialog.ShowModal() == wxID_OK) {
+      const std::string text = dialog.GetValue().utf8_string();
+      p->Edit([&text](play::GameSession& c) { return c.SetComment(text); });
+    }
+    return;
+  }
+  CommentDialog dialog(this, model::notation::SanOf(node), model::notation::AnnotationOf(node));
   if (dialog.ShowModal() == wxID_OK) {
-    const std::string text = dialog.GetValue().utf8_string();
-    p->Edit([&text](play::GameSession& c) { return c.SetComment(text); });
+    const model::notation::MoveAnnotation annotation = dialog.Annotation();
+    p->Edit([&annotation](play::GameSession& c) { return c.Annotate(annotation); });
   }
 }
 

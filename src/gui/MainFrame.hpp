@@ -32,6 +32,7 @@ class EvaluationBar;
 class EvaluationGraph;
 class WholeGameAnalysis;
 class GameArea;
+class GameHeaderView;
 class StatusLine;
 class GameDatabase;
 class LiveAnalysis;
@@ -101,6 +102,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   OpeningTreeView& GetTree() { return *Tree; }
   play::GameSession& GetSession() { return Session; }
   MoveList* GetMoveList() const { return Moves; }
+  GameHeaderView* GetGameHeader() const { return Header; }
   GameTransfer& GetTransfer() { return *Transfer; }
   StatusLine* GetStatusLine() const { return Status; }
   // Once the window is up: offers back the game an earlier run left unsaved, then opens
@@ -201,6 +203,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   GameArea* Area = nullptr;
   BoardPanel* p = nullptr;
   MoveList* Moves = nullptr;
+  GameHeaderView* Header = nullptr;
   AnalysisPane* Pane = nullptr;
   EvaluationBar* Bar = nullptr;
   std::unique_ptr<LiveAnalysis> Live;

@@ -83,14 +83,16 @@ int CompareIn(TextOrder order, const std::string& a, const std::string& b) {
 }
 
 // What the White column shows, without building its text: the reason a game cannot be
-// read, or its first moves when it has no players.
+// read; for a game without players, its event when it has one (a study's chapter, which
+// lichess names "Study: Chapter" there), else its first moves.
 NameId WhiteShown(const IndexedGame& game) {
   if (game.Error != 0) {
     return game.Error;
   }
   const NameId white = game.Tags[static_cast<std::size_t>(IndexedTag::White)];
   const bool players = white != 0 || game.Tags[static_cast<std::size_t>(IndexedTag::Black)] != 0;
-  return players ? white : game.FirstMoves;
+  const NameId event = game.Tags[static_cast<std::size_t>(IndexedTag::Event)];
+  return players ? white : (event != 0 ? event : game.FirstMoves);
 }
 
 // Sorts the games by their keys, ties in the order they come: a counting sort, as keys are

@@ -207,7 +207,7 @@ TEST(GameRowsTest, ASearchKeptAsTheFilterNarrowsTheNextSearchesUntilCleared) {
   EXPECT_FALSE(rows.Keeps());
 }
 
-TEST(GameRowsTest, CellsShowFirstMovesForAGameWithoutPlayersAndWhyAGameCannotBeRead) {
+TEST(GameRowsTest, CellsShowFirstMovesOrTheEventOfAGameWithoutPlayersAndWhyAGameCannotBeRead) {
   PgnIndex index = MakeIndex();
   index.SetError(4, "game 5, line 40, move 3. Kd8: illegal");
   EXPECT_EQ(CellText(index, 3, ColumnOf(IndexedTag::White)), "1. e4 e5 2. Nf3 Nc6 3. Bb5");
@@ -219,6 +219,10 @@ TEST(GameRowsTest, CellsShowFirstMovesForAGameWithoutPlayersAndWhyAGameCannotBeR
   GameRows rows(index);
   rows.Filter("blackburne");
   EXPECT_EQ(Order(rows), std::vector<std::size_t>{5});  // still found, still listed
+
+  // A study's chapter has no players: it is named by its event, not by its moves.
+  index.SetTag(3, IndexedTag::Event, "Italian studies: Main line");
+  EXPECT_EQ(CellText(index, 3, ColumnOf(IndexedTag::White)), "Italian studies: Main line");
 }
 
 }  // namespace
