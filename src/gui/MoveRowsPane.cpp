@@ -10,6 +10,7 @@ namespace tarnel::gui {
 namespace {
 
 constexpr int kMargin = 4;
+constexpr std::size_t kListPlace = 1;  // in the pane's sizer, under the heading
 
 }  // namespace
 
@@ -24,7 +25,7 @@ MoveRowsPane::MoveRowsPane(wxWindow* parent, const std::vector<Column>& columns)
   Heading = new wxStaticText(this, wxID_ANY, "");
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(Heading, 0, wxLEFT | wxTOP, kMargin);
-  sizer->AddSpacer(110 + 2 * kMargin);  // the list's place until it is made
+  sizer->AddSpacer(110 + 2 * kMargin);  // kListPlace, until the list is made
   SetSizer(sizer);
 }
 
@@ -40,8 +41,8 @@ void MoveRowsPane::MakeList() {
     ChooseRow(static_cast<std::size_t>(event.GetIndex()));
   });
   wxSizer* sizer = GetSizer();
-  sizer->Remove(1);
-  sizer->Add(Moves, 1, wxEXPAND | wxALL, kMargin);
+  sizer->Remove(kListPlace);
+  sizer->Insert(kListPlace, Moves, 1, wxEXPAND | wxALL, kMargin);
   Layout();
 }
 
