@@ -28,7 +28,7 @@ press "$FRAME" ctrl+shift+a
 wait_for 30 grep -qx "$game" "$work/a/received.txt" || fail "Fish A was not told the game"
 wait_for 10 grep -qx "go infinite" "$work/a/received.txt" || fail "Fish A does not analyse"
 wait_board
-screenshot one_engine
+one_pane=$SQUARE
 
 press "$FRAME" alt+e y  # Engine > Second analysis engine...
 chooser=$(wait_window "Second analysis engine" 10)
@@ -37,11 +37,15 @@ press "$chooser" Down Return
 wait_window_gone "Second analysis engine" 10
 wait_for 30 grep -qx "$game" "$work/b/received.txt" || fail "Fish B was not told the game"
 wait_for 10 grep -qx "go infinite" "$work/b/received.txt" || fail "Fish B does not analyse"
-wait_board
-# The second pane takes room under the first: the window's lower part changes.
-read -r wx wy ww wh < <(window_geometry "$FRAME")
-wait_region one_engine two_engines "$((ww - 20))x60+$((wx + 10))+$((wy + wh - 90))" differs 10 ||
-  fail "no second pane is shown (see two_engines.png)"
+# The second pane takes room under the first: the board, as high as the room above the
+# panes, is drawn smaller.
+for ((tries = 0; tries < 20; tries++)); do
+  wait_board
+  ((SQUARE < one_pane)) && break
+  sleep 0.25
+done
+screenshot two_engines
+((SQUARE < one_pane)) || fail "no second pane is shown (squares of $SQUARE, $one_pane before)"
 grep -qx "quit" "$work/a/received.txt" && fail "the second engine ended the first"
 
 press "$FRAME" Left
