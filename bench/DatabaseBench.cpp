@@ -14,6 +14,7 @@
 #include "tools/database/GameRows.hpp"
 #include "tools/database/IndexFile.hpp"
 #include "tools/database/MainLines.hpp"
+#include "tools/database/MainLinesFile.hpp"
 #include "tools/database/PositionSearch.hpp"
 #include "tools/openings/OpeningNames.hpp"
 
@@ -76,6 +77,20 @@ void ReadMainLines(benchmark::State& state) {
   }
 }
 BENCHMARK(ReadMainLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The main lines read again from the cache, as the first search after the file opens again.
+void LoadMainLinesKept(benchmark::State& state) {
+  if (!Usable(state)) {
+    return;
+  }
+  const boost::filesystem::path file = MainLinesFileOf(
+      boost::filesystem::temp_directory_path() / "tarnel-bench-cache", DatabasePath());
+  SaveMainLines(Lines(), Indexed(), file);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(LoadMainLines(file, Indexed())->Count());
+  }
+}
+BENCHMARK(LoadMainLinesKept)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The file opened again, its index kept on disk in a cache folder of the benchmark's.
 void OpenWithTheIndex(benchmark::State& state) {

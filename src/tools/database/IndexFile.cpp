@@ -9,6 +9,7 @@
 #include "base/AtomicFile.hpp"
 #include "base/log.hpp"
 #include "tools/FileStamp.hpp"
+#include "tools/database/IndexBytes.hpp"
 
 namespace tarnel {
 
@@ -22,25 +23,6 @@ constexpr std::uint32_t kByteOrder = 0x01020304;
 // The bytes of the PGN file's start and of its end that tell whether they are still those
 // indexed.
 constexpr std::uint64_t kSampleBytes = 1 << 16;
-
-std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
-  hash ^= word * 0x9E3779B97F4A7C15ull;
-  hash = (hash << 31) | (hash >> 33);
-  return hash * 0xBF58476D1CE4E5B9ull;
-}
-
-std::uint64_t HashOf(const char* bytes, std::size_t count) {
-  std::uint64_t hash = count;
-  std::size_t k = 0;
-  for (; k + 8 <= count; k += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes + k, 8);
-    hash = Mix(hash, word);
-  }
-  std::uint64_t rest = 0;
-  std::memcpy(&rest, bytes + k, count - k);
-  return Mix(hash, rest);
-}
 
 // A hash of the first and the last bytes of the file's first size bytes; nothing when
 // they cannot be read.
@@ -58,60 +40,9 @@ std::optional<std::uint64_t> Fingerprint(const std::string& path, std::uint64_t 
   return HashOf(bytes.data(), head + size - tailStart);
 }
 
-// The index's numbers, one after the other in the machine's order.
-class Writer {
- public:
-  template <typename Number>
-  void Put(Number number) {
-    Bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
-  }
-  void PutText(const std::string& text) {
-    Put(static_cast<std::uint32_t>(text.size()));
-    Bytes += text;
-  }
-  std::string Bytes;
-};
-
-// Reads what Writer wrote, never past the end: a read past it makes the whole reading fail.
-class Reader {
- public:
-  explicit Reader(std::string_view bytes) : Bytes(bytes) {}
-
-  template <typename Number>
-  Number Get() {
-    Number number{};
-    if (Bytes.size() - At < sizeof number) {
-      Failed = true;
-      At = Bytes.size();
-      return number;
-    }
-    std::memcpy(&number, Bytes.data() + At, sizeof number);
-    At += sizeof number;
-    return number;
-  }
-  std::string_view GetText() {
-    const auto size = Get<std::uint32_t>();
-    if (Bytes.size() - At < size) {
-      Failed = true;
-      At = Bytes.size();
-      return {};
-    }
-    const std::string_view text = Bytes.substr(At, size);
-    At += size;
-    return text;
-  }
-  bool Ok() const { return !Failed; }
-  std::size_t Left() const { return Bytes.size() - At; }
-
- private:
-  std::string_view Bytes;
-  std::size_t At = 0;
-  bool Failed = false;
-};
-
 constexpr std::size_t kGameBytes = 8 + 8 + 4 + 4 + 4 + 4 * kIndexedTagCount + 4 + 4 + 1;
 
-void PutGame(Writer& out, const IndexedGame& game) {
+void PutGame(ByteWriter& out, const IndexedGame& game) {
   out.Put(game.Offset);
   out.Put(game.Length);
   out.Put(game.TextLength);
@@ -125,7 +56,7 @@ void PutGame(Writer& out, const IndexedGame& game) {
   out.Put(static_cast<std::uint8_t>(game.AtLineStart ? 1 : 0));
 }
 
-IndexedGame GetGame(Reader& in) {
+IndexedGame GetGame(ByteReader& in) {
   IndexedGame game;
   game.Offset = in.Get<std::uint64_t>();
   game.Length = in.Get<std::uint64_t>();
@@ -154,18 +85,6 @@ bool Plausible(const IndexedGame& game, std::uint64_t expectedOffset, const PgnI
          game.Length <= index.FileSize && game.Offset <= index.FileSize - game.Length;
 }
 
-// The whole file in one read; empty when it cannot be read.
-std::string Contents(const boost::filesystem::path& file) {
-  std::ifstream in(file.string(), std::ios::binary | std::ios::ate);
-  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-  std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)), '\0');
-  in.seekg(0);
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-    return {};
-  }
-  return bytes;
-}
-
 }  // namespace
 
 boost::filesystem::path IndexFileOf(const boost::filesystem::path& cache, const std::string& pgn) {
@@ -183,7 +102,7 @@ std::optional<std::string> SaveIndexFile(const PgnIndex& index,
   if (!fingerprint) {
     return CannotWrite(file.string(), "the PGN file cannot be read again");
   }
-  Writer out;
+  ByteWriter out;
   out.Bytes.append(kMagic, sizeof kMagic);
   out.Put(kVersion);
   out.Put(kByteOrder);
@@ -208,7 +127,7 @@ std::optional<std::string> SaveIndexFile(const PgnIndex& index,
 }
 
 std::optional<PgnIndex> LoadIndexFile(const boost::filesystem::path& file, const std::string& pgn) {
-  const std::string bytes = Contents(file);
+  const std::string bytes = FileContents(file.string());
   if (bytes.size() < sizeof kMagic + 8 || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
     return std::nullopt;
   }
@@ -218,7 +137,7 @@ std::optional<PgnIndex> LoadIndexFile(const boost::filesystem::path& file, const
   if (stored != HashOf(bytes.data(), body)) {
     return std::nullopt;  // cut short or changed
   }
-  Reader in(std::string_view(bytes).substr(sizeof kMagic, body - sizeof kMagic));
+  ByteReader in(std::string_view(bytes).substr(sizeof kMagic, body - sizeof kMagic));
   if (in.Get<std::uint32_t>() != kVersion || in.Get<std::uint32_t>() != kByteOrder ||
       in.GetText() != pgn) {
     return std::nullopt;

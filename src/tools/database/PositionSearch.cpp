@@ -141,9 +141,13 @@ std::string SanOf(model::Game& game, std::uint16_t packed) {
                                 {model::CoordOf(move.From), model::CoordOf(to), promotion});
 }
 
-std::vector<NextMoveCount> CountMoves(const MainLines& lines, const std::vector<Hit>& hits,
-                                      const std::string& fen) {
-  std::map<std::optional<std::uint16_t>, NextMoveCount> byMove;
+// The moves played from the target, each with its SAN, how often and how those games ended;
+// the games that end there under no move.
+using MoveCounts = std::map<std::optional<std::uint16_t>, NextMoveCount>;
+
+MoveCounts CountMoves(const MainLines& lines, const std::vector<Hit>& hits,
+                      const std::string& fen) {
+  MoveCounts byMove;
   for (const Hit& hit : hits) {
     NextMoveCount& count = byMove[hit.Next];
     ++count.Games;
@@ -153,10 +157,16 @@ std::vector<NextMoveCount> CountMoves(const MainLines& lines, const std::vector<
     count.BlackWins += outcome == Outcome::BlackWins ? 1 : 0;
   }
   model::Game game(fen);
-  std::vector<NextMoveCount> moves;
   for (auto& [move, count] : byMove) {
     count.Move = move ? SanOf(game, *move) : "";
-    moves.push_back(count);
+  }
+  return byMove;
+}
+
+std::vector<NextMoveCount> MostPlayedFirst(const MoveCounts& byMove) {
+  std::vector<NextMoveCount> moves;
+  for (const auto& entry : byMove) {
+    moves.push_back(entry.second);
   }
   std::stable_sort(moves.begin(), moves.end(), [](const NextMoveCount& a, const NextMoveCount& b) {
     return a.Games > b.Games;
@@ -187,12 +197,13 @@ PositionSearchResult FindPosition(const MainLines& lines, const std::string& fen
     const std::vector<Hit> part = share.get();
     hits.insert(hits.end(), part.begin(), part.end());
   }
+  const MoveCounts byMove = CountMoves(lines, hits, fen);
   PositionSearchResult result;
-  model::Game game(fen);
+  result.Games.reserve(hits.size());
   for (const Hit& hit : hits) {
-    result.Games.push_back({hit.Game, hit.Next ? SanOf(game, *hit.Next) : ""});
+    result.Games.push_back({hit.Game, byMove.at(hit.Next).Move});
   }
-  result.Moves = CountMoves(lines, hits, fen);
+  result.Moves = MostPlayedFirst(byMove);
   return result;
 }
 

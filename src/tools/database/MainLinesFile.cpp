@@ -1,0 +1,102 @@
+#include "tools/database/MainLinesFile.hpp"
+
+#include <boost/filesystem/operations.hpp>
+#include <cstring>
+
+#include "base/AtomicFile.hpp"
+#include "base/log.hpp"
+#include "tools/database/IndexBytes.hpp"
+#include "tools/database/IndexFile.hpp"
+
+namespace tarnel {
+
+namespace {
+
+// The first bytes of every file of main lines, then its version.
+constexpr char kMagic[8] = {'t', 'a', 'r', 'n', 'e', 'l', 'm', 'l'};
+constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kByteOrder = 0x01020304;
+
+// One number for where every game of the index starts: the lines belong to these games.
+std::uint64_t PlacesOf(const PgnIndex& index) {
+  std::string offsets;
+  offsets.reserve(index.Games.size() * sizeof(std::uint64_t));
+  for (const IndexedGame& game : index.Games) {
+    offsets.append(reinterpret_cast<const char*>(&game.Offset), sizeof game.Offset);
+  }
+  return HashOf(offsets.data(), offsets.size());
+}
+
+void PutStamp(ByteWriter& out, const PgnIndex& index) {
+  out.Put(kVersion);
+  out.Put(kByteOrder);
+  out.PutText(index.Path);
+  out.Put(index.FileSize);
+  out.Put(index.ModifiedTime);
+  out.Put(index.Inode);
+  out.Put(static_cast<std::uint64_t>(index.Games.size()));
+  out.Put(PlacesOf(index));
+}
+
+}  // namespace
+
+boost::filesystem::path MainLinesFileOf(const boost::filesystem::path& cache,
+                                        const std::string& pgn) {
+  return IndexFileOf(cache, pgn).replace_extension(".lines");
+}
+
+std::optional<std::string> SaveMainLines(const MainLines& lines, const PgnIndex& index,
+                                         const boost::filesystem::path& file) {
+  ByteWriter out;
+  out.Bytes.append(kMagic, sizeof kMagic);
+  PutStamp(out, index);
+  lines.WriteTo(out);
+  out.Put(HashOf(out.Bytes.data(), out.Bytes.size()));
+  boost::system::error_code error;
+  boost::filesystem::create_directories(file.parent_path(), error);
+  return WriteFileAtomically(file.string(), out.Bytes);
+}
+
+std::optional<MainLines> LoadMainLines(const boost::filesystem::path& file, const PgnIndex& index) {
+  const std::string bytes = FileContents(file.string());
+  if (bytes.size() < sizeof kMagic + 8 || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
+    return std::nullopt;
+  }
+  const std::size_t body = bytes.size() - 8;
+  std::uint64_t stored;
+  std::memcpy(&stored, bytes.data() + body, 8);
+  if (stored != HashOf(bytes.data(), body)) {
+    return std::nullopt;  // cut short or changed
+  }
+  ByteWriter expected;
+  PutStamp(expected, index);
+  const std::string_view contents = std::string_view(bytes).substr(0, body);
+  if (contents.substr(sizeof kMagic, expected.Bytes.size()) != expected.Bytes) {
+    return std::nullopt;  // of another file, another version or another index of the file
+  }
+  ByteReader in(contents.substr(sizeof kMagic + expected.Bytes.size()));
+  std::optional<MainLines> lines = MainLines::ReadFrom(in);
+  if (!lines || !in.Ok() || in.Left() != 0 || lines->Count() != index.Games.size()) {
+    return std::nullopt;
+  }
+  return lines;
+}
+
+MainLines KeptMainLines(const PgnIndex& index, const boost::filesystem::path& cache,
+                        std::atomic<std::uint64_t>& done, const std::atomic<bool>& cancel) {
+  const boost::filesystem::path file = MainLinesFileOf(cache, index.Path);
+  if (std::optional<MainLines> kept = LoadMainLines(file, index)) {
+    done = index.Games.size();
+    return std::move(*kept);
+  }
+  MainLines lines = MainLines::Read(index, done, cancel);
+  if (!lines.Cancelled() && !index.IsStale()) {
+    if (const std::optional<std::string> problem = SaveMainLines(lines, index, file)) {
+      BOOST_LOG_TRIVIAL(warning) << "The main lines of \"" << index.Path
+                                 << "\" are not kept: " << *problem;
+    }
+  }
+  return lines;
+}
+
+}  // namespace tarnel
