@@ -452,6 +452,7 @@ void ScanInParts(PgnIndex& index, const ScanProgress& progress, const FirstGames
       index.Games.push_back(*game);  // the part started in the middle of a game
       at = after;
     }
+    std::vector<IndexedGame>().swap(found);  // joined: the whole index is not held twice
   }
   if (!index.Cancelled && index.Error.empty()) {
     at = ScanFrom(index, file.Fd, at, kNoEnd, {}, {});  // what no part has joined

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,30 @@ namespace tarnel {
 // The hash that the files kept in the cache end with, and that names them.
 std::uint64_t HashOf(const char* bytes, std::size_t count);
 
-// The whole file in one read; empty when it cannot be read.
-std::string FileContents(const std::string& file);
+// A file of the cache mapped for reading once from its start to its end: what has been read
+// is given back as the reading goes on, so that a large file is never held whole. The cache's
+// files are replaced by a rename, never cut short in place, so the mapping stays whole.
+class MappedFile {
+ public:
+  explicit MappedFile(const std::string& file);  // empty when it cannot be read
+  ~MappedFile();
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+
+  std::string_view Bytes() const { return {Data, Size}; }
+  // The bytes before offset are read: their pages may go.
+  void Done(std::size_t offset);
+  // What stands between the magic bytes the file starts with and the hash it ends with, when
+  // it starts with them and the hash holds; nothing otherwise.
+  std::optional<std::string_view> Checked(std::string_view magic);
+
+ private:
+  std::uint64_t HashOfFirst(std::size_t count);
+
+  const char* Data = nullptr;
+  std::size_t Size = 0;
+  std::size_t Released = 0;
+};
 
 // The numbers of a file kept in the cache, one after the other in the machine's order.
 class ByteWriter {
@@ -67,6 +90,7 @@ class ByteReader {
   }
   bool Ok() const { return !Failed; }
   std::size_t Left() const { return Bytes.size() - At; }
+  std::size_t Read() const { return At; }
 
  private:
   void Fail() {

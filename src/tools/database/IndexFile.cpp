@@ -127,17 +127,13 @@ std::optional<std::string> SaveIndexFile(const PgnIndex& index,
 }
 
 std::optional<PgnIndex> LoadIndexFile(const boost::filesystem::path& file, const std::string& pgn) {
-  const std::string bytes = FileContents(file.string());
-  if (bytes.size() < sizeof kMagic + 8 || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
+  MappedFile mapped(file.string());
+  const std::optional<std::string_view> body =
+      mapped.Checked(std::string_view(kMagic, sizeof kMagic));
+  if (!body) {
     return std::nullopt;
   }
-  const std::size_t body = bytes.size() - 8;
-  std::uint64_t stored;
-  std::memcpy(&stored, bytes.data() + body, 8);
-  if (stored != HashOf(bytes.data(), body)) {
-    return std::nullopt;  // cut short or changed
-  }
-  ByteReader in(std::string_view(bytes).substr(sizeof kMagic, body - sizeof kMagic));
+  ByteReader in(*body);
   if (in.Get<std::uint32_t>() != kVersion || in.Get<std::uint32_t>() != kByteOrder ||
       in.GetText() != pgn) {
     return std::nullopt;
@@ -163,6 +159,7 @@ std::optional<PgnIndex> LoadIndexFile(const boost::filesystem::path& file, const
     if (!Plausible(index.Games.back(), next, index)) {
       return std::nullopt;
     }
+    mapped.Done(sizeof kMagic + in.Read());
     next = index.Games.back().Offset + index.Games.back().Length;
   }
   if (!in.Ok() || in.Left() != 0) {

@@ -171,6 +171,8 @@ void MainLines::Append(MainLines part) {
 
 namespace {
 
+// How many moves are read between two words to the reader of the bytes.
+constexpr std::uint64_t kMovesTold = 1 << 20;
 constexpr std::uint8_t kReadable = 1;
 constexpr std::uint8_t kFromStart = 2;
 constexpr std::uint8_t kPromotes = 4;
@@ -202,7 +204,13 @@ void MainLines::WriteTo(ByteWriter& out) const {
   out.PutAll(Moves.data(), Moves.size());
 }
 
-std::optional<MainLines> MainLines::ReadFrom(ByteReader& in) {
+std::optional<MainLines> MainLines::ReadFrom(ByteReader& in,
+                                             const std::function<void(std::size_t)>& read) {
+  const auto tell = [&in, &read] {
+    if (read) {
+      read(in.Read());
+    }
+  };
   MainLines lines;
   const auto starts = in.Get<std::uint32_t>();
   for (std::uint32_t k = 0; k < starts && in.Ok(); ++k) {
@@ -238,14 +246,20 @@ std::optional<MainLines> MainLines::ReadFrom(ByteReader& in) {
     }
     line.Result = static_cast<Outcome>(result);
     first += line.Plies;
+    if (line.First % kMovesTold > first % kMovesTold) {
+      tell();
+    }
   }
   const auto moves = in.Get<std::uint64_t>();
   if (!in.Ok() || moves != first || moves > in.Left() / 2) {
     return std::nullopt;
   }
   lines.Moves.resize(moves);
-  if (!in.GetAll(lines.Moves.data(), lines.Moves.size())) {
-    return std::nullopt;
+  for (std::uint64_t at = 0; at < moves; at += kMovesTold) {
+    if (!in.GetAll(lines.Moves.data() + at, std::min(moves - at, kMovesTold))) {
+      return std::nullopt;
+    }
+    tell();
   }
   return lines;
 }

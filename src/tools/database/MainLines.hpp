@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,9 +50,10 @@ class MainLines {
   bool Cancelled() const { return Stopped; }
 
   // The lines as the cache keeps them, and read back: nothing when the bytes are not lines
-  // that this program wrote.
+  // that this program wrote. read is told now and then how many bytes are read.
   void WriteTo(ByteWriter& out) const;
-  static std::optional<MainLines> ReadFrom(ByteReader& in);
+  static std::optional<MainLines> ReadFrom(ByteReader& in,
+                                           const std::function<void(std::size_t)>& read = {});
 
   static std::uint16_t Pack(const model::PositionMove& move);
   static model::PositionMove Unpack(std::uint16_t packed);

@@ -58,24 +58,20 @@ std::optional<std::string> SaveMainLines(const MainLines& lines, const PgnIndex&
 }
 
 std::optional<MainLines> LoadMainLines(const boost::filesystem::path& file, const PgnIndex& index) {
-  const std::string bytes = FileContents(file.string());
-  if (bytes.size() < sizeof kMagic + 8 || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
+  MappedFile mapped(file.string());
+  const std::optional<std::string_view> body =
+      mapped.Checked(std::string_view(kMagic, sizeof kMagic));
+  if (!body) {
     return std::nullopt;
-  }
-  const std::size_t body = bytes.size() - 8;
-  std::uint64_t stored;
-  std::memcpy(&stored, bytes.data() + body, 8);
-  if (stored != HashOf(bytes.data(), body)) {
-    return std::nullopt;  // cut short or changed
   }
   ByteWriter expected;
   PutStamp(expected, index);
-  const std::string_view contents = std::string_view(bytes).substr(0, body);
-  if (contents.substr(sizeof kMagic, expected.Bytes.size()) != expected.Bytes) {
+  if (body->substr(0, expected.Bytes.size()) != expected.Bytes) {
     return std::nullopt;  // of another file, another version or another index of the file
   }
-  ByteReader in(contents.substr(sizeof kMagic + expected.Bytes.size()));
-  std::optional<MainLines> lines = MainLines::ReadFrom(in);
+  ByteReader in(body->substr(expected.Bytes.size()));
+  std::optional<MainLines> lines = MainLines::ReadFrom(
+      in, [&](std::size_t read) { mapped.Done(sizeof kMagic + expected.Bytes.size() + read); });
   if (!lines || !in.Ok() || in.Left() != 0 || lines->Count() != index.Games.size()) {
     return std::nullopt;
   }
