@@ -34,13 +34,36 @@ std::uint64_t KeyThatCounts(const Position& position) {
   return counts ? position.Key() : position.KeyWithoutEnPassant();
 }
 
+// One side's part of a material signature (shift 20 for White, 0 for Black): its pawns, its
+// pawns and pieces together (the king aside), and whether it has of each kind at most as
+// many as another.
+int PawnsOf(std::uint64_t material, int shift) {
+  return static_cast<int>(material >> (shift + 16) & 15);
+}
+int PiecesOf(std::uint64_t material, int shift) {
+  int pieces = 0;
+  for (int kind = 0; kind < 20; kind += 4) {
+    pieces += static_cast<int>(material >> (shift + kind) & 15);
+  }
+  return pieces;
+}
+bool AtMost(std::uint64_t material, std::uint64_t than, int shift) {
+  for (int kind = 0; kind < 20; kind += 4) {
+    if ((material >> (shift + kind) & 15) > (than >> (shift + kind) & 15)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The position sought, with what a game must still have to reach it: the pawns it has on
 // their first squares and as many pieces of each kind.
 struct Target {
   explicit Target(const Position& sought)
       : Key(KeyThatCounts(sought)),
         Occupied(sought.Occupied()),
-        Pieces(model::CountBits(sought.Occupied())),
+        WhitePieces(model::CountBits(sought.PiecesOf(model::WHITE))),
+        BlackPieces(model::CountBits(sought.PiecesOf(model::BLACK))),
         Home(HomePawnsOf(sought)),
         Moved(static_cast<std::uint16_t>(~Home)),
         MovedCount(16 - model::CountBits(Home)),
@@ -63,11 +86,15 @@ struct Target {
         return false;
       }
     }
-    if (!line.Promotes) {
-      for (int shift = 0; shift < 40; shift += 4) {
-        if ((line.FinalMaterial >> shift & 15) > (Material >> shift & 15)) {
-          return false;  // more of a kind at the end than the position has
-        }
+    // A piece taken never comes back, and a pawn never: a game that ends with more of them
+    // than the position has passed it or never came. A promotion turns a pawn into another
+    // piece, so then only the pawns and the pieces of each side together are compared.
+    for (int side = 0; side < 2; ++side) {
+      const int shift = 20 * side;
+      if (line.Promotes ? PawnsOf(line.FinalMaterial, shift) > PawnsOf(Material, shift) ||
+                              PiecesOf(line.FinalMaterial, shift) > PiecesOf(Material, shift)
+                        : !AtMost(line.FinalMaterial, Material, shift)) {
+        return false;
       }
     }
     return true;
@@ -80,12 +107,14 @@ struct Target {
   // no piece it needs is gone.
   bool StillReachable(const Position& position) const {
     return (HomePawnsOf(position) & Home) == Home &&
-           model::CountBits(position.Occupied()) >= Pieces;
+           model::CountBits(position.PiecesOf(model::WHITE)) >= WhitePieces &&
+           model::CountBits(position.PiecesOf(model::BLACK)) >= BlackPieces;
   }
 
   std::uint64_t Key;
   model::Bitboard Occupied;
-  int Pieces;
+  int WhitePieces;
+  int BlackPieces;
   std::uint16_t Home;
   std::uint16_t Moved;
   int MovedCount;
