@@ -18,7 +18,7 @@ namespace {
 // The first bytes of every index file, then its version: a file of another version is
 // read as no index, and the PGN file scanned again.
 constexpr char kMagic[8] = {'t', 'a', 'r', 'n', 'e', 'l', 'i', 'x'};
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
 constexpr std::uint32_t kByteOrder = 0x01020304;
 // The bytes of the PGN file's start and of its end that tell whether they are still those
 // indexed.
@@ -40,7 +40,7 @@ std::optional<std::uint64_t> Fingerprint(const std::string& path, std::uint64_t 
   return HashOf(bytes.data(), head + size - tailStart);
 }
 
-constexpr std::size_t kGameBytes = 8 + 8 + 4 + 4 + 4 + 4 * kIndexedTagCount + 4 + 4 + 1;
+constexpr std::size_t kGameBytes = 8 + 4 + 4 + 4 + 4 + 4 * kIndexedTagCount + 4 + 4 + 1;
 
 void PutGame(ByteWriter& out, const IndexedGame& game) {
   out.Put(game.Offset);
@@ -59,7 +59,7 @@ void PutGame(ByteWriter& out, const IndexedGame& game) {
 IndexedGame GetGame(ByteReader& in) {
   IndexedGame game;
   game.Offset = in.Get<std::uint64_t>();
-  game.Length = in.Get<std::uint64_t>();
+  game.Length = in.Get<std::uint32_t>();
   game.TextLength = in.Get<std::uint32_t>();
   game.Line = in.Get<std::uint32_t>();
   game.PlyCount = in.Get<std::uint32_t>();

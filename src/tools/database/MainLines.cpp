@@ -18,7 +18,7 @@ using model::Position;
 using model::PositionMove;
 using model::notation::PgnAnswer;
 
-constexpr std::size_t kMostThreads = 4;
+constexpr std::size_t kMostThreads = 8;
 constexpr int kWhiteHomeRow = 6;  // rank 2
 constexpr int kBlackHomeRow = 1;  // rank 7
 
