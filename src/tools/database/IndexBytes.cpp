@@ -11,8 +11,9 @@ namespace tarnel {
 
 namespace {
 
-// Read bytes are given back a few mebibytes at a time.
+// Read bytes are given back, and bytes to write written, a few mebibytes at a time.
 constexpr std::size_t kReleaseBytes = 8 << 20;
+constexpr std::size_t kSpillBytes = 4 << 20;
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
   hash ^= word * 0x9E3779B97F4A7C15ull;
@@ -20,26 +21,63 @@ std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
   return hash * 0xBF58476D1CE4E5B9ull;
 }
 
-std::uint64_t MixWords(std::uint64_t hash, const char* bytes, std::size_t words) {
-  for (std::size_t k = 0; k < words; ++k) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes + 8 * k, 8);
-    hash = Mix(hash, word);
-  }
-  return hash;
-}
-
-std::uint64_t MixRest(std::uint64_t hash, const char* bytes, std::size_t count) {
-  std::uint64_t rest = 0;
-  std::memcpy(&rest, bytes, count);
-  return Mix(hash, rest);
-}
-
 }  // namespace
 
+void ByteHash::Add(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::size_t taken = std::min(bytes.size(), sizeof Rest - RestCount);
+    std::memcpy(Rest + RestCount, bytes.data(), taken);
+    RestCount += taken;
+    bytes.remove_prefix(taken);
+    if (RestCount == sizeof Rest) {
+      std::uint64_t word;
+      std::memcpy(&word, Rest, sizeof word);
+      Hash = Mix(Hash, word);
+      RestCount = 0;
+    }
+    for (; bytes.size() >= 8 && RestCount == 0; bytes.remove_prefix(8)) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes.data(), sizeof word);
+      Hash = Mix(Hash, word);
+    }
+  }
+}
+
+std::uint64_t ByteHash::Value() const {
+  std::uint64_t rest = 0;
+  std::memcpy(&rest, Rest, RestCount);
+  return Mix(Hash, rest);
+}
+
 std::uint64_t HashOf(const char* bytes, std::size_t count) {
-  const std::size_t words = count / 8;
-  return MixRest(MixWords(count, bytes, words), bytes + 8 * words, count % 8);
+  ByteHash hash(count);
+  hash.Add({bytes, count});
+  return hash.Value();
+}
+
+void ByteWriter::PutBytes(std::string_view bytes) {
+  Bytes.append(bytes);
+  if (File != nullptr && Bytes.size() >= kSpillBytes) {
+    Spill();
+  }
+}
+
+void ByteWriter::Spill() {
+  Hash.Add(Bytes);
+  File->Write(Bytes);
+  Bytes.clear();
+}
+
+std::optional<std::string> ByteWriter::Seal(const std::string& path) {
+  Hash.Add(Bytes);
+  const std::uint64_t hash = Hash.Value();
+  Bytes.append(reinterpret_cast<const char*>(&hash), sizeof hash);
+  File->Write(Bytes);
+  Bytes.clear();
+  if (const auto problem = File->Commit()) {
+    return CannotWrite(path, *problem);
+  }
+  return std::nullopt;
 }
 
 MappedFile::MappedFile(const std::string& file) {
@@ -89,16 +127,13 @@ std::optional<std::string_view> MappedFile::Checked(std::string_view magic) {
 }
 
 std::uint64_t MappedFile::HashOfFirst(std::size_t count) {
-  std::uint64_t hash = count;
-  std::size_t at = 0;
-  for (; count - at >= kReleaseBytes; at += kReleaseBytes) {
-    hash = MixWords(hash, Data + at, kReleaseBytes / 8);
+  ByteHash hash;
+  for (std::size_t at = 0; at < count; at += kReleaseBytes) {
+    hash.Add(Bytes().substr(at, std::min(kReleaseBytes, count - at)));
     Done(at + kReleaseBytes);
   }
-  const std::size_t words = (count - at) / 8;
-  hash = MixRest(MixWords(hash, Data + at, words), Data + at + 8 * words, (count - at) % 8);
   Released = 0;  // read again from the start
-  return hash;
+  return hash.Value();
 }
 
 }  // namespace tarnel

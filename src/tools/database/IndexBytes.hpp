@@ -7,9 +7,25 @@
 #include <string>
 #include <string_view>
 
+#include "base/AtomicFile.hpp"
+
 namespace tarnel {
 
-// The hash that the files kept in the cache end with, and that names them.
+// A hash of bytes given a part at a time.
+class ByteHash {
+ public:
+  explicit ByteHash(std::uint64_t seed = 0) : Hash(seed) {}
+  void Add(std::string_view bytes);
+  std::uint64_t Value() const;
+
+ private:
+  std::uint64_t Hash;
+  char Rest[8] = {};  // the bytes of a word not yet whole
+  std::size_t RestCount = 0;
+};
+
+// The hash that names the files kept in the cache (seeded with the count of bytes); the
+// files end with the hash of what they hold, seeded with 0.
 std::uint64_t HashOf(const char* bytes, std::size_t count);
 
 // A file of the cache mapped for reading once from its start to its end: what has been read
@@ -37,22 +53,38 @@ class MappedFile {
   std::size_t Released = 0;
 };
 
-// The numbers of a file kept in the cache, one after the other in the machine's order.
+// The numbers of a file kept in the cache, one after the other in the machine's order: into
+// Bytes, or, given a file, into it a few mebibytes at a time, so that a large file is never
+// held whole.
 class ByteWriter {
  public:
+  ByteWriter() = default;
+  explicit ByteWriter(AtomicFile& file) : File(&file) {}
+
   template <typename Number>
   void Put(Number number) {
-    Bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
+    PutBytes({reinterpret_cast<const char*>(&number), sizeof number});
   }
   template <typename Number>
   void PutAll(const Number* numbers, std::size_t count) {
-    Bytes.append(reinterpret_cast<const char*>(numbers), count * sizeof(Number));
+    PutBytes({reinterpret_cast<const char*>(numbers), count * sizeof(Number)});
   }
   void PutText(const std::string& text) {
     Put(static_cast<std::uint32_t>(text.size()));
-    Bytes += text;
+    PutBytes(text);
   }
-  std::string Bytes;
+  void PutBytes(std::string_view bytes);
+  // Ends the file given with the hash of all put into it and puts it in place of the one named
+  // path; nothing on success, else the sentence naming it.
+  std::optional<std::string> Seal(const std::string& path);
+
+  std::string Bytes;  // those not yet written
+
+ private:
+  void Spill();
+
+  AtomicFile* File = nullptr;
+  ByteHash Hash;
 };
 
 // Reads what ByteWriter wrote, never past the end: a read past it makes the whole reading

@@ -102,8 +102,11 @@ std::optional<std::string> SaveIndexFile(const PgnIndex& index,
   if (!fingerprint) {
     return CannotWrite(file.string(), "the PGN file cannot be read again");
   }
-  ByteWriter out;
-  out.Bytes.append(kMagic, sizeof kMagic);
+  boost::system::error_code error;
+  boost::filesystem::create_directories(file.parent_path(), error);
+  AtomicFile written(file.string());
+  ByteWriter out(written);
+  out.PutBytes({kMagic, sizeof kMagic});
   out.Put(kVersion);
   out.Put(kByteOrder);
   out.PutText(index.Path);
@@ -116,14 +119,10 @@ std::optional<std::string> SaveIndexFile(const PgnIndex& index,
     out.PutText(index.Names.Text(id));
   }
   out.Put(static_cast<std::uint64_t>(index.Games.size()));
-  out.Bytes.reserve(out.Bytes.size() + index.Games.size() * kGameBytes + 8);
   for (const IndexedGame& game : index.Games) {
     PutGame(out, game);
   }
-  out.Put(HashOf(out.Bytes.data(), out.Bytes.size()));
-  boost::system::error_code error;
-  boost::filesystem::create_directories(file.parent_path(), error);
-  return WriteFileAtomically(file.string(), out.Bytes);
+  return out.Seal(file.string());
 }
 
 std::optional<PgnIndex> LoadIndexFile(const boost::filesystem::path& file, const std::string& pgn) {

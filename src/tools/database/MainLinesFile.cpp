@@ -47,14 +47,14 @@ boost::filesystem::path MainLinesFileOf(const boost::filesystem::path& cache,
 
 std::optional<std::string> SaveMainLines(const MainLines& lines, const PgnIndex& index,
                                          const boost::filesystem::path& file) {
-  ByteWriter out;
-  out.Bytes.append(kMagic, sizeof kMagic);
-  PutStamp(out, index);
-  lines.WriteTo(out);
-  out.Put(HashOf(out.Bytes.data(), out.Bytes.size()));
   boost::system::error_code error;
   boost::filesystem::create_directories(file.parent_path(), error);
-  return WriteFileAtomically(file.string(), out.Bytes);
+  AtomicFile written(file.string());
+  ByteWriter out(written);
+  out.PutBytes({kMagic, sizeof kMagic});
+  PutStamp(out, index);
+  lines.WriteTo(out);
+  return out.Seal(file.string());
 }
 
 std::optional<MainLines> LoadMainLines(const boost::filesystem::path& file, const PgnIndex& index) {
