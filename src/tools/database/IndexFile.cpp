@@ -87,6 +87,15 @@ bool Plausible(const IndexedGame& game, std::uint64_t expectedOffset, const PgnI
 
 }  // namespace
 
+void PutFileStamp(ByteWriter& out, std::uint32_t version, const PgnIndex& index) {
+  out.Put(version);
+  out.Put(kByteOrder);
+  out.PutText(index.Path);
+  out.Put(index.FileSize);
+  out.Put(index.ModifiedTime);
+  out.Put(index.Inode);
+}
+
 boost::filesystem::path IndexFileOf(const boost::filesystem::path& cache, const std::string& pgn) {
   const boost::filesystem::path absolute = boost::filesystem::absolute(pgn);
   char name[32];
@@ -107,12 +116,7 @@ std::optional<std::string> SaveIndexFile(const PgnIndex& index,
   AtomicFile written(file.string());
   ByteWriter out(written);
   out.PutBytes({kMagic, sizeof kMagic});
-  out.Put(kVersion);
-  out.Put(kByteOrder);
-  out.PutText(index.Path);
-  out.Put(index.FileSize);
-  out.Put(index.ModifiedTime);
-  out.Put(index.Inode);
+  PutFileStamp(out, kVersion, index);
   out.Put(*fingerprint);
   out.Put(static_cast<std::uint32_t>(index.Names.Count()));
   for (NameId id = 0; id < index.Names.Count(); ++id) {

@@ -15,7 +15,6 @@ namespace {
 // The first bytes of every file of main lines, then its version.
 constexpr char kMagic[8] = {'t', 'a', 'r', 'n', 'e', 'l', 'm', 'l'};
 constexpr std::uint32_t kVersion = 1;
-constexpr std::uint32_t kByteOrder = 0x01020304;
 
 // One number for where every game of the index starts: the lines belong to these games.
 std::uint64_t PlacesOf(const PgnIndex& index) {
@@ -28,12 +27,7 @@ std::uint64_t PlacesOf(const PgnIndex& index) {
 }
 
 void PutStamp(ByteWriter& out, const PgnIndex& index) {
-  out.Put(kVersion);
-  out.Put(kByteOrder);
-  out.PutText(index.Path);
-  out.Put(index.FileSize);
-  out.Put(index.ModifiedTime);
-  out.Put(index.Inode);
+  PutFileStamp(out, kVersion, index);
   out.Put(static_cast<std::uint64_t>(index.Games.size()));
   out.Put(PlacesOf(index));
 }
