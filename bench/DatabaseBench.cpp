@@ -7,6 +7,7 @@
 #include <atomic>
 #include <boost/filesystem/operations.hpp>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "tools/PgnIndex.hpp"
@@ -162,7 +163,27 @@ void FilterAndSort(benchmark::State& state) {
 }
 BENCHMARK(FilterAndSort)->Unit(benchmark::kMillisecond);
 
-// Every game sorted by a text column and by a number column.
+// Every game sorted by a column for the first time: each game's key in the column's order is
+// made, then the list sorted by them.
+void FirstSort(benchmark::State& state, IndexedTag tag) {
+  if (!Usable(state)) {
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto rows = std::make_unique<GameRows>(Indexed());
+    state.ResumeTiming();
+    rows->Sort(ColumnOf(tag), true);
+    benchmark::DoNotOptimize(rows->Count());
+    state.PauseTiming();
+    rows.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK_CAPTURE(FirstSort, ByWhite, IndexedTag::White)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstSort, ByEvent, IndexedTag::Event)->Unit(benchmark::kMillisecond);
+
+// Every game sorted again by a text column and by a number column.
 void SortAll(benchmark::State& state, IndexedTag tag) {
   if (!Usable(state)) {
     return;
