@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "model/Fen.hpp"
 #include "tools/PgnIndex.hpp"
 #include "tools/database/GameOpenings.hpp"
 #include "tools/database/GameRows.hpp"
@@ -134,6 +135,9 @@ void FindAPosition(benchmark::State& state, const char* fen) {
   }
   state.counters["found"] = static_cast<double>(found);
 }
+BENCHMARK_CAPTURE(FindAPosition, Start, model::kStartFen)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(FindAPosition, AfterE4E5, kAfterE4E5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
-#include <map>
 #include <optional>
 #include <thread>
 
@@ -124,9 +123,17 @@ struct Target {
 // The ply of the main line at which the game is in the target's position, if it comes.
 std::optional<std::size_t> PlyReaching(const MainLines& lines, std::size_t game,
                                        const Target& target) {
-  Position position = lines.Start(game);
+  const Position& start = lines.Start(game);
   const std::size_t plies = lines.Plies(game);
-  for (std::size_t ply = 0;; ++ply) {
+  if (target.Is(start)) {
+    return 0;  // before a move is played, without a copy of the position
+  }
+  if (plies == 0 || !target.StillReachable(start)) {
+    return std::nullopt;
+  }
+  Position position = start;
+  position.Play(lines.Move(game, 0));
+  for (std::size_t ply = 1;; ++ply) {
     if (target.Is(position)) {
       return ply;
     }
@@ -170,33 +177,50 @@ std::string SanOf(model::Game& game, std::uint16_t packed) {
                                 {model::CoordOf(move.From), model::CoordOf(to), promotion});
 }
 
-// The moves played from the target, each with its SAN, how often and how those games ended;
-// the games that end there under no move.
-using MoveCounts = std::map<std::optional<std::uint16_t>, NextMoveCount>;
+// A slot for each packed move, and slot 0 for the games that end in the position.
+constexpr std::size_t kMoveSlots = (std::size_t{1} << 16) + 1;
+
+std::size_t SlotOf(const std::optional<std::uint16_t>& next) { return next ? *next + 1u : 0u; }
+
+// The moves played from the target, in the order of their slots, each with its SAN, how often
+// and how those games ended; and the place of each slot's move among them.
+struct MoveCounts {
+  std::vector<NextMoveCount> Moves;
+  std::vector<std::uint32_t> Places;
+};
 
 MoveCounts CountMoves(const MainLines& lines, const std::vector<Hit>& hits,
                       const std::string& fen) {
-  MoveCounts byMove;
+  struct Tally {
+    std::uint32_t Games = 0;
+    std::uint32_t WhiteWins = 0;
+    std::uint32_t Draws = 0;
+    std::uint32_t BlackWins = 0;
+  };
+  std::vector<Tally> tallies(kMoveSlots);
   for (const Hit& hit : hits) {
-    NextMoveCount& count = byMove[hit.Next];
-    ++count.Games;
+    Tally& tally = tallies[SlotOf(hit.Next)];
+    ++tally.Games;
     const Outcome outcome = lines.OutcomeOf(hit.Game);
-    count.WhiteWins += outcome == Outcome::WhiteWins ? 1 : 0;
-    count.Draws += outcome == Outcome::Draw ? 1 : 0;
-    count.BlackWins += outcome == Outcome::BlackWins ? 1 : 0;
+    tally.WhiteWins += outcome == Outcome::WhiteWins ? 1 : 0;
+    tally.Draws += outcome == Outcome::Draw ? 1 : 0;
+    tally.BlackWins += outcome == Outcome::BlackWins ? 1 : 0;
   }
   model::Game game(fen);
-  for (auto& [move, count] : byMove) {
-    count.Move = move ? SanOf(game, *move) : "";
+  MoveCounts counts;
+  counts.Places.assign(kMoveSlots, 0);
+  for (std::size_t slot = 0; slot < kMoveSlots; ++slot) {
+    const Tally& tally = tallies[slot];
+    if (tally.Games != 0) {
+      counts.Places[slot] = static_cast<std::uint32_t>(counts.Moves.size());
+      const std::string san = slot == 0 ? "" : SanOf(game, static_cast<std::uint16_t>(slot - 1));
+      counts.Moves.push_back({san, tally.Games, tally.WhiteWins, tally.Draws, tally.BlackWins});
+    }
   }
-  return byMove;
+  return counts;
 }
 
-std::vector<NextMoveCount> MostPlayedFirst(const MoveCounts& byMove) {
-  std::vector<NextMoveCount> moves;
-  for (const auto& entry : byMove) {
-    moves.push_back(entry.second);
-  }
+std::vector<NextMoveCount> MostPlayedFirst(std::vector<NextMoveCount> moves) {
   std::stable_sort(moves.begin(), moves.end(), [](const NextMoveCount& a, const NextMoveCount& b) {
     return a.Games > b.Games;
   });
@@ -226,13 +250,13 @@ PositionSearchResult FindPosition(const MainLines& lines, const std::string& fen
     const std::vector<Hit> part = share.get();
     hits.insert(hits.end(), part.begin(), part.end());
   }
-  const MoveCounts byMove = CountMoves(lines, hits, fen);
+  const MoveCounts counts = CountMoves(lines, hits, fen);
   PositionSearchResult result;
   result.Games.reserve(hits.size());
   for (const Hit& hit : hits) {
-    result.Games.push_back({hit.Game, byMove.at(hit.Next).Move});
+    result.Games.push_back({hit.Game, counts.Moves[counts.Places[SlotOf(hit.Next)]].Move});
   }
-  result.Moves = MostPlayedFirst(byMove);
+  result.Moves = MostPlayedFirst(counts.Moves);
   return result;
 }
 
