@@ -94,6 +94,19 @@ void LoadMainLinesKept(benchmark::State& state) {
 }
 BENCHMARK(LoadMainLinesKept)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The index written to the cache, as after the first scan of the file.
+void SaveTheIndex(benchmark::State& state) {
+  if (!Usable(state)) {
+    return;
+  }
+  const boost::filesystem::path file =
+      IndexFileOf(boost::filesystem::temp_directory_path() / "tarnel-bench-cache", DatabasePath());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SaveIndexFile(Indexed(), file));
+  }
+}
+BENCHMARK(SaveTheIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The file opened again, its index kept on disk in a cache folder of the benchmark's.
 void OpenWithTheIndex(benchmark::State& state) {
   if (!Usable(state)) {

@@ -42,18 +42,26 @@ std::optional<std::uint64_t> Fingerprint(const std::string& path, std::uint64_t 
 
 constexpr std::size_t kGameBytes = 8 + 4 + 4 + 4 + 4 + 4 * kIndexedTagCount + 4 + 4 + 1;
 
+// A game's numbers put together first, so that the writer takes a row at a time.
 void PutGame(ByteWriter& out, const IndexedGame& game) {
-  out.Put(game.Offset);
-  out.Put(game.Length);
-  out.Put(game.TextLength);
-  out.Put(game.Line);
-  out.Put(game.PlyCount);
+  char row[kGameBytes];
+  std::size_t at = 0;
+  const auto put = [&row, &at](const auto number) {
+    std::memcpy(row + at, &number, sizeof number);
+    at += sizeof number;
+  };
+  put(game.Offset);
+  put(game.Length);
+  put(game.TextLength);
+  put(game.Line);
+  put(game.PlyCount);
   for (const NameId tag : game.Tags) {
-    out.Put(tag);
+    put(tag);
   }
-  out.Put(game.FirstMoves);
-  out.Put(game.Error);
-  out.Put(static_cast<std::uint8_t>(game.AtLineStart ? 1 : 0));
+  put(game.FirstMoves);
+  put(game.Error);
+  put(static_cast<std::uint8_t>(game.AtLineStart ? 1 : 0));
+  out.PutBytes({row, at});
 }
 
 IndexedGame GetGame(ByteReader& in) {
