@@ -1,5 +1,6 @@
 #include "gui/analysis/GamesReviewRun.hpp"
 
+#include "base/log.hpp"
 #include "gui/analysis/WholeGameAnalysis.hpp"
 
 namespace tarnel::gui {
@@ -57,6 +58,7 @@ void GamesReviewRun::Read() {
 
 void GamesReviewRun::End(const std::string& sentence) {
   Timer.Stop();
+  BOOST_LOG_TRIVIAL(info) << sentence;
   const bool written = InPlace && Review->CountDone() > 0;
   Review.reset();
   if (Progress.IsShown()) {
