@@ -12,6 +12,7 @@
 #include "play/GameSession.hpp"
 #include "play/review/GameAnalyst.hpp"
 #include "support/SourceDirectory.hpp"
+#include "support/TempDirectory.hpp"
 
 namespace tarnel::play {
 namespace {
@@ -99,6 +100,31 @@ TEST_F(GameAnalystTest, SearchesEveryPositionOfTheMainLineButTheMate) {
   EXPECT_EQ(model::notation::ReadEval(nf6->Comments),
             (model::PositionEvaluation{model::PositionEvaluation::MATE, 1}));
   EXPECT_EQ(nf6->Nags, std::vector<int>{4});
+}
+
+// Only the positions a judged move leaves or reaches are searched, each to the depth asked.
+TEST_F(GameAnalystTest, SearchesOnlyAroundTheMovesJudgedAndToTheDepthAsked) {
+  const test::TempDirectory folder;
+  const std::string record = (folder.Path() / "received.txt").string();
+  ::setenv("TARNEL_ENGINE_RECORD", record.c_str(), 1);
+  ReviewOptions options;
+  options.PerPosition.depth = 7;
+  options.Sides = ReviewedSides::White;
+  options.FirstMove = 2;
+  options.LastMove = 2;  // 2. Qh5 alone
+  GameAnalyst analyst(Controller.G(), options);
+  ASSERT_TRUE(analyst.Start(kEngine));
+  Finish(analyst);
+  ::unsetenv("TARNEL_ENGINE_RECORD");
+  const auto& results = analyst.GetResults();
+  ASSERT_EQ(results.size(), 8u);
+  for (std::size_t ply = 0; ply < results.size(); ++ply) {
+    EXPECT_EQ(results[ply].has_value(), ply == 2 || ply == 3) << ply;
+  }
+  const std::string received = test::ReadFile(record);
+  EXPECT_NE(received.find("position startpos moves e2e4 e7e5\ngo depth 7\n"), std::string::npos)
+      << received;
+  EXPECT_EQ(received.find("movetime"), std::string::npos) << received;
 }
 
 // The better line recorded for a position is the engine's last exact line, whole, not the
