@@ -69,10 +69,10 @@ ReviewDialog::ReviewDialog(wxWindow* parent, const wxString& title,
   Row(grid, this, _("Winning chances lost for ? (%):"), Mistake);
   Blunder = Percent(this, defaults.Thresholds.Blunder);
   Row(grid, this, _("Winning chances lost for ?? (%):"), Blunder);
-  BetterLine = new wxCheckBox(this, wxID_ANY, _("Add the better line, in half-moves:"));
+  BetterLine = new wxCheckBox(this, wxID_ANY, _("Add the better line, in half-moves at most:"));
   BetterLine->SetValue(true);
   BetterLinePlies = new wxSpinCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
-                                   wxSP_ARROW_KEYS, 1, 99, 12);
+                                   wxSP_ARROW_KEYS, 1, 99, 99);
   Row(grid, this, _("Better line:"), BetterLine, BetterLinePlies);
   Keep = new wxRadioButton(this, wxID_ANY, _("Keep"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
   Replace = new wxRadioButton(this, wxID_ANY, _("Replace"));
