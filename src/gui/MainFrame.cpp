@@ -229,7 +229,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Books->AddCommands(*databaseMenu);
   Endings->AddCommands(*databaseMenu);
   databaseMenu->AppendSeparator();
-  databaseMenu->Append(ID_AnnotateGames, _("Annotate &games..."),
+  databaseMenu->Append(ID_AnnotateGames, _("Annotate game&s..."),
                        _("The engine reviews the games of the database in the background"));
   menuBar->Append(databaseMenu, "&Database");
   menuBar->Append(AnnotationMenu(), "&Annotate");

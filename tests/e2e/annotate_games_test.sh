@@ -61,19 +61,21 @@ FRAME=$(wait_window Tarnel)
 LIST=$(wait_window "$database" 20)
 wait_board
 
-# Database > Annotate games..., a tenth of a second for each position, every game, back
+# Database > Annotate games..., a fifth of a second for each position, every game, back
 # into the file.
-press "$FRAME" alt+d g
+press "$FRAME" alt+d s
 dialog=$(wait_dialog "Annotate games")
 xdotool windowfocus --sync "$dialog"
 xdotool key --delay 50 ctrl+a
-xdotool type --delay 20 "0.1"
+xdotool type --delay 20 "0.2"
 screenshot dialog
 xdotool key Return
 wait_window_gone "Annotate games" 5
 
 # The board takes a move while the games are searched: the review has not written its
-# last game by then (some sixty positions at a tenth of a second each).
+# last game by then (some sixty positions at a fifth of a second each). The board is found
+# again first: the panes the database brings may have moved it.
+wait_board
 play e2e4
 expect_board 10 +e4 -e2
 reviewed=$(grep -c 'Review by' "$database" || true)
