@@ -135,6 +135,14 @@ void GameSession::SetPlayer(model::COLOR side, std::unique_ptr<Player> player) {
   LetEngineMove();
 }
 
+std::unique_ptr<Player> GameSession::ReleasePlayer(model::COLOR side) {
+  if (Seats[side]->IsThinking()) {
+    LeaveSearch();
+  }
+  ++EngineGeneration;
+  return std::exchange(Seats[side], std::make_unique<HumanPlayer>());
+}
+
 void GameSession::StopEngine() {
   for (auto& seat : Seats) {
     if (seat->MovesByItself()) {
@@ -168,6 +176,8 @@ bool GameSession::IsThinking() const { return AnyPlayer(&Player::IsThinking); }
 bool GameSession::IsEngineStarting() const { return AnyPlayer(&Player::IsStarting); }
 
 bool GameSession::NeedsPolling() const { return AnyPlayer(&Player::NeedsPolling); }
+
+bool GameSession::HasAnswerWaiting() const { return AnyPlayer(&Player::HasAnswer); }
 
 std::string GameSession::GetEngineName() const {
   const Player* opponent = Opponent();
@@ -340,6 +350,14 @@ void GameSession::LoadGame(std::unique_ptr<model::notation::PgnGame> game) {
 void GameSession::ResumeGame(std::unique_ptr<model::notation::PgnGame> game) {
   ShowAtEnd(std::move(game), true);
   ClockAsRecorded();
+}
+
+void GameSession::PlayOpening(std::unique_ptr<model::notation::PgnGame> opening) {
+  PlayedHere = true;
+  Replace(std::move(opening));
+  Cursor.ToEnd(G());
+  StartClock();
+  TellEngineNewGame();
 }
 
 // A game that was on a clock goes on with its clocks as its moves note them; a tag whose

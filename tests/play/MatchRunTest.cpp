@@ -48,22 +48,22 @@ std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> 
   return all;
 }
 
-struct RUN {
+struct MatchRun {
   int status = -1;
   std::string out;
   std::string err;
 };
 
-RUN RunMatch(const TempDirectory& folder, const std::vector<std::string>& arguments) {
+MatchRun RunMatch(const TempDirectory& folder, const std::vector<std::string>& arguments) {
   const auto out = folder.Path() / "stdout";
   const auto err = folder.Path() / "stderr";
   bp::child match(std::string(TARNEL_MATCH), bp::args(arguments), bp::std_out > out.string(),
                   bp::std_err > err.string(), bp::std_in < bp::null);
   match.wait();
-  return RUN{match.exit_code(), ReadFile(out), ReadFile(err)};
+  return MatchRun{match.exit_code(), ReadFile(out), ReadFile(err)};
 }
 
-struct SAVED_GAME {
+struct SavedGame {
   std::string white;
   std::string black;
   std::string result;
@@ -73,18 +73,18 @@ struct SAVED_GAME {
   std::string lastComment;
 };
 
-std::vector<SAVED_GAME> SavedGames(const boost::filesystem::path& pgn) {
-  std::vector<SAVED_GAME> games;
+std::vector<SavedGame> SavedGames(const boost::filesystem::path& pgn) {
+  std::vector<SavedGame> games;
   model::notation::PgnGameBuilder builder(
       [&](model::notation::PgnGame& game, const std::string& error) {
         const model::GameState* node = &game.GetGame().Root();
         while (!node->NextStates.empty()) {
           node = node->NextStates.front();
         }
-        games.push_back(SAVED_GAME{game.TagValue("White"), game.TagValue("Black"),
-                                   game.TagValue("Result"), game.TagValue("Termination"),
-                                   game.TagValue("Round"), error,
-                                   node->Comments.empty() ? "" : node->Comments.back()});
+        games.push_back(SavedGame{game.TagValue("White"), game.TagValue("Black"),
+                                  game.TagValue("Result"), game.TagValue("Termination"),
+                                  game.TagValue("Round"), error,
+                                  node->Comments.empty() ? "" : node->Comments.back()});
       });
   std::ifstream in(pgn.string());
   model::notation::PgnReader reader(in);
@@ -98,7 +98,7 @@ TEST(MatchRunTest, TheRulesEndGamesAndEachOpeningIsPlayedWithBothColours) {
   const auto suite = folder.Path() / "mate.epd";
   WriteFile(suite, std::string(kMateInOne) + "\n");
   const auto pgn = folder.Path() / "games.pgn";
-  const RUN run =
+  const MatchRun run =
       RunMatch(folder, Joined({ScriptedEngine("Alpha", "go: bestmove a1a8"),
                                ScriptedEngine("Beta", "go: bestmove a1a8"),
                                {"-each", "tc=60+0.1", "-games", "2", "-repeat", "-openings",
@@ -107,7 +107,7 @@ TEST(MatchRunTest, TheRulesEndGamesAndEachOpeningIsPlayedWithBothColours) {
   EXPECT_NE(run.out.find("Score of Alpha vs Beta: 1 - 1 - 0  [0.500] 2"), std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("Pentanomial: [0, 0, 1, 0, 0]"), std::string::npos) << run.out;
-  const std::vector<SAVED_GAME> games = SavedGames(pgn);
+  const std::vector<SavedGame> games = SavedGames(pgn);
   ASSERT_EQ(games.size(), 2u);
   for (std::size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(games[i].error, "");
@@ -130,24 +130,25 @@ TEST(MatchRunTest, AnEngineThatCrashesStallsOrMovesIllegallyLosesAndIsStartedAga
     std::string termination;
     std::string why;
   } cases[] = {
-      {"go: !crash", "abandoned", "White's engine has ended"},
+      {"go: !crash", "abandoned", "Failing has ended"},
       {"", "time forfeit", "White lost on time"},  // it never answers "go"
-      {"go: bestmove e2e5", "rules infraction", "White's engine played the illegal move \"e2e5\""},
+      {"go: bestmove e2e5", "rules infraction",
+       "Failing played \"e2e5\", which is not a legal move here"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.termination);
     TempDirectory folder;
     const auto pgn = folder.Path() / "games.pgn";
     const auto record = folder.Path() / "record";
-    const RUN run =
+    const MatchRun run =
         RunMatch(folder, Joined({ScriptedEngine("Failing", c.play, record.string()),
                                  ScriptedEngine("Steady", "go: bestmove e7e5"),
                                  {"-each", "tc=0.2", "-rounds", "2", "-pgnout", pgn.string()}}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Score of Failing vs Steady: 0 - 2 - 0"), std::string::npos) << run.out;
-    const std::vector<SAVED_GAME> games = SavedGames(pgn);
+    const std::vector<SavedGame> games = SavedGames(pgn);
     ASSERT_EQ(games.size(), 2u);
-    for (const SAVED_GAME& game : games) {
+    for (const SavedGame& game : games) {
       EXPECT_EQ(game.white, "Failing");
       EXPECT_EQ(game.result, "0-1");
       EXPECT_EQ(game.termination, c.termination);
@@ -188,10 +189,10 @@ TEST(MatchRunTest, AStoppedMatchIsResumedFromItsFile) {
     EXPECT_EQ(SavedGames(pgn).size(), 1u);
   }
   TempDirectory runFolder;
-  const RUN resumed = RunMatch(runFolder, Joined({ScriptedEngine("Alpha", "go: bestmove a1a8"),
-                                                  ScriptedEngine("Beta", "go: bestmove a1a8"),
-                                                  match,
-                                                  {"-resume"}}));
+  const MatchRun resumed = RunMatch(runFolder, Joined({ScriptedEngine("Alpha", "go: bestmove a1a8"),
+                                                       ScriptedEngine("Beta", "go: bestmove a1a8"),
+                                                       match,
+                                                       {"-resume"}}));
   ASSERT_EQ(resumed.status, 0) << resumed.err;
   EXPECT_NE(resumed.out.find("Resuming the match: 1 of 2 games already played"), std::string::npos)
       << resumed.out;
@@ -199,7 +200,7 @@ TEST(MatchRunTest, AStoppedMatchIsResumedFromItsFile) {
   EXPECT_NE(resumed.out.find("Finished game 2 "), std::string::npos) << resumed.out;
   EXPECT_NE(resumed.out.find("Score of Alpha vs Beta: 2 - 0 - 0"), std::string::npos)
       << resumed.out;
-  const std::vector<SAVED_GAME> games = SavedGames(pgn);
+  const std::vector<SavedGame> games = SavedGames(pgn);
   ASSERT_EQ(games.size(), 2u);
   EXPECT_EQ(games[1].round, "2.1");
 }
@@ -223,7 +224,7 @@ TEST(MatchRunTest, ABadCommandLineIsToldWithTheUsage) {
       {Joined({engine, engine, {"-each", "tc=fast"}}), "'fast' is no time control"},
   };
   for (const auto& c : cases) {
-    const RUN run = RunMatch(folder, c.arguments);
+    const MatchRun run = RunMatch(folder, c.arguments);
     EXPECT_EQ(run.status, 2) << c.message;
     EXPECT_NE(run.err.find("tarnel-match: "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
@@ -243,35 +244,35 @@ TEST(MatchRunTest, AStockfishMatchIsSavedAsPgnThatPgnExtractReads) {
             "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - c0 \"e4\";\n"
             "rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq - c0 \"d4\";\n");
   const auto pgn = folder.Path() / "games.pgn";
-  const RUN run = RunMatch(folder, {"-engine",
-                                    "cmd=" + stockfish,
-                                    "name=SF1",
-                                    "-engine",
-                                    "cmd=" + stockfish,
-                                    "name=SF2",
-                                    "-each",
-                                    "tc=1+0.01",
-                                    "option.Hash=16",
-                                    "option.Threads=1",
-                                    "-games",
-                                    "2",
-                                    "-repeat",
-                                    "-concurrency",
-                                    "2",
-                                    "-openings",
-                                    "file=" + suite.string(),
-                                    "order=random",
-                                    "seed=3",
-                                    "-pgnout",
-                                    pgn.string(),
-                                    "-sprt",
-                                    "elo0=0",
-                                    "elo1=5"});
+  const MatchRun run = RunMatch(folder, {"-engine",
+                                         "cmd=" + stockfish,
+                                         "name=SF1",
+                                         "-engine",
+                                         "cmd=" + stockfish,
+                                         "name=SF2",
+                                         "-each",
+                                         "tc=1+0.01",
+                                         "option.Hash=16",
+                                         "option.Threads=1",
+                                         "-games",
+                                         "2",
+                                         "-repeat",
+                                         "-concurrency",
+                                         "2",
+                                         "-openings",
+                                         "file=" + suite.string(),
+                                         "order=random",
+                                         "seed=3",
+                                         "-pgnout",
+                                         pgn.string(),
+                                         "-sprt",
+                                         "elo0=0",
+                                         "elo1=5"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("SPRT: llr "), std::string::npos) << run.out;
-  const std::vector<SAVED_GAME> games = SavedGames(pgn);
+  const std::vector<SavedGame> games = SavedGames(pgn);
   ASSERT_EQ(games.size(), 2u);
-  for (const SAVED_GAME& game : games) {
+  for (const SavedGame& game : games) {
     EXPECT_EQ(game.error, "");
     EXPECT_NE(game.termination, "rules infraction");
   }
