@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "model/book/BookMove.hpp"
 #include "model/notation/PgnGame.hpp"
 #include "model/notation/PgnReader.hpp"
+#include "model/notation/San.hpp"
 #include "support/FileLines.hpp"
 #include "support/TempDirectory.hpp"
+#include "tools/book/PolyglotBook.hpp"
 
 namespace tarnel::play {
 namespace {
@@ -157,6 +160,96 @@ TEST(MatchRunTest, AnEngineThatCrashesStallsOrMovesIllegallyLosesAndIsStartedAga
     const std::vector<std::string> lines = tarnel::test::FileLines(record);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "uci"), 2);
   }
+}
+
+// A book of 1. e4 e5 in the folder, for the engines to play from.
+std::string WriteOpeningBook(const TempDirectory& folder) {
+  model::Game line(model::kStartFen);
+  std::vector<model::BookEntry> entries;
+  for (const char* lan : {"e2e4", "e7e5"}) {
+    const model::ChessMove move = *model::notation::ReadLan(lan);
+    entries.push_back(
+        {line.GetPosition().Key(), model::BookMoveCode(line.GetPosition(), move), 10, 0});
+    line.Play(move);
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const auto& a, const auto& b) { return a.Key < b.Key; });
+  const std::string path = (folder.Path() / "e4e5.bin").string();
+  EXPECT_EQ(WriteBook(path, entries), std::nullopt);
+  return path;
+}
+
+// What else ends a game or plays its moves: the book while the game is in it, the tables
+// once a move reaches them, the rules on the engines' scores.
+TEST(MatchRunTest, TheBookTheTablesAndTheScoresPlayAndEndTheGames) {
+  TempDirectory folder;
+  const auto suite = folder.Path() / "suite.epd";
+  const std::string book = WriteOpeningBook(folder);
+  const struct {
+    const char* name;
+    std::string opening;  // the suite's one position, none for the initial one
+    std::string whitePlays;
+    std::string blackPlays;
+    std::vector<std::string> options;
+    std::string result;
+    std::string termination;
+    std::string lastComment;
+    std::string movesStart;  // how the saved game's moves begin
+  } cases[] = {
+      {"book",
+       "",
+       "go: bestmove g1f3",
+       "go: bestmove b8c6",
+       {"-book", "file=" + book},
+       "0-1",
+       "rules infraction",
+       "Alpha played \"g1f3\"",
+       "1. e4 {[%clk 0:01:00]} 1... e5 {[%clk 0:01:00]} 2. Nf3"},
+      {"tables",
+       "4k3/8/8/8/8/8/3n4/3RK3 w - - 0 1",
+       "go: bestmove d1d2",
+       "go: bestmove e8e7",
+       {"-tb", "gaviota=/usr/share/gaviotatb/gtb4"},
+       "1-0",
+       "adjudication",
+       "White wins by the tablebase",
+       "1. Rxd2 {[%clk"},
+      {"resignation",
+       "",
+       "go: info score cp 900\ngo: !answers g1f3 b1c3",
+       "go: info score cp -900\ngo: !answers g8f6 b8c6",
+       {"-resign", "movecount=2", "score=500"},
+       "1-0",
+       "adjudication",
+       "White wins by adjudication",
+       "1. Nf3 {[%eval 9.00] [%clk"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> options = c.options;
+    if (!c.opening.empty()) {
+      WriteFile(suite, c.opening + "\n");
+      options.insert(options.end(), {"-openings", "file=" + suite.string()});
+    }
+    const auto pgn = folder.Path() / (std::string(c.name) + ".pgn");
+    const auto record = folder.Path() / (std::string(c.name) + ".record");
+    const MatchRun run =
+        RunMatch(folder, Joined({ScriptedEngine("Alpha", c.whitePlays, record.string()),
+                                 ScriptedEngine("Beta", c.blackPlays),
+                                 {"-each", "tc=60", "-pgnout", pgn.string()},
+                                 options}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<SavedGame> games = SavedGames(pgn);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].result, c.result);
+    EXPECT_EQ(games[0].termination, c.termination);
+    EXPECT_TRUE(boost::starts_with(games[0].lastComment, c.lastComment)) << games[0].lastComment;
+    const std::string text = ReadFile(pgn);
+    EXPECT_NE(text.find(c.movesStart), std::string::npos) << text;
+  }
+  // Out of the book, the engine is told the book's moves.
+  const std::vector<std::string> told = tarnel::test::FileLines(folder.Path() / "book.record");
+  EXPECT_NE(std::find(told.begin(), told.end(), "position startpos moves e2e4 e7e5"), told.end());
 }
 
 TEST(MatchRunTest, AStoppedMatchIsResumedFromItsFile) {
