@@ -24,9 +24,9 @@ std::unique_ptr<model::notation::PgnGame> OpeningRecord(const MatchOpening& open
 
 }  // namespace
 
-MatchGame::MatchGame(const MatchOpening& opening, const GameRules& rules,
+MatchGame::MatchGame(GameSession& session, const MatchOpening& opening, const GameRules& rules,
                      std::array<std::unique_ptr<Player>, 2> engines, std::uint64_t seed)
-    : Rules(rules), Opening(OpeningRecord(opening)) {
+    : Game(session), Rules(rules), Opening(OpeningRecord(opening)) {
   Game.SetLossRule(GameSession::LOSS_RULE::FORFEIT);
   Game.SetTimeControl(rules.control);
   Game.AdjudicateBy(rules.tablebases);
@@ -44,7 +44,15 @@ MatchGame::MatchGame(const MatchOpening& opening, const GameRules& rules,
   }
 }
 
-MatchGame::~MatchGame() { Game.RemoveObserver(*this); }
+// Engines still seated, in a game dropped before its end, leave the session with it.
+MatchGame::~MatchGame() {
+  Game.RemoveObserver(*this);
+  for (const COLOR side : {model::WHITE, model::BLACK}) {
+    if (Engines[side] != nullptr) {
+      Game.ReleasePlayer(side);
+    }
+  }
+}
 
 bool MatchGame::BothReady() const { return !Game.IsEngineStarting() && !Game.NeedsPolling(); }
 
@@ -91,6 +99,7 @@ void MatchGame::OnMoved() {
 // A player lost before the game began had never started when it is not ready yet.
 void MatchGame::OnEnded() {
   Ended = true;
+  Game.TakeEndOfGameMessage();
   for (const COLOR side : {model::WHITE, model::BLACK}) {
     if (Opening && !Game.GetPlayer(side).IsAlive() && Game.GetPlayer(side).IsStarting()) {
       Unstarted = side;
@@ -125,6 +134,7 @@ bool MatchGame::HasFailed(COLOR side) const {
 }
 
 std::unique_ptr<Player> MatchGame::ReleaseEngine(COLOR side) {
+  Engines[side] = nullptr;
   std::unique_ptr<Player> player = Game.ReleasePlayer(side);
   if (auto* book = dynamic_cast<BookPlayer*>(player.get())) {
     return book->ReleaseInner();

@@ -31,15 +31,18 @@ struct GameRules {
   const Tablebases* tablebases = nullptr;  // a position they hold ends the game
 };
 
-// One game between two engines: a session whose two players are the engines, each playing
-// from the book while the game is in it. The session is the referee (clocks, flag falls,
+// One game between two engines, played in a session (the match's own, or the one a window
+// shows) whose two players are the engines, each playing from the book while the game is
+// in it. The session is the referee (clocks, flag falls,
 // forfeits, the rules' endings, the tables); the game waits until both engines have started
 // and confirmed the new game before the clocks run, notes each engine's score with its
 // move, adjudicates on the scores, and ends the record with how the game ended.
 class MatchGame : private SessionObserver {
  public:
-  // The players, indexed by colour, are engines; the record holds the opening's moves.
-  MatchGame(const MatchOpening& opening, const GameRules& rules,
+  // The players, indexed by colour, are engines; the record holds the opening's moves. The
+  // session outlives the game; it takes the game's rules, time control and players, and
+  // announces no end: the match goes on.
+  MatchGame(GameSession& session, const MatchOpening& opening, const GameRules& rules,
             std::array<std::unique_ptr<Player>, 2> engines, std::uint64_t seed);
   ~MatchGame() override;
   MatchGame(const MatchGame&) = delete;
@@ -56,7 +59,7 @@ class MatchGame : private SessionObserver {
   bool HasFailed(model::COLOR side) const;
   // Whether an engine was lost before it ever started up: the match cannot go on with it.
   std::optional<model::COLOR> NeverStarted() const { return Unstarted; }
-  // The engine playing the colour.
+  // The engine playing the colour, until it is given back.
   const EngineSession& Engine(model::COLOR side) const { return *Engines[side]; }
   // The engine that played the colour, given back once the game is over.
   std::unique_ptr<Player> ReleaseEngine(model::COLOR side);
@@ -67,10 +70,10 @@ class MatchGame : private SessionObserver {
   bool BothReady() const;
   void Conclude(model::GameEnding ending);
 
-  GameSession Game;
+  GameSession& Game;
   GameRules Rules;
   std::unique_ptr<model::notation::PgnGame> Opening;  // until the game begins
-  std::array<EngineSession*, 2> Engines;              // by colour, seated in the session
+  std::array<EngineSession*, 2> Engines;              // by colour, while seated in the session
   std::vector<MoveScore> Scores;
   bool Ended = false;  // told by the session, concluded at the next Advance
   std::optional<model::GameEnding> Ending;

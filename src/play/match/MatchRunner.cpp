@@ -55,7 +55,8 @@ void EnginePool::Give(std::size_t engine, std::unique_ptr<Player> instance, bool
 }
 
 MatchRunner::MatchRunner(const MatchOptions& options, std::vector<MatchOpening> openings,
-                         std::ostream& report, const volatile std::sig_atomic_t& stop)
+                         std::ostream& report, const volatile std::sig_atomic_t& stop,
+                         GameSession* shown)
     : Options(options),
       Openings(OrStart(std::move(openings))),
       Out(report),
@@ -65,7 +66,8 @@ MatchRunner::MatchRunner(const MatchOptions& options, std::vector<MatchOpening> 
                      OpeningOrder(Openings.size(), options.openings && options.openings->random,
                                   options.openings ? options.openings->seed : 0))),
       Results(Games.size()),
-      Pool(options.engines) {}
+      Pool(options.engines),
+      Shown(shown) {}
 
 MatchRunner::~MatchRunner() = default;
 
@@ -144,8 +146,8 @@ MatchEnd MatchRunner::End(MatchEnd end) {
 }
 
 void MatchRunner::StartGames() {
-  while (Running.size() < static_cast<std::size_t>(Options.concurrency) &&
-         NextGame < Games.size() && Problem.empty()) {
+  const std::size_t concurrency = Shown ? 1 : static_cast<std::size_t>(Options.concurrency);
+  while (Running.size() < concurrency && NextGame < Games.size() && Problem.empty()) {
     const ScheduledGame& scheduled = Games[NextGame++];
     if (!Results[scheduled.number]) {
       Start(scheduled);
@@ -174,8 +176,9 @@ void MatchRunner::Start(const ScheduledGame& scheduled) {
     rules.bookPolicy = Options.book->policy;
   }
   rules.tablebases = Tables.Any() ? &Tables : nullptr;
-  auto game = std::make_unique<MatchGame>(Openings[scheduled.opening], rules, std::move(engines),
-                                          std::random_device()());
+  auto own = Shown ? nullptr : std::make_unique<GameSession>();
+  auto game = std::make_unique<MatchGame>(Shown ? *Shown : *own, Openings[scheduled.opening], rules,
+                                          std::move(engines), std::random_device()());
   model::notation::PgnGame& record = game->Record();
   record.SetTag("Event", Options.event);
   record.SetTag("Site", "?");
@@ -183,7 +186,7 @@ void MatchRunner::Start(const ScheduledGame& scheduled) {
   record.SetTag("Round", RoundTag(scheduled));
   record.SetTag("White", Options.engines[scheduled.white].name);
   record.SetTag("Black", Options.engines[scheduled.black].name);
-  Running.push_back(RunningGame{scheduled, std::move(game)});
+  Running.push_back(RunningGame{scheduled, std::move(own), std::move(game)});
 }
 
 void MatchRunner::AdvanceGames(bool wait) {

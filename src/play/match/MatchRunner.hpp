@@ -41,8 +41,10 @@ class MatchRunner {
  public:
   // `stop` turns non-zero when the match is to stop (an interrupt): the games in progress are
   // dropped, to be played again when the match is resumed.
+  // With a session given, the games are played in it one at a time, for a window to show;
+  // it outlives the runner.
   MatchRunner(const MatchOptions& options, std::vector<MatchOpening> openings, std::ostream& report,
-              const volatile std::sig_atomic_t& stop);
+              const volatile std::sig_atomic_t& stop, GameSession* shown = nullptr);
   ~MatchRunner();
 
   // Plays the whole match, waiting on the engines.
@@ -58,6 +60,7 @@ class MatchRunner {
 
   struct RunningGame {
     ScheduledGame scheduled;
+    std::unique_ptr<GameSession> session;  // the game's own; none in the session shown
     std::unique_ptr<MatchGame> game;
   };
   // The games in progress, for a caller that shows one.
@@ -91,6 +94,7 @@ class MatchRunner {
   int Finished = 0;
   EnginePool Pool;
   std::vector<RunningGame> Running;
+  GameSession* Shown;
   std::shared_ptr<const PolyglotBook> Book;
   Tablebases Tables;
   std::string Problem;
