@@ -31,6 +31,7 @@
 #include "gui/database/GameDatabase.hpp"
 #include "gui/database/OpeningStatus.hpp"
 #include "gui/help/HelpMenu.hpp"
+#include "gui/match/MatchView.hpp"
 #include "gui/preferences/PreferencesDialog.hpp"
 #include "gui/setup/SetupDialog.hpp"
 #include "gui/tablebase/TablebaseView.hpp"
@@ -193,6 +194,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuBar->Append(new wxMenu, "&Board");
   auto* viewMenu = getViewMenu();
   menuBar->Append(viewMenu, "&View");
+  Matches = std::make_unique<MatchView>(*this, *p, Session, *Engines, Dialogs().Tell);
   auto* gameMenu = GameMenu();
   menuBar->Append(gameMenu, "&Game");
   menuBar->Append(EngineMenu(), "&Engine");
@@ -320,6 +322,7 @@ wxMenu* MainFrame::GameMenu() {
   menu->Append(ID_NewChess960Game, "New Chess&960 game...");
   menu->Append(ID_AnalyseGame, "&Analyse game...",
                "The engine searches every position of the game and marks its mistakes");
+  Matches->AddCommands(*menu);
   return menu;
 }
 

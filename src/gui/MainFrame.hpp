@@ -31,6 +31,7 @@ class BoardPanel;
 class EvaluationBar;
 class EvaluationGraph;
 class WholeGameAnalysis;
+class MatchView;
 class GameArea;
 class StatusLine;
 class GameDatabase;
@@ -212,6 +213,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   std::unique_ptr<RecentFiles> Recent;
   std::unique_ptr<BookView> Books;
   std::unique_ptr<TablebaseView> Endings;
+  std::unique_ptr<MatchView> Matches;
   ConfigManager CM;
   RecoveryFile Recovery;
   int KeptGeneration = -1;

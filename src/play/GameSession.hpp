@@ -81,6 +81,7 @@ class GameSession {
   // With tables, a move that reaches a position they hold ends the game with their result;
   // null turns that off. The tables must outlive their use here.
   void AdjudicateBy(const Tablebases* tables) { Adjudicator = tables; }
+  const Tablebases* GetAdjudicator() const { return Adjudicator; }
   void SetTablebaseFolders(std::string gaviota, std::string syzygy) {
     GaviotaFolder = std::move(gaviota);
     SyzygyFolder = std::move(syzygy);
@@ -99,6 +100,7 @@ class GameSession {
   void SetBook(std::shared_ptr<const PolyglotBook> book, const model::BookPolicy& policy);
   enum class LOSS_RULE { PLAY_ON, FORFEIT };
   void SetLossRule(LOSS_RULE rule) { Losses = rule; }
+  LOSS_RULE GetLossRule() const { return Losses; }
   bool HasLiveEngine() const;
   bool IsThinking() const;
   // From the engine's start until it is ready for its first search.

@@ -35,9 +35,11 @@ class EngineChoices : public wxEvtHandler {
     return SetupNamed(Store.List().ForAnalysis());
   }
   const std::string& GameEngineName() const { return Store.List().ForGames(); }
+  // The engines kept, and how the one of the name is started with its options.
+  const EngineList& List() const { return Store.List(); }
+  std::optional<engine::EngineSetup> SetupNamed(const std::string& name) const;
 
  private:
-  std::optional<engine::EngineSetup> SetupNamed(const std::string& name) const;
   void Handed();
   void OnDelay(wxTimerEvent& event);
   void OnPoll(wxTimerEvent& event);

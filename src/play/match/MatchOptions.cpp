@@ -168,18 +168,6 @@ MatchEngine MakeEngine(const EngineWords& own, const EngineWords& each) {
   return engine;
 }
 
-// Engines of the same name are told apart by their place: "stockfish", "stockfish 2".
-void NameApart(std::vector<MatchEngine>& engines) {
-  for (std::size_t i = 1; i < engines.size(); ++i) {
-    for (std::size_t j = 0; j < i; ++j) {
-      if (engines[j].name == engines[i].name) {
-        engines[i].name += " " + std::to_string(i + 1);
-        break;
-      }
-    }
-  }
-}
-
 OpeningsChoice ReadOpeningsChoice(const OptionGroup& group) {
   OpeningsChoice choice;
   std::optional<OpeningFormat> format;
@@ -318,6 +306,17 @@ void ReadGroup(const OptionGroup& group, MatchCommandLine& line, std::vector<Eng
 }
 
 }  // namespace
+
+void NameApart(std::vector<MatchEngine>& engines) {
+  for (std::size_t i = 1; i < engines.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (engines[j].name == engines[i].name) {
+        engines[i].name += " " + std::to_string(i + 1);
+        break;
+      }
+    }
+  }
+}
 
 MatchCommandLine ReadMatchCommandLine(const std::vector<std::string>& arguments) {
   MatchCommandLine line;

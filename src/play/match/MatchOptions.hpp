@@ -75,6 +75,9 @@ struct MatchCommandLine {
   bool help = false;
 };
 
+// Engines of the same name are told apart by their place: "stockfish", "stockfish 2".
+void NameApart(std::vector<MatchEngine>& engines);
+
 MatchCommandLine ReadMatchCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace tarnel::play
