@@ -4,8 +4,8 @@
 
 namespace tarnel::engine {
 
-int Centipawns(const SCORE& score) {
-  if (score.Kind == SCORE::CENTIPAWNS) {
+int Centipawns(const MoverScore& score) {
+  if (score.Kind == MoverScore::CENTIPAWNS) {
     return score.Value;
   }
   return score.Value >= 0 ? kMateScore - score.Value : -kMateScore - score.Value;

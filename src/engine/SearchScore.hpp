@@ -13,7 +13,7 @@ constexpr int kMateScore = 100000;
 
 // A score as a number of centipawns from the side searched for: a mate beyond any material,
 // nearer mates further.
-int Centipawns(const SCORE& score);
+int Centipawns(const MoverScore& score);
 
 // The evaluation of the latest "info" line that gives one, in centipawns from the side the
 // engine searched for; a mate in n as kMateScore - n (negative when the engine is mated).

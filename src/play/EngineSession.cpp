@@ -13,8 +13,8 @@ std::string EngineProgramLabel(const boost::filesystem::path& program) {
   return "Engine \"" + program.string() + "\"";
 }
 
-EngineSession::START EngineSession::Start(const engine::EngineSetup& setup,
-                                          const engine::EngineLimits& limits) {
+EngineSession::Started EngineSession::Start(const engine::EngineSetup& setup,
+                                            const engine::EngineLimits& limits) {
   const boost::filesystem::path path = engine::ProgramPath(setup.command.program);
   boost::system::error_code error;
   if (!boost::filesystem::exists(path, error)) {
@@ -69,8 +69,8 @@ std::optional<int> EngineSession::LatestScore() const {
   return engine::LatestScore(Process->GetInfos());
 }
 
-std::optional<engine::SCORE> EngineSession::TakeScore() {
-  std::optional<engine::SCORE> score;
+std::optional<engine::MoverScore> EngineSession::TakeScore() {
+  std::optional<engine::MoverScore> score;
   for (const engine::SearchInfo& info : Process->TakeSearchInfos()) {
     if (info.score && info.multiPv.value_or(1) == 1) {
       score = info.score;

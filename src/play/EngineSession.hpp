@@ -26,12 +26,12 @@ class EngineSession {
  public:
   // The engine of the setup, started; or why it cannot be ("was not found", "could not be
   // started"), with what the system said.
-  struct START {
+  struct Started {
     std::unique_ptr<EngineSession> Session;
     std::string Failure;
     std::string Detail;
   };
-  static START Start(const engine::EngineSetup& setup, const engine::EngineLimits& limits);
+  static Started Start(const engine::EngineSetup& setup, const engine::EngineLimits& limits);
 
   // name: the one the user keeps the engine by; empty for the engine's own.
   EngineSession(std::unique_ptr<engine::Engine> process, boost::filesystem::path path,
@@ -68,7 +68,7 @@ class EngineSession {
   std::optional<int> LatestScore() const;
   // The last score of the principal line the engine gave since this was last asked, from the
   // side it searched for; none when it gave none (a move it did not search for).
-  std::optional<engine::SCORE> TakeScore();
+  std::optional<engine::MoverScore> TakeScore();
   // Ends the process at once, without waiting for it to quit.
   void Kill() { Process->Kill(); }
 

@@ -75,7 +75,7 @@ void MatchGame::OnMoved() {
   const COLOR mover = model::Opposite(game.GetState().ActiveColor);
   const int fullMove = game.GetState().FullMove - (mover == model::BLACK ? 1 : 0);
   Scores.push_back(MoveScore{mover, fullMove, std::nullopt});
-  if (const std::optional<engine::SCORE> score = Engines[mover]->TakeScore()) {
+  if (const std::optional<engine::MoverScore> score = Engines[mover]->TakeScore()) {
     Scores.back().centipawns = engine::Centipawns(*score);
     std::vector<std::string> comments = game.Current().Comments;
     const std::string eval = model::notation::EvalCommandText(model::FromMoverSide(*score, mover));

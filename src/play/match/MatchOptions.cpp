@@ -110,7 +110,7 @@ struct EngineWords {
   std::optional<std::string> folder;
   std::vector<std::string> arguments;
   std::optional<model::SideControl> control;
-  engine::OPTION_VALUES values;
+  engine::OptionValues values;
 };
 
 EngineWords ReadEngineWords(const OptionGroup& group) {
@@ -157,7 +157,7 @@ MatchEngine MakeEngine(const EngineWords& own, const EngineWords& each) {
   MatchEngine engine;
   engine.name = own.name.value_or(
       each.name.value_or(boost::filesystem::path(line->program).filename().string()));
-  engine::OPTION_VALUES values = each.values;
+  engine::OptionValues values = each.values;
   values.insert(values.end(), own.values.begin(), own.values.end());
   engine.setup = engine::EngineSetup(*line, values);
   const auto control = own.control ? own.control : each.control;
