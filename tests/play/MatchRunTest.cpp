@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "model/book/BookMove.hpp"
+#include "LineBook.hpp"
 #include "model/notation/PgnGame.hpp"
 #include "model/notation/PgnReader.hpp"
-#include "model/notation/San.hpp"
 #include "support/FileLines.hpp"
 #include "support/TempDirectory.hpp"
-#include "tools/book/PolyglotBook.hpp"
 
 namespace tarnel::play {
 namespace {
@@ -162,29 +160,13 @@ TEST(MatchRunTest, AnEngineThatCrashesStallsOrMovesIllegallyLosesAndIsStartedAga
   }
 }
 
-// A book of 1. e4 e5 in the folder, for the engines to play from.
-std::string WriteOpeningBook(const TempDirectory& folder) {
-  model::Game line(model::kStartFen);
-  std::vector<model::BookEntry> entries;
-  for (const char* lan : {"e2e4", "e7e5"}) {
-    const model::ChessMove move = *model::notation::ReadLan(lan);
-    entries.push_back(
-        {line.GetPosition().Key(), model::BookMoveCode(line.GetPosition(), move), 10, 0});
-    line.Play(move);
-  }
-  std::sort(entries.begin(), entries.end(),
-            [](const auto& a, const auto& b) { return a.Key < b.Key; });
-  const std::string path = (folder.Path() / "e4e5.bin").string();
-  EXPECT_EQ(WriteBook(path, entries), std::nullopt);
-  return path;
-}
-
 // What else ends a game or plays its moves: the book while the game is in it, the tables
 // once a move reaches them, the rules on the engines' scores.
 TEST(MatchRunTest, TheBookTheTablesAndTheScoresPlayAndEndTheGames) {
   TempDirectory folder;
   const auto suite = folder.Path() / "suite.epd";
-  const std::string book = WriteOpeningBook(folder);
+  const std::string book = (folder.Path() / "e4e5.bin").string();
+  play::test::WriteLineBook(book, {"e2e4", "e7e5"});
   const struct {
     const char* name;
     std::string opening;  // the suite's one position, none for the initial one
