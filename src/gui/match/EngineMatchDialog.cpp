@@ -77,7 +77,10 @@ play::MatchEngine EngineOf(const EngineChoices& engines, const wxChoice* choice,
   const std::string name = choice->GetStringSelection().utf8_string();
   const std::optional<engine::EngineSetup> setup = engines.SetupNamed(name);
   if (!setup) {
-    throw std::runtime_error("The engine " + name + " cannot be started: see Engine > Engines.");
+    throw std::runtime_error(
+        wxString::Format(_("The engine %s cannot be started: see Engine > Engines..."),
+                         wxString::FromUTF8(name))
+            .utf8_string());
   }
   return play::MatchEngine{name, *setup, control};
 }
@@ -88,12 +91,15 @@ MatchRequest RequestOf(const MatchFields& fields, const EngineChoices& engines) 
   play::MatchOptions& options = request.options;
   const auto control = model::ReadSideControl(Text(fields.control));
   if (!control) {
-    throw std::runtime_error("\"" + Text(fields.control) +
-                             "\" is no time control: give seconds and the increment, such as "
-                             "60+0.5, or moves/seconds, such as 40/300.");
+    throw std::runtime_error(
+        wxString::Format(_("\"%s\" is no time control: give seconds and the increment, such "
+                           "as 60+0.5, or moves/seconds, such as 40/300."),
+                         fields.control->GetValue())
+            .utf8_string());
   }
   if (fields.white->GetSelection() == wxNOT_FOUND || fields.black->GetSelection() == wxNOT_FOUND) {
-    throw std::runtime_error("Choose the two engines; Engine > Engines... adds them to the list.");
+    throw std::runtime_error(
+        _("Choose the two engines; Engine > Engines... adds them to the list.").utf8_string());
   }
   options.engines = {EngineOf(engines, fields.white, *control),
                      EngineOf(engines, fields.black, *control)};
@@ -102,7 +108,7 @@ MatchRequest RequestOf(const MatchFields& fields, const EngineChoices& engines) 
   options.repeat = fields.bothColours->GetValue();
   options.pgnOut = Text(fields.pgnOut);
   if (options.pgnOut.empty()) {
-    throw std::runtime_error("Name the PGN file the games are saved to.");
+    throw std::runtime_error(_("Name the PGN file the games are saved to.").utf8_string());
   }
   options.ratingInterval = 1;  // the standing after every game
   options.event = "Engine match";

@@ -71,8 +71,9 @@ class MatchView : public wxEvtHandler {
   volatile std::sig_atomic_t NeverStopped = 0;
   std::unique_ptr<play::MatchRunner> Runner;
   wxTimer Steps;
-  int ShownGame = -1;     // the session's game and moves the board shows
-  int ShownHistory = -1;  //
+  // The session's game and the generation of its moves that the board shows.
+  int ShownGame = -1;
+  int ShownHistory = -1;
   // What the session was before the match.
   model::TimeControl KeptControl;
   const Tablebases* KeptAdjudicator = nullptr;
