@@ -353,11 +353,7 @@ void GameSession::ResumeGame(std::unique_ptr<model::notation::PgnGame> game) {
 }
 
 void GameSession::PlayOpening(std::unique_ptr<model::notation::PgnGame> opening) {
-  PlayedHere = true;
-  Replace(std::move(opening));
-  Cursor.ToEnd(G());
-  StartClock();
-  TellEngineNewGame();
+  StartGame(std::move(opening));
 }
 
 // A game that was on a clock goes on with its clocks as its moves note them; a tag whose
@@ -385,9 +381,11 @@ void GameSession::ShowAtEnd(std::unique_ptr<model::notation::PgnGame> game, bool
   TellEngineNewGame();
 }
 
+// Played on from the end of the moves the game holds, if any.
 void GameSession::StartGame(std::unique_ptr<model::notation::PgnGame> game) {
   PlayedHere = true;
   Replace(std::move(game));
+  Cursor.ToEnd(G());
   StartClock();
   TellEngineNewGame();
 }
