@@ -126,6 +126,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   void OnStrength(wxCommandEvent& event);
   void OnMenuOpen(wxMenuEvent& event);
   void UpdateEngineMenu();
+  void EnableGameCommands(bool enabled);
   // Engine > Analyse: the engine chosen for analysis, or else the game's engine, or else
   // Stockfish.
   void OnAnalyse(wxCommandEvent& event);

@@ -74,6 +74,9 @@ void MatchView::Start(MatchRequest request) {
                           << " games, saved to " << Options->pgnOut;
   OpenWindow();
   Steps.Start(kStepMilliseconds);
+  if (FollowRunning) {
+    FollowRunning(true);
+  }
 }
 
 void MatchView::OpenWindow() {
@@ -184,6 +187,9 @@ void MatchView::Finish(play::MatchEnd end) {
   Session.SetTimeControl(KeptControl);
   Session.AdjudicateBy(KeptAdjudicator);
   Board.ShowSessionChange();
+  if (FollowRunning) {
+    FollowRunning(false);
+  }
   const char* how = end == play::MatchEnd::STOPPED  ? "stopped"
                     : end == play::MatchEnd::FAILED ? "failed"
                                                     : "over";

@@ -47,6 +47,8 @@ class MatchView : public wxEvtHandler {
   // Appends "Engine match..." to the menu, bound to the frame.
   void AddCommands(wxMenu& menu);
   bool IsRunning() const { return Runner != nullptr; }
+  // Called with true when a match starts and with false when it is over.
+  void OnRunning(std::function<void(bool)> follower) { FollowRunning = std::move(follower); }
 
  private:
   void Ask();
@@ -62,6 +64,7 @@ class MatchView : public wxEvtHandler {
   play::GameSession& Session;
   const EngineChoices& Engines;
   Tell TellUser;
+  std::function<void(bool)> FollowRunning;
   int MenuId;
 
   // The match, while one is played, and the report it writes.
