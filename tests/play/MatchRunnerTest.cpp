@@ -52,7 +52,7 @@ TEST_F(MatchRunnerTest, AMatchIsPlayedInTheSessionShownOneGameAtATime) {
   while (!(end = runner.Step(true))) {
     mostAtOnce = std::max(mostAtOnce, runner.InProgress().size());
     for (const auto& running : runner.InProgress()) {
-      EXPECT_EQ(&running.game->Session(), &shown);
+      EXPECT_EQ(&running->game->Session(), &shown);
     }
   }
   EXPECT_EQ(*end, MatchEnd::PLAYED);

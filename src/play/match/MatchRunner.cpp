@@ -186,13 +186,14 @@ void MatchRunner::Start(const ScheduledGame& scheduled) {
   record.SetTag("Round", RoundTag(scheduled));
   record.SetTag("White", Options.engines[scheduled.white].name);
   record.SetTag("Black", Options.engines[scheduled.black].name);
-  Running.push_back(RunningGame{scheduled, std::move(own), std::move(game)});
+  Running.push_back(
+      std::make_unique<RunningGame>(RunningGame{scheduled, std::move(own), std::move(game)}));
 }
 
 void MatchRunner::AdvanceGames(bool wait) {
   std::vector<GameSession*> sessions;
-  for (RunningGame& running : Running) {
-    sessions.push_back(&running.game->Session());
+  for (const auto& running : Running) {
+    sessions.push_back(&running->game->Session());
   }
   if (wait) {
     AwaitPlayers(sessions, kSweepInterval);
@@ -202,8 +203,8 @@ void MatchRunner::AdvanceGames(bool wait) {
     }
   }
   for (std::size_t i = Running.size(); i-- > 0;) {
-    if (Running[i].game->Advance()) {
-      Conclude(Running[i]);
+    if (Running[i]->game->Advance()) {
+      Conclude(*Running[i]);
       Running.erase(Running.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }

@@ -58,13 +58,15 @@ class MatchRunner {
   // Why the match failed, as a sentence.
   const std::string& Failure() const { return Problem; }
 
+  // A game in progress, kept in one place: its game refers to its session, and is ended
+  // before it.
   struct RunningGame {
     ScheduledGame scheduled;
     std::unique_ptr<GameSession> session;  // the game's own; none in the session shown
     std::unique_ptr<MatchGame> game;
   };
   // The games in progress, for a caller that shows one.
-  const std::vector<RunningGame>& InProgress() const { return Running; }
+  const std::vector<std::unique_ptr<RunningGame>>& InProgress() const { return Running; }
   // Each pairing's score so far.
   std::vector<PairingScore> Scores() const;
   int FinishedGames() const { return Finished; }
@@ -93,7 +95,7 @@ class MatchRunner {
   std::size_t NextGame = 0;
   int Finished = 0;
   EnginePool Pool;
-  std::vector<RunningGame> Running;
+  std::vector<std::unique_ptr<RunningGame>> Running;
   GameSession* Shown;
   std::shared_ptr<const PolyglotBook> Book;
   Tablebases Tables;
