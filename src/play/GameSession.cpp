@@ -448,12 +448,14 @@ void GameSession::TakeBackClock(std::size_t plies) {
   Clock->Start(G().GetState().ActiveColor, Now());
 }
 
+// The flag is looked at before the position, whose end is dearer to find: this runs at
+// every poll.
 bool GameSession::CheckFlag() {
-  if (!Clock || !Clock->IsRunning() || IsGameOver()) {
+  if (!Clock || !Clock->IsRunning()) {
     return false;
   }
   const model::COLOR toMove = G().GetState().ActiveColor;
-  if (!Clock->HasFallen(toMove, Now())) {
+  if (!Clock->HasFallen(toMove, Now()) || IsGameOver()) {
     return false;
   }
   End(model::FlagFall(G(), toMove));
