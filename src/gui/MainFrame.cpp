@@ -36,6 +36,7 @@
 #include "gui/database/OpeningStatus.hpp"
 #include "gui/database/OpeningTreeView.hpp"
 #include "gui/help/HelpMenu.hpp"
+#include "gui/match/MatchView.hpp"
 #include "gui/preferences/PreferencesDialog.hpp"
 #include "gui/setup/SetupDialog.hpp"
 #include "gui/tablebase/TablebaseView.hpp"
@@ -222,6 +223,8 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuBar->Append(new wxMenu, "&Board");
   auto* viewMenu = getViewMenu();
   menuBar->Append(viewMenu, "&View");
+  Matches = std::make_unique<MatchView>(*this, *p, Session, *Engines, Dialogs().Tell);
+  Matches->OnRunning([this](bool running) { EnableGameCommands(!running); });
   auto* gameMenu = GameMenu();
   menuBar->Append(gameMenu, "&Game");
   menuBar->Append(EngineMenu(), "&Engine");
@@ -353,6 +356,7 @@ wxMenu* MainFrame::GameMenu() {
   menu->Append(ID_NewChess960Game, "New Chess&960 game...");
   menu->Append(ID_AnalyseGame, "&Analyse game...",
                "The engine searches every position of the game and marks its mistakes");
+  Matches->AddCommands(*menu);
   return menu;
 }
 
@@ -452,7 +456,20 @@ void MainFrame::OnStrength(wxCommandEvent& event) {
 
 void MainFrame::OnMenuOpen(wxMenuEvent& event) {
   UpdateEngineMenu();
+  if (Matches->IsRunning()) {
+    EnableGameCommands(false);
+  }
   event.Skip();
+}
+
+// While a match plays on the board, the commands that would change its game or its players
+// wait for its end.
+void MainFrame::EnableGameCommands(bool enabled) {
+  auto* bar = GetMenuBar();
+  for (const int id : {ID_NewGame, ID_TakeBack, ID_PlayWhite, ID_PlayBlack, ID_SetUpPosition,
+                       ID_NewChess960Game, ID_AnalyseGame, ID_UseEngine, ID_NoEngine}) {
+    bar->Enable(id, enabled);
+  }
 }
 
 // The marks show the board's state, whatever changed it since the menu was last open.

@@ -32,6 +32,7 @@ class EvaluationBar;
 class EvaluationGraph;
 class WholeGameAnalysis;
 class GamesReviewRun;
+class MatchView;
 class GameArea;
 class GameHeaderView;
 class StatusLine;
@@ -132,6 +133,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   void OnStrength(wxCommandEvent& event);
   void OnMenuOpen(wxMenuEvent& event);
   void UpdateEngineMenu();
+  void EnableGameCommands(bool enabled);
   // Engine > Analyse: the engine chosen for analysis, or else the game's engine, or else
   // Stockfish.
   void OnAnalyse(wxCommandEvent& event);
@@ -227,6 +229,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   std::unique_ptr<BookView> Books;
   std::unique_ptr<TablebaseView> Endings;
   std::unique_ptr<OpeningTreeView> Tree;  // after the database it reads
+  std::unique_ptr<MatchView> Matches;
   ConfigManager CM;
   RecoveryFile Recovery;
   int KeptGeneration = -1;

@@ -38,6 +38,8 @@ class EngineChoices : public wxEvtHandler {
   const std::string& GameEngineName() const { return Store.List().ForGames(); }
   // The names of the engines kept, the one that analyses first.
   std::vector<std::string> Names() const;
+  // The engines kept, and how the one of the name is started with its options.
+  const EngineList& List() const { return Store.List(); }
   std::optional<engine::EngineSetup> SetupNamed(const std::string& name) const;
 
  private:
