@@ -63,8 +63,6 @@ class EngineSession {
   // more than one, until AbandonSearch or the next start; the lines come through
   // TakeSearchInfos.
   void StartAnalysis(const model::Game& game, int lines) { Process->StartAnalysis(game, lines); }
-  // What the search has told since the last call, oldest first.
-  std::vector<engine::SearchInfo> TakeSearchInfos() { return Process->TakeSearchInfos(); }
   void AbandonSearch() { Process->AbandonSearch(); }
   // The legal move the last answer names in the game's position, or none; the answer as
   // the engine wrote it.
@@ -72,8 +70,15 @@ class EngineSession {
     return Process->AnswerIn(game);
   }
   std::string BestMove() const { return Process->GetBestMove(); }
+  // What the search has told since the last call, oldest first.
+  std::vector<engine::SearchInfo> TakeSearchInfos() { return Process->TakeSearchInfos(); }
   // The last score the engine gave, in centipawns from the side it searched for.
   std::optional<int> LatestScore() const;
+  // The last score of the principal line the engine gave since this was last asked, from the
+  // side it searched for; none when it gave none (a move it did not search for).
+  std::optional<engine::MoverScore> TakeScore();
+  // Ends the process at once, without waiting for it to quit.
+  void Kill() { Process->Kill(); }
 
   // The strengths the engine offers, and the one to play at: a label it does not offer is
   // logged once it has told what it offers, and full strength is played.

@@ -1,7 +1,6 @@
 #include "gui/analysis/Analyst.hpp"
 
 #include <algorithm>
-#include <exception>
 
 #include "base/log.hpp"
 #include "engine/Engine.hpp"
@@ -9,21 +8,6 @@
 #include "model/analysis/LineText.hpp"
 
 namespace tarnel::gui {
-
-std::unique_ptr<engine::Engine> StartAnalysingEngine(const engine::EngineSetup& setup,
-                                                     const engine::EngineLimits& limits,
-                                                     std::string& failure) {
-  try {
-    auto started = std::make_unique<engine::Engine>(setup, limits);
-    started->NewGame();
-    return started;
-  } catch (const std::exception& e) {
-    failure =
-        "Engine \"" + setup.command.program.string() + "\" could not be started for the analysis.";
-    BOOST_LOG_TRIVIAL(error) << failure << " (" << e.what() << ")";
-    return nullptr;
-  }
-}
 
 Analyst::Analyst(std::function<const model::Game&()> shown, const engine::EngineLimits& limits)
     : Shown_(std::move(shown)), Limits(limits) {}

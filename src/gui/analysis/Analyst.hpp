@@ -23,12 +23,6 @@ struct SearchInfo;
 
 namespace tarnel::gui {
 
-// An engine started for an analysis, told that a new game begins; null, with failure set to
-// a sentence that names it, when it cannot start.
-std::unique_ptr<engine::Engine> StartAnalysingEngine(const engine::EngineSetup& setup,
-                                                     const engine::EngineLimits& limits,
-                                                     std::string& failure);
-
 // One of the engine's best lines in the position analysed, as the pane shows it.
 struct AnalysisLine {
   std::optional<model::PositionEvaluation> Evaluation;  // from White's side

@@ -84,8 +84,14 @@ std::optional<engine::EngineSetup> EngineChoices::ShowDialog(wxWindow* parent) {
 
 std::vector<std::string> EngineChoices::Names() const {
   std::vector<std::string> names;
+  const std::string& analysing = Store.List().ForAnalysis();
+  if (!analysing.empty()) {
+    names.push_back(analysing);
+  }
   for (const KeptEngine& kept : Store.List().Engines()) {
-    names.push_back(kept.name);
+    if (kept.name != analysing) {
+      names.push_back(kept.name);
+    }
   }
   return names;
 }

@@ -37,10 +37,10 @@ class EngineChoices : public wxEvtHandler {
   }
   const std::string& GameEngineName() const { return Store.List().ForGames(); }
   const std::string& AnalysisEngineName() const { return Store.List().ForAnalysis(); }
-  // The names of the engines kept, in the list's order.
+  // The names of the engines kept, the one that analyses first.
   std::vector<std::string> Names() const;
-  // How the engine kept by that name is started; none for a name not kept, or an engine
-  // that cannot be started as it is kept (logged).
+  // The engines kept, and how the one of the name is started with its options.
+  const EngineList& List() const { return Store.List(); }
   std::optional<engine::EngineSetup> SetupNamed(const std::string& name) const;
 
  private:
