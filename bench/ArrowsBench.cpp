@@ -31,22 +31,60 @@ std::vector<ArrowMark> EveryArrow() {
   return arrows;
 }
 
-void PaintArrows(benchmark::State& state) {
+std::vector<tarnel::gui::BoardArrow> ArrowsOf(std::size_t count) {
   const std::vector<ArrowMark> all = EveryArrow();
-  const std::size_t count = static_cast<std::size_t>(state.range(0));
+  std::vector<tarnel::gui::BoardArrow> arrows;
+  for (std::size_t n = 0; n < count; ++n) {
+    const ArrowMark& arrow = all[n * all.size() / count];
+    arrows.push_back({arrow.From, arrow.To, tarnel::gui::ArrowMarkTint(arrow.Color)});
+  }
+  return arrows;
+}
+
+// Each arrow filled on its own, one at a time.
+void PaintEachArrow(benchmark::State& state) {
+  const auto arrows = ArrowsOf(static_cast<std::size_t>(state.range(0)));
   tarnel::gui::DrawingToolBox box(std::vector<boost::filesystem::path>{});
   box.Prepare(wxSize(640, 640));
   wxBitmap canvas(640, 640, 24);
   for (auto _ : state) {
     wxMemoryDC dc(canvas);
     box.RefreshDC(dc);
-    for (std::size_t n = 0; n < count; ++n) {
-      const ArrowMark& arrow = all[n * all.size() / count];
-      box.DrawArrow(arrow.From.i, arrow.From.j, arrow.To.i, arrow.To.j,
-                    tarnel::gui::ArrowMarkTint(arrow.Color));
+    for (const auto& arrow : arrows) {
+      box.DrawArrow(arrow.From.i, arrow.From.j, arrow.To.i, arrow.To.j, arrow.Colour);
     }
   }
 }
-BENCHMARK(PaintArrows)->Arg(300)->Arg(1000)->Arg(4032)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintEachArrow)->Arg(300)->Arg(1000)->Arg(4032)->Unit(benchmark::kMillisecond);
+
+// The board's repaint: the arrows' layer drawn again as it was kept.
+void RepaintArrowLayer(benchmark::State& state) {
+  const auto arrows = ArrowsOf(static_cast<std::size_t>(state.range(0)));
+  tarnel::gui::DrawingToolBox box(std::vector<boost::filesystem::path>{});
+  box.Prepare(wxSize(640, 640));
+  wxBitmap canvas(640, 640, 24);
+  for (auto _ : state) {
+    wxMemoryDC dc(canvas);
+    box.RefreshDC(dc);
+    box.DrawArrows(arrows);
+  }
+}
+BENCHMARK(RepaintArrowLayer)->Arg(300)->Arg(1000)->Arg(4032)->Unit(benchmark::kMillisecond);
+
+// A step to a position of other arrows: the layer painted anew, every time.
+void PaintNewArrowLayer(benchmark::State& state) {
+  const auto arrows = ArrowsOf(static_cast<std::size_t>(state.range(0)));
+  const auto others = ArrowsOf(static_cast<std::size_t>(state.range(0)) - 1);
+  tarnel::gui::DrawingToolBox box(std::vector<boost::filesystem::path>{});
+  box.Prepare(wxSize(640, 640));
+  wxBitmap canvas(640, 640, 24);
+  bool other = false;
+  for (auto _ : state) {
+    wxMemoryDC dc(canvas);
+    box.RefreshDC(dc);
+    box.DrawArrows((other = !other) ? others : arrows);
+  }
+}
+BENCHMARK(PaintNewArrowLayer)->Arg(300)->Arg(1000)->Arg(4032)->Unit(benchmark::kMillisecond);
 
 }  // namespace

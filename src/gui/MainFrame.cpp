@@ -54,7 +54,7 @@ struct ViewSwitch {
   const char* Label;
   const char* Help;
 };
-const std::array<ViewSwitch, 7> kViewSwitches{{
+const std::array<ViewSwitch, 8> kViewSwitches{{
     {ID_ViewCoordinates, "Coordinates", "&Coordinates",
      "File letters and rank numbers along the board's edges"},
     {ID_ViewAnimation, "Animation", "&Animation",
@@ -66,6 +66,8 @@ const std::array<ViewSwitch, 7> kViewSwitches{{
      "Each analysed move's evaluation beside it"},
     {ID_ViewTablebase, "Tablebase", "&Tablebase",
      "The endgame tablebase's result of the position shown and of every move"},
+    {ID_ViewSpokenWords, "SpokenMoveWords", "Moves &spoken in words",
+     "A screen reader hears \"White knight moves from g1 to f3\"; else \"Nf3\""},
 }};
 
 constexpr model::SOUND kSounds[] = {model::SOUND::MOVE, model::SOUND::CAPTURE, model::SOUND::CHECK,
@@ -136,6 +138,8 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Moves->OnContextMenu(
       [this](const model::GameState* node, wxPoint at) { ShowAnnotationMenu(node, at); });
   Area->Hold(p, Moves);
+  Access = std::make_unique<GameAccessibility>(
+      *p, *Moves, [this] { return Moves->Text(); }, Session);
   Status = new StatusLine(this);
   Bar = new EvaluationBar(this);
   Pane = new AnalysisPane(this);
@@ -577,6 +581,10 @@ void MainFrame::ApplyView(int id, bool on) {
     case ID_ViewTablebase:
       Endings->Show(on);
       break;
+    case ID_ViewSpokenWords:
+      Access->SetFormat(on ? model::notation::SPOKEN_FORMAT::WORDS
+                           : model::notation::SPOKEN_FORMAT::SAN);
+      break;
     default:
       break;
   }
@@ -684,6 +692,7 @@ void MainFrame::ShowAnalysisViews() {
 void MainFrame::FollowGame() {
   RememberEngine();  // for the Engine menu to start it again should it end
   Moves->Follow(Session.G(), Session.GetHistoryGeneration());
+  Access->Follow();
   Clocks->Follow();
   if (Play) {
     Play->Follow();
@@ -1074,7 +1083,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU_OPEN(MainFrame::OnMenuOpen)
   EVT_MENU_RANGE(ID_FirstPiecesTheme, ID_LastPiecesTheme, MainFrame::ChangePieces)
   EVT_MENU_RANGE(ID_FirstBoardTheme, ID_LastBoardTheme, MainFrame::ChangeSquares)
-  EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewTablebase, MainFrame::ToggleView)
+  EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewSpokenWords, MainFrame::ToggleView)
   EVT_MENU(ID_Analyse, MainFrame::OnAnalyse)
   EVT_MENU(ID_Hint, MainFrame::OnHint)
   EVT_MENU(ID_AnalyseGame, MainFrame::OnAnalyseGame)

@@ -16,6 +16,7 @@
 #include "gui/StartOptions.hpp"
 #include "gui/ThemeSettings.hpp"
 #include "gui/WindowSettings.hpp"
+#include "gui/access/GameAccessibility.hpp"
 #include "gui/engines/EngineChoices.hpp"
 #include "gui/preferences/PreferenceSettings.hpp"
 #include "gui/setup/SetupDialog.hpp"
@@ -66,6 +67,7 @@ enum {
   ID_ViewBook,
   ID_ViewScores,
   ID_ViewTablebase,
+  ID_ViewSpokenWords,
   // Games and positions in and out.
   ID_CopyPgn = 410,
   ID_CopyFen,
@@ -212,6 +214,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   std::unique_ptr<RecentFiles> Recent;
   std::unique_ptr<BookView> Books;
   std::unique_ptr<TablebaseView> Endings;
+  std::unique_ptr<GameAccessibility> Access;
   ConfigManager CM;
   RecoveryFile Recovery;
   int KeptGeneration = -1;

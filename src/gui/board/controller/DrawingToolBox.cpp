@@ -7,6 +7,8 @@
 #include <wx/pen.h>
 #include <wx/settings.h>
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <boost/algorithm/string/join.hpp>
 #include <boost/filesystem/operations.hpp>
@@ -111,11 +113,11 @@ Sheet TakeSheet(ReadSheets& read, const std::string& path, SheetKind kind) {
 // An arrow's outline, its tail at the origin and its tip length along the x axis: a shaft
 // 1/2.1 of the thickness wide, then an equilateral head as wide as the thickness. One
 // outline, so that a translucent arrow has no darker seam.
-wxGraphicsPath ArrowPath(wxGraphicsContext& gc, double thickness, double length) {
+wxGraphicsPath ArrowPath(double thickness, double length) {
   const double head = thickness / 2 * SQRT_3;
   const double shaft = thickness / 2.1 / 2;
   const double neck = std::max(0.0, length - head);
-  wxGraphicsPath path = gc.CreatePath();
+  wxGraphicsPath path = wxGraphicsRenderer::GetDefaultRenderer()->CreatePath();
   path.MoveToPoint(0, -shaft);
   path.AddLineToPoint(neck, -shaft);
   path.AddLineToPoint(neck, -thickness / 2);
@@ -244,10 +246,12 @@ DrawingToolBox::DrawingToolBox(const std::vector<fs::path>& roots)
 
 void DrawingToolBox::RefreshDC(wxDC& dc) {
   DC = &dc;
+  Scale = dc.GetContentScaleFactor();
   FitInto(dc.GetSize());
 }
 
-void DrawingToolBox::Prepare(wxSize size) {
+void DrawingToolBox::Prepare(wxSize size, double scale) {
+  Scale = scale;
   FitInto(size);
   if (HasBoard()) {
     ActiveSkin->ScaleAhead();
@@ -263,9 +267,10 @@ void DrawingToolBox::FitInto(wxSize size) {
 
 // The tolerance on the pieces absorbs the larger king and the truncation to whole pixels.
 bool DrawingToolBox::SkinMatchesLayout() {
-  return SquareSize == ActiveSkin->GetSquaresSizes() &&
-         boost::math::relative_difference(PiecesRatio * SquareSize, ActiveSkin->GetPiecesSizes()) <=
-             0.1;
+  const double squarePixels = SquareSize * Scale;
+  return ActiveSkin->GetScaleFactor() == Scale && squarePixels == ActiveSkin->GetSquaresSizes() &&
+         boost::math::relative_difference(PiecesRatio * squarePixels,
+                                          ActiveSkin->GetPiecesSizes()) <= 0.1;
 }
 
 void DrawingToolBox::Layout(wxSize size) {
@@ -280,8 +285,11 @@ void DrawingToolBox::Layout(wxSize size) {
   if (!HasBoard()) {
     return;
   }
-  ActiveSkin->ResizePieces(static_cast<int>(PiecesRatio * SquareSize));
-  ActiveSkin->ResizeSquares(SquareSize);
+  // The bitmaps have the screen's pixels: sharp where it has two or more to a pixel.
+  const double squarePixels = SquareSize * Scale;
+  ActiveSkin->SetScaleFactor(Scale);
+  ActiveSkin->ResizePieces(static_cast<int>(PiecesRatio * squarePixels));
+  ActiveSkin->ResizeSquares(static_cast<int>(std::lround(squarePixels)));
 }
 
 bool DrawingToolBox::HasBoard() const { return SquareSize >= 1; }
@@ -319,7 +327,8 @@ void DrawingToolBox::DrawSquare(int i, int j, char c) {
 void DrawingToolBox::DrawBitmapCentredAt(char c, wxPoint centre) {
   const wxBitmap* bitmap = ActiveSkin->Get(c);
   if (bitmap != nullptr) {
-    DrawBitmapAt(c, centre.x - bitmap->GetWidth() / 2, centre.y - bitmap->GetHeight() / 2);
+    const wxSize size = bitmap->GetLogicalSize();
+    DrawBitmapAt(c, centre.x - size.x / 2, centre.y - size.y / 2);
   }
 }
 
@@ -474,26 +483,87 @@ void DrawingToolBox::DrawLabel(const std::string& text, wxPoint centre) {
 }
 
 void DrawingToolBox::DrawArrow(int src_i, int src_j, int dst_i, int dst_j, const wxColour& colour) {
-  const wxPoint src = GetSquareCentre(src_i, src_j);
-  const wxPoint dst = GetSquareCentre(dst_i, dst_j);
-  if (!CanDraw() || src == dst) {
+  if (!CanDraw()) {
     return;
   }
-  const double thickness = SquareSize / ArrowThickness;
-  if (thickness < 1) {
-    return;  // too thin for a pixel
-  }
-  // Filled as a shape on the paint's own surface: no picture to make and turn, so that a
-  // position with thousands of arrows paints at once.
+  // Filled as a shape on the paint's own surface: no picture to make and turn.
   std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(*DC));
-  if (!gc) {
+  const model::Coord from(static_cast<short>(src_i), static_cast<short>(src_j));
+  const model::Coord to(static_cast<short>(dst_i), static_cast<short>(dst_j));
+  if (gc) {
+    wxGraphicsPath outline = gc->CreatePath();
+    if (AddArrowOutline(outline, from, to)) {
+      gc->SetPen(*wxTRANSPARENT_PEN);
+      gc->SetBrush(wxBrush(colour));
+      gc->FillPath(outline);
+    }
+  }
+}
+
+bool DrawingToolBox::AddArrowOutline(wxGraphicsPath& outline, const model::Coord& from,
+                                     const model::Coord& to) {
+  const wxPoint src = GetSquareCentre(from.i, from.j);
+  const wxPoint dst = GetSquareCentre(to.i, to.j);
+  const double thickness = SquareSize / ArrowThickness;
+  if (src == dst || thickness < 1) {
+    return false;  // no length, or too thin for a pixel
+  }
+  wxGraphicsPath arrow = ArrowPath(thickness, std::hypot(dst.x - src.x, dst.y - src.y));
+  wxGraphicsMatrix placed = wxGraphicsRenderer::GetDefaultRenderer()->CreateMatrix();
+  placed.Translate(src.x, src.y);
+  placed.Rotate(std::atan2(dst.y - src.y, dst.x - src.x));
+  arrow.Transform(placed);
+  outline.AddPath(arrow);
+  return true;
+}
+
+void DrawingToolBox::DrawArrows(const std::vector<BoardArrow>& arrows) {
+  if (!CanDraw() || arrows.empty()) {
     return;
   }
-  gc->Translate(src.x, src.y);
-  gc->Rotate(std::atan2(dst.y - src.y, dst.x - src.x));
-  gc->SetPen(*wxTRANSPARENT_PEN);
-  gc->SetBrush(wxBrush(colour));
-  gc->FillPath(ArrowPath(*gc, thickness, std::hypot(dst.x - src.x, dst.y - src.y)));
+  const wxRect board = GetBoardRect();
+  if (ArrowsDrawn.Arrows != arrows || ArrowsDrawn.Board != board ||
+      ArrowsDrawn.Orientation != Orientation || ArrowsDrawn.Scale != Scale ||
+      !ArrowsDrawn.Bitmap.IsOk()) {
+    ArrowsDrawn = ArrowLayer{arrows, board, Orientation, Scale, PaintArrowLayer(arrows)};
+  }
+  DC->DrawBitmap(ArrowsDrawn.Bitmap, board.x, board.y, true);
+}
+
+// A transparent picture of the board's extent, at the screen's pixels, holding the arrows.
+// The arrows of one colour are one outline filled once, in the order the colours first
+// come: where two of them cross, the ink is not laid twice.
+wxBitmap DrawingToolBox::PaintArrowLayer(const std::vector<BoardArrow>& arrows) {
+  const wxRect board = GetBoardRect();
+  wxImage layer(std::max(1, static_cast<int>(std::lround(board.width * Scale))),
+                std::max(1, static_cast<int>(std::lround(board.height * Scale))));
+  layer.SetAlpha();
+  std::fill_n(layer.GetAlpha(), layer.GetWidth() * layer.GetHeight(), 0);
+  std::vector<wxColour> colours;
+  for (const BoardArrow& arrow : arrows) {
+    if (std::find(colours.begin(), colours.end(), arrow.Colour) == colours.end()) {
+      colours.push_back(arrow.Colour);
+    }
+  }
+  {
+    // The context writes what it drew into the image as it ends.
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(layer));
+    gc->Scale(Scale, Scale);
+    gc->Translate(-board.x, -board.y);
+    cairo_set_antialias(static_cast<cairo_t*>(gc->GetNativeContext()), CAIRO_ANTIALIAS_FAST);
+    gc->SetPen(*wxTRANSPARENT_PEN);
+    for (const wxColour& colour : colours) {
+      wxGraphicsPath outline = gc->CreatePath();
+      for (const BoardArrow& arrow : arrows) {
+        if (arrow.Colour == colour) {
+          AddArrowOutline(outline, arrow.From, arrow.To);
+        }
+      }
+      gc->SetBrush(wxBrush(colour));
+      gc->FillPath(outline, wxWINDING_RULE);
+    }
+  }
+  return wxBitmap(layer, -1, Scale);
 }
 
 void DrawingToolBox::DrawPromote(int i, int j, model::COLOR c) {
