@@ -1,13 +1,12 @@
 #include "gui/board/controller/DrawingToolBox.hpp"
 
+#include <cairo.h>
 #include <wx/brush.h>
 #include <wx/dcscreen.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/pen.h>
 #include <wx/settings.h>
-
-#include <cairo.h>
 
 #include <algorithm>
 #include <boost/algorithm/string/join.hpp>
@@ -110,23 +109,27 @@ Sheet TakeSheet(ReadSheets& read, const std::string& path, SheetKind kind) {
   return sheet;
 }
 
-// An arrow's outline, its tail at the origin and its tip length along the x axis: a shaft
-// 1/2.1 of the thickness wide, then an equilateral head as wide as the thickness. One
-// outline, so that a translucent arrow has no darker seam.
-wxGraphicsPath ArrowPath(double thickness, double length) {
+// Adds an arrow's outline to path, from its tail at src to its tip at dst: a shaft 1/2.1 of
+// the thickness wide, then an equilateral head as wide as the thickness. One outline, so
+// that a translucent arrow has no darker seam.
+void AddArrowPath(wxGraphicsPath& path, wxPoint src, wxPoint dst, double thickness) {
+  const double length = std::hypot(dst.x - src.x, dst.y - src.y);
   const double head = thickness / 2 * SQRT_3;
   const double shaft = thickness / 2.1 / 2;
   const double neck = std::max(0.0, length - head);
-  wxGraphicsPath path = wxGraphicsRenderer::GetDefaultRenderer()->CreatePath();
-  path.MoveToPoint(0, -shaft);
-  path.AddLineToPoint(neck, -shaft);
-  path.AddLineToPoint(neck, -thickness / 2);
-  path.AddLineToPoint(length, 0);
-  path.AddLineToPoint(neck, thickness / 2);
-  path.AddLineToPoint(neck, shaft);
-  path.AddLineToPoint(0, shaft);
+  // Along the arrow and across it, as unit vectors on the screen.
+  const double ax = (dst.x - src.x) / length;
+  const double ay = (dst.y - src.y) / length;
+  const auto point = [&](double along, double across) {
+    return wxPoint2DDouble(src.x + along * ax - across * ay, src.y + along * ay + across * ax);
+  };
+  path.MoveToPoint(point(0, -shaft));
+  for (const wxPoint2DDouble& corner :
+       {point(neck, -shaft), point(neck, -thickness / 2), point(length, 0),
+        point(neck, thickness / 2), point(neck, shaft), point(0, shaft)}) {
+    path.AddLineToPoint(corner);
+  }
   path.CloseSubpath();
-  return path;
 }
 
 // A character of a font is about this many of its points high, at 72 pixels an inch.
@@ -508,12 +511,7 @@ bool DrawingToolBox::AddArrowOutline(wxGraphicsPath& outline, const model::Coord
   if (src == dst || thickness < 1) {
     return false;  // no length, or too thin for a pixel
   }
-  wxGraphicsPath arrow = ArrowPath(thickness, std::hypot(dst.x - src.x, dst.y - src.y));
-  wxGraphicsMatrix placed = wxGraphicsRenderer::GetDefaultRenderer()->CreateMatrix();
-  placed.Translate(src.x, src.y);
-  placed.Rotate(std::atan2(dst.y - src.y, dst.x - src.x));
-  arrow.Transform(placed);
-  outline.AddPath(arrow);
+  AddArrowPath(outline, src, dst, thickness);
   return true;
 }
 
