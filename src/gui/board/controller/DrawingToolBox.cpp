@@ -32,7 +32,6 @@ namespace {
 const char DEFAULT_PIECES[] = "assets/pieces/cburnett.png";
 const char DEFAULT_SQUARES[] = "assets/boards/mirel_green.png";
 const char PROMOTION_LETTERS[] = "qnrb";  // by distance from the pawn's square
-const double SQRT_3 = 1.7320508075688767;
 // Shares of a square: the radius of a legal move's dot, and the width of a capture's ring.
 const double TARGET_DOT_RADIUS = 0.16;
 const double TARGET_RING_WIDTH = 0.09;
@@ -107,29 +106,6 @@ Sheet TakeSheet(ReadSheets& read, const std::string& path, SheetKind kind) {
   Sheet sheet = std::move(found->second);
   read.erase(found);
   return sheet;
-}
-
-// Adds an arrow's outline to path, from its tail at src to its tip at dst: a shaft 1/2.1 of
-// the thickness wide, then an equilateral head as wide as the thickness. One outline, so
-// that a translucent arrow has no darker seam.
-void AddArrowPath(wxGraphicsPath& path, wxPoint src, wxPoint dst, double thickness) {
-  const double length = std::hypot(dst.x - src.x, dst.y - src.y);
-  const double head = thickness / 2 * SQRT_3;
-  const double shaft = thickness / 2.1 / 2;
-  const double neck = std::max(0.0, length - head);
-  // Along the arrow and across it, as unit vectors on the screen.
-  const double ax = (dst.x - src.x) / length;
-  const double ay = (dst.y - src.y) / length;
-  const auto point = [&](double along, double across) {
-    return wxPoint2DDouble(src.x + along * ax - across * ay, src.y + along * ay + across * ax);
-  };
-  path.MoveToPoint(point(0, -shaft));
-  for (const wxPoint2DDouble& corner :
-       {point(neck, -shaft), point(neck, -thickness / 2), point(length, 0),
-        point(neck, thickness / 2), point(neck, shaft), point(0, shaft)}) {
-    path.AddLineToPoint(corner);
-  }
-  path.CloseSubpath();
 }
 
 // A character of a font is about this many of its points high, at 72 pixels an inch.
@@ -489,30 +465,34 @@ void DrawingToolBox::DrawArrow(int src_i, int src_j, int dst_i, int dst_j, const
   if (!CanDraw()) {
     return;
   }
+  const auto outline =
+      PlacedArrow(model::Coord(static_cast<short>(src_i), static_cast<short>(src_j)),
+                  model::Coord(static_cast<short>(dst_i), static_cast<short>(dst_j)));
   // Filled as a shape on the paint's own surface: no picture to make and turn.
   std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(*DC));
-  const model::Coord from(static_cast<short>(src_i), static_cast<short>(src_j));
-  const model::Coord to(static_cast<short>(dst_i), static_cast<short>(dst_j));
-  if (gc) {
-    wxGraphicsPath outline = gc->CreatePath();
-    if (AddArrowOutline(outline, from, to)) {
-      gc->SetPen(*wxTRANSPARENT_PEN);
-      gc->SetBrush(wxBrush(colour));
-      gc->FillPath(outline);
-    }
+  if (!outline || !gc) {
+    return;
   }
+  wxGraphicsPath path = gc->CreatePath();
+  path.MoveToPoint((*outline)[0]);
+  for (std::size_t n = 1; n < outline->size(); ++n) {
+    path.AddLineToPoint((*outline)[n]);
+  }
+  path.CloseSubpath();
+  gc->SetPen(*wxTRANSPARENT_PEN);
+  gc->SetBrush(wxBrush(colour));
+  gc->FillPath(path);
 }
 
-bool DrawingToolBox::AddArrowOutline(wxGraphicsPath& outline, const model::Coord& from,
-                                     const model::Coord& to) {
+boost::optional<ArrowCorners> DrawingToolBox::PlacedArrow(const model::Coord& from,
+                                                          const model::Coord& to) {
   const wxPoint src = GetSquareCentre(from.i, from.j);
   const wxPoint dst = GetSquareCentre(to.i, to.j);
   const double thickness = SquareSize / ArrowThickness;
   if (src == dst || thickness < 1) {
-    return false;  // no length, or too thin for a pixel
+    return boost::none;  // no length, or too thin for a pixel
   }
-  AddArrowPath(outline, src, dst, thickness);
-  return true;
+  return ArrowOutline(src, dst, thickness);
 }
 
 void DrawingToolBox::DrawArrows(const std::vector<BoardArrow>& arrows) {
@@ -528,40 +508,22 @@ void DrawingToolBox::DrawArrows(const std::vector<BoardArrow>& arrows) {
   DC->DrawBitmap(ArrowsDrawn.Bitmap, board.x, board.y, true);
 }
 
-// A transparent picture of the board's extent, at the screen's pixels, holding the arrows.
-// The arrows of one colour are one outline filled once, in the order the colours first
-// come: where two of them cross, the ink is not laid twice.
+// The board's extent, holding the arrows of each colour in the order the colours first come.
 wxBitmap DrawingToolBox::PaintArrowLayer(const std::vector<BoardArrow>& arrows) {
-  const wxRect board = GetBoardRect();
-  wxImage layer(std::max(1, static_cast<int>(std::lround(board.width * Scale))),
-                std::max(1, static_cast<int>(std::lround(board.height * Scale))));
-  layer.SetAlpha();
-  std::fill_n(layer.GetAlpha(), layer.GetWidth() * layer.GetHeight(), 0);
-  std::vector<wxColour> colours;
+  std::vector<ArrowInk> inks;
   for (const BoardArrow& arrow : arrows) {
-    if (std::find(colours.begin(), colours.end(), arrow.Colour) == colours.end()) {
-      colours.push_back(arrow.Colour);
+    const auto outline = PlacedArrow(arrow.From, arrow.To);
+    if (!outline) {
+      continue;
     }
-  }
-  {
-    // The context writes what it drew into the image as it ends.
-    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(layer));
-    gc->Scale(Scale, Scale);
-    gc->Translate(-board.x, -board.y);
-    cairo_set_antialias(static_cast<cairo_t*>(gc->GetNativeContext()), CAIRO_ANTIALIAS_FAST);
-    gc->SetPen(*wxTRANSPARENT_PEN);
-    for (const wxColour& colour : colours) {
-      wxGraphicsPath outline = gc->CreatePath();
-      for (const BoardArrow& arrow : arrows) {
-        if (arrow.Colour == colour) {
-          AddArrowOutline(outline, arrow.From, arrow.To);
-        }
-      }
-      gc->SetBrush(wxBrush(colour));
-      gc->FillPath(outline, wxWINDING_RULE);
+    auto ink = std::find_if(inks.begin(), inks.end(),
+                            [&arrow](const ArrowInk& each) { return each.Colour == arrow.Colour; });
+    if (ink == inks.end()) {
+      ink = inks.insert(inks.end(), ArrowInk{arrow.Colour, {}});
     }
+    ink->Outlines.push_back(*outline);
   }
-  return wxBitmap(layer, -1, Scale);
+  return wxBitmap(PaintArrowInks(GetBoardRect(), Scale, inks), -1, Scale);
 }
 
 void DrawingToolBox::DrawPromote(int i, int j, model::COLOR c) {

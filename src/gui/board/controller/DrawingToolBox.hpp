@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/board/controller/ArrowOutlines.hpp"
 #include "gui/board/controller/Skin.hpp"
 #include "model/Color.hpp"
 #include "model/Coord.hpp"
@@ -153,8 +154,8 @@ class DrawingToolBox {
   int LabelMargin() const;
   int LabelHeightInLayout() const;  // 0 when the labels are left out
   void DrawBitmapAt(char c, int x, int y);
-  // Adds the arrow's outline where it stands on the board; false when it has none to draw.
-  bool AddArrowOutline(wxGraphicsPath& outline, const model::Coord& from, const model::Coord& to);
+  // The arrow's outline where it stands on the board; none when it has none to draw.
+  boost::optional<ArrowCorners> PlacedArrow(const model::Coord& from, const model::Coord& to);
   wxBitmap PaintArrowLayer(const std::vector<BoardArrow>& arrows);
 
   // The arrows' layer as it was last painted, and what it was painted for.
