@@ -1,6 +1,5 @@
 #include "gui/board/controller/DrawingToolBox.hpp"
 
-#include <cairo.h>
 #include <wx/brush.h>
 #include <wx/dcscreen.h>
 #include <wx/graphics.h>

@@ -5,7 +5,6 @@
 #include <wx/event.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
-#include <wx/graphics.h>
 
 #include <boost/filesystem/path.hpp>
 #include <boost/optional.hpp>
@@ -59,10 +58,6 @@ std::vector<std::string> DefaultSheetPaths(const std::string& sheet,
 // On the main thread.
 void PreloadDefaultSheets(const std::vector<boost::filesystem::path>& roots);
 
-// The board's screen geometry and all of its drawing. Every drawing operation draws into the
-// device context handed to the last RefreshDC, which must belong to the paint in progress.
-// A canvas too small for squares of one pixel holds no board: nothing is drawn on it, the
-// skin is not rescaled and no point lies on a square.
 // An arrow as the board draws it: from the centre of one square to another's.
 struct BoardArrow {
   model::Coord From;
@@ -73,6 +68,10 @@ struct BoardArrow {
   }
 };
 
+// The board's screen geometry and all of its drawing. Every drawing operation draws into the
+// device context handed to the last RefreshDC, which must belong to the paint in progress.
+// A canvas too small for squares of one pixel holds no board: nothing is drawn on it, the
+// skin is not rescaled and no point lies on a square.
 class DrawingToolBox {
  public:
   // Loads the default sheets, looked for under the configuration manager's data roots too.
@@ -111,9 +110,10 @@ class DrawingToolBox {
   void DrawCoordinates();
   // Centre to centre, in a colour whose alpha lets the pieces under it show.
   void DrawArrow(int src_i, int src_j, int dst_i, int dst_j, const wxColour& colour);
-  // The arrows in their order, as DrawArrow draws each. The layer they make is kept, and
-  // drawn again as it is, until the arrows, the board's size, its orientation or the
-  // screen's scale change: a position with thousands of arrows repaints at once.
+  // The arrows as DrawArrow draws each, but the arrows of one colour as one shape: where
+  // they cross, the ink is laid once. The layer they make is kept, and drawn again as it
+  // is, until the arrows, the board's size, its orientation or the screen's scale change:
+  // a position with thousands of arrows repaints at once.
   void DrawArrows(const std::vector<BoardArrow>& arrows);
   // The picker for the pawn of colour c on its last rank (i, j): queen, knight, rook and
   // bishop on the pawn's square and the three squares behind it.
