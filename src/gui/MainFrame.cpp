@@ -16,8 +16,10 @@
 #include "base/DisplayText.hpp"
 #include "base/log.hpp"
 #include "gui/AnnotationMenu.hpp"
+#include "gui/CommentDialog.hpp"
 #include "gui/GameArea.hpp"
 #include "gui/GameDrop.hpp"
+#include "gui/GameHeaderView.hpp"
 #include "gui/RecentFiles.hpp"
 #include "gui/StatusLine.hpp"
 #include "gui/WindowTitle.hpp"
@@ -30,6 +32,7 @@
 #include "gui/book/BookView.hpp"
 #include "gui/database/GameDatabase.hpp"
 #include "gui/database/OpeningStatus.hpp"
+#include "gui/database/OpeningTreeView.hpp"
 #include "gui/help/HelpMenu.hpp"
 #include "gui/preferences/PreferencesDialog.hpp"
 #include "gui/setup/SetupDialog.hpp"
@@ -37,6 +40,7 @@
 #include "model/Chess960.hpp"
 #include "model/Fen.hpp"
 #include "model/notation/CommentCommands.hpp"
+#include "model/notation/GameHeader.hpp"
 #include "model/notation/San.hpp"
 #include "tools/TarnelInstance.hpp"
 
@@ -54,7 +58,7 @@ struct ViewSwitch {
   const char* Label;
   const char* Help;
 };
-const std::array<ViewSwitch, 8> kViewSwitches{{
+const std::array<ViewSwitch, 9> kViewSwitches{{
     {ID_ViewCoordinates, "Coordinates", "&Coordinates",
      "File letters and rank numbers along the board's edges"},
     {ID_ViewAnimation, "Animation", "&Animation",
@@ -66,6 +70,8 @@ const std::array<ViewSwitch, 8> kViewSwitches{{
      "Each analysed move's evaluation beside it"},
     {ID_ViewTablebase, "Tablebase", "&Tablebase",
      "The endgame tablebase's result of the position shown and of every move"},
+    {ID_ViewOpeningTree, "OpeningTree", "&Opening tree",
+     "The moves played in the position shown, in the games of the file opened"},
     {ID_ViewSpokenWords, "SpokenMoveWords", "Moves &spoken in words",
      "A screen reader hears \"White knight moves from g1 to f3\"; else \"Nf3\""},
 }};
@@ -127,8 +133,10 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
 
   Area = new GameArea(this, [this](int width) { TellProblem(Window.KeepBoardLimit(width)); });
   p = new BoardPanel(Area, Session, options);
+  auto* notation = new wxPanel(Area);
+  Header = new GameHeaderView(notation);
   Moves = new MoveList(
-      Area,
+      notation,
       [this](const model::GameState& node) {
         p->GoTo(node);
         p->SetFocus();
@@ -137,7 +145,11 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Moves->Bind(wxEVT_KEY_DOWN, &BoardPanel::HandleKey, p);  // the keys step there too
   Moves->OnContextMenu(
       [this](const model::GameState* node, wxPoint at) { ShowAnnotationMenu(node, at); });
-  Area->Hold(p, Moves);
+  auto* notationSizer = new wxBoxSizer(wxVERTICAL);
+  notationSizer->Add(Header, 0, wxEXPAND);
+  notationSizer->Add(Moves, 1, wxEXPAND);
+  notation->SetSizer(notationSizer);
+  Area->Hold(p, notation);
   Access = std::make_unique<GameAccessibility>(
       *p, *Moves, [this] { return Moves->Text(); }, Session);
   Status = new StatusLine(this);
@@ -187,6 +199,10 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     TellProblem(Recent->Add(index.Path));
     UpdateTitle();
   });
+  Tree = std::make_unique<OpeningTreeView>(*this, *p, Session, *Database);
+  sizer->Insert(sizer->GetItemCount() - 1, Tree->Pane(), 0, wxEXPAND);  // above the status line
+  Database->OnGamesChange([this] { Tree->Follow(); });
+  Database->OnFindPosition([this] { ApplyView(ID_ViewOpeningTree, true); });
   p->OnGameChange([this] { FollowGame(); });
   Engines = std::make_unique<EngineChoices>(
       [this](const engine::EngineSetup& setup) { p->PreferEngine(setup); });
@@ -581,6 +597,9 @@ void MainFrame::ApplyView(int id, bool on) {
     case ID_ViewTablebase:
       Endings->Show(on);
       break;
+    case ID_ViewOpeningTree:
+      Tree->Show(on);
+      break;
     case ID_ViewSpokenWords:
       Access->SetFormat(on ? model::notation::SPOKEN_FORMAT::WORDS
                            : model::notation::SPOKEN_FORMAT::SAN);
@@ -693,6 +712,7 @@ void MainFrame::FollowGame() {
   RememberEngine();  // for the Engine menu to start it again should it end
   Moves->Follow(Session.G(), Session.GetHistoryGeneration());
   Access->Follow();
+  Header->ShowHeader(model::notation::HeaderOf(Session.GetRecord()));
   Clocks->Follow();
   if (Play) {
     Play->Follow();
@@ -705,6 +725,9 @@ void MainFrame::FollowGame() {
   }
   if (Endings) {
     Endings->Follow();
+  }
+  if (Tree) {
+    Tree->Follow();
   }
   if (GameAnalysis && GameAnalysis->Follow(Session.GetGameNumber())) {
     p->ShowNotice("The analysis of the game stopped: another game is shown.");
@@ -1005,13 +1028,20 @@ void MainFrame::OnAnnotate(wxCommandEvent& event) {
 
 void MainFrame::EditComment() {
   const model::GameState& node = Session.G().Current();
-  const std::string about =
-      node.Move ? "the move " + model::notation::SanOf(node) : std::string("the game");
-  wxTextEntryDialog dialog(this, wxString::FromUTF8("Comment on " + about + ":"), "Comment",
-                           wxString::FromUTF8(model::notation::CommentWords(node.Comments)));
+  if (!node.Move) {  // the first position: the game's own comment
+    wxTextEntryDialog dialog(this, _("Comment on the game:"), _("Comment"),
+                             wxString::FromUTF8(model::notation::CommentWords(node.Comments)),
+                             wxOK | wxCANCEL | wxTE_MULTILINE);
+    if (dialog.ShowModal() == wxID_OK) {
+      const std::string text = dialog.GetValue().utf8_string();
+      p->Edit([&text](play::GameSession& c) { return c.SetComment(text); });
+    }
+    return;
+  }
+  CommentDialog dialog(this, model::notation::SanOf(node), model::notation::AnnotationOf(node));
   if (dialog.ShowModal() == wxID_OK) {
-    const std::string text = dialog.GetValue().utf8_string();
-    p->Edit([&text](play::GameSession& c) { return c.SetComment(text); });
+    const model::notation::MoveAnnotation annotation = dialog.Annotation();
+    p->Edit([&annotation](play::GameSession& c) { return c.Annotate(annotation); });
   }
 }
 

@@ -33,11 +33,13 @@ class EvaluationBar;
 class EvaluationGraph;
 class WholeGameAnalysis;
 class GameArea;
+class GameHeaderView;
 class StatusLine;
 class GameDatabase;
 class LiveAnalysis;
 class BookView;
 class TablebaseView;
+class OpeningTreeView;
 class RecentFiles;
 
 enum {
@@ -67,6 +69,7 @@ enum {
   ID_ViewBook,
   ID_ViewScores,
   ID_ViewTablebase,
+  ID_ViewOpeningTree,
   ID_ViewSpokenWords,
   // Games and positions in and out.
   ID_CopyPgn = 410,
@@ -98,8 +101,10 @@ class MainFrame : private SessionHolder, public wxFrame {
   BoardPanel* GetBoard() const { return p; }
   BookView& GetBooks() { return *Books; }
   TablebaseView& GetEndings() { return *Endings; }
+  OpeningTreeView& GetTree() { return *Tree; }
   play::GameSession& GetSession() { return Session; }
   MoveList* GetMoveList() const { return Moves; }
+  GameHeaderView* GetGameHeader() const { return Header; }
   GameTransfer& GetTransfer() { return *Transfer; }
   StatusLine* GetStatusLine() const { return Status; }
   // Once the window is up: offers back the game an earlier run left unsaved, then opens
@@ -200,6 +205,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   GameArea* Area = nullptr;
   BoardPanel* p = nullptr;
   MoveList* Moves = nullptr;
+  GameHeaderView* Header = nullptr;
   AnalysisPane* Pane = nullptr;
   EvaluationBar* Bar = nullptr;
   std::unique_ptr<LiveAnalysis> Live;
@@ -214,6 +220,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   std::unique_ptr<RecentFiles> Recent;
   std::unique_ptr<BookView> Books;
   std::unique_ptr<TablebaseView> Endings;
+  std::unique_ptr<OpeningTreeView> Tree;  // after the database it reads
   std::unique_ptr<GameAccessibility> Access;
   ConfigManager CM;
   RecoveryFile Recovery;

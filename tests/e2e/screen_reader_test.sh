@@ -51,6 +51,6 @@ expect_told "status bar" Status "Last move: 1. e4."
 wait_for 10 grep -qx $'panel\tChess board: White pawn moves from e2 to e4' "$names" ||
   fail "the move was not announced (see $names)"
 
-choose_menu_item "$FRAME" "$MENU_VIEW_X" "$(item_y 8)"  # View > Moves spoken in words, off
+choose_menu_item "$FRAME" "$MENU_VIEW_X" "$(item_y 9)"  # View > Moves spoken in words, off
 expect_told panel "Chess board: e4" "Black to move."
 echo "the screen reader hears the board, the moves and the status line"
