@@ -32,6 +32,7 @@ class BoardPanel;
 class EvaluationBar;
 class EvaluationGraph;
 class WholeGameAnalysis;
+class GamesReviewRun;
 class GameArea;
 class GameHeaderView;
 class StatusLine;
@@ -78,6 +79,7 @@ enum {
   ID_Analyse = 420,
   ID_Hint,
   ID_AnalyseGame,
+  ID_AnnotateGames,
   // The editor and Chess960.
   ID_SetUpPosition = 430,
   ID_NewChess960Game,
@@ -138,6 +140,9 @@ class MainFrame : private SessionHolder, public wxFrame {
   void OnHint(wxCommandEvent& event);
   // Game > Analyse game: the time per position asked, then every position searched.
   void OnAnalyseGame(wxCommandEvent& event);
+  void OnAnnotateGames(wxCommandEvent& event);
+  // The engine a review dialog named, or the one that analyses.
+  engine::EngineSetup ReviewEngine(const std::string& name) const;
   engine::EngineSetup AnalysisEnginePath() const;
   // The bar and the pane while an engine analyses, the pane as the View menu says.
   void ShowAnalysisViews();
@@ -212,6 +217,9 @@ class MainFrame : private SessionHolder, public wxFrame {
   EvaluationGraph* Graph = nullptr;
   ProgressRow* Progress = nullptr;  // of the whole-game analysis
   std::unique_ptr<WholeGameAnalysis> GameAnalysis;
+  play::ReviewOptions GameReview;        // of the analysis of the game under way
+  ProgressRow* GamesProgress = nullptr;  // of the annotation of a database's games
+  std::unique_ptr<GamesReviewRun> GamesRun;
   ClockPane* Clocks = nullptr;
   std::unique_ptr<PlayCommands> Play;
   StatusLine* Status = nullptr;

@@ -64,6 +64,8 @@ class EngineSession {
     return Process->AnswerIn(game);
   }
   std::string BestMove() const { return Process->GetBestMove(); }
+  // What the search has told since the last call, oldest first.
+  std::vector<engine::SearchInfo> TakeSearchInfos() { return Process->TakeSearchInfos(); }
   // The last score the engine gave, in centipawns from the side it searched for.
   std::optional<int> LatestScore() const;
 

@@ -19,6 +19,7 @@
 #include "model/LineCursor.hpp"
 #include "model/Marks.hpp"
 #include "model/analysis/Evaluation.hpp"
+#include "model/analysis/ReviewSummary.hpp"
 #include "model/book/BookMove.hpp"
 #include "model/clock/GameClock.hpp"
 #include "model/clock/GameEnding.hpp"
@@ -28,6 +29,7 @@
 #include "model/notation/PgnGame.hpp"
 #include "play/Player.hpp"
 #include "play/SessionObserver.hpp"
+#include "play/review/ReviewOptions.hpp"
 #include "tools/book/PolyglotBook.hpp"
 #include "tools/tablebase/Tablebases.hpp"
 
@@ -267,14 +269,13 @@ class GameSession {
   // already recorded, else as a variation) and shows the position after its first `shown`
   // moves. Stops at the first move that is not legal; an edit like the others.
   bool AddLine(const std::vector<model::ChessMove>& moves, std::size_t shown);
-  // Marks the main line with what a whole-game analysis of `line` (the main line's moves
-  // as they were analysed) found, by ply from the first position: each position's
-  // evaluation in an "[%eval ...]" comment after its move, the glyph of a move whose side
-  // lost enough winning chances ("?!", "?", "??"), and for such a move the engine's better
-  // line as a variation. Where the main line has changed since, it is marked only as far
-  // as it still follows `line`. An edit like the others.
-  bool AnnotateMainLine(const std::vector<model::ChessMove>& line,
-                        const std::vector<std::optional<model::SearchedPosition>>& positions);
+  // Marks the main line with what a review of `line` (the main line's moves as they were
+  // analysed) found, by ply from the first position, as AnnotateReview does, and answers
+  // each side's figures; none when the game cannot be edited now. An edit like the others.
+  std::optional<model::ReviewSummary> AnnotateMainLine(
+      const std::vector<model::ChessMove>& line,
+      const std::vector<std::optional<model::SearchedPosition>>& positions,
+      const ReviewOptions& options, const std::string& engineName);
   // Puts the game back as it was before the last edit, while no move has been played or
   // taken back since.
   bool UndoEdit();
