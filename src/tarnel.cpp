@@ -22,6 +22,7 @@
 #include "gui/ModalDialogs.hpp"
 #include "gui/ProgramIcon.hpp"
 #include "gui/StartOptions.hpp"
+#include "gui/Translations.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "gui/board/controller/DrawingToolBox.hpp"
 #include "tools/TarnelInstance.hpp"
@@ -111,6 +112,7 @@ class TarnelApp : public wxApp {
 
 bool TarnelApp::OnInit() {
   try {
+    tarnel::gui::UseTranslations();
     tarnel::TN_INIT_LOG(tarnel::TarnelInstance::GetConfigManager().GetLogPath());
     const auto& roots = tarnel::TarnelInstance::GetConfigManager().GetRoots();
     tarnel::gui::PreloadDefaultSheets(roots);

@@ -70,18 +70,19 @@ wxMenu* AnnotationMenu(const play::GameSession* greyFor) {
   const std::vector<NagSymbol> symbols = AllSymbols();
   const std::size_t moves = model::notation::MoveSymbols().size();
   auto* menu = new wxMenu;
-  menu->Append(ID_Comment, "&Comment...\tCtrl+E", "Write or change the comment on this move");
-  menu->AppendSubMenu(SymbolMenu(0, moves, symbols, "Ctrl"), "&Move symbol");
+  menu->Append(ID_Comment, _("&Comment...\tCtrl+E"), _("Write or change the comment on this move"));
+  menu->AppendSubMenu(SymbolMenu(0, moves, symbols, "Ctrl"), _("&Move symbol"));
   menu->AppendSubMenu(SymbolMenu(moves, symbols.size() - moves, symbols, "Alt"),
-                      "&Position symbol");
-  menu->Append(ID_ClearMarks, "Cle&ar marks", "Take the squares and arrows off this position");
+                      _("&Position symbol"));
+  menu->Append(ID_ClearMarks, _("Cle&ar marks"),
+               _("Take the squares and arrows off this position"));
   menu->AppendSeparator();
-  menu->Append(ID_PromoteVariation, "P&romote variation", "This line becomes the main line");
-  menu->Append(ID_DeleteVariation, "&Delete variation");
-  menu->Append(ID_DeleteFromHere, "Delete the moves &from here");
-  menu->Append(ID_CopyLine, "Copy this &line as PGN");
+  menu->Append(ID_PromoteVariation, _("P&romote variation"), _("This line becomes the main line"));
+  menu->Append(ID_DeleteVariation, _("&Delete variation"));
+  menu->Append(ID_DeleteFromHere, _("Delete the moves &from here"));
+  menu->Append(ID_CopyLine, _("Copy this &line as PGN"));
   menu->AppendSeparator();
-  menu->Append(ID_UndoEdit, "&Undo edit\tAlt+Back", "Undo the last edit of the game");
+  menu->Append(ID_UndoEdit, _("&Undo edit\tAlt+Back"), _("Undo the last edit of the game"));
   if (greyFor != nullptr) {
     const model::GameState& node = greyFor->G().Current();
     const bool inVariation = model::VariationStart(node) != nullptr;

@@ -14,6 +14,7 @@
 #include <chrono>
 
 #include "base/DisplayText.hpp"
+#include "base/Translation.hpp"
 #include "base/log.hpp"
 #include "gui/AnnotationMenu.hpp"
 #include "gui/GameArea.hpp"
@@ -55,17 +56,20 @@ struct ViewSwitch {
   const char* Help;
 };
 const std::array<ViewSwitch, 7> kViewSwitches{{
-    {ID_ViewCoordinates, "Coordinates", "&Coordinates",
-     "File letters and rank numbers along the board's edges"},
-    {ID_ViewAnimation, "Animation", "&Animation",
-     "The engine's moves and steps through the game slide to their squares"},
-    {ID_ViewMoveList, "MoveList", "&Move list", "The game's moves beside the board"},
-    {ID_ViewAnalysis, "Analysis", "Ana&lysis", "The engine's lines under the move list"},
-    {ID_ViewBook, "Book", "&Book", "The opening book's moves for the position shown"},
-    {ID_ViewScores, "MoveListScores", "&Evaluations in the move list",
-     "Each analysed move's evaluation beside it"},
-    {ID_ViewTablebase, "Tablebase", "&Tablebase",
-     "The endgame tablebase's result of the position shown and of every move"},
+    {ID_ViewCoordinates, "Coordinates", wxTRANSLATE("&Coordinates"),
+     wxTRANSLATE("File letters and rank numbers along the board's edges")},
+    {ID_ViewAnimation, "Animation", wxTRANSLATE("&Animation"),
+     wxTRANSLATE("The engine's moves and steps through the game slide to their squares")},
+    {ID_ViewMoveList, "MoveList", wxTRANSLATE("&Move list"),
+     wxTRANSLATE("The game's moves beside the board")},
+    {ID_ViewAnalysis, "Analysis", wxTRANSLATE("Ana&lysis"),
+     wxTRANSLATE("The engine's lines under the move list")},
+    {ID_ViewBook, "Book", wxTRANSLATE("&Book"),
+     wxTRANSLATE("The opening book's moves for the position shown")},
+    {ID_ViewScores, "MoveListScores", wxTRANSLATE("&Evaluations in the move list"),
+     wxTRANSLATE("Each analysed move's evaluation beside it")},
+    {ID_ViewTablebase, "Tablebase", wxTRANSLATE("&Tablebase"),
+     wxTRANSLATE("The endgame tablebase's result of the position shown and of every move")},
 }};
 
 constexpr model::SOUND kSounds[] = {model::SOUND::MOVE, model::SOUND::CAPTURE, model::SOUND::CHECK,
@@ -78,7 +82,7 @@ constexpr const char* kAnalysisEngine = "/usr/games/stockfish";
 constexpr int kBarMargin = 4;
 
 const char* const kNoEngineFound =
-    "No chess engine found: install stockfish, or add one in Engine > Engines\u2026";
+    wxTRANSLATE("No chess engine found: install stockfish, or add one in Engine > Engines\u2026");
 
 // A file name typed without an extension gets ".pgn", as the dialog's filter suggests.
 std::string WithPgnExtension(const std::string& path) {
@@ -104,22 +108,23 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
       CM(TarnelInstance::GetConfigManager()),
       Recovery(CM.GetStateFolder()) {
   auto* menuFile = new wxMenu;
-  menuFile->Append(wxID_OPEN, "&Open...\tCtrl+O", "Open a game from a PGN file");
+  menuFile->Append(wxID_OPEN, _("&Open...\tCtrl+O"), _("Open a game from a PGN file"));
   auto* recentMenu = new wxMenu;
-  menuFile->AppendSubMenu(recentMenu, "Open &Recent", "The files last opened or saved");
+  menuFile->AppendSubMenu(recentMenu, _("Open &Recent"), _("The files last opened or saved"));
   Recent = std::make_unique<RecentFiles>(*recentMenu);
-  menuFile->Append(wxID_SAVE, "&Save\tCtrl+S",
-                   "Save the game, in its place in the file it came from");
-  menuFile->Append(wxID_SAVEAS, "Save &As...\tCtrl+Shift+S",
-                   "Save the game to a new file, or add it at the end of one");
+  menuFile->Append(wxID_SAVE, _("&Save\tCtrl+S"),
+                   _("Save the game, in its place in the file it came from"));
+  menuFile->Append(wxID_SAVEAS, _("Save &As...\tCtrl+Shift+S"),
+                   _("Save the game to a new file, or add it at the end of one"));
   menuFile->AppendSeparator();
-  menuFile->Append(ID_CopyPgn, "Copy &PGN\tCtrl+C", "The game as PGN, to the clipboard");
-  menuFile->Append(ID_CopyFen, "Copy &FEN\tCtrl+Shift+C", "The position as FEN, to the clipboard");
-  menuFile->Append(wxID_PASTE, "Pas&te\tCtrl+V",
-                   "A FEN sets up its position, a PGN game is loaded");
+  menuFile->Append(ID_CopyPgn, _("Copy &PGN\tCtrl+C"), _("The game as PGN, to the clipboard"));
+  menuFile->Append(ID_CopyFen, _("Copy &FEN\tCtrl+Shift+C"),
+                   _("The position as FEN, to the clipboard"));
+  menuFile->Append(wxID_PASTE, _("Pas&te\tCtrl+V"),
+                   _("A FEN sets up its position, a PGN game is loaded"));
   menuFile->AppendSeparator();
-  menuFile->Append(wxID_PREFERENCES, "Pr&eferences...",
-                   "Your name, the sounds, the coordinates and the animation");
+  menuFile->Append(wxID_PREFERENCES, _("Pr&eferences..."),
+                   _("Your name, the sounds, the coordinates and the animation"));
   menuFile->AppendSeparator();
   menuFile->Append(wxID_EXIT);
 
@@ -188,20 +193,20 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
       [this](const engine::EngineSetup& setup) { p->PreferEngine(setup); });
 
   auto* menuBar = new wxMenuBar;
-  menuBar->Append(menuFile, "&File");
-  menuBar->Append(new wxMenu, "&Pieces");  // the theme lists come after the first paint
-  menuBar->Append(new wxMenu, "&Board");
+  menuBar->Append(menuFile, _("&File"));
+  menuBar->Append(new wxMenu, _("&Pieces"));  // the theme lists come after the first paint
+  menuBar->Append(new wxMenu, _("&Board"));
   auto* viewMenu = getViewMenu();
-  menuBar->Append(viewMenu, "&View");
+  menuBar->Append(viewMenu, _("&View"));
   auto* gameMenu = GameMenu();
-  menuBar->Append(gameMenu, "&Game");
-  menuBar->Append(EngineMenu(), "&Engine");
+  menuBar->Append(gameMenu, _("&Game"));
+  menuBar->Append(EngineMenu(), _("&Engine"));
   auto* databaseMenu = Database->Menu();
   Books->AddCommands(*databaseMenu);
   Endings->AddCommands(*databaseMenu);
-  menuBar->Append(databaseMenu, "&Database");
-  menuBar->Append(AnnotationMenu(), "&Annotate");
-  menuBar->Append(HelpMenu(), "&Help");
+  menuBar->Append(databaseMenu, _("&Database"));
+  menuBar->Append(AnnotationMenu(), _("&Annotate"));
+  menuBar->Append(HelpMenu(), _("&Help"));
   SetMenuBar(menuBar);
   Play = std::make_unique<PlayCommands>(*this, *p, Session, *Transfer, *gameMenu, *viewMenu,
                                         [this] { FollowGame(); });
@@ -308,18 +313,20 @@ void MainFrame::ReleasePrimarySelection() {
 
 wxMenu* MainFrame::GameMenu() {
   auto* menu = new wxMenu;
-  menu->Append(ID_NewGame, "&New game\tCtrl+N");
-  menu->Append(ID_TakeBack, "&Take back\tCtrl+Z");
+  menu->Append(ID_NewGame, _("&New game\tCtrl+N"));
+  menu->Append(ID_TakeBack, _("&Take back\tCtrl+Z"));
   menu->AppendSeparator();
-  menu->Append(ID_PlayWhite, "Play &White", "Play White against the engine from this position");
-  menu->Append(ID_PlayBlack, "Play &Black", "Play Black against the engine from this position");
+  menu->Append(ID_PlayWhite, _("Play &White"),
+               _("Play White against the engine from this position"));
+  menu->Append(ID_PlayBlack, _("Play &Black"),
+               _("Play Black against the engine from this position"));
   menu->AppendSeparator();
-  menu->Append(ID_FlipBoard, "&Flip board\tCtrl+F");
+  menu->Append(ID_FlipBoard, _("&Flip board\tCtrl+F"));
   menu->AppendSeparator();
-  menu->Append(ID_SetUpPosition, "Set &up position...");
-  menu->Append(ID_NewChess960Game, "New Chess&960 game...");
-  menu->Append(ID_AnalyseGame, "&Analyse game...",
-               "The engine searches every position of the game and marks its mistakes");
+  menu->Append(ID_SetUpPosition, _("Set &up position..."));
+  menu->Append(ID_NewChess960Game, _("New Chess&960 game..."));
+  menu->Append(ID_AnalyseGame, _("&Analyse game..."),
+               _("The engine searches every position of the game and marks its mistakes"));
   return menu;
 }
 
@@ -327,24 +334,24 @@ wxMenu* MainFrame::GameMenu() {
 // the one last used.
 wxMenu* MainFrame::EngineMenu() {
   auto* menu = new wxMenu;
-  menu->AppendCheckItem(ID_Analyse, "&Analyse\tCtrl+Shift+A",
-                        "The engine searches the position shown and shows its best lines");
-  menu->Append(ID_Hint, "&Hint\tCtrl+Shift+H",
-               "The best move of the position shown: the analysis's, or in a game the engine's");
+  menu->AppendCheckItem(ID_Analyse, _("&Analyse\tCtrl+Shift+A"),
+                        _("The engine searches the position shown and shows its best lines"));
+  menu->Append(ID_Hint, _("&Hint\tCtrl+Shift+H"),
+               _("The best move of the position shown: the analysis's, or in a game the engine's"));
   menu->AppendSeparator();
-  menu->Append(ID_ChooseEngine, "&Engines...",
-               "The engines you keep, their options, and those for games and for analysis");
+  menu->Append(ID_ChooseEngine, _("&Engines..."),
+               _("The engines you keep, their options, and those for games and for analysis"));
   menu->AppendSeparator();
-  menu->AppendRadioItem(ID_UseEngine, "&Play against an engine", "Play against this engine");
-  menu->AppendRadioItem(ID_NoEngine, "&No engine", "You move both sides");
+  menu->AppendRadioItem(ID_UseEngine, _("&Play against an engine"), _("Play against this engine"));
+  menu->AppendRadioItem(ID_NoEngine, _("&No engine"), _("You move both sides"));
   menu->AppendSeparator();
   for (std::size_t n = 0; n < kMoveTimes.size(); ++n) {
     menu->AppendCheckItem(ID_FirstMoveTime + static_cast<int>(n), MoveTimeLabel(n, kMoveTimes[n]),
-                          "The time the engine takes for a move, in games with no clock");
+                          _("The time the engine takes for a move, in games with no clock"));
   }
   menu->AppendSeparator();
   Strengths = new wxMenu;
-  menu->AppendSubMenu(Strengths, "&Strength");
+  menu->AppendSubMenu(Strengths, _("&Strength"));
   return menu;
 }
 
@@ -431,10 +438,10 @@ void MainFrame::UpdateEngineMenu() {
   const std::string label = !name.empty() ? name
                             : chosen      ? Engines->GameEngineName()
                             : LastEngine  ? EngineLabel(*LastEngine)
-                                          : std::string("No engine chosen");
-  wxString shown = wxString::FromUTF8(PrintableText(label));
+                                          : std::string();
+  wxString shown = label.empty() ? _("No engine chosen") : wxString::FromUTF8(PrintableText(label));
   shown.Replace("&", "&&");  // a name, not a mnemonic
-  bar->SetLabel(ID_UseEngine, "&Play against " + shown);
+  bar->SetLabel(ID_UseEngine, wxString::Format(_("&Play against %s"), shown));
   bar->Enable(ID_UseEngine, chosen || LastEngine.has_value());
   bar->Check(Session.HasLiveEngine() ? ID_UseEngine : ID_NoEngine, true);
   // A game on a clock gives the engine no time per move: none is checked then.
@@ -473,7 +480,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 void MainFrame::FillThemeMenus() {
   wxMenuBar* bar = GetMenuBar();
   for (const auto& [title, menu] :
-       {std::pair("&Pieces", getPiecesMenu()), std::pair("&Board", getSquaresMenu())}) {
+       {std::pair(_("&Pieces"), getPiecesMenu()), std::pair(_("&Board"), getSquaresMenu())}) {
     delete bar->Replace(bar->FindMenu(wxStripMenuCodes(title)), menu, title);
   }
   CheckThemesInUse();
@@ -540,7 +547,7 @@ void MainFrame::CheckThemesInUse() {
 wxMenu* MainFrame::getViewMenu() {
   auto* menu = new wxMenu;
   for (const ViewSwitch& view : kViewSwitches) {
-    menu->AppendCheckItem(view.Id, view.Label, view.Help);
+    menu->AppendCheckItem(view.Id, wxGetTranslation(view.Label), wxGetTranslation(view.Help));
     menu->Check(view.Id, true);
   }
   return menu;
@@ -653,16 +660,16 @@ engine::EngineSetup MainFrame::AnalysisEnginePath() const {
 
 void MainFrame::OnAnalyseGame(wxCommandEvent&) {
   if (Session.G().Root().NextStates.empty()) {
-    p->ShowNotice("The game has no moves to analyse.");
+    p->ShowNotice(Translated("The game has no moves to analyse."));
     return;
   }
-  wxTextEntryDialog dialog(this, "Seconds for each position:", "Analyse game", "0.5");
+  wxTextEntryDialog dialog(this, _("Seconds for each position:"), _("Analyse game"), "0.5");
   if (dialog.ShowModal() != wxID_OK) {
     return;
   }
   const auto perPosition = ParseSecondsPerPosition(dialog.GetValue().utf8_string());
   if (!perPosition) {
-    p->ShowNotice("The time for each position must be a number of seconds above zero.");
+    p->ShowNotice(Translated("The time for each position must be a number of seconds above zero."));
     return;
   }
   GameAnalysis->Start(Session.G(), Session.GetGameNumber(), *perPosition, AnalysisEnginePath());
@@ -698,7 +705,7 @@ void MainFrame::FollowGame() {
     Endings->Follow();
   }
   if (GameAnalysis && GameAnalysis->Follow(Session.GetGameNumber())) {
-    p->ShowNotice("The analysis of the game stopped: another game is shown.");
+    p->ShowNotice(Translated("The analysis of the game stopped: another game is shown."));
   }
   if (Graph && Graph->Follow(Session.G()) != Graph->IsShown()) {
     Graph->Show(!Graph->IsShown());
@@ -740,9 +747,10 @@ void MainFrame::PlayFoundEngine() {
   const auto found = Engines->ForGames();
   std::string sentence;
   if (!found) {
-    sentence = Session.HasLiveEngine() ? "" : kNoEngineFound;
+    sentence = Session.HasLiveEngine() ? "" : Translated(kNoEngineFound);
   } else if (p->PlayFoundEngine(*found)) {
-    sentence = found->name + " plays against you; choose another in Engine > Engines\u2026";
+    sentence = Filled(Translated("%1% plays against you; choose another in Engine > Engines\u2026"),
+                      {found->name});
   }
   if (!sentence.empty()) {
     BOOST_LOG_TRIVIAL(info) << sentence;
@@ -772,7 +780,8 @@ void MainFrame::OfferRecovery() {
     }
     ++offered;
     const std::size_t answer =
-        Dialogs().Choose(RecoveryQuestion(offered, readable), {"Restore", "Discard", "Later"});
+        Dialogs().Choose(RecoveryQuestion(offered, readable),
+                         {Translated("Restore"), Translated("Discard"), Translated("Later")});
     if (answer == 1) {
       leftGames[n]->Remove();
       continue;
@@ -801,11 +810,13 @@ void MainFrame::OfferRecovery() {
 
 std::string MainFrame::RecoveryQuestion(std::size_t number, std::size_t count) {
   if (count == 1) {
-    return "Tarnel ended last time without the game in progress being saved. Restore that game?";
+    return Translated(
+        "Tarnel ended last time without the game in progress being saved. Restore that game?");
   }
-  return "Tarnel ended without " + std::to_string(count) +
-         " games in progress being saved, each in a window of its own. Restore game " +
-         std::to_string(number) + " of them? (Discard offers the next.)";
+  return Filled(Translated("Tarnel ended without %1% games in progress being saved, each in a "
+                           "window of its own. Restore game %2% of them? (Discard offers the "
+                           "next.)"),
+                {std::to_string(count), std::to_string(number)});
 }
 
 GameTransfer::Asker MainFrame::Dialogs() {
@@ -818,16 +829,16 @@ GameTransfer::Asker MainFrame::Dialogs() {
     for (std::size_t n = 0; n < games.size(); ++n) {
       lines.Add(wxString::FromUTF8(PrintableText(SummaryLine(n, games[n]))));
     }
-    wxSingleChoiceDialog dialog(this, "The file holds several games. Which one?", "Open a game",
-                                lines);
+    wxSingleChoiceDialog dialog(this, _("The file holds several games. Which one?"),
+                                _("Open a game"), lines);
     if (dialog.ShowModal() != wxID_OK) {
       return std::nullopt;
     }
     return static_cast<std::size_t>(dialog.GetSelection());
   };
   asker.ChooseSavePath = [this](const std::string& suggested) -> std::optional<std::string> {
-    wxFileDialog dialog(this, "Save the game", "", wxString::FromUTF8(suggested),
-                        "PGN files (*.pgn)|*.pgn|All files|*", wxFD_SAVE);
+    wxFileDialog dialog(this, _("Save the game"), "", wxString::FromUTF8(suggested),
+                        _("PGN files (*.pgn)|*.pgn|All files|*"), wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK) {
       return std::nullopt;
     }
@@ -863,7 +874,8 @@ std::size_t MainFrame::AskQuestion(const std::string& question,
 
 // The database asks before a game of the file replaces the one on the board.
 void MainFrame::OnOpen(wxCommandEvent&) {
-  wxFileDialog dialog(this, "Open a game", "", "", "PGN files (*.pgn)|*.pgn;*.PGN|All files|*",
+  wxFileDialog dialog(this, _("Open a game"), "", "",
+                      _("PGN files (*.pgn)|*.pgn;*.PGN|All files|*"),
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() == wxID_OK) {
     Database->Open(dialog.GetPath().utf8_string());
@@ -876,7 +888,8 @@ void MainFrame::OnSave(wxCommandEvent& event) {
     Recovery.Clear();
     TellProblem(Recent->Add(Transfer->GetPath()));
     UpdateTitle();
-    Status->ShowText("The game has been saved to \"" + PrintableText(Transfer->GetPath()) + "\".");
+    Status->ShowText(Filled(Translated("The game has been saved to \"%1%\"."),
+                            {PrintableText(Transfer->GetPath())}));
   }
 }
 
@@ -886,7 +899,7 @@ void MainFrame::OnCopy(wxCommandEvent& event) {
 
 void MainFrame::CopyToClipboard(const std::string& text) {
   if (!PutOnClipboard(wxString::FromUTF8(text))) {
-    Dialogs().Tell("The clipboard could not be opened; nothing was copied.");
+    Dialogs().Tell(Translated("The clipboard could not be opened; nothing was copied."));
   }
 }
 
@@ -937,9 +950,9 @@ void MainFrame::PlayChess960(int number, SETUP_DONE done) {
 
 void MainFrame::OnNewChess960Game(wxCommandEvent&) {
   wxTextEntryDialog dialog(this,
-                           "The number of the starting position, from 0 to 959 (518 is the usual "
-                           "one); leave it empty for a random one.",
-                           "New Chess960 game");
+                           _("The number of the starting position, from 0 to 959 (518 is the usual "
+                             "one); leave it empty for a random one."),
+                           _("New Chess960 game"));
   if (dialog.ShowModal() != wxID_OK) {
     return;
   }
@@ -952,9 +965,9 @@ void MainFrame::OnNewChess960Game(wxCommandEvent&) {
     Transfer->StartNew([this, number] { p->NewChess960Game(*number); });
     return;
   }
-  Dialogs().Tell(
-      "\"" + text +
-      "\" is not the number of a Chess960 starting position: it is a whole number from 0 to 959.");
+  Dialogs().Tell(Filled(Translated("\"%1%\" is not the number of a Chess960 starting position: it "
+                                   "is a whole number from 0 to 959."),
+                        {text}));
 }
 
 // The clipboard, for Paste in other programs, and the primary selection, for a middle click.
@@ -996,9 +1009,11 @@ void MainFrame::OnAnnotate(wxCommandEvent& event) {
 
 void MainFrame::EditComment() {
   const model::GameState& node = Session.G().Current();
-  const std::string about =
-      node.Move ? "the move " + model::notation::SanOf(node) : std::string("the game");
-  wxTextEntryDialog dialog(this, wxString::FromUTF8("Comment on " + about + ":"), "Comment",
+  const wxString question = node.Move
+                                ? wxString::Format(_("Comment on the move %s:"),
+                                                   wxString::FromUTF8(model::notation::SanOf(node)))
+                                : _("Comment on the game:");
+  wxTextEntryDialog dialog(this, question, _("Comment"),
                            wxString::FromUTF8(model::notation::CommentWords(node.Comments)));
   if (dialog.ShowModal() == wxID_OK) {
     const std::string text = dialog.GetValue().utf8_string();
@@ -1039,21 +1054,23 @@ wxIcon MainFrame::AboutIcon() const {
 }
 
 void MainFrame::OnAbout(wxCommandEvent&) {
-  const std::string engine = Session.HasLiveEngine()
-                                 ? "Engine in use: " + PrintableText(Session.GetEngineName()) + "."
-                                 : std::string("No engine plays: you move both sides.");
+  const std::string engine =
+      Session.HasLiveEngine()
+          ? Filled(Translated("Engine in use: %1%."), {PrintableText(Session.GetEngineName())})
+          : Translated("No engine plays: you move both sides.");
   wxAboutDialogInfo info;
   info.SetName("Tarnel");
   info.SetVersion(TARNEL_VERSION);
-  info.SetDescription("A chess board for the Linux desktop that plays against a UCI engine.\n\n" +
-                      wxString::FromUTF8(engine));
+  info.SetDescription(_("A chess board for the Linux desktop that plays against a UCI engine.") +
+                      "\n\n" + wxString::FromUTF8(engine));
   info.SetLicence(
-      "Tarnel is free software: you can redistribute it and/or modify it under the terms of the "
-      "GNU General Public License as published by the Free Software Foundation, either version 3 "
-      "of the License, or (at your option) any later version (GPL-3.0-or-later).\n\n"
-      "Tarnel is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; "
-      "without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. "
-      "See the GNU General Public License for more details.");
+      _("Tarnel is free software: you can redistribute it and/or modify it under the terms of the "
+        "GNU General Public License as published by the Free Software Foundation, either version "
+        "3 of the License, or (at your option) any later version (GPL-3.0-or-later).") +
+      "\n\n" +
+      _("Tarnel is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; "
+        "without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR "
+        "PURPOSE. See the GNU General Public License for more details."));
   info.SetWebSite(kHomepage);
   info.SetIcon(AboutIcon());
   wxAboutBox(info, this);

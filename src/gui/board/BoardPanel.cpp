@@ -5,6 +5,7 @@
 #include <exception>
 #include <map>
 
+#include "base/Translation.hpp"
 #include "base/log.hpp"
 #include "gui/PaintTrace.hpp"
 #include "gui/StatusLine.hpp"
@@ -25,7 +26,7 @@ const wxColour kPremoveColor{200, 40, 120, 120};
 
 // The skin's sentence names the file and what is wrong with it.
 void ReportUnloadableSheet(const Skin& skin) {
-  wxMessageBox(wxString::FromUTF8(skin.GetLoadError()), "Theme not loaded", wxOK | wxICON_ERROR);
+  wxMessageBox(wxString::FromUTF8(skin.GetLoadError()), _("Theme not loaded"), wxOK | wxICON_ERROR);
 }
 
 }  // namespace
@@ -541,11 +542,11 @@ void BoardPanel::HandleChar(wxKeyEvent& event) {
     PlayTyped();
   } else if (key == WXK_BACK && !Typed.empty()) {
     Typed.pop_back();
-    ShowInStatusBar(GetParent(), "Your move: " + Typed);
+    ShowInStatusBar(GetParent(), Translated("Your move:") + " " + Typed);
   } else if (key < 128 && !event.HasModifiers() && key != ' ' &&
              std::isgraph(static_cast<unsigned char>(key)) != 0 && Typed.size() < 16) {
     Typed += static_cast<char>(key);
-    ShowInStatusBar(GetParent(), "Your move: " + Typed);
+    ShowInStatusBar(GetParent(), Translated("Your move:") + " " + Typed);
   } else {
     event.Skip();
   }
@@ -686,7 +687,7 @@ void BoardPanel::AnnounceEndOfGame() {
   if (const auto message = Session.TakeEndOfGameMessage()) {
     BOOST_LOG_TRIVIAL(info) << "Announced: " << *message;
     Update();  // the final position stands behind the message
-    wxMessageBox(*message, "Info", wxOK | wxICON_INFORMATION);
+    wxMessageBox(*message, _("Info"), wxOK | wxICON_INFORMATION);
   }
 }
 

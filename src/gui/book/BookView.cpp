@@ -62,8 +62,8 @@ void BookView::AddCommands(wxMenu& menu) {
   add("&Make book...", "A Polyglot opening book of the games of a PGN file", &BookView::AskAndMake);
   const int play = wxWindow::NewControlId();
   EnginePlayItem = menu.AppendCheckItem(
-      play, "&Engine plays from the book",
-      "In games, the engine's moves come from the book while the game is in it");
+      play, _("&Engine plays from the book"),
+      _("In games, the engine's moves come from the book while the game is in it"));
   EnginePlayItem->Check(Settings.EnginePlaysFromBook());
   Frame.Bind(
       wxEVT_MENU, [this](wxCommandEvent& event) { ToggleEnginePlay(event.IsChecked()); }, play);

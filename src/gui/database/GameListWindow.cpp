@@ -25,7 +25,7 @@ std::vector<std::pair<const char*, int>> Columns() {
 
 GameListWindow::GameListWindow(wxWindow* parent, std::function<void(std::size_t)> open,
                                std::function<void()> cancel)
-    : wxFrame(parent, wxID_ANY, "Games", wxDefaultPosition, wxSize(1000, 600),
+    : wxFrame(parent, wxID_ANY, _("Games"), wxDefaultPosition, wxSize(1000, 600),
               wxDEFAULT_FRAME_STYLE),  // a window of its own, which the board may cover
       Open(std::move(open)) {
   auto* panel = new wxPanel(this);
@@ -73,7 +73,7 @@ void GameListWindow::ShowIndex(std::shared_ptr<const PgnIndex> index, bool compl
   Shown = std::make_unique<GameRows>(*Index);
   Shown->Filter(Filter->GetValue().utf8_string());
   Shown->Sort(column, ascending);
-  SetTitle(wxString::FromUTF8(Index->Path) + (complete ? "" : " (reading)"));
+  SetTitle(wxString::FromUTF8(Index->Path) + (complete ? "" : _(" (reading)")));
   ShowRows();
 }
 

@@ -25,7 +25,7 @@ std::string NextMoveText(const std::string& move) { return move.empty() ? "(game
 
 PositionSearchWindow::PositionSearchWindow(wxWindow* parent, std::function<void(std::size_t)> open,
                                            std::function<void()> cancel)
-    : wxFrame(parent, wxID_ANY, "Games with this position", wxDefaultPosition, wxSize(760, 600),
+    : wxFrame(parent, wxID_ANY, _("Games with this position"), wxDefaultPosition, wxSize(760, 600),
               wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT),
       Open(std::move(open)) {
   auto* panel = new wxPanel(this);

@@ -32,13 +32,13 @@ std::string ValueOf(const engine::OPTION_VALUES& values, const engine::EngineOpt
 }  // namespace
 
 EngineOptionsDialog::EngineOptionsDialog(wxWindow* parent, const KeptEngine& kept)
-    : wxDialog(parent, wxID_ANY, Text("Options of " + kept.name), wxDefaultPosition,
-               wxSize(520, 560), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : wxDialog(parent, wxID_ANY, wxString::Format(_("Options of %s"), Text(kept.name)),
+               wxDefaultPosition, wxSize(520, 560), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       Kept(kept),
       Check([this](const engine::EngineCheck& check) { Announced(check); }) {
   Verdict = new wxStaticText(this, wxID_ANY, "");
   Body = new wxBoxSizer(wxVERTICAL);
-  OkButton = new wxButton(this, wxID_ANY, "&OK");
+  OkButton = new wxButton(this, wxID_ANY, _("&OK"));
   OkButton->Disable();
   LayOutWithVerdict(*this, Body, 1, Verdict, OkButton);
   OkButton->Bind(wxEVT_BUTTON, &EngineOptionsDialog::OnOk, this);
@@ -65,7 +65,7 @@ void EngineOptionsDialog::Announced(const engine::EngineCheck& check) {
   }
   if (Options.size() > kRowsShown) {
     Finder = new wxTextCtrl(this, wxID_ANY);
-    Finder->SetHint(wxString::Format("Find among the %zu options by name", Options.size()));
+    Finder->SetHint(wxString::Format(_("Find among the %zu options by name"), Options.size()));
     Finder->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { ShowRows(Finder->GetValue()); });
     Body->Add(Finder, 0, wxEXPAND | wxBOTTOM, 6);
   }
@@ -166,7 +166,7 @@ void EngineOptionsDialog::AddField(wxWindow* parent, wxFlexGridSizer* grid, std:
     case engine::EngineOption::BUTTON: {
       auto* button = new wxButton(parent, wxID_ANY, Text(option.name));
       button->Disable();
-      button->SetToolTip("Pressed in a running engine");
+      button->SetToolTip(_("Pressed in a running engine"));
       control = button;
       break;
     }

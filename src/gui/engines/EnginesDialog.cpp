@@ -25,14 +25,14 @@ std::string UseOf(const EngineList& engines, const std::string& name) {
 }  // namespace
 
 EnginesDialog::EnginesDialog(wxWindow* parent, EngineList& engines)
-    : wxDialog(parent, wxID_ANY, "Engines", wxDefaultPosition, wxSize(780, 360),
+    : wxDialog(parent, wxID_ANY, _("Engines"), wxDefaultPosition, wxSize(780, 360),
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       Engines(engines) {
   Rows = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                         wxLC_REPORT | wxLC_SINGLE_SEL);
-  Rows->AppendColumn("Name", wxLIST_FORMAT_LEFT, 200);
-  Rows->AppendColumn("Command line", wxLIST_FORMAT_LEFT, 260);
-  Rows->AppendColumn("Used for", wxLIST_FORMAT_LEFT, 120);
+  Rows->AppendColumn(_("Name"), wxLIST_FORMAT_LEFT, 200);
+  Rows->AppendColumn(_("Command line"), wxLIST_FORMAT_LEFT, 260);
+  Rows->AppendColumn(_("Used for"), wxLIST_FORMAT_LEFT, 120);
   auto* buttons = new wxBoxSizer(wxVERTICAL);
   const std::pair<const char*, void (EnginesDialog::*)(wxCommandEvent&)> actions[] = {
       {"&Add...", &EnginesDialog::OnAdd},
@@ -47,7 +47,7 @@ EnginesDialog::EnginesDialog(wxWindow* parent, EngineList& engines)
     buttons->Add(button, 0, wxEXPAND | wxBOTTOM, 6);
   }
   buttons->AddStretchSpacer();
-  buttons->Add(new wxButton(this, wxID_CANCEL, "&Close"), 0, wxEXPAND);
+  buttons->Add(new wxButton(this, wxID_CANCEL, _("&Close")), 0, wxEXPAND);
   SetEscapeId(wxID_CANCEL);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(Rows, 1, wxEXPAND | wxRIGHT, 8);
@@ -108,7 +108,7 @@ void EnginesDialog::OnRemove(wxCommandEvent&) {
   }
   wxMessageDialog question(this, Text("Remove " + name + " and the values you gave its options?"),
                            "Tarnel", wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
-  question.SetYesNoLabels("&Remove", "&Cancel");
+  question.SetYesNoLabels(_("&Remove"), _("&Cancel"));
   if (question.ShowModal() != wxID_YES) {
     return;
   }

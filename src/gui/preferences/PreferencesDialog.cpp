@@ -16,47 +16,49 @@ struct EventLabel {
   const char* Label;
 };
 const EventLabel kEvents[] = {
-    {model::SOUND::MOVE, "&Moves"},
-    {model::SOUND::CAPTURE, "Cap&tures"},
-    {model::SOUND::CHECK, "Chec&ks"},
-    {model::SOUND::GAME_END, "The game's &end"},
-    {model::SOUND::LOW_TIME, "Ten seconds &left"},
+    {model::SOUND::MOVE, wxTRANSLATE("&Moves")},
+    {model::SOUND::CAPTURE, wxTRANSLATE("Cap&tures")},
+    {model::SOUND::CHECK, wxTRANSLATE("Chec&ks")},
+    {model::SOUND::GAME_END, wxTRANSLATE("The game's &end")},
+    {model::SOUND::LOW_TIME, wxTRANSLATE("Ten seconds &left")},
 };
 
 }  // namespace
 
 PreferencesDialog::PreferencesDialog(wxWindow* parent, const Preferences& shown,
                                      PreferenceChanges changes)
-    : wxDialog(parent, wxID_ANY, "Preferences"), Changes(std::move(changes)) {
+    : wxDialog(parent, wxID_ANY, _("Preferences")), Changes(std::move(changes)) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
-  nameRow->Add(new wxStaticText(this, wxID_ANY, "Your &name in saved games:"), 0,
+  nameRow->Add(new wxStaticText(this, wxID_ANY, _("Your &name in saved games:")), 0,
                wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
   Name = new wxTextCtrl(this, wxID_ANY, wxString::FromUTF8(shown.PlayerName));
-  Name->SetHint("your account's name");
+  Name->SetHint(_("your account's name"));
   Name->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
     Changes.PlayerName(Name->GetValue().Trim().Trim(false).utf8_string());
   });
   nameRow->Add(Name, 1, wxEXPAND);
   sizer->Add(nameRow, 0, wxEXPAND | wxALL, 10);
 
-  Sound = Switch(this, "&Sounds", shown.Sound, [this](bool on) {
+  Sound = Switch(this, _("&Sounds"), shown.Sound, [this](bool on) {
     Changes.Sound(on);
     EnableEventSounds();
   });
   sizer->Add(Sound, 0, wxLEFT | wxRIGHT | wxTOP, 10);
   for (std::size_t n = 0; n < Events.size(); ++n) {
     const model::SOUND sound = kEvents[n].Sound;
-    Events[n] = Switch(this, kEvents[n].Label, shown.Heard[static_cast<std::size_t>(sound)],
+    Events[n] = Switch(this, wxGetTranslation(kEvents[n].Label),
+                       shown.Heard[static_cast<std::size_t>(sound)],
                        [this, sound](bool on) { Changes.Heard(sound, on); });
     sizer->Add(Events[n], 0, wxLEFT | wxTOP, 10);
     sizer->GetItem(Events[n])->SetBorder(30);
   }
   EnableEventSounds();
-  sizer->Add(Switch(this, "Coor&dinates along the board", shown.Coordinates, Changes.Coordinates),
+  sizer->Add(
+      Switch(this, _("Coor&dinates along the board"), shown.Coordinates, Changes.Coordinates), 0,
+      wxLEFT | wxRIGHT | wxTOP, 10);
+  sizer->Add(Switch(this, _("&Animation of moves and steps"), shown.Animation, Changes.Animation),
              0, wxLEFT | wxRIGHT | wxTOP, 10);
-  sizer->Add(Switch(this, "&Animation of moves and steps", shown.Animation, Changes.Animation), 0,
-             wxLEFT | wxRIGHT | wxTOP, 10);
   sizer->Add(CreateButtonSizer(wxCLOSE), 0, wxEXPAND | wxALL, 10);
   SetEscapeId(wxID_CLOSE);
   SetSizerAndFit(sizer);

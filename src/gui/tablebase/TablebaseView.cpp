@@ -64,13 +64,13 @@ TablebaseView::~TablebaseView() { Session.AdjudicateBy(nullptr); }
 
 void TablebaseView::AddCommands(wxMenu& menu) {
   const int folders = wxWindow::NewControlId();
-  menu.Append(folders, "&Tablebase folders...",
-              "The folders of the Gaviota and Syzygy endgame tables the tablebase pane probes");
+  menu.Append(folders, _("&Tablebase folders..."),
+              _("The folders of the Gaviota and Syzygy endgame tables the tablebase pane probes"));
   Frame.Bind(
       wxEVT_MENU, [this](wxCommandEvent&) { AskFolders(); }, folders);
   const int adjudicate = wxWindow::NewControlId();
-  menu.AppendCheckItem(adjudicate, "&Adjudicate by tablebase",
-                       "A move into a position of the tables ends the game with their result");
+  menu.AppendCheckItem(adjudicate, _("&Adjudicate by tablebase"),
+                       _("A move into a position of the tables ends the game with their result"));
   Frame.Bind(
       wxEVT_MENU,
       [this](wxCommandEvent& event) {

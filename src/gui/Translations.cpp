@@ -1,0 +1,33 @@
+#include "gui/Translations.hpp"
+
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+#include <wx/translation.h>
+
+#include "base/Translation.hpp"
+
+namespace tarnel::gui {
+
+namespace {
+
+constexpr const char* kDomain = "tarnel";
+
+std::string FromCatalogue(const char* english) {
+  return wxGetTranslation(wxString::FromUTF8(english)).utf8_string();
+}
+
+}  // namespace
+
+void UseTranslations() {
+  const wxFileName executable(wxStandardPaths::Get().GetExecutablePath());
+  wxFileTranslationsLoader::AddCatalogLookupPathPrefix(executable.GetPath() + "/locale");
+  wxFileTranslationsLoader::AddCatalogLookupPathPrefix(executable.GetPath() + "/../share/locale");
+  auto* translations = new wxTranslations;
+  wxTranslations::Set(translations);
+  translations->SetLanguage(wxLANGUAGE_DEFAULT);
+  translations->AddStdCatalog();
+  translations->AddCatalog(kDomain);
+  InstallTranslator(FromCatalogue);
+}
+
+}  // namespace tarnel::gui
