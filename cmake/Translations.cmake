@@ -4,7 +4,7 @@
 # it, and installed under <prefix>/share/locale.
 #
 # The target tarnel_pot writes the template po/tarnel.pot from every text the sources mark
-# (_() and wxPLURAL in the window, wxTRANSLATE in its tables, Translated() below it) and merges
+# (_() and wxPLURAL in the window, wxTRANSLATE in its tables, Translated() and ToTranslate() below it) and merges
 # it into each catalogue, so that a translator sees the texts that are new or changed.
 include(GNUInstallDirs)
 find_program(TARNEL_MSGFMT msgfmt REQUIRED)
@@ -39,7 +39,7 @@ if(TARNEL_XGETTEXT AND TARNEL_MSGMERGE)
   list(SORT sources)
   add_custom_target(tarnel_pot
     COMMAND ${TARNEL_XGETTEXT} --from-code=UTF-8 --language=C++ --c++ --package-name=tarnel
-            --keyword=_ --keyword=wxPLURAL:1,2 --keyword=wxTRANSLATE --keyword=Translated
+            --keyword=_ --keyword=wxPLURAL:1,2 --keyword=wxTRANSLATE --keyword=Translated --keyword=ToTranslate
             --keyword=wxGETTEXT_IN_CONTEXT:1c,2 --add-comments=TRANSLATORS: --sort-by-file
             -o ${template} ${sources}
     ${merges}

@@ -15,6 +15,10 @@ void InstallTranslator(Translator translator);
 // that the catalogue's template finds it.
 std::string Translated(const char* english);
 
+// Marks a text of a table for the catalogue's template; Translated() translates it where it is
+// shown.
+constexpr const char* ToTranslate(const char* english) { return english; }
+
 // The pattern with %1%, %2%, ... replaced by the values in turn, in whatever order a
 // translation puts them; a number with no value stays as written.
 std::string Filled(const std::string& pattern, std::initializer_list<std::string> values);

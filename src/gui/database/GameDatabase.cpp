@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "base/Translation.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "play/GameSession.hpp"
 #include "tools/PgnFiles.hpp"
@@ -39,18 +40,19 @@ GameDatabase::~GameDatabase() {
 
 wxMenu* GameDatabase::Menu() {
   auto* menu = new wxMenu;
-  const auto add = [this, menu](const char* label, const char* help, std::function<void()> run) {
+  const auto add = [this, menu](const wxString& label, const wxString& help,
+                                std::function<void()> run) {
     const int id = wxWindow::NewControlId();
     menu->Append(id, label, help);
     Frame.Bind(
         wxEVT_MENU, [run](wxCommandEvent&) { run(); }, id);
   };
-  add("Game &list\tCtrl+L", "The games of the file opened", [this] { ShowList(); });
-  add("&Next game\tCtrl+PgDn", "The next game of the list", [this] { StepGame(1); });
-  add("&Previous game\tCtrl+PgUp", "The previous game of the list", [this] { StepGame(-1); });
+  add(_("Game &list\tCtrl+L"), _("The games of the file opened"), [this] { ShowList(); });
+  add(_("&Next game\tCtrl+PgDn"), _("The next game of the list"), [this] { StepGame(1); });
+  add(_("&Previous game\tCtrl+PgUp"), _("The previous game of the list"), [this] { StepGame(-1); });
   menu->AppendSeparator();
-  add("&Find this position\tCtrl+Shift+F",
-      "The games of the file that reach the position shown, and the moves played there",
+  add(_("&Find this position\tCtrl+Shift+F"),
+      _("The games of the file that reach the position shown, and the moves played there"),
       [this] { FindShownPosition(); });
   return menu;
 }
@@ -117,7 +119,7 @@ void GameDatabase::Take(std::shared_ptr<PgnIndex> index, bool complete) {
     return;
   }
   if (complete && index->Games.empty() && !index->Cancelled) {
-    TellUser("The file " + Quoted(index->Path) + " holds no PGN game.");
+    TellUser(Filled(Translated("The file %1% holds no PGN game."), {Quoted(index->Path)}));
     return;
   }
   Scanned = std::move(index);
@@ -171,8 +173,9 @@ void GameDatabase::OpenGame(std::size_t game) {
     return;
   }
   if (Scanned->IsStale()) {
-    TellUser("The file " + Quoted(Scanned->Path) +
-             " has changed since it was opened; its games are read again.");
+    TellUser(Filled(Translated("The file %1% has changed since it was opened; its games are read "
+                               "again."),
+                    {Quoted(Scanned->Path)}));
     Open(Scanned->Path);
     return;
   }
@@ -214,7 +217,8 @@ void GameDatabase::ShowList() {
     Games->Show();
     Games->Raise();
   } else {
-    TellUser("No PGN file of several games is open: File, Open shows the games of a file.");
+    TellUser(
+        Translated("No PGN file of several games is open: File, Open shows the games of a file."));
   }
 }
 
@@ -226,7 +230,8 @@ void GameDatabase::FindShownPosition() {
     return;
   }
   if (Scan) {
-    TellUser("The file is still being read; look for the position when all its games are listed.");
+    TellUser(Translated(
+        "The file is still being read; look for the position when all its games are listed."));
     return;
   }
   Stop(Searcher);

@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 
 #include "base/DisplayText.hpp"
+#include "base/Translation.hpp"
 #include "base/log.hpp"
 #include "engine/EngineCommandLine.hpp"
 #include "gui/engines/DialogLayout.hpp"
@@ -45,7 +46,8 @@ void AddEngineDialog::OnAdd(wxCommandEvent&) {
     Tell(refusal);
     return;
   }
-  Tell("Asking " + command->program.string() + " whether it is a UCI engine\u2026");
+  Tell(Filled(Translated("Asking %1% whether it is a UCI engine\u2026"),
+              {command->program.string()}));
   AddButton->Disable();
   Check.Start(*command);
 }

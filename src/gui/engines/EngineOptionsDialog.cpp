@@ -11,6 +11,7 @@
 #include <climits>
 
 #include "base/DisplayText.hpp"
+#include "base/Translation.hpp"
 #include "base/log.hpp"
 #include "gui/engines/DialogLayout.hpp"
 
@@ -48,7 +49,7 @@ EngineOptionsDialog::EngineOptionsDialog(wxWindow* parent, const KeptEngine& kep
     Tell(refusal);
     return;
   }
-  Tell("Asking " + kept.name + " for its options\u2026");
+  Tell(Filled(Translated("Asking %1% for its options\u2026"), {kept.name}));
   Check.Start(setup->command);
 }
 
@@ -103,12 +104,15 @@ void EngineOptionsDialog::ShowRows(const wxString& found) {
   Rows->FitInside();
   Rows->Thaw();
   if (Options.empty()) {
-    Tell(Kept.name + " announces no options you set.");
+    Tell(Filled(Translated("%1% announces no options you set."), {Kept.name}));
   } else if (matching > kRowsShown) {
-    Tell("The first " + std::to_string(kRowsShown) + " of " + std::to_string(matching) +
-         " options are shown; type a part of a name to find the others.");
+    Tell(Filled(Translated("The first %1% of %2% options are shown; type a part of a name to "
+                           "find the others."),
+                {std::to_string(kRowsShown), std::to_string(matching)}));
   } else {
-    Tell(matching == 0 ? "No option's name holds \"" + found.utf8_string() + "\"." : "");
+    Tell(matching == 0
+             ? Filled(Translated("No option's name holds \"%1%\"."), {found.utf8_string()})
+             : "");
   }
   Layout();
 }
