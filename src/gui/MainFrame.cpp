@@ -124,7 +124,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
                    _("A FEN sets up its position, a PGN game is loaded"));
   menuFile->AppendSeparator();
   menuFile->Append(wxID_PREFERENCES, _("Pr&eferences..."),
-                   _("Your name, the sounds, the coordinates and the animation"));
+                   _("Your name, the sounds, the board, the moves' notation"));
   menuFile->AppendSeparator();
   menuFile->Append(wxID_EXIT);
 
@@ -250,6 +250,9 @@ void MainFrame::UpdateTitle() {
 
 void MainFrame::ApplyPreferences() {
   Transfer->SetPlayerName(Prefs.PlayerName());
+  p->PromoteToQueen(Prefs.AutoQueen());
+  p->ShowLegalTargets(Prefs.LegalMoveDots());
+  Moves->ShowPieceNames(Prefs.Notation());
   for (const model::SOUND sound : kSounds) {
     Play->HearSound(sound, Prefs.Heard(sound));
   }
@@ -264,6 +267,9 @@ void MainFrame::OnPreferences(wxCommandEvent&) {
   }
   shown.Coordinates = GetMenuBar()->IsChecked(ID_ViewCoordinates);
   shown.Animation = GetMenuBar()->IsChecked(ID_ViewAnimation);
+  shown.AutoQueen = Prefs.AutoQueen();
+  shown.LegalMoveDots = Prefs.LegalMoveDots();
+  shown.Notation = Prefs.Notation();
   PreferenceChanges changes;
   changes.PlayerName = [this](const std::string& name) {
     Transfer->SetPlayerName(name);
@@ -282,6 +288,18 @@ void MainFrame::OnPreferences(wxCommandEvent&) {
   };
   changes.Coordinates = viewSwitch(ID_ViewCoordinates, "Coordinates");
   changes.Animation = viewSwitch(ID_ViewAnimation, "Animation");
+  changes.AutoQueen = [this](bool on) {
+    p->PromoteToQueen(on);
+    TellProblem(Prefs.KeepAutoQueen(on));
+  };
+  changes.LegalMoveDots = [this](bool on) {
+    p->ShowLegalTargets(on);
+    TellProblem(Prefs.KeepLegalMoveDots(on));
+  };
+  changes.Notation = [this](model::notation::PIECE_NAMES names) {
+    Moves->ShowPieceNames(names);
+    TellProblem(Prefs.KeepNotation(names));
+  };
   PreferencesDialog(this, shown, changes).ShowModal();
 }
 

@@ -307,6 +307,13 @@ void BoardPanel::ShowCoordinates(bool shown) {
   Refresh();
 }
 
+void BoardPanel::ShowLegalTargets(bool shown) {
+  LegalTargetsShown = shown;
+  Refresh();
+}
+
+void BoardPanel::PromoteToQueen(bool always) { AlwaysQueen = always; }
+
 void BoardPanel::AnimateMoves(bool animated) {
   MovesAnimated = animated;
   if (!animated) {
@@ -426,6 +433,9 @@ void BoardPanel::DrawChoice() {
 }
 
 void BoardPanel::DrawTargets(const model::Coord& dragged) {
+  if (!LegalTargetsShown) {
+    return;
+  }
   const LegalTargets& targets = Marks.TargetsFrom(Session.G(), dragged);
   for (const model::Coord& square : targets.Empty) {
     DTB.DrawTargetDot(square.i, square.j);
@@ -610,6 +620,9 @@ void BoardPanel::MakeMove(const model::Coord& from, const model::Coord& to) {
   }
   NoteDrop(from, to);
   Session.Move(from, to);
+  if (AlwaysQueen && Session.GetPendingPromotion()) {
+    Session.Promote('q');
+  }
   ShowChange(true);
 }
 

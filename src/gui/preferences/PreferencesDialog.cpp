@@ -1,6 +1,7 @@
 #include "gui/preferences/PreferencesDialog.hpp"
 
 #include <wx/checkbox.h>
+#include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -59,6 +60,13 @@ PreferencesDialog::PreferencesDialog(wxWindow* parent, const Preferences& shown,
       wxLEFT | wxRIGHT | wxTOP, 10);
   sizer->Add(Switch(this, _("&Animation of moves and steps"), shown.Animation, Changes.Animation),
              0, wxLEFT | wxRIGHT | wxTOP, 10);
+  sizer->Add(Switch(this, _("Dots on the squares a piece may &go to"), shown.LegalMoveDots,
+                    Changes.LegalMoveDots),
+             0, wxLEFT | wxRIGHT | wxTOP, 10);
+  sizer->Add(Switch(this, _("A pawn on the last rank becomes a &queen at once"), shown.AutoQueen,
+                    Changes.AutoQueen),
+             0, wxLEFT | wxRIGHT | wxTOP, 10);
+  sizer->Add(NotationChoice(shown.Notation), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
   sizer->Add(CreateButtonSizer(wxCLOSE), 0, wxEXPAND | wxALL, 10);
   SetEscapeId(wxID_CLOSE);
   SetSizerAndFit(sizer);
@@ -71,6 +79,29 @@ wxCheckBox* PreferencesDialog::Switch(wxWindow* parent, const wxString& label, b
   box->Bind(wxEVT_CHECKBOX,
             [changed = std::move(changed)](wxCommandEvent& event) { changed(event.IsChecked()); });
   return box;
+}
+
+// Each choice shows the knight's move to f3 as the move list would write it.
+wxSizer* PreferencesDialog::NotationChoice(model::notation::PIECE_NAMES shown) {
+  using model::notation::PIECE_NAMES;
+  constexpr PIECE_NAMES kChoices[] = {PIECE_NAMES::LETTERS, PIECE_NAMES::FIGURINES,
+                                      PIECE_NAMES::LANGUAGE};
+  const wxString labels[] = {_("SAN's &letters"), _("&Figurines"), _("Letters of your &language")};
+  wxArrayString choices;
+  for (std::size_t n = 0; n < std::size(kChoices); ++n) {
+    const std::string example =
+        model::notation::WithPieceNames("Nf3", model::notation::NamesOf(kChoices[n]));
+    choices.Add(labels[n] + " (" + wxString::FromUTF8(example) + ")");
+  }
+  auto* box = new wxRadioBox(this, wxID_ANY, _("Pieces in the move list"), wxDefaultPosition,
+                             wxDefaultSize, choices, 1);
+  box->SetSelection(static_cast<int>(shown));
+  box->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent& event) {
+    Changes.Notation(static_cast<PIECE_NAMES>(event.GetSelection()));
+  });
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(box, 0, wxEXPAND);
+  return sizer;
 }
 
 void PreferencesDialog::EnableEventSounds() {
