@@ -16,6 +16,7 @@
 #include "base/DisplayText.hpp"
 #include "base/Translation.hpp"
 #include "base/log.hpp"
+#include "engine/Strength.hpp"
 #include "gui/AnnotationMenu.hpp"
 #include "gui/GameArea.hpp"
 #include "gui/GameDrop.hpp"
@@ -92,6 +93,18 @@ std::string WithPgnExtension(const std::string& path) {
 // The name the user gave the engine, else its program's.
 std::string EngineLabel(const engine::EngineSetup& setup) {
   return setup.name.empty() ? setup.command.program.filename().string() : setup.name;
+}
+
+// A strength as the menu shows it, in the reader's language; the settings keep the label.
+wxString StrengthText(const std::string& label) {
+  const std::string skill = engine::kSkillLevel;
+  if (label == engine::kFullStrength) {
+    return _("Full strength");
+  }
+  if (label.rfind(skill, 0) == 0) {
+    return wxString::Format(_("Skill level %s"), label.substr(skill.size()));
+  }
+  return wxString::FromUTF8(label);
 }
 
 // Numbered, so that each has an access key.
@@ -474,7 +487,7 @@ void MainFrame::UpdateEngineMenu() {
   const auto labels = Session.GetStrengths();
   for (std::size_t n = 0; n < labels.size() && ID_FirstStrength + n <= ID_LastStrength; ++n) {
     const int id = ID_FirstStrength + static_cast<int>(n);
-    Strengths->AppendRadioItem(id, wxString::FromUTF8(labels[n]));
+    Strengths->AppendRadioItem(id, StrengthText(labels[n]));
     if (labels[n] == Session.GetStrength()) {
       Strengths->Check(id, true);
     }
