@@ -28,7 +28,8 @@ PlayCommands::PlayCommands(wxFrame& frame, BoardPanel& board, play::GameSession&
                }) {
   // After the menu's own items, whose places stay as they were.
   gameMenu.AppendSeparator();
-  gameMenu.Append(ID_NewGameWith, _("New game wit&h\u2026\tCtrl+Shift+N"),
+  gameMenu.Append(ID_NewGameWith,
+                  wxString::FromUTF8(Translated("New game wit&h\u2026\tCtrl+Shift+N")),
                   _("A new game on a clock, or with the engine's time per move"));
   gameMenu.Append(ID_Resign, _("&Resign"), _("Give up the game"));
   gameMenu.Append(ID_OfferDraw, _("&Offer draw"), _("Offer the opponent a draw"));

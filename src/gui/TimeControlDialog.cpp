@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/Translation.hpp"
+
 namespace tarnel::gui {
 
 namespace {
@@ -99,12 +101,12 @@ std::optional<model::TimeControl> AskTimeControl(wxWindow* parent,
   const model::TimeControl moveTime = model::MoveTimeControl(current.MoveTime);
   labels.Add(wxString::Format(_("Engine: %s, no clock"),
                               wxString::FromUTF8(model::TimeControlLabel(moveTime))));
-  labels.Add(_("Custom\u2026"));
+  labels.Add(wxString::FromUTF8(Translated("Custom\u2026")));
   if (current.FixedMoveTime) {
     chosen = static_cast<int>(standard.size());
   }
   wxSingleChoiceDialog dialog(parent, _("The time each side has for the game:"),
-                              _("New game with\u2026"), labels);
+                              wxString::FromUTF8(Translated("New game with\u2026")), labels);
   dialog.SetSelection(chosen);
   ShowEveryChoice(dialog, labels.size());
   if (dialog.ShowModal() != wxID_OK) {

@@ -702,8 +702,8 @@ std::string GameSession::StatusText() {
   if (PendingPromotion) {
     return text + Translated("Choose the piece the pawn becomes.");
   }
-  text +=
-      Translated(G().GetState().ActiveColor == model::WHITE ? "White to move." : "Black to move.");
+  text += G().GetState().ActiveColor == model::WHITE ? Translated("White to move.")
+                                                     : Translated("Black to move.");
   if (G().IsCheck()) {
     text += " " + Translated("Check.");
   }
