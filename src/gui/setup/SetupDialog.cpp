@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/Translation.hpp"
 #include "gui/setup/SetupBoard.hpp"
 #include "model/Chess960.hpp"
 
@@ -15,7 +16,6 @@ namespace tarnel::gui {
 
 namespace {
 
-constexpr const char* kNoEnPassant = "none";
 constexpr int kLastMoveNumber = 9999;
 
 }  // namespace
@@ -80,8 +80,8 @@ wxSizer* SetupDialog::PositionFields() {
   auto* castling = new wxStaticBoxSizer(wxVERTICAL, this, _("Castling"));
   for (std::size_t n = 0; n < Castling.size(); ++n) {
     const model::CASTLING_RIGHT right = model::kCastlingRights[n].Right;
-    Castling[n] =
-        new wxCheckBox(castling->GetStaticBox(), wxID_ANY, model::kCastlingRights[n].Label);
+    Castling[n] = new wxCheckBox(castling->GetStaticBox(), wxID_ANY,
+                                 wxString::FromUTF8(Translated(model::kCastlingRights[n].Label)));
     Castling[n]->Bind(wxEVT_CHECKBOX, [this, n, right](wxCommandEvent&) {
       Setup.SetCastling(right, Castling[n]->GetValue());
       FollowPosition(true);
@@ -94,8 +94,8 @@ wxSizer* SetupDialog::PositionFields() {
   EnPassant = new wxChoice(this, wxID_ANY);
   EnPassant->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
     const std::string chosen = EnPassant->GetStringSelection().utf8_string();
-    Setup.SetEnPassant(chosen == kNoEnPassant ? boost::optional<model::Coord>()
-                                              : model::Coord(chosen));
+    Setup.SetEnPassant(EnPassant->GetSelection() == 0 ? boost::optional<model::Coord>()
+                                                      : model::Coord(chosen));
     FollowPosition(true);
   });
   MoveNumber = new wxSpinCtrl(this, wxID_ANY, "1", wxDefaultPosition, wxDefaultSize,
@@ -180,7 +180,7 @@ void SetupDialog::FollowPosition(bool rewriteFen) {
     Castling[n]->SetValue(Setup.HasCastling(right));
   }
   EnPassant->Clear();
-  EnPassant->Append(kNoEnPassant);
+  EnPassant->Append(_("none"));  // the first choice
   for (const model::Coord& square : Setup.OfferedEnPassant()) {
     EnPassant->Append(square.GetXY());
   }
