@@ -23,8 +23,8 @@ constexpr const char* kPonderOption = "Ponder";
 constexpr const char* kGaviotaOption = "GaviotaTbPath";
 constexpr const char* kSyzygyOption = "SyzygyPath";
 
-OPTION_VALUES TablebaseValuesOf(const EngineSetup& setup) {
-  OPTION_VALUES values;
+OptionValues TablebaseValuesOf(const EngineSetup& setup) {
+  OptionValues values;
   for (const auto& [name, folder] : {std::make_pair(kGaviotaOption, setup.gaviotaFolder),
                                      std::make_pair(kSyzygyOption, setup.syzygyFolder)}) {
     const std::string option = name;  // a structured binding cannot be captured (C++17)
@@ -126,7 +126,7 @@ void Engine::StartAnalysis(const model::Game& game, int lines) {
   const auto& options = GetOptions();
   if (lines != AnalysisLines &&
       std::any_of(options.begin(), options.end(),
-                  [](const UciOption& option) { return option.name == kMultiPvOption; })) {
+                  [](const EngineOption& option) { return option.name == kMultiPvOption; })) {
     SetOption(kMultiPvOption, std::to_string(lines));
     AnalysisLines = lines;
   }
@@ -193,7 +193,7 @@ void Engine::Advance() {
 // override.
 std::vector<std::string> Engine::StartSettings() const {
   std::vector<std::string> settings;
-  const std::vector<EngineOption>& announced = GetAnnouncedOptions();
+  const std::vector<EngineOption>& announced = GetOptions();
   for (const auto& [name, value] : UserValues) {
     if (IsSetByTheBoard(name)) {
       continue;  // set below or by the Strength menu, whatever an older list kept
@@ -211,13 +211,13 @@ std::vector<std::string> Engine::StartSettings() const {
       settings.push_back(SetOptionCommand(name, value));
     }
   }
-  OPTION_VALUES announcedOnly = TablebaseValues;
+  OptionValues announcedOnly = TablebaseValues;
   announcedOnly.emplace_back(kChess960Option, Chess960 ? "true" : "false");
   announcedOnly.emplace_back(kPonderOption, "false");
   for (const auto& setting : announcedOnly) {
     const auto& options = GetOptions();
     if (std::any_of(options.begin(), options.end(),
-                    [&](const UciOption& option) { return option.name == setting.first; })) {
+                    [&](const EngineOption& option) { return option.name == setting.first; })) {
       settings.push_back(SetOptionCommand(setting.first, setting.second));
     }
   }

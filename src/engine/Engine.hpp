@@ -36,12 +36,12 @@ struct EngineSetup {
                                std::is_constructible_v<boost::filesystem::path, const Program&>>>
   EngineSetup(const Program& program)  // NOLINT(google-explicit-constructor)
       : command{boost::filesystem::path(program), {}, {}} {}
-  EngineSetup(EngineCommand command, OPTION_VALUES values)
+  EngineSetup(EngineCommand command, OptionValues values)
       : command(std::move(command)), values(std::move(values)) {}
 
   std::string name;
   EngineCommand command;
-  OPTION_VALUES values;
+  OptionValues values;
   bool chess960 = false;
   // The folders of the endgame tables, for an engine that probes them itself; empty for none.
   std::string gaviotaFolder;
@@ -146,10 +146,10 @@ class Engine : public UCI {
   std::optional<std::chrono::milliseconds> TimeForMove(const SearchLimits& limits) const;
   std::vector<std::string> StartSettings() const;
 
-  OPTION_VALUES UserValues;
+  OptionValues UserValues;
   // The tables' folders as options, for an engine that announces them and has no value of
   // the user's for them.
-  OPTION_VALUES TablebaseValues;
+  OptionValues TablebaseValues;
   std::string BestMove;
   std::string PonderMove;
   bool Chess960 = false;

@@ -25,6 +25,15 @@ std::optional<EngineOption::KIND> KindOf(const std::string& type) {
   return std::nullopt;
 }
 
+const char* KindName(EngineOption::KIND kind) {
+  for (const auto& [word, named] : kKinds) {
+    if (named == kind) {
+      return word;
+    }
+  }
+  return "";
+}
+
 // The fields of an "option" line: each keyword's words, joined by one blank; every "var"
 // gives one field of its own.
 struct OptionFields {
@@ -101,6 +110,17 @@ std::optional<EngineOption> ParseEngineOption(const std::string& line) {
     option.choices = fields->vars;
   }
   return option;
+}
+
+std::string OptionSummary(const EngineOption& option) {
+  const bool spin = option.kind == EngineOption::SPIN;
+  std::string choices;
+  for (const std::string& choice : option.choices) {
+    choices += (choices.empty() ? "" : " ") + choice;
+  }
+  return option.name + ": value=" + option.defaultValue + " (type=" + KindName(option.kind) +
+         ", min=" + (spin ? std::to_string(option.min) : "") +
+         ", max=" + (spin ? std::to_string(option.max) : "") + ", var=" + choices + ")";
 }
 
 bool IsSetByTheBoard(const std::string& name) {

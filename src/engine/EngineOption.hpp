@@ -29,6 +29,9 @@ struct EngineOption {
 // An empty "<empty>" string default is read as the empty text.
 std::optional<EngineOption> ParseEngineOption(const std::string& line);
 
+// The option in one line of the log: "Hash: value=16 (type=spin, min=1, max=1024, var=)".
+std::string OptionSummary(const EngineOption& option);
+
 // Why the value cannot be set for the option ("Hash takes a whole number from 1 to 1024"),
 // or none when it can. A button takes no value (an empty one).
 std::optional<std::string> OptionValueRefusal(const EngineOption& option, const std::string& value);

@@ -38,7 +38,7 @@ class ScratchHome {
   ScratchHome(const ScratchHome&) = delete;
   ScratchHome& operator=(const ScratchHome&) = delete;
 
-  ENGINE_ENVIRONMENT Environment() const {
+  EngineEnvironment Environment() const {
     return {{"HOME", Folder.string()}, {"XDG_CONFIG_HOME", (Folder / ".config").string()}};
   }
 
@@ -86,7 +86,7 @@ EngineCheck CheckEngine(const EngineCommand& command, std::chrono::milliseconds 
     engine.AwaitStartUp();
     if (engine.HasStarted()) {
       check.name = engine.GetEngineId();
-      check.options = engine.GetAnnouncedOptions();
+      check.options = engine.GetOptions();
     } else {
       check.refusal = engine.GetFailure();
     }

@@ -34,10 +34,10 @@ Machine ThisMachine() {
   return machine;
 }
 
-OPTION_VALUES FirstValues(const std::vector<EngineOption>& options, const Machine& machine) {
+OptionValues FirstValues(const std::vector<EngineOption>& options, const Machine& machine) {
   const std::pair<const char*, long> wanted[] = {{"Threads", ThreadsFor(machine)},
                                                  {"Hash", HashFor(machine)}};
-  OPTION_VALUES values;
+  OptionValues values;
   for (const auto& [name, value] : wanted) {
     const std::string wantedName = name;
     const auto option = std::find_if(options.begin(), options.end(), [&](const EngineOption& o) {

@@ -19,11 +19,11 @@ struct Machine {
 Machine ThisMachine();
 
 // An option's name and the value the user keeps for it.
-using OPTION_VALUES = std::vector<std::pair<std::string, std::string>>;
+using OptionValues = std::vector<std::pair<std::string, std::string>>;
 
 // The values a newly added engine starts with, for the options it announces: "Threads"
 // half the cores (at least one), "Hash" a modest share of the memory (a sixty-fourth, from
 // 64 to 256 MB), each within the option's limits. Other options keep the engine's defaults.
-OPTION_VALUES FirstValues(const std::vector<EngineOption>& options, const Machine& machine);
+OptionValues FirstValues(const std::vector<EngineOption>& options, const Machine& machine);
 
 }  // namespace tarnel::engine

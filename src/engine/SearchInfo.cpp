@@ -31,15 +31,15 @@ bool IsKeyword(const std::string& word) {
 }
 
 // "score cp 34", "score mate -3", either followed by "lowerbound" or "upperbound".
-std::optional<SCORE> ReadScore(const std::vector<std::string>& words, std::size_t& at) {
+std::optional<MoverScore> ReadScore(const std::vector<std::string>& words, std::size_t& at) {
   if (at + 1 >= words.size()) {
     return std::nullopt;
   }
-  SCORE score;
+  MoverScore score;
   if (words[at] == "cp") {
-    score.Kind = SCORE::CENTIPAWNS;
+    score.Kind = MoverScore::CENTIPAWNS;
   } else if (words[at] == "mate") {
-    score.Kind = SCORE::MATE;
+    score.Kind = MoverScore::MATE;
   } else {
     return std::nullopt;
   }
@@ -49,11 +49,11 @@ std::optional<SCORE> ReadScore(const std::vector<std::string>& words, std::size_
   }
   // An engine's number is kept within what the program computes with: a sign flip or an
   // absolute value of the most negative int overflows.
-  const int most = score.Kind == SCORE::MATE ? kMostMateMoves : kMostCentipawns;
+  const int most = score.Kind == MoverScore::MATE ? kMostMateMoves : kMostCentipawns;
   score.Value = std::clamp(*value, -most, most);
   at += 2;
   if (at < words.size() && (words[at] == "lowerbound" || words[at] == "upperbound")) {
-    score.Bound = words[at] == "lowerbound" ? SCORE::LOWER : SCORE::UPPER;
+    score.Bound = words[at] == "lowerbound" ? MoverScore::LOWER : MoverScore::UPPER;
     ++at;
   }
   return score;

@@ -12,14 +12,14 @@ namespace tarnel::engine {
 // An evaluation as the engine gives it: from the side to move, not from White's (a mate in
 // n negative when the side to move is mated, "lowerbound" and "upperbound" as its bound);
 // model::FromMoverSide turns it to White's side.
-using SCORE = model::PositionEvaluation;
+using MoverScore = model::PositionEvaluation;
 
 // What one "info" line tells of the search; a field the line does not give stays empty.
 struct SearchInfo {
   std::optional<int> depth;
   std::optional<int> selDepth;
   std::optional<int> multiPv;  // the line's rank among the best lines, from 1
-  std::optional<SCORE> score;
+  std::optional<MoverScore> score;
   std::vector<std::string> pv;  // the line's moves in long algebraic notation
   std::optional<long long> nodes;
   std::optional<long long> nps;

@@ -10,8 +10,8 @@ std::optional<int> LatestScore(const std::vector<std::string>& infos) {
     if (!read || !read->score) {
       continue;
     }
-    const SCORE& score = *read->score;
-    if (score.Kind == SCORE::CENTIPAWNS) {
+    const MoverScore& score = *read->score;
+    if (score.Kind == MoverScore::CENTIPAWNS) {
       return score.Value;
     }
     return score.Value >= 0 ? kMateScore - score.Value : -kMateScore - score.Value;

@@ -11,23 +11,18 @@ namespace {
 constexpr int kLevels = 4;
 constexpr long kEloStep = 50;
 
-const UciOption* FindOption(const std::vector<UciOption>& options, const std::string& name,
-                            const std::string& type) {
-  const auto found = std::find_if(options.begin(), options.end(), [&](const UciOption& option) {
-    return option.name == name && option.type == type;
+const EngineOption* FindOption(const std::vector<EngineOption>& options, const std::string& name,
+                               EngineOption::KIND kind) {
+  const auto found = std::find_if(options.begin(), options.end(), [&](const EngineOption& option) {
+    return option.name == name && option.kind == kind;
   });
   return found == options.end() ? nullptr : &*found;
 }
 
-// The range of a spin option; none when its bounds are no numbers or are reversed.
-std::optional<std::pair<long, long>> SpinRange(const UciOption& option) {
-  try {
-    const long min = std::stol(option.min);
-    const long max = std::stol(option.max);
-    if (min < max) {
-      return std::make_pair(min, max);
-    }
-  } catch (const std::exception&) {
+// The range of a spin option; none when it holds a single value.
+std::optional<std::pair<long, long>> SpinRange(const EngineOption& option) {
+  if (option.min < option.max) {
+    return std::make_pair(option.min, option.max);
   }
   return std::nullopt;
 }
@@ -47,10 +42,10 @@ std::vector<long> LevelValues(std::pair<long, long> range, long step) {
 
 }  // namespace
 
-std::vector<EngineStrength> StrengthLevels(const std::vector<UciOption>& options) {
-  const UciOption* limit = FindOption(options, "UCI_LimitStrength", "check");
-  const UciOption* elo = FindOption(options, "UCI_Elo", "spin");
-  const UciOption* skill = FindOption(options, "Skill Level", "spin");
+std::vector<EngineStrength> StrengthLevels(const std::vector<EngineOption>& options) {
+  const EngineOption* limit = FindOption(options, "UCI_LimitStrength", EngineOption::CHECK);
+  const EngineOption* elo = FindOption(options, "UCI_Elo", EngineOption::SPIN);
+  const EngineOption* skill = FindOption(options, "Skill Level", EngineOption::SPIN);
   const auto eloRange = limit && elo ? SpinRange(*elo) : std::nullopt;
   const auto skillRange = skill ? SpinRange(*skill) : std::nullopt;
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/UCIProc.hpp"
+#include "engine/EngineOption.hpp"
 
 namespace tarnel::engine {
 
@@ -22,6 +22,6 @@ inline const char* const kSkillLevel = "Skill level ";
 // "UCI_LimitStrength" with "UCI_Elo" ("Elo 1350"), or else by "Skill Level" ("Skill level
 // 5"), from the weakest up. Only full strength, with no options, when the engine offers
 // neither.
-std::vector<EngineStrength> StrengthLevels(const std::vector<UciOption>& options);
+std::vector<EngineStrength> StrengthLevels(const std::vector<EngineOption>& options);
 
 }  // namespace tarnel::engine

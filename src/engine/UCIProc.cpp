@@ -71,13 +71,6 @@ std::vector<std::string> SplitAtBlanks(const std::string& line) {
   return words;
 }
 
-void AppendWord(std::string& field, const std::string& word) {
-  if (!field.empty()) {
-    field += ' ';
-  }
-  field += word;
-}
-
 milliseconds TimeLeft(Clock::time_point deadline, Clock::time_point now = Clock::now()) {
   return std::max(milliseconds{0}, std::chrono::ceil<milliseconds>(deadline - now));
 }
@@ -127,31 +120,6 @@ bool IsStartUpLine(const std::string& line) {
 }
 
 }  // namespace
-
-std::optional<UciOption> ParseOption(const std::string& line) {
-  const std::vector<std::string> words = SplitAtBlanks(line);
-  if (words.empty() || words.front() != "option") {
-    return std::nullopt;
-  }
-  UciOption option;
-  std::string* toFill = &option.name;
-  for (const std::string& word : words) {
-    if (word == "type") {
-      toFill = &option.type;
-    } else if (word == "default") {
-      toFill = &option.value;
-    } else if (word == "min") {
-      toFill = &option.min;
-    } else if (word == "max") {
-      toFill = &option.max;
-    } else if (word == "var") {
-      toFill = &option.var;
-    } else if (word != "option" && word != "name") {
-      AppendWord(*toFill, word);
-    }
-  }
-  return option;
-}
 
 std::optional<std::pair<std::string, std::string>> ParseId(const std::string& line) {
   const std::vector<std::string> words = SplitAtBlanks(line);
@@ -225,7 +193,7 @@ boost::filesystem::path ProgramPath(const boost::filesystem::path& program) {
 }
 
 UCIProc::UCIProc(const EngineCommand& command, const EngineLimits& limits,
-                 const ENGINE_ENVIRONMENT& environment)
+                 const EngineEnvironment& environment)
     : EnginePath(ProgramPath(command.program)), Limits(limits) {
   TN_ASSERT_MSG(!EnginePath.empty(), "An engine needs the path of its executable");
   EngineLogger.add_attribute(tag::engine_path.get_name(),
@@ -409,10 +377,8 @@ void UCIProc::DumpStatus() const {
     BOOST_LOG_TRIVIAL(info) << key << ": " << value;
   }
   BOOST_LOG_TRIVIAL(info) << "----- Engine Options -----";
-  for (const UciOption& option : Options) {
-    BOOST_LOG_TRIVIAL(info) << option.name << ": value=" << option.value << " (type=" << option.type
-                            << ", min=" << option.min << ", max=" << option.max
-                            << ", var=" << option.var << ")";
+  for (const EngineOption& option : Options) {
+    BOOST_LOG_TRIVIAL(info) << OptionSummary(option);
   }
 }
 
@@ -454,10 +420,9 @@ void UCIProc::TakeStartUpLine(const std::string& line) {
   SpokeUci = true;
   if (line == "uciok") {
     Phase = PHASE::STARTED;
-  } else if (std::optional<UciOption> option = ParseOption(line)) {
-    Options.push_back(std::move(*option));
-    if (std::optional<EngineOption> announced = ParseEngineOption(line)) {
-      Announced.push_back(std::move(*announced));
+  } else if (boost::starts_with(line, "option ")) {
+    if (std::optional<EngineOption> option = ParseEngineOption(line)) {
+      Options.push_back(std::move(*option));
     }
   } else if (auto id = ParseId(line)) {
     Ids[id->first] = id->second;

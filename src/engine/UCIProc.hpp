@@ -16,20 +16,6 @@
 
 namespace tarnel::engine {
 
-// One option announced by the engine; a field the engine did not give stays empty.
-struct UciOption {
-  std::string name;
-  std::string type;
-  std::string value;
-  std::string min;
-  std::string max;
-  std::string var;
-};
-
-// The option announced by an "option" line; none for any other line. Words that are not
-// keywords go into the field being filled, joined by one blank.
-std::optional<UciOption> ParseOption(const std::string& line);
-
 // The key and the value of an "id" line ("id name Stockfish 15" gives "name" and
 // "Stockfish 15"); none for any other line and for an "id" line of fewer than three words.
 std::optional<std::pair<std::string, std::string>> ParseId(const std::string& line);
@@ -64,7 +50,7 @@ struct EngineCommand {
 };
 
 // Variables of the engine's environment that differ from the program's own, by name.
-using ENGINE_ENVIRONMENT = std::vector<std::pair<std::string, std::string>>;
+using EngineEnvironment = std::vector<std::pair<std::string, std::string>>;
 
 // The program's path: a bare name is looked up on PATH, as a shell would, and stays as it
 // is when it is not found there.
@@ -88,7 +74,7 @@ class UCIProc {
   explicit UCIProc(const boost::filesystem::path& enginePath,
                    const EngineLimits& limits = EngineLimits());
   explicit UCIProc(const EngineCommand& command, const EngineLimits& limits = EngineLimits(),
-                   const ENGINE_ENVIRONMENT& environment = {});
+                   const EngineEnvironment& environment = {});
   ~UCIProc();
 
   UCIProc(const UCIProc&) = delete;
@@ -114,9 +100,8 @@ class UCIProc {
   void DumpInfos() const;
   std::string GetEngineId() const;
   const std::map<std::string, std::string>& GetIds() const { return Ids; }
-  const std::vector<UciOption>& GetOptions() const { return Options; }
   // The options announced, each as a value of its kind; lines that announce none are left out.
-  const std::vector<EngineOption>& GetAnnouncedOptions() const { return Announced; }
+  const std::vector<EngineOption>& GetOptions() const { return Options; }
   const std::vector<std::string>& GetInfos() const { return Infos; }
   // Why the engine was given up, as the log told it ("has ended", "did not answer 'uci'
   // within 30 s"); empty while it lives.
@@ -217,8 +202,7 @@ class UCIProc {
   std::chrono::steady_clock::time_point ReadyDeadline;
   std::vector<std::string> Infos;
   std::map<std::string, std::string> Ids;
-  std::vector<UciOption> Options;
-  std::vector<EngineOption> Announced;
+  std::vector<EngineOption> Options;
   std::string Failure;
   EngineLimits Limits;
 };

@@ -13,8 +13,8 @@ std::string EngineProgramLabel(const boost::filesystem::path& program) {
   return "Engine \"" + program.string() + "\"";
 }
 
-EngineSession::START EngineSession::Start(const engine::EngineSetup& setup,
-                                          const engine::EngineLimits& limits) {
+EngineSession::Started EngineSession::Start(const engine::EngineSetup& setup,
+                                            const engine::EngineLimits& limits) {
   const boost::filesystem::path path = engine::ProgramPath(setup.command.program);
   boost::system::error_code error;
   if (!boost::filesystem::exists(path, error)) {

@@ -26,12 +26,12 @@ class EngineSession {
  public:
   // The engine of the setup, started; or why it cannot be ("was not found", "could not be
   // started"), with what the system said.
-  struct START {
+  struct Started {
     std::unique_ptr<EngineSession> Session;
     std::string Failure;
     std::string Detail;
   };
-  static START Start(const engine::EngineSetup& setup, const engine::EngineLimits& limits);
+  static Started Start(const engine::EngineSetup& setup, const engine::EngineLimits& limits);
 
   // name: the one the user keeps the engine by; empty for the engine's own.
   EngineSession(std::unique_ptr<engine::Engine> process, boost::filesystem::path path,

@@ -108,7 +108,7 @@ void GameSession::StartEngine(const engine::EngineSetup& setup) {
   engine::EngineSetup withTables = setup;
   withTables.gaviotaFolder = GaviotaFolder;
   withTables.syzygyFolder = SyzygyFolder;
-  EngineSession::START started = EngineSession::Start(withTables, Limits);
+  EngineSession::Started started = EngineSession::Start(withTables, Limits);
   if (!started.Session) {
     EndEngine(side, started.Failure, started.Detail);
     return;
@@ -669,7 +669,7 @@ std::vector<std::string> GameSession::GetStrengths() const {
   const EngineSession* engine = OpponentEngine();
   std::vector<std::string> labels;
   for (const auto& level :
-       engine ? engine->Strengths() : engine::StrengthLevels(std::vector<engine::UciOption>())) {
+       engine ? engine->Strengths() : engine::StrengthLevels(std::vector<engine::EngineOption>())) {
     labels.push_back(level.label);
   }
   return labels;

@@ -22,15 +22,15 @@ using std::chrono::milliseconds;
 
 constexpr const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
-SCORE Score(SCORE::KIND kind, int value, SCORE::BOUND bound = SCORE::EXACT) {
-  return SCORE{kind, value, bound};
+MoverScore Score(MoverScore::KIND kind, int value, MoverScore::BOUND bound = MoverScore::EXACT) {
+  return MoverScore{kind, value, bound};
 }
 
 TEST(ParseInfo, ReadsTheValuesOfAnInfoLine) {
   struct Case {
     const char* line;
     std::optional<int> depth, selDepth, multiPv;
-    std::optional<SCORE> score;
+    std::optional<MoverScore> score;
     std::vector<std::string> pv;
     std::optional<long long> nodes, nps;
   };
@@ -40,16 +40,23 @@ TEST(ParseInfo, ReadsTheValuesOfAnInfoLine) {
        20,
        28,
        1,
-       Score(SCORE::CENTIPAWNS, 34),
+       Score(MoverScore::CENTIPAWNS, 34),
        {"e2e4", "e7e5", "g1f3"},
        1234567,
        987654},
-      {"info depth 5 score mate -3 pv e1e2", 5, {}, {}, Score(SCORE::MATE, -3), {"e1e2"}, {}, {}},
+      {"info depth 5 score mate -3 pv e1e2",
+       5,
+       {},
+       {},
+       Score(MoverScore::MATE, -3),
+       {"e1e2"},
+       {},
+       {}},
       {"info depth 12 score cp -47 lowerbound nodes 10",
        12,
        {},
        {},
-       Score(SCORE::CENTIPAWNS, -47, SCORE::LOWER),
+       Score(MoverScore::CENTIPAWNS, -47, MoverScore::LOWER),
        {},
        10,
        {}},
@@ -57,7 +64,7 @@ TEST(ParseInfo, ReadsTheValuesOfAnInfoLine) {
        {},
        {},
        3,
-       Score(SCORE::MATE, 2, SCORE::UPPER),
+       Score(MoverScore::MATE, 2, MoverScore::UPPER),
        {},
        {},
        {}},
@@ -66,10 +73,10 @@ TEST(ParseInfo, ReadsTheValuesOfAnInfoLine) {
       {"info string pv e2e4 depth 3", {}, {}, {}, {}, {}, {}, {}},
       {"info currmove e2e4 currmovenumber 1", {}, {}, {}, {}, {}, {}, {}},
       // Scores no engine means, kept within bounds the program can negate.
-      {"info score cp -2147483648", {}, {}, {}, Score(SCORE::CENTIPAWNS, -30000), {}, {}, {}},
-      {"info score cp 2147483647", {}, {}, {}, Score(SCORE::CENTIPAWNS, 30000), {}, {}, {}},
-      {"info score mate -2147483648", {}, {}, {}, Score(SCORE::MATE, -1000), {}, {}, {}},
-      {"info score cp -30000", {}, {}, {}, Score(SCORE::CENTIPAWNS, -30000), {}, {}, {}},
+      {"info score cp -2147483648", {}, {}, {}, Score(MoverScore::CENTIPAWNS, -30000), {}, {}, {}},
+      {"info score cp 2147483647", {}, {}, {}, Score(MoverScore::CENTIPAWNS, 30000), {}, {}, {}},
+      {"info score mate -2147483648", {}, {}, {}, Score(MoverScore::MATE, -1000), {}, {}, {}},
+      {"info score cp -30000", {}, {}, {}, Score(MoverScore::CENTIPAWNS, -30000), {}, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -115,6 +122,8 @@ TEST(ParseEngineOption, ReadsEveryKindIntoItsValue) {
       {"option name EmptyCombo type combo default Solid", std::nullopt},
       {"option type check default true", std::nullopt},
       {"id name Hash", std::nullopt},
+      {"options name Hash type check default true", std::nullopt},
+      {"", std::nullopt},
   };
   for (const auto& [line, option] : cases) {
     SCOPED_TRACE(line);

@@ -37,7 +37,7 @@ TEST(FirstValues, HalfTheCoresAndAModestShareOfTheMemory) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FirstValues(Announced(kStockfishLike), c.machine),
-              (OPTION_VALUES{{"Threads", c.threads}, {"Hash", c.hash}}))
+              (OptionValues{{"Threads", c.threads}, {"Hash", c.hash}}))
         << c.machine.cores << " cores, " << c.machine.memoryBytes << " bytes";
   }
 }
@@ -47,14 +47,14 @@ TEST(FirstValues, StayWithinTheOptionsLimitsAndSkipWhatIsNotOffered) {
   EXPECT_EQ(FirstValues(Announced({"option name Threads type spin default 1 min 1 max 4",
                                    "option name Hash type spin default 8 min 1 max 128"}),
                         big),
-            (OPTION_VALUES{{"Threads", "4"}, {"Hash", "128"}}));
+            (OptionValues{{"Threads", "4"}, {"Hash", "128"}}));
   EXPECT_EQ(FirstValues(Announced({"option name Hash type spin default 100 min 100 max 900"}),
                         Machine{2, 2 * kGiB}),
-            (OPTION_VALUES{{"Hash", "100"}}));
+            (OptionValues{{"Hash", "100"}}));
   EXPECT_EQ(FirstValues(Announced({"option name Ponder type check default false",
                                    "option name Threads type string default 2"}),
                         big),
-            OPTION_VALUES{});
+            OptionValues{});
 }
 
 TEST(ThisMachine, HasAtLeastOneCoreAndSomeMemory) {

@@ -7,42 +7,6 @@
 namespace tarnel::engine {
 namespace {
 
-struct OptionCase {
-  std::string line;
-  UciOption option;
-};
-
-TEST(ParseOption, FillsTheFieldNamedByTheLastKeyword) {
-  const OptionCase cases[] = {
-      {"option name Hash type spin default 16 min 1 max 1024",
-       {"Hash", "spin", "16", "1", "1024", ""}},
-      {"option name Clear Hash type button", {"Clear Hash", "button", "", "", "", ""}},
-      {"option name Style type combo default Normal var Solid var Normal var Risky",
-       {"Style", "combo", "Normal", "", "", "Solid Normal Risky"}},
-      {"option name SyzygyPath type string default <empty>",
-       {"SyzygyPath", "string", "<empty>", "", "", ""}},
-      // Words before any keyword other than "name" still belong to the name.
-      {"option Ponder type check default false", {"Ponder", "check", "false", "", "", ""}},
-  };
-  for (const OptionCase& c : cases) {
-    SCOPED_TRACE(c.line);
-    const std::optional<UciOption> option = ParseOption(c.line);
-    ASSERT_TRUE(option);
-    EXPECT_EQ(option->name, c.option.name);
-    EXPECT_EQ(option->type, c.option.type);
-    EXPECT_EQ(option->value, c.option.value);
-    EXPECT_EQ(option->min, c.option.min);
-    EXPECT_EQ(option->max, c.option.max);
-    EXPECT_EQ(option->var, c.option.var);
-  }
-}
-
-TEST(ParseOption, RefusesOtherLines) {
-  for (const char* line : {"", "options name Hash", "id name option", " option name Hash"}) {
-    EXPECT_FALSE(ParseOption(line)) << line;
-  }
-}
-
 TEST(ParseId, TakesTheKeyAndTheRestOfTheLine) {
   using Id = std::pair<std::string, std::string>;
   const std::pair<std::string, std::optional<Id>> cases[] = {

@@ -26,9 +26,9 @@ TEST_P(RealEngine, PlaysALegalMoveInAGameAndQuits) {
   auto engine = std::make_unique<Engine>(path);
   ASSERT_EQ(PollToTheEnd(*engine), SEARCH_STATE::IDLE) << engine->GetFailure();
   EXPECT_FALSE(engine->GetEngineId().empty());
-  const std::vector<UciOption>& options = engine->GetOptions();
-  EXPECT_TRUE(std::any_of(options.begin(), options.end(), [](const UciOption& option) {
-    return option.name == "Hash" && option.type == "spin";
+  const std::vector<EngineOption>& options = engine->GetOptions();
+  EXPECT_TRUE(std::any_of(options.begin(), options.end(), [](const EngineOption& option) {
+    return option.name == "Hash" && option.kind == EngineOption::SPIN;
   }));
 
   model::Game game(kStartFen);

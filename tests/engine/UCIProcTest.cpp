@@ -38,7 +38,7 @@ TEST(UCIProcStartUp, RecordsIdentityAndOptions) {
             (std::map<std::string, std::string>{{"author", "A B"}, {"name", "Alpha Beta"}}));
   ASSERT_EQ(engine.GetOptions().size(), 3u);
   EXPECT_EQ(engine.GetOptions()[1].name, "Clear Hash");
-  EXPECT_EQ(engine.GetOptions()[2].var, "Solid Normal Risky");
+  EXPECT_EQ(engine.GetOptions()[2].choices, (std::vector<std::string>{"Solid", "Normal", "Risky"}));
 
   engine.DumpStatus();
   EXPECT_THAT(
@@ -71,7 +71,7 @@ TEST(UCIProcStartUp, UnderstandsLinesEndingInCarriageReturn) {
   engine.AwaitStartUp();
   ASSERT_TRUE(engine.IsAlive());
   EXPECT_EQ(engine.GetEngineId(), "Alpha Beta");
-  EXPECT_EQ(engine.GetOptions()[0].max, "1024");
+  EXPECT_EQ(engine.GetOptions()[0].max, 1024);
 
   engine.Execute("go");
   engine.Sync();

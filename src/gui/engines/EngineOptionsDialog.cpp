@@ -24,7 +24,7 @@ wxString Text(const std::string& utf8) { return wxString::FromUTF8(PrintableText
 int SpinLimit(long value) { return int(std::clamp<long>(value, INT_MIN, INT_MAX)); }
 
 // The value the user keeps for the option, or the engine's default.
-std::string ValueOf(const engine::OPTION_VALUES& values, const engine::EngineOption& option) {
+std::string ValueOf(const engine::OptionValues& values, const engine::EngineOption& option) {
   const auto kept = std::find_if(values.begin(), values.end(),
                                  [&](const auto& value) { return value.first == option.name; });
   return kept == values.end() ? option.defaultValue : kept->second;
@@ -187,7 +187,7 @@ void EngineOptionsDialog::AddField(wxWindow* parent, wxFlexGridSizer* grid, std:
 
 void EngineOptionsDialog::OnOk(wxCommandEvent&) {
   TakeShownValues();
-  engine::OPTION_VALUES values;
+  engine::OptionValues values;
   for (std::size_t n = 0; n < Options.size(); ++n) {
     const engine::EngineOption& option = Options[n];
     if (option.kind == engine::EngineOption::BUTTON) {

@@ -29,7 +29,7 @@ class EngineOptionsDialog : public wxDialog {
   EngineOptionsDialog(wxWindow* parent, const KeptEngine& kept);
 
   // The values kept once OK was pressed.
-  const engine::OPTION_VALUES& GetValues() const { return Values; }
+  const engine::OptionValues& GetValues() const { return Values; }
 
  private:
   // The control of a shown option, and how to read its value as text.
@@ -57,7 +57,7 @@ class EngineOptionsDialog : public wxDialog {
   std::vector<engine::EngineOption> Options;
   std::vector<std::string> Current;  // each option's value as the user left it
   std::vector<OptionField> Fields;
-  engine::OPTION_VALUES Values;
+  engine::OptionValues Values;
   EngineCheckTask Check;
 };
 

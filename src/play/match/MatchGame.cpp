@@ -12,8 +12,8 @@ namespace {
 using model::COLOR;
 
 // A score as adjudication weighs it: a mate beyond any material, nearer mates further.
-int Centipawns(const engine::SCORE& score) {
-  if (score.Kind == engine::SCORE::CENTIPAWNS) {
+int Centipawns(const engine::MoverScore& score) {
+  if (score.Kind == engine::MoverScore::CENTIPAWNS) {
     return score.Value;
   }
   return score.Value > 0 ? engine::kMateScore - score.Value : -engine::kMateScore - score.Value;

@@ -65,7 +65,7 @@ class MatchGame {
   model::GameClock Clocks;
   bool Started = false;
   std::vector<MOVE_SCORE> Scores;
-  std::optional<engine::SCORE> LastScore;  // of the search running, from the mover's side
+  std::optional<engine::MoverScore> LastScore;  // of the search running, from the mover's side
   std::optional<model::GameEnding> Ending;
   std::array<bool, 2> Failed{false, false};
   std::optional<model::COLOR> Unstarted;

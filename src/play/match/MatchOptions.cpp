@@ -110,7 +110,7 @@ struct ENGINE_WORDS {
   std::optional<std::string> folder;
   std::vector<std::string> arguments;
   std::optional<model::SideControl> control;
-  engine::OPTION_VALUES values;
+  engine::OptionValues values;
 };
 
 ENGINE_WORDS ReadEngineWords(const OPTION_GROUP& group) {
@@ -157,7 +157,7 @@ MATCH_ENGINE MakeEngine(const ENGINE_WORDS& own, const ENGINE_WORDS& each) {
   MATCH_ENGINE engine;
   engine.name = own.name.value_or(
       each.name.value_or(boost::filesystem::path(line->program).filename().string()));
-  engine::OPTION_VALUES values = each.values;
+  engine::OptionValues values = each.values;
   values.insert(values.end(), own.values.begin(), own.values.end());
   engine.setup = engine::EngineSetup(*line, values);
   const auto control = own.control ? own.control : each.control;

@@ -19,7 +19,7 @@ pt::ptree ChildOf(const pt::ptree& tree, const std::string& key) {
 }
 
 // Option names hold blanks and dots, so each value is an object of its own in an array.
-pt::ptree ValuesTree(const engine::OPTION_VALUES& values) {
+pt::ptree ValuesTree(const engine::OptionValues& values) {
   pt::ptree tree;
   for (const auto& [name, value] : values) {
     pt::ptree pair;
@@ -30,8 +30,8 @@ pt::ptree ValuesTree(const engine::OPTION_VALUES& values) {
   return tree;
 }
 
-engine::OPTION_VALUES ValuesFrom(const pt::ptree& tree) {
-  engine::OPTION_VALUES values;
+engine::OptionValues ValuesFrom(const pt::ptree& tree) {
+  engine::OptionValues values;
   for (const auto& [key, pair] : tree) {
     const auto name = pair.get_optional<std::string>("Name");
     if (name && !name->empty()) {
@@ -122,7 +122,7 @@ std::optional<std::string> EngineList::Rename(const std::string& name, const std
   return std::nullopt;
 }
 
-void EngineList::KeepValues(const std::string& name, engine::OPTION_VALUES values) {
+void EngineList::KeepValues(const std::string& name, engine::OptionValues values) {
   const auto entry = Entry(name);
   if (entry != Kept.end()) {
     entry->values = std::move(values);

@@ -18,7 +18,7 @@ struct KeptEngine {
   std::string name;
   std::string commandLine;
   std::string folder;
-  engine::OPTION_VALUES values;
+  engine::OptionValues values;
 
   bool operator==(const KeptEngine& other) const {
     return name == other.name && commandLine == other.commandLine && folder == other.folder &&
@@ -48,7 +48,7 @@ class EngineList {
   // Why the engine cannot take the new name (an empty one, or one taken), or none when it
   // has; the choices follow it.
   std::optional<std::string> Rename(const std::string& name, const std::string& newName);
-  void KeepValues(const std::string& name, engine::OPTION_VALUES values);
+  void KeepValues(const std::string& name, engine::OptionValues values);
 
   // An empty name chooses none; a name that is not in the list is ignored.
   void ChooseForGames(const std::string& name);

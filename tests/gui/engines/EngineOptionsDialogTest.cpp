@@ -42,7 +42,7 @@ class EngineOptionsDialogTest : public ::testing::Test {
   }
 
   // Opens the dialog on the engine and runs the event loop until its options are shown.
-  void Open(int many, const engine::OPTION_VALUES& kept = {}) {
+  void Open(int many, const engine::OptionValues& kept = {}) {
     ::setenv("TARNEL_ENGINE_SCRIPT", Script(many).c_str(), 1);
     Dialog = new EngineOptionsDialog(nullptr, KeptEngine{"Many", TARNEL_SCRIPTED_ENGINE, "", kept});
     auto* ok = dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel("&OK", Dialog));
@@ -81,7 +81,7 @@ TEST_F(EngineOptionsDialogTest, LeavesOutWhatTheUserCannotSet) {
   ASSERT_NE(knob, nullptr);
   knob->SetValue(7);
   PressOk();
-  EXPECT_EQ(Dialog->GetValues(), (engine::OPTION_VALUES{{"Knob 1", "7"}}));
+  EXPECT_EQ(Dialog->GetValues(), (engine::OptionValues{{"Knob 1", "7"}}));
 }
 
 // With thousands of options, controls are made for one page of them; the finder brings any
@@ -111,7 +111,7 @@ TEST_F(EngineOptionsDialogTest, MakesControlsForAPageOfManyOptions) {
   EXPECT_EQ(Control("Knob 3"), nullptr);
   last->SetValue(6);
   PressOk();
-  EXPECT_EQ(Dialog->GetValues(), (engine::OPTION_VALUES{{"Knob 3", "9"}, {"Knob 9999", "6"}}));
+  EXPECT_EQ(Dialog->GetValues(), (engine::OptionValues{{"Knob 3", "9"}, {"Knob 9999", "6"}}));
 }
 
 }  // namespace

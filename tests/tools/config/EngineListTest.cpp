@@ -83,7 +83,7 @@ TEST(EngineList, FillsWithTheUciEnginesFoundOnce) {
   list.Fill(found, engine::Machine{8, 0});
   EXPECT_TRUE(list.IsFilled());
   EXPECT_EQ(Names(list), (std::vector<std::string>{"Mine", "Stockfish 16", "my engine"}));
-  EXPECT_EQ(list.Find("Stockfish 16")->values, (engine::OPTION_VALUES{{"Threads", "4"}}));
+  EXPECT_EQ(list.Find("Stockfish 16")->values, (engine::OptionValues{{"Threads", "4"}}));
   EXPECT_EQ(list.Find("my engine")->commandLine, "'/usr/games/my engine'");
 }
 
@@ -181,7 +181,7 @@ TEST(SetupOf, StartsTheCommandLineInTheFolderWithTheValues) {
   EXPECT_EQ(setup->command.program, "ssh");
   EXPECT_EQ(setup->command.arguments, (std::vector<std::string>{"bighost", "stockfish"}));
   EXPECT_EQ(setup->command.folder, "/tmp");
-  EXPECT_EQ(setup->values, (engine::OPTION_VALUES{{"Hash", "64"}}));
+  EXPECT_EQ(setup->values, (engine::OptionValues{{"Hash", "64"}}));
   EXPECT_FALSE(SetupOf(KeptEngine{"Odd", "engine 'open", "", {}}, refusal));
   EXPECT_EQ(refusal,
             "The engine \"Odd\" cannot be started: The command line has an unclosed single quote.");
