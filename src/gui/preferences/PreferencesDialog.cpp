@@ -86,7 +86,7 @@ wxSizer* PreferencesDialog::NotationChoice(model::notation::PIECE_NAMES shown) {
   using model::notation::PIECE_NAMES;
   constexpr PIECE_NAMES kChoices[] = {PIECE_NAMES::LETTERS, PIECE_NAMES::FIGURINES,
                                       PIECE_NAMES::LANGUAGE};
-  const wxString labels[] = {_("SAN's &letters"), _("&Figurines"), _("Letters of your &language")};
+  const wxString labels[] = {_("SAN's lette&rs"), _("&Figurines"), _("Letters of your lang&uage")};
   wxArrayString choices;
   for (std::size_t n = 0; n < std::size(kChoices); ++n) {
     const std::string example =
