@@ -4,6 +4,8 @@
 #include <wx/stdpaths.h>
 #include <wx/translation.h>
 
+#include <clocale>
+
 #include "base/Translation.hpp"
 
 namespace tarnel::gui {
@@ -19,6 +21,10 @@ std::string FromCatalogue(const char* english) {
 }  // namespace
 
 void UseTranslations() {
+  // The toolkit's stock buttons take their words from GTK's own catalogue, through the C
+  // library: its messages follow the environment's language. Numbers keep the C locale's
+  // form, which the files and the engines' lines are read in.
+  std::setlocale(LC_MESSAGES, "");
   const wxFileName executable(wxStandardPaths::Get().GetExecutablePath());
   wxFileTranslationsLoader::AddCatalogLookupPathPrefix(executable.GetPath() + "/locale");
   wxFileTranslationsLoader::AddCatalogLookupPathPrefix(executable.GetPath() + "/../share/locale");

@@ -15,8 +15,10 @@
 #include <wx/translation.h>
 
 #include <cctype>
+#include <clocale>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -103,6 +105,11 @@ class TranslationsTest : public ::testing::Test {
       unsetenv(variable);
     }
     setenv("LANG", "de_DE.UTF-8", 1);
+    for (int id = wxID_LOWEST; id <= wxID_HIGHEST; ++id) {
+      if (wxIsStockID(id)) {
+        EnglishStock[id] = wxStripMenuCodes(wxGetStockLabel(id));
+      }
+    }
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(TARNEL_LOCALE_DIR);
     UseTranslations();
     const std::string catalogue = (test::SourceDirectory() / "po" / "de.po").string();
@@ -117,6 +124,7 @@ class TranslationsTest : public ::testing::Test {
     wxTranslations::Set(nullptr);
     InstallTranslator(nullptr);
     unsetenv("LANG");
+    std::setlocale(LC_MESSAGES, "C");
   }
 
   // Whether a text shown is a German one: a translation of the catalogue (with any values in
@@ -131,8 +139,11 @@ class TranslationsTest : public ::testing::Test {
     if (shown.size() <= 2 || !std::regex_search(shown, std::regex("[A-Za-z]{2}"))) {
       return true;
     }
-    if (id != wxID_ANY && wxIsStockID(id) && wxStripMenuCodes(wxGetStockLabel(id)) == shown) {
-      return true;
+    if (id != wxID_ANY && wxIsStockID(id)) {
+      const wxString stock = wxStripMenuCodes(wxGetStockLabel(id));
+      if (stock.utf8_string() == shown && stock != EnglishStock.at(id)) {
+        return true;
+      }
     }
     for (const std::regex& translation : German) {
       if (std::regex_match(shown, translation)) {
@@ -188,6 +199,7 @@ class TranslationsTest : public ::testing::Test {
 
   test::WorkDirectory Work;
   std::vector<std::regex> German;
+  std::map<int, wxString> EnglishStock;  // the toolkit's words of its stock items
   MainFrame* Frame = nullptr;
 };
 
