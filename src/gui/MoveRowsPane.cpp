@@ -25,7 +25,7 @@ MoveRowsPane::MoveRowsPane(wxWindow* parent, const std::vector<Column>& columns)
   Moves = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 110),
                          wxLC_REPORT | wxLC_SINGLE_SEL);
   for (const Column& column : columns) {
-    Moves->AppendColumn(column.Title, column.Format, column.Width);
+    Moves->AppendColumn(wxGetTranslation(column.Title), column.Format, column.Width);
   }
   Moves->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
     ChooseRow(static_cast<std::size_t>(event.GetIndex()));

@@ -114,7 +114,7 @@ void BookView::Follow() {
         {model::notation::ToSan(game.GetPosition(), move.Move), move.Percent, move.Weight});
   }
   const std::string name = FileName(Opened->Path());
-  Moves->ShowMoves(Listed.empty() ? name + ": out of book" : name, rows);
+  Moves->ShowMoves(Listed.empty() ? Filled(Translated("%1%: out of book"), {name}) : name, rows);
 }
 
 void BookView::PlayRow(std::size_t row) {
@@ -223,7 +223,8 @@ void BookView::ShowProgress() {
     Finish();
     return;
   }
-  Row->ShowProgress("Making the book " + FileName(MadePath) + "...", Work->Done, Work->Total);
+  Row->ShowProgress(Filled(Translated("Making the book %1%..."), {FileName(MadePath)}), Work->Done,
+                    Work->Total);
 }
 
 void BookView::Finish() {
@@ -236,8 +237,9 @@ void BookView::Finish() {
     Row->ShowDone(*Made.Problem);
     TellUser(*Made.Problem);
   } else {
-    Row->ShowDone("Made the book " + FileName(MadePath) + ": " + std::to_string(Made.Entries) +
-                  " moves from " + std::to_string(Made.Games) + " games.");
+    Row->ShowDone(
+        Filled(Translated("Made the book %1%: %2% moves from %3% games."),
+               {FileName(MadePath), std::to_string(Made.Entries), std::to_string(Made.Games)}));
     Open(MadePath);
   }
 }

@@ -20,10 +20,6 @@ constexpr int kProgressMilliseconds = 100;
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
-std::string GamesText(std::size_t count) {
-  return std::to_string(count) + (count == 1 ? " game" : " games");
-}
-
 }  // namespace
 
 GameDatabase::GameDatabase(wxFrame& frame, BoardPanel& board, play::GameSession& session, Tell tell)
@@ -144,9 +140,17 @@ void GameDatabase::Take(std::shared_ptr<PgnIndex> index, bool complete) {
   }
   Games->ShowIndex(Scanned, complete);
   if (complete) {
-    Summary = Scanned->Cancelled ? "The reading was cancelled: the first " +
-                                       GamesText(Scanned->Games.size()) + " of the file are listed."
-                                 : GamesText(Scanned->Games.size()) + " in the file.";
+    const std::size_t count = Scanned->Games.size();
+    const std::string games = std::to_string(count);
+    Summary = Scanned->Cancelled
+                  ? Filled(count == 1 ? Translated("The reading was cancelled: the first %1% game "
+                                                   "of the file is listed.")
+                                      : Translated("The reading was cancelled: the first %1% games "
+                                                   "of the file are listed."),
+                           {games})
+                  : Filled(count == 1 ? Translated("%1% game in the file.")
+                                      : Translated("%1% games in the file."),
+                           {games});
     Games->ShowDone(Summary);
     NameOpenings();
   } else {

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/Translation.hpp"
+
 namespace tarnel::gui {
 
 namespace {
@@ -32,8 +34,8 @@ GameListWindow::GameListWindow(wxWindow* parent, std::function<void(std::size_t)
   Filter =
       new wxSearchCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
   Filter->SetDescriptiveText(
-      "Filter: player, event, year, result, ECO; or white:, eco:B20-B99, "
-      "year:2020-, elo:2500-, moves:-40 ...");
+      _("Filter: player, event, year, result, ECO; or white:, eco:B20-B99, "
+        "year:2020-, elo:2500-, moves:-40 ..."));
   Count = new wxStaticText(panel, wxID_ANY, "");
   Games = new VirtualList(panel, Columns(), [this](std::size_t row, std::size_t column) {
     if (!Shown || row >= Shown->Count()) {
@@ -90,14 +92,16 @@ void GameListWindow::ShowRows() {
 
 void GameListWindow::ShowProgress(std::uint64_t done, std::uint64_t total) {
   const std::size_t found = Index ? Index->Games.size() : 0;
-  Footer->ShowProgress(
-      "Reading the file: the first " + std::to_string(found) + " games are listed.", done, total);
+  Footer->ShowProgress(Filled(Translated("Reading the file: the first %1% games are listed."),
+                              {std::to_string(found)}),
+                       done, total);
 }
 
 void GameListWindow::ShowNamingProgress(std::uint64_t done, std::uint64_t total) {
   const std::size_t found = Index ? Index->Games.size() : 0;
-  Footer->ShowProgress(std::to_string(found) + " games in the file; naming their openings.", done,
-                       total);
+  Footer->ShowProgress(
+      Filled(Translated("%1% games in the file; naming their openings."), {std::to_string(found)}),
+      done, total);
 }
 
 void GameListWindow::ShowDone(const std::string& sentence) { Footer->ShowDone(sentence); }
