@@ -139,7 +139,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuFile->Append(wxID_PREFERENCES, _("Pr&eferences..."),
                    _("Your name, the sounds, the board, the moves' notation"));
   menuFile->AppendSeparator();
-  menuFile->Append(wxID_EXIT);
+  menuFile->Append(wxID_EXIT, _("&Quit"), _("Close the window and end the program"));
 
   Area = new GameArea(this, [this](int width) { TellProblem(Window.KeepBoardLimit(width)); });
   p = new BoardPanel(Area, Session, options);

@@ -23,7 +23,8 @@ std::string FromCatalogue(const char* english) {
 void UseTranslations() {
   // The toolkit's stock buttons take their words from GTK's own catalogue, through the C
   // library: its messages follow the environment's language. Numbers keep the C locale's
-  // form, which the files and the engines' lines are read in.
+  // form, which the files and the engines' lines are read in. The toolkit's catalogue of
+  // its own (a megabyte at the start) is not loaded: every menu item has a label of ours.
   std::setlocale(LC_MESSAGES, "");
   const wxFileName executable(wxStandardPaths::Get().GetExecutablePath());
   wxFileTranslationsLoader::AddCatalogLookupPathPrefix(executable.GetPath() + "/locale");
@@ -31,7 +32,6 @@ void UseTranslations() {
   auto* translations = new wxTranslations;
   wxTranslations::Set(translations);
   translations->SetLanguage(wxLANGUAGE_DEFAULT);
-  translations->AddStdCatalog();
   translations->AddCatalog(kDomain);
   InstallTranslator(FromCatalogue);
 }
