@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "base/Translation.hpp"
 #include "gui/PaintTrace.hpp"
 #include "model/analysis/LineText.hpp"
 
@@ -68,7 +69,7 @@ AnalysisPane::AnalysisPane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
 
 void AnalysisPane::ShowAnalysis(const std::string& engineName, const ShownAnalysis& analysis) {
   ++Redraws;
-  std::string heading = "Analysis is off.";
+  std::string heading = Translated("Analysis is off.");
   if (!engineName.empty()) {
     heading = engineName;
     if (analysis.NodesPerSecond > 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "base/Translation.hpp"
 #include "base/log.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SearchInfo.hpp"
@@ -18,8 +19,8 @@ std::unique_ptr<engine::Engine> StartAnalysingEngine(const engine::EngineSetup& 
     started->NewGame();
     return started;
   } catch (const std::exception& e) {
-    failure =
-        "Engine \"" + setup.command.program.string() + "\" could not be started for the analysis.";
+    failure = Filled(Translated("Engine \"%1%\" could not be started for the analysis."),
+                     {setup.command.program.string()});
     BOOST_LOG_TRIVIAL(error) << failure << " (" << e.what() << ")";
     return nullptr;
   }
@@ -100,9 +101,10 @@ bool Analyst::Poll() {
   }
   const engine::SEARCH_STATE state = Analyser->Poll();
   if (state == engine::SEARCH_STATE::LOST) {
-    Failure = "Engine \"" + EnginePath.string() + "\" " +
-              (Analyser->GetFailure().empty() ? "has ended" : Analyser->GetFailure()) +
-              "; the analysis has stopped.";
+    Failure =
+        Filled(Translated("Engine \"%1%\" %2%; the analysis has stopped."),
+               {EnginePath.string(),
+                Analyser->GetFailure().empty() ? Translated("has ended") : Analyser->GetFailure()});
     BOOST_LOG_TRIVIAL(error) << Failure;
     Stop();
     return true;

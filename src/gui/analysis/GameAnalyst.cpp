@@ -1,5 +1,6 @@
 #include "gui/analysis/GameAnalyst.hpp"
 
+#include "base/Translation.hpp"
 #include "base/log.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SearchInfo.hpp"
@@ -59,9 +60,10 @@ bool GameAnalyst::Poll() {
     TakeIn(info);
   }
   if (state == engine::SEARCH_STATE::LOST) {
-    Failure = "Engine \"" + EnginePath.string() + "\" " +
-              (Searcher->GetFailure().empty() ? "has ended" : Searcher->GetFailure()) +
-              "; the analysis of the game has stopped.";
+    Failure =
+        Filled(Translated("Engine \"%1%\" %2%; the analysis of the game has stopped."),
+               {EnginePath.string(),
+                Searcher->GetFailure().empty() ? Translated("has ended") : Searcher->GetFailure()});
     BOOST_LOG_TRIVIAL(error) << Failure;
     Searcher.reset();
     Searching = false;
