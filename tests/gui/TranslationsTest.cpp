@@ -1,6 +1,7 @@
-// Under LANG=de_DE.UTF-8 the window speaks German: every menu title and item, its help text,
-// and the texts of the main dialogs are translations from the German catalogue, none of them
-// English left as it was or a text the catalogue does not know.
+// Under LANG=de_DE.UTF-8 the window speaks German, and French and Spanish under theirs: every
+// menu title and item, its help text, and the texts of the main dialogs are translations from
+// the language's catalogue, none of them English left as it was or a text the catalogue does
+// not know; and the items of each menu keep access keys of their own.
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -21,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -98,13 +100,40 @@ std::regex PatternOf(const std::string& translation) {
   return std::regex(std::regex_replace(escaped, kValue, ".+"));
 }
 
-class TranslationsTest : public ::testing::Test {
+// A language the program speaks, with a few of its words to recognise it by.
+struct Language {
+  const char* Locale;
+  const char* Catalogue;
+  const char* FileMenu;
+  const char* Preferences;
+  const char* WindowTitle;
+  const char* WhiteToMove;
+};
+
+std::ostream& operator<<(std::ostream& out, const Language& language) {
+  return out << language.Locale;
+}
+
+// The access key of a menu item's label, lower case; none without one.
+std::optional<wxUniChar> AccessKey(const wxString& label) {
+  for (std::size_t n = 0; n + 1 < label.size(); ++n) {
+    if (label[n] == '&') {
+      if (label[n + 1] != '&') {
+        return wxString(label[n + 1]).Lower()[0];
+      }
+      ++n;
+    }
+  }
+  return std::nullopt;
+}
+
+class TranslationsTest : public ::testing::TestWithParam<Language> {
  protected:
   void SetUp() override {
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
       unsetenv(variable);
     }
-    setenv("LANG", "de_DE.UTF-8", 1);
+    setenv("LANG", GetParam().Locale, 1);
     for (int id = wxID_LOWEST; id <= wxID_HIGHEST; ++id) {
       if (wxIsStockID(id)) {
         EnglishStock[id] = wxStripMenuCodes(wxGetStockLabel(id));
@@ -112,11 +141,11 @@ class TranslationsTest : public ::testing::Test {
     }
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(TARNEL_LOCALE_DIR);
     UseTranslations();
-    const std::string catalogue = (test::SourceDirectory() / "po" / "de.po").string();
+    const std::string catalogue = (test::SourceDirectory() / "po" / GetParam().Catalogue).string();
     for (const std::string& translation : CatalogueTexts(catalogue, "msgstr")) {
-      German.push_back(PatternOf(translation));
+      Patterns.push_back(PatternOf(translation));
     }
-    ASSERT_GT(German.size(), 100u) << catalogue;
+    ASSERT_GT(Patterns.size(), 100u) << catalogue;
   }
 
   void TearDown() override {
@@ -127,10 +156,10 @@ class TranslationsTest : public ::testing::Test {
     std::setlocale(LC_MESSAGES, "C");
   }
 
-  // Whether a text shown is a German one: a translation of the catalogue (with any values in
+  // Whether a text shown is in the language: a translation of the catalogue (with any values in
   // it, after a leading glyph or number: "!?  Interessanter Zug"), the toolkit's own text of
   // a stock item, or no words at all ("+", "1", "K").
-  bool IsGerman(const wxString& text, int id = wxID_ANY) const {
+  bool IsTranslated(const wxString& text, int id = wxID_ANY) const {
     std::size_t start = 0;
     while (start < text.size() && IsGlyph(text[start].GetValue())) {
       ++start;
@@ -145,7 +174,7 @@ class TranslationsTest : public ::testing::Test {
         return true;
       }
     }
-    for (const std::regex& translation : German) {
+    for (const std::regex& translation : Patterns) {
       if (std::regex_match(shown, translation)) {
         return true;
       }
@@ -154,29 +183,35 @@ class TranslationsTest : public ::testing::Test {
   }
 
   // Every item of a menu and of its submenus, but the lists of names (themes, files).
-  void ExpectGermanMenu(const wxMenu& menu, const wxString& path) {
+  void ExpectTranslatedMenu(const wxMenu& menu, const wxString& path) {
+    std::map<wxUniChar, wxString> keys;
     for (const wxMenuItem* item : menu.GetMenuItems()) {
       if (item->IsSeparator()) {
         continue;
       }
+      if (const auto key = AccessKey(item->GetItemLabel())) {
+        const auto [taken, added] = keys.emplace(*key, item->GetItemLabel());
+        EXPECT_TRUE(added)
+            << (path + ": " + taken->second + " and " + item->GetItemLabel()).utf8_string();
+      }
       const wxString label = item->GetItemLabelText();
-      EXPECT_TRUE(IsGerman(label, item->GetId())) << (path + " > " + label).utf8_string();
+      EXPECT_TRUE(IsTranslated(label, item->GetId())) << (path + " > " + label).utf8_string();
       const bool stockHelp =
           wxIsStockID(item->GetId()) && item->GetHelp() == wxGetStockHelpString(item->GetId());
-      EXPECT_TRUE(stockHelp || IsGerman(item->GetHelp())) << item->GetHelp().utf8_string();
+      EXPECT_TRUE(stockHelp || IsTranslated(item->GetHelp())) << item->GetHelp().utf8_string();
       if (item->IsSubMenu() && label != Shown(_("Open &Recent").utf8_string())) {
-        ExpectGermanMenu(*item->GetSubMenu(), path + " > " + label);
+        ExpectTranslatedMenu(*item->GetSubMenu(), path + " > " + label);
       }
     }
   }
 
   // The title of a dialog and the texts of its controls.
-  void ExpectGermanWindow(wxWindow& window) {
-    EXPECT_TRUE(IsGerman(window.GetLabel(), window.GetId())) << window.GetLabel().utf8_string();
+  void ExpectTranslatedWindow(wxWindow& window) {
+    EXPECT_TRUE(IsTranslated(window.GetLabel(), window.GetId())) << window.GetLabel().utf8_string();
     if (auto* radio = dynamic_cast<wxRadioBox*>(&window)) {
       for (unsigned n = 0; n < radio->GetCount(); ++n) {
         const wxString choice = radio->GetString(n).BeforeFirst('(').Trim();
-        EXPECT_TRUE(IsGerman(choice)) << choice.utf8_string();
+        EXPECT_TRUE(IsTranslated(choice)) << choice.utf8_string();
       }
     }
     if (auto* list = dynamic_cast<wxListCtrl*>(&window); list != nullptr && list->InReportView()) {
@@ -184,60 +219,69 @@ class TranslationsTest : public ::testing::Test {
         wxListItem column;
         column.SetMask(wxLIST_MASK_TEXT);
         list->GetColumn(n, column);
-        EXPECT_TRUE(IsGerman(column.GetText())) << column.GetText().utf8_string();
+        EXPECT_TRUE(IsTranslated(column.GetText())) << column.GetText().utf8_string();
       }
     }
     if (auto* text = dynamic_cast<wxTextCtrl*>(&window)) {
-      EXPECT_TRUE(IsGerman(text->GetHint())) << text->GetHint().utf8_string();
+      EXPECT_TRUE(IsTranslated(text->GetHint())) << text->GetHint().utf8_string();
     }
     for (wxWindow* child : window.GetChildren()) {
       if (dynamic_cast<wxTextCtrl*>(child) == nullptr || child->GetLabel() != "") {
-        ExpectGermanWindow(*child);
+        ExpectTranslatedWindow(*child);
       }
     }
   }
 
   test::WorkDirectory Work;
-  std::vector<std::regex> German;
+  std::vector<std::regex> Patterns;      // the translations of the catalogue
   std::map<int, wxString> EnglishStock;  // the toolkit's words of its stock items
   MainFrame* Frame = nullptr;
 };
 
-TEST_F(TranslationsTest, EveryMenuSpeaksGerman) {
+TEST_P(TranslationsTest, EveryMenuSpeaksTheLanguage) {
   Frame = new MainFrame("Tarnel", wxPoint(50, 50), wxSize(600, 500));
   TarnelInstance::GetConfigManager().Configure();
   wxTheApp->ProcessPendingEvents();
   const wxMenuBar& bar = *Frame->GetMenuBar();
   ASSERT_GE(bar.GetMenuCount(), 9u);
-  EXPECT_EQ(bar.GetMenuLabelText(0), "Datei");
+  EXPECT_EQ(bar.GetMenuLabelText(0).utf8_string(), GetParam().FileMenu);
   for (std::size_t n = 0; n < bar.GetMenuCount(); ++n) {
     const wxString title = bar.GetMenuLabelText(n);
-    EXPECT_TRUE(IsGerman(title)) << title.utf8_string();
+    EXPECT_TRUE(IsTranslated(title)) << title.utf8_string();
     if (n != 1 && n != 2) {  // the Pieces and Board menus list the themes by their names
-      ExpectGermanMenu(*bar.GetMenu(n), title);
+      ExpectTranslatedMenu(*bar.GetMenu(n), title);
     }
   }
-  EXPECT_EQ(Frame->GetTitle().utf8_string(), "Neue Partie \u2014 Tarnel");
+  EXPECT_EQ(Frame->GetTitle().utf8_string(), GetParam().WindowTitle);
 }
 
-TEST_F(TranslationsTest, TheMainDialogsSpeakGerman) {
+TEST_P(TranslationsTest, TheMainDialogsSpeakTheLanguage) {
   PreferencesDialog preferences(nullptr, Preferences{}, PreferenceChanges{});
-  EXPECT_EQ(preferences.GetTitle(), "Einstellungen");
-  ExpectGermanWindow(preferences);
+  EXPECT_EQ(preferences.GetTitle().utf8_string(), GetParam().Preferences);
+  ExpectTranslatedWindow(preferences);
   SetupDialog setup(nullptr, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
                     "assets/pieces/cburnett.png");
-  ExpectGermanWindow(setup);
+  ExpectTranslatedWindow(setup);
   EngineList engines;
   EnginesDialog list(nullptr, engines);
-  ExpectGermanWindow(list);
+  ExpectTranslatedWindow(list);
   AddEngineDialog add(nullptr);
-  ExpectGermanWindow(add);
+  ExpectTranslatedWindow(add);
 }
 
-TEST_F(TranslationsTest, SentencesMadeBelowTheWindowAreGerman) {
-  EXPECT_EQ(Translated("White to move."), "Weiß am Zug.");
-  EXPECT_EQ(Filled(Translated("Last move: %1%."), {"1. e4"}), "Letzter Zug: 1. e4.");
+TEST_P(TranslationsTest, SentencesMadeBelowTheWindowAreTranslated) {
+  EXPECT_EQ(Translated("White to move."), GetParam().WhiteToMove);
+  EXPECT_TRUE(IsTranslated(wxString::FromUTF8(Filled(Translated("Last move: %1%."), {"1. e4"}))));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TranslationsTest,
+    ::testing::Values(Language{"de_DE.UTF-8", "de.po", "Datei", "Einstellungen",
+                               "Neue Partie \u2014 Tarnel", "Wei\u00df am Zug."},
+                      Language{"fr_FR.UTF-8", "fr.po", "Fichier", "Pr\u00e9f\u00e9rences",
+                               "Nouvelle partie \u2014 Tarnel", "Trait aux Blancs."},
+                      Language{"es_ES.UTF-8", "es.po", "Archivo", "Preferencias",
+                               "Nueva partida \u2014 Tarnel", "Juegan las blancas."}));
 
 }  // namespace
 }  // namespace tarnel::gui
