@@ -29,6 +29,7 @@
 #include <thread>
 
 #include "base/Contract.hpp"
+#include "base/Translation.hpp"
 #include "base/log.hpp"
 #include "engine/EngineGroups.hpp"
 #include "engine/EngineText.hpp"
@@ -310,7 +311,7 @@ void UCIProc::Sync() {
     return;
   }
   if (!ProcessRunning()) {
-    GiveUp("has ended");
+    GiveUp(Translated("has ended"));
     return;
   }
   if (!Send("isready")) {
@@ -338,7 +339,7 @@ void UCIProc::Sync() {
       TakeSyncLine(line);
     }
   }
-  GiveUp("has ended");
+  GiveUp(Translated("has ended"));
 }
 
 std::vector<int> UCIProc::GetOutputFds() const {
@@ -482,7 +483,7 @@ void UCIProc::GiveUpEnded() {
 
 std::string UCIProc::EndFailure() {
   if (Phase != PHASE::STARTING) {
-    return "has ended";
+    return Translated("has ended");
   }
   if (!SpokeUci && !FirstForeignLine.empty()) {
     return "is not a UCI engine: it answered '" + FirstForeignLine + "'";
@@ -536,7 +537,7 @@ bool UCIProc::Send(const std::string& command) {
   if (Phase == PHASE::STARTING) {
     GiveUpEnded();
   } else {
-    GiveUp("no longer reads its input and is ended");
+    GiveUp(Translated("no longer reads its input and is ended"));
   }
   return false;
 }

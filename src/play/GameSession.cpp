@@ -818,8 +818,9 @@ void GameSession::PlayerLost(model::COLOR side, const PlayerAnswer& loss) {
 
 void GameSession::EndEngine(model::COLOR side, const std::string& what, const std::string& detail) {
   const model::COLOR toMove = G().GetState().ActiveColor;
-  const std::string consequence =
-      toMove == UserColor ? "you move both sides" : "you move " + ColorName(toMove);
+  const std::string consequence = toMove == UserColor      ? Translated("you move both sides")
+                                  : toMove == model::WHITE ? Translated("you move White")
+                                                           : Translated("you move Black");
   const std::string label = Seats[side]->Engine() ? Seats[side]->Engine()->Label() : EngineLabel();
   Notice = label + " " + what + "; " + consequence + ".";
   BOOST_LOG_TRIVIAL(error) << label << " " << what << (detail.empty() ? "" : " (" + detail + ")")
