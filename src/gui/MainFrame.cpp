@@ -18,8 +18,10 @@
 #include "base/log.hpp"
 #include "engine/Strength.hpp"
 #include "gui/AnnotationMenu.hpp"
+#include "gui/CommentDialog.hpp"
 #include "gui/GameArea.hpp"
 #include "gui/GameDrop.hpp"
+#include "gui/GameHeaderView.hpp"
 #include "gui/RecentFiles.hpp"
 #include "gui/StatusLine.hpp"
 #include "gui/WindowTitle.hpp"
@@ -32,6 +34,7 @@
 #include "gui/book/BookView.hpp"
 #include "gui/database/GameDatabase.hpp"
 #include "gui/database/OpeningStatus.hpp"
+#include "gui/database/OpeningTreeView.hpp"
 #include "gui/help/HelpMenu.hpp"
 #include "gui/preferences/PreferencesDialog.hpp"
 #include "gui/setup/SetupDialog.hpp"
@@ -39,6 +42,7 @@
 #include "model/Chess960.hpp"
 #include "model/Fen.hpp"
 #include "model/notation/CommentCommands.hpp"
+#include "model/notation/GameHeader.hpp"
 #include "model/notation/San.hpp"
 #include "tools/TarnelInstance.hpp"
 
@@ -56,7 +60,7 @@ struct ViewSwitch {
   const char* Label;
   const char* Help;
 };
-const std::array<ViewSwitch, 7> kViewSwitches{{
+const std::array<ViewSwitch, 8> kViewSwitches{{
     {ID_ViewCoordinates, "Coordinates", wxTRANSLATE("&Coordinates"),
      wxTRANSLATE("File letters and rank numbers along the board's edges")},
     {ID_ViewAnimation, "Animation", wxTRANSLATE("&Animation"),
@@ -71,6 +75,8 @@ const std::array<ViewSwitch, 7> kViewSwitches{{
      wxTRANSLATE("Each analysed move's evaluation beside it")},
     {ID_ViewTablebase, "Tablebase", wxTRANSLATE("&Tablebase"),
      wxTRANSLATE("The endgame tablebase's result of the position shown and of every move")},
+    {ID_ViewOpeningTree, "OpeningTree", wxTRANSLATE("&Opening tree"),
+     wxTRANSLATE("The moves played in the position shown, in the games of the file opened")},
 }};
 
 constexpr model::SOUND kSounds[] = {model::SOUND::MOVE, model::SOUND::CAPTURE, model::SOUND::CHECK,
@@ -143,8 +149,10 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
 
   Area = new GameArea(this, [this](int width) { TellProblem(Window.KeepBoardLimit(width)); });
   p = new BoardPanel(Area, Session, options);
+  auto* notation = new wxPanel(Area);
+  Header = new GameHeaderView(notation);
   Moves = new MoveList(
-      Area,
+      notation,
       [this](const model::GameState& node) {
         p->GoTo(node);
         p->SetFocus();
@@ -153,7 +161,11 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Moves->Bind(wxEVT_KEY_DOWN, &BoardPanel::HandleKey, p);  // the keys step there too
   Moves->OnContextMenu(
       [this](const model::GameState* node, wxPoint at) { ShowAnnotationMenu(node, at); });
-  Area->Hold(p, Moves);
+  auto* notationSizer = new wxBoxSizer(wxVERTICAL);
+  notationSizer->Add(Header, 0, wxEXPAND);
+  notationSizer->Add(Moves, 1, wxEXPAND);
+  notation->SetSizer(notationSizer);
+  Area->Hold(p, notation);
   Status = new StatusLine(this);
   Bar = new EvaluationBar(this);
   Pane = new AnalysisPane(this);
@@ -201,6 +213,10 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     TellProblem(Recent->Add(index.Path));
     UpdateTitle();
   });
+  Tree = std::make_unique<OpeningTreeView>(*this, *p, Session, *Database);
+  sizer->Insert(sizer->GetItemCount() - 1, Tree->Pane(), 0, wxEXPAND);  // above the status line
+  Database->OnGamesChange([this] { Tree->Follow(); });
+  Database->OnFindPosition([this] { ApplyView(ID_ViewOpeningTree, true); });
   p->OnGameChange([this] { FollowGame(); });
   Engines = std::make_unique<EngineChoices>(
       [this](const engine::EngineSetup& setup) { p->PreferEngine(setup); });
@@ -615,6 +631,9 @@ void MainFrame::ApplyView(int id, bool on) {
     case ID_ViewTablebase:
       Endings->Show(on);
       break;
+    case ID_ViewOpeningTree:
+      Tree->Show(on);
+      break;
     default:
       break;
   }
@@ -722,6 +741,7 @@ void MainFrame::ShowAnalysisViews() {
 void MainFrame::FollowGame() {
   RememberEngine();  // for the Engine menu to start it again should it end
   Moves->Follow(Session.G(), Session.GetHistoryGeneration());
+  Header->ShowHeader(model::notation::HeaderOf(Session.GetRecord()));
   Clocks->Follow();
   if (Play) {
     Play->Follow();
@@ -734,6 +754,9 @@ void MainFrame::FollowGame() {
   }
   if (Endings) {
     Endings->Follow();
+  }
+  if (Tree) {
+    Tree->Follow();
   }
   if (GameAnalysis && GameAnalysis->Follow(Session.GetGameNumber())) {
     p->ShowNotice(Translated("The analysis of the game stopped: another game is shown."));
@@ -1040,15 +1063,20 @@ void MainFrame::OnAnnotate(wxCommandEvent& event) {
 
 void MainFrame::EditComment() {
   const model::GameState& node = Session.G().Current();
-  const wxString question = node.Move
-                                ? wxString::Format(_("Comment on the move %s:"),
-                                                   wxString::FromUTF8(model::notation::SanOf(node)))
-                                : _("Comment on the game:");
-  wxTextEntryDialog dialog(this, question, _("Comment"),
-                           wxString::FromUTF8(model::notation::CommentWords(node.Comments)));
+  if (!node.Move) {  // the first position: the game's own comment
+    wxTextEntryDialog dialog(this, _("Comment on the game:"), _("Comment"),
+                             wxString::FromUTF8(model::notation::CommentWords(node.Comments)),
+                             wxOK | wxCANCEL | wxTE_MULTILINE);
+    if (dialog.ShowModal() == wxID_OK) {
+      const std::string text = dialog.GetValue().utf8_string();
+      p->Edit([&text](play::GameSession& c) { return c.SetComment(text); });
+    }
+    return;
+  }
+  CommentDialog dialog(this, model::notation::SanOf(node), model::notation::AnnotationOf(node));
   if (dialog.ShowModal() == wxID_OK) {
-    const std::string text = dialog.GetValue().utf8_string();
-    p->Edit([&text](play::GameSession& c) { return c.SetComment(text); });
+    const model::notation::MoveAnnotation annotation = dialog.Annotation();
+    p->Edit([&annotation](play::GameSession& c) { return c.Annotate(annotation); });
   }
 }
 
@@ -1122,7 +1150,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU_OPEN(MainFrame::OnMenuOpen)
   EVT_MENU_RANGE(ID_FirstPiecesTheme, ID_LastPiecesTheme, MainFrame::ChangePieces)
   EVT_MENU_RANGE(ID_FirstBoardTheme, ID_LastBoardTheme, MainFrame::ChangeSquares)
-  EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewTablebase, MainFrame::ToggleView)
+  EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewOpeningTree, MainFrame::ToggleView)
   EVT_MENU(ID_Analyse, MainFrame::OnAnalyse)
   EVT_MENU(ID_Hint, MainFrame::OnHint)
   EVT_MENU(ID_AnalyseGame, MainFrame::OnAnalyseGame)

@@ -32,11 +32,13 @@ class EvaluationBar;
 class EvaluationGraph;
 class WholeGameAnalysis;
 class GameArea;
+class GameHeaderView;
 class StatusLine;
 class GameDatabase;
 class LiveAnalysis;
 class BookView;
 class TablebaseView;
+class OpeningTreeView;
 class RecentFiles;
 
 enum {
@@ -66,6 +68,7 @@ enum {
   ID_ViewBook,
   ID_ViewScores,
   ID_ViewTablebase,
+  ID_ViewOpeningTree,
   // Games and positions in and out.
   ID_CopyPgn = 410,
   ID_CopyFen,
@@ -96,8 +99,10 @@ class MainFrame : private SessionHolder, public wxFrame {
   BoardPanel* GetBoard() const { return p; }
   BookView& GetBooks() { return *Books; }
   TablebaseView& GetEndings() { return *Endings; }
+  OpeningTreeView& GetTree() { return *Tree; }
   play::GameSession& GetSession() { return Session; }
   MoveList* GetMoveList() const { return Moves; }
+  GameHeaderView* GetGameHeader() const { return Header; }
   GameTransfer& GetTransfer() { return *Transfer; }
   StatusLine* GetStatusLine() const { return Status; }
   // Once the window is up: offers back the game an earlier run left unsaved, then opens
@@ -198,6 +203,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   GameArea* Area = nullptr;
   BoardPanel* p = nullptr;
   MoveList* Moves = nullptr;
+  GameHeaderView* Header = nullptr;
   AnalysisPane* Pane = nullptr;
   EvaluationBar* Bar = nullptr;
   std::unique_ptr<LiveAnalysis> Live;
@@ -212,6 +218,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   std::unique_ptr<RecentFiles> Recent;
   std::unique_ptr<BookView> Books;
   std::unique_ptr<TablebaseView> Endings;
+  std::unique_ptr<OpeningTreeView> Tree;  // after the database it reads
   ConfigManager CM;
   RecoveryFile Recovery;
   int KeptGeneration = -1;

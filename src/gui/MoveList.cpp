@@ -16,6 +16,7 @@ using model::notation::MoveListEntry;
 constexpr int kMargin = 6;
 constexpr int kGap = 5;       // between two entries of a line
 constexpr int kScoreGap = 2;  // between a move and its score
+constexpr int kIndent = 14;   // of a variation's rows, for each level it lies deep
 // A comment longer than this is shown cut, with an ellipsis: the list is no text reader.
 constexpr std::size_t kCommentShown = 2000;
 
@@ -184,11 +185,11 @@ void MoveList::LayOut() {
   LayOutFrom(0, Entries.size(), 0);
 }
 
-// Entries fill lines from the left; a variation starts on a line of its own, and the main
-// line goes on on a new line after it. What comes before first stays where it was. The
-// entries after changedEnd are the ones laid out before, shift places further: once one of
-// them starts where it started before, on some row, it and all after it are laid out as
-// before, that many rows lower or higher.
+// Entries fill rows from the left, each row of a variation indented by its depth; a
+// variation starts on a row of its own, and the line it left goes on on a new row after it. What
+// comes before first stays where it was. The entries after changedEnd are the ones laid out before,
+// shift places further: once one of them starts where it started before, on some row, it and all
+// after it are laid out as before, that many rows lower or higher.
 void MoveList::LayOutFrom(std::size_t first, std::size_t changedEnd, std::ptrdiff_t shift) {
   LoadFonts();
   if (first == 0) {  // the texts of a game shown before are dropped
@@ -249,15 +250,21 @@ bool MoveList::Resumes(OldLayout& old, std::size_t oldEntry) {
   return true;
 }
 
+int MoveList::IndentOf(const MoveListEntry& entry) const {
+  return kMargin + std::min(entry.Depth * kIndent, LaidOutWidth / 3);
+}
+
 void MoveList::PlaceEntry(std::size_t n, wxDC& dc) {
   const MoveListEntry& entry = Entries[n];
   PenBefore.push_back(Pen);
   FirstPiece.push_back(Pieces.size());
-  const bool leavesMainLine = entry.Kind == MoveListEntry::OPEN && entry.Depth == 1;
-  const bool backToMainLine = n > 0 && Entries[n - 1].Kind == MoveListEntry::CLOSE &&
-                              Entries[n - 1].Depth == 1 && entry.Kind != MoveListEntry::OPEN;
-  if ((leavesMainLine || backToMainLine) && Pen.x > kMargin) {
-    Pen = wxPoint(kMargin, Pen.y + LineHeight);
+  RowStart = IndentOf(entry);
+  const bool opensVariation = entry.Kind == MoveListEntry::OPEN;
+  // A bracket that closes a variation ending with its own stays on its row.
+  const bool resumesLine = n > 0 && Entries[n - 1].Kind == MoveListEntry::CLOSE &&
+                           entry.Kind != MoveListEntry::OPEN && entry.Kind != MoveListEntry::CLOSE;
+  if ((opensVariation || resumesLine) && !Pieces.empty()) {
+    Pen = wxPoint(RowStart, Pen.y + LineHeight);
   }
   dc.SetFont(FontOf(entry));
   if (entry.Kind == MoveListEntry::COMMENT) {
@@ -281,9 +288,9 @@ void MoveList::PlaceEntry(std::size_t n, wxDC& dc) {
 }
 
 wxRect MoveList::PlaceText(int width, int gap, int followedBy) {
-  gap = Pen.x == kMargin ? 0 : gap;
-  if (Pen.x + gap + width + followedBy > LaidOutWidth - kMargin && Pen.x > kMargin) {
-    Pen = wxPoint(kMargin, Pen.y + LineHeight);
+  gap = Pen.x == RowStart ? 0 : gap;
+  if (Pen.x + gap + width + followedBy > LaidOutWidth - kMargin && Pen.x > RowStart) {
+    Pen = wxPoint(RowStart, Pen.y + LineHeight);
   } else {
     Pen.x += gap;
   }
@@ -292,11 +299,12 @@ wxRect MoveList::PlaceText(int width, int gap, int followedBy) {
   return place;
 }
 
-// A comment's words fill the rest of the row and the rows below, each row one piece.
+// A comment's words fill the rest of the row and the rows below, at the indent of its line,
+// each row one piece; a line break of the comment starts a row.
 void MoveList::PlaceComment(std::size_t entry, wxDC& dc, int width) {
   const int space = WidthOf(dc, " ", Entries[entry]);
   wxString row;
-  int rowStart = Pen.x == kMargin ? kMargin : Pen.x + kGap;
+  int rowStart = Pen.x == RowStart ? RowStart : Pen.x + kGap;
   int rowWidth = 0;
   const auto endRow = [&] {
     if (!row.empty()) {
@@ -304,13 +312,23 @@ void MoveList::PlaceComment(std::size_t entry, wxDC& dc, int width) {
       Pen.x = rowStart + rowWidth;
     }
   };
-  for (const wxString& word : wxSplit(ShownText(Entries[entry], PieceNames), ' ', '\0')) {
+  wxString text = ShownText(Entries[entry], PieceNames);
+  text.Replace("\n", " \n ");
+  for (const wxString& word : wxSplit(text, ' ', '\0')) {
+    if (word == "\n") {  // a comment's own line break
+      endRow();
+      Pen = wxPoint(RowStart, Pen.y + LineHeight);
+      rowStart = RowStart;
+      row.clear();
+      rowWidth = 0;
+      continue;
+    }
     const int wordWidth = WidthOf(dc, word, Entries[entry]);
     const int wider = row.empty() ? wordWidth : rowWidth + space + wordWidth;
-    if (rowStart + wider > width - kMargin && (!row.empty() || rowStart > kMargin)) {
+    if (rowStart + wider > width - kMargin && (!row.empty() || rowStart > RowStart)) {
       endRow();
-      Pen = wxPoint(kMargin, Pen.y + LineHeight);
-      rowStart = kMargin;
+      Pen = wxPoint(RowStart, Pen.y + LineHeight);
+      rowStart = RowStart;
       row = word;
       rowWidth = wordWidth;
     } else {
@@ -335,6 +353,18 @@ wxRect MoveList::PlaceOf(const model::GameState& node) const {
     return wxRect();
   }
   return OnScreen(Pieces[FirstPiece[found->second]].Place);
+}
+
+int MoveList::RowStartOf(const model::GameState& node) const {
+  const auto found = EntryOf.find(&node);
+  if (found == EntryOf.end() || found->second >= FirstPiece.size()) {
+    return -1;
+  }
+  std::size_t first = FirstPiece[found->second];
+  while (first > 0 && Pieces[first - 1].Place.GetY() == Pieces[first].Place.GetY()) {
+    --first;
+  }
+  return OnScreen(Pieces[first].Place).GetX();
 }
 
 wxRect MoveList::ScorePlaceOf(const model::GameState& node) const {

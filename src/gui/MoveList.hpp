@@ -16,9 +16,10 @@
 
 namespace tarnel::gui {
 
-// The moves of the game beside the board, a view of its history: numbered SAN, the current
-// move marked, variations in parentheses after the move they leave, comments in grey and
-// wrapped to the list's width. A click on a move hands its node to the chooser, which moves
+// The moves of the game beside the board, a view of its history: numbered SAN, the main
+// line in bold, the current move marked, each variation in parentheses on rows of its own
+// after the move it leaves, indented by its depth, comments in grey italics and wrapped to
+// the list's width. A click on a move hands its node to the chooser, which moves
 // the game's cursor; the list keeps no moves of its own. When the history changed, the text
 // is laid out again from the first entry that changed (all of it when the width changed) up
 // to where the old layout can be taken again; a
@@ -45,6 +46,9 @@ class MoveList : public wxScrolledCanvas {
   const model::GameState* Marked() const { return Current; }
   // Where the move of node is drawn, in the window's coordinates; empty when it is not there.
   wxRect PlaceOf(const model::GameState& node) const;
+  // Where the row holding the move of node starts, in the window's coordinates: the deeper
+  // the variation, the farther right. -1 when the move is not there.
+  int RowStartOf(const model::GameState& node) const;
   // Where the evaluation beside the move of node is drawn; empty when none is.
   wxRect ScorePlaceOf(const model::GameState& node) const;
   // Whether each analysed move's evaluation is drawn beside it, small and grey.
@@ -80,6 +84,8 @@ class MoveList : public wxScrolledCanvas {
   // Whether the pen stands where the old entry started: then it and the old entries after it
   // are taken, moved to the pen's row.
   bool Resumes(OldLayout& old, std::size_t oldEntry);
+  // Where the rows of entry start: the farther in, the deeper its variation lies.
+  int IndentOf(const model::notation::MoveListEntry& entry) const;
   void PlaceEntry(std::size_t n, wxDC& dc);
   void PlaceComment(std::size_t entry, wxDC& dc, int width);
   void ShowMarked(const model::GameState* previous);
@@ -108,6 +114,7 @@ class MoveList : public wxScrolledCanvas {
   std::vector<std::size_t> FirstPiece;  // of each entry laid out
   std::vector<wxPoint> PenBefore;       // where each entry laid out started
   wxPoint Pen;                          // where the next entry starts
+  int RowStart = 0;                     // where the rows of the entry placed start
   std::size_t Measured = 0;
   std::unordered_map<const model::GameState*, std::size_t> EntryOf;
   const model::GameState* Current = nullptr;

@@ -10,6 +10,7 @@ namespace tarnel::gui {
 namespace {
 
 constexpr int kMargin = 4;
+constexpr std::size_t kListPlace = 1;  // in the pane's sizer, under the heading
 
 }  // namespace
 
@@ -20,25 +21,37 @@ void PlayChosenMove(wxWindow& frame, BoardPanel& board, model::Game& game,
 }
 
 MoveRowsPane::MoveRowsPane(wxWindow* parent, const std::vector<Column>& columns)
-    : wxPanel(parent, wxID_ANY) {
+    : wxPanel(parent, wxID_ANY), Columns(columns) {
   Heading = new wxStaticText(this, wxID_ANY, "");
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(Heading, 0, wxLEFT | wxTOP, kMargin);
+  sizer->AddSpacer(110 + 2 * kMargin);  // kListPlace, until the list is made
+  SetSizer(sizer);
+}
+
+// The list is made when it first has rows to show: its column headings cost the toolkit a
+// bold font and a tree view of their own, which a start whose panes stay hidden does without.
+void MoveRowsPane::MakeList() {
   Moves = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 110),
                          wxLC_REPORT | wxLC_SINGLE_SEL);
-  for (const Column& column : columns) {
+  for (const Column& column : Columns) {
     Moves->AppendColumn(wxGetTranslation(column.Title), column.Format, column.Width);
   }
   Moves->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
     ChooseRow(static_cast<std::size_t>(event.GetIndex()));
   });
-  auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(Heading, 0, wxLEFT | wxTOP, kMargin);
-  sizer->Add(Moves, 1, wxEXPAND | wxALL, kMargin);
-  SetSizer(sizer);
+  wxSizer* sizer = GetSizer();
+  sizer->Remove(kListPlace);
+  sizer->Insert(kListPlace, Moves, 1, wxEXPAND | wxALL, kMargin);
+  Layout();
 }
 
 void MoveRowsPane::ShowRows(const std::string& heading,
                             const std::vector<std::vector<std::string>>& rows) {
   Heading->SetLabel(wxString::FromUTF8(heading));
+  if (Moves == nullptr) {
+    MakeList();
+  }
   Moves->DeleteAllItems();
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const long item = Moves->InsertItem(static_cast<long>(k), wxString::FromUTF8(rows[k][0]));
@@ -50,6 +63,9 @@ void MoveRowsPane::ShowRows(const std::string& heading,
 
 std::vector<std::string> MoveRowsPane::GetRows() const {
   std::vector<std::string> rows;
+  if (Moves == nullptr) {
+    return rows;
+  }
   for (long item = 0; item < Moves->GetItemCount(); ++item) {
     wxString row = Moves->GetItemText(item, 0);
     for (int column = 1; column < Moves->GetColumnCount(); ++column) {
@@ -61,7 +77,7 @@ std::vector<std::string> MoveRowsPane::GetRows() const {
 }
 
 void MoveRowsPane::ChooseRow(std::size_t row) {
-  if (Chosen && row < static_cast<std::size_t>(Moves->GetItemCount())) {
+  if (Chosen && Moves != nullptr && row < static_cast<std::size_t>(Moves->GetItemCount())) {
     Chosen(row);
   }
 }

@@ -45,8 +45,11 @@ class MoveRowsPane : public wxPanel {
   void ChooseRow(std::size_t row);
 
  private:
+  void MakeList();
+
+  std::vector<Column> Columns;
   wxStaticText* Heading;
-  wxListCtrl* Moves;
+  wxListCtrl* Moves = nullptr;
   std::function<void(std::size_t)> Chosen;
 };
 

@@ -8,6 +8,7 @@
 #include "base/Contract.hpp"
 #include "model/FenWriter.hpp"
 #include "model/Promotion.hpp"
+#include "model/notation/Nag.hpp"
 #include "model/position/MoveForms.hpp"
 
 namespace tarnel::model {
@@ -313,22 +314,23 @@ void Game::SetComments(std::vector<std::string> comments) {
   H.Current().Comments = std::move(comments);
 }
 
-namespace {
+void Game::SetCommentsBefore(std::vector<std::string> comments) {
+  H.Current().CommentsBefore = std::move(comments);
+}
 
-// The move's quality and the position's assessment are two groups of glyphs, one of each.
-int NagGroup(int nag) { return nag >= 1 && nag <= 9 ? 1 : (nag >= 10 && nag <= 19 ? 2 : nag); }
-
-}  // namespace
+void Game::SetNags(std::vector<int> nags) { H.Current().Nags = std::move(nags); }
 
 void Game::ToggleNag(int nag) {
   std::vector<int>& nags = H.Current().Nags;
   const bool had = std::find(nags.begin(), nags.end(), nag) != nags.end();
   nags.erase(std::remove_if(nags.begin(), nags.end(),
-                            [nag](int other) { return NagGroup(other) == NagGroup(nag); }),
+                            [nag](int other) {
+                              return notation::ExclusiveNags(other) == notation::ExclusiveNags(nag);
+                            }),
              nags.end());
   if (!had) {
     // The move's quality is written first, as players write "Nf3! +=".
-    nags.insert(NagGroup(nag) == 1 ? nags.begin() : nags.end(), nag);
+    nags.insert(notation::ExclusiveNags(nag) == 1 ? nags.begin() : nags.end(), nag);
   }
 }
 

@@ -90,9 +90,11 @@ class Game {
   void AddNag(int nag);
   // The comments after the current move, in place of the ones it had.
   void SetComments(std::vector<std::string> comments);
+  void SetCommentsBefore(std::vector<std::string> comments);
   // Gives the glyph to the current move, in place of another of its group (the move's
   // quality, 1 to 9, or the position's assessment, 10 to 19); giving it again takes it away.
   void ToggleNag(int nag);
+  void SetNags(std::vector<int> nags);
   void SetMarks(PositionMarks marks);
 
   // Makes the line of the current position the main line; false when it is already.

@@ -6,9 +6,12 @@ namespace tarnel::model {
 
 namespace {
 
-const MarkColorLook kMarkColors[] = {{GREEN, 'G', 21, 120, 27},
-                                     {RED, 'R', 136, 32, 32},
-                                     {BLUE, 'B', 0, 48, 136},
+// Laid translucent over a light square or a dark one, no mark is taken for either square, for
+// another mark, for the check's red or the last move's tint: the servers' darker green over
+// the light square of a green board is hardly told from its dark square.
+const MarkColorLook kMarkColors[] = {{GREEN, 'G', 22, 217, 22},
+                                     {RED, 'R', 150, 20, 60},
+                                     {BLUE, 'B', 22, 44, 217},
                                      {YELLOW, 'Y', 230, 143, 0}};
 
 }  // namespace

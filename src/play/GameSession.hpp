@@ -24,6 +24,7 @@
 #include "model/clock/GameEnding.hpp"
 #include "model/clock/TimeControl.hpp"
 #include "model/notation/GameEdits.hpp"
+#include "model/notation/MoveAnnotation.hpp"
 #include "model/notation/PgnGame.hpp"
 #include "play/Player.hpp"
 #include "play/SessionObserver.hpp"
@@ -252,6 +253,9 @@ class GameSession {
   // The words of the comment after the move that led to the position (of the game at the
   // first one); the commands the comments hold, a clock's time, are kept.
   bool SetComment(const std::string& text);
+  // The words before and after the move that led to the position and its glyphs, at once;
+  // refused at the first position, which has no move.
+  bool Annotate(const model::notation::MoveAnnotation& annotation);
   bool ToggleNag(int nag);
   // The line of the position becomes the main line.
   bool PromoteVariation();

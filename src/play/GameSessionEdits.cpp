@@ -3,6 +3,7 @@
 
 #include "model/notation/CommentCommands.hpp"
 #include "model/notation/GameText.hpp"
+#include "model/notation/MoveAnnotation.hpp"
 #include "play/GameSession.hpp"
 
 namespace tarnel::play {
@@ -66,6 +67,23 @@ bool GameSession::SetComment(const std::string& text) {
   return Edit([this, &text] {
     G().SetComments(model::notation::WithCommentWords(G().Current().Comments, text));
   });
+}
+
+bool GameSession::Annotate(const model::notation::MoveAnnotation& annotation) {
+  using model::notation::WithCommentWords;
+  const model::GameState& node = G().Current();
+  return node.Move && Edit([this, &node, &annotation] {
+           model::Game& game = G();
+           if (model::notation::HasOwnCommentBefore(node)) {
+             game.SetCommentsBefore(WithCommentWords(node.CommentsBefore, annotation.Before));
+           } else {
+             game.ToNode(*node.ParentState);
+             game.SetComments(WithCommentWords(game.Current().Comments, annotation.Before));
+             game.ToNode(node);
+           }
+           game.SetComments(WithCommentWords(node.Comments, annotation.After));
+           game.SetNags(annotation.Nags);
+         });
 }
 
 bool GameSession::ToggleNag(int nag) {

@@ -21,9 +21,9 @@ blend() {  # blend R,G,B,ALPHA R,G,B -> R,G,B
 }
 LAST_MOVE_MARK=155,199,0,105
 # The right button's marks: squares and arrows, green by default and red with Shift.
-GREEN_SQUARE_MARK=21,120,27,150
-RED_SQUARE_MARK=136,32,32,150
-GREEN_ARROW_MARK=21,120,27,170
+GREEN_SQUARE_MARK=22,217,22,150
+RED_SQUARE_MARK=150,20,60,150
+GREEN_ARROW_MARK=22,217,22,170
 # The squares of the last move, which count as empty where no piece stands on them.
 LAST_DARK_RGB=$(blend "$LAST_MOVE_MARK" "$DARK_RGB")
 LAST_LIGHT_RGB=$(blend "$LAST_MOVE_MARK" "$LIGHT_RGB")

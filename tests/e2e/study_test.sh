@@ -54,7 +54,7 @@ press "$FRAME" ctrl+e
 dialog=$(wait_window Comment 10)
 xdotool windowfocus --sync "$dialog"
 xdotool type --delay 20 "Develops with tempo"
-xdotool key Return
+xdotool key ctrl+Return  # Return alone starts a line of the comment
 wait_window_gone Comment
 press "$FRAME" ctrl+4
 save_as "$work/annotated.pgn"

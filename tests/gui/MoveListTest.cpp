@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/WorkDirectory.hpp"
+#include "gui/GameHeaderView.hpp"
 #include "gui/MainFrame.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "model/notation/San.hpp"
@@ -115,6 +116,117 @@ TEST_F(MoveListTest, AClickShowsThePositionOfItsMoveAndAMoveFromThereStartsAVari
   EXPECT_EQ(List().Text(), "");
 }
 
+// Where a move stands in the list: its row, counted from the first move's, and how many
+// levels its row is indented, as a book lays out variations; -1 for a row not checked.
+struct MovePlace {
+  std::vector<std::size_t> Path;  // the children followed from the first position
+  int Row;
+  int Level;
+};
+
+const model::GameState& NodeAt(const model::GameState& root, const std::vector<std::size_t>& path) {
+  const model::GameState* node = &root;
+  for (const std::size_t child : path) {
+    node = node->NextStates.at(child);
+  }
+  return *node;
+}
+
+TEST_F(MoveListTest, EachVariationHasRowsOfItsOwnIndentedByItsDepth) {
+  std::string longLine = "1. e4 e5 (1... c5";
+  for (int n = 2; n < 30; ++n) {
+    longLine +=
+        n % 2 == 0 ? " " + std::to_string(n) + ". Nf3 Nf6" : " " + std::to_string(n) + ". Ng1 Ng8";
+  }
+  longLine += ") 2. Nf3 *";
+  std::vector<std::size_t> inLong = {0, 1};
+  inLong.insert(inLong.end(), 56, 0);
+  const struct {
+    std::string Pgn;
+    std::vector<MovePlace> Places;
+  } cases[] = {
+      {"1. e4 e5 (1... c5 2. Nf3 (2. c3 d5) d6) 2. Nf3 *",
+       {{{0}, 0, 0},
+        {{0, 0}, 0, 0},
+        {{0, 1}, 1, 1},
+        {{0, 1, 0}, 1, 1},
+        {{0, 1, 1}, 2, 2},
+        {{0, 1, 1, 0}, 2, 2},
+        {{0, 1, 0, 0}, 3, 1},
+        {{0, 0, 0}, 4, 0}}},
+      // Two variations of one move, each on its row.
+      {"1. e4 e5 (1... c5) (1... e6) 2. Nf3 *",
+       {{{0, 1}, 1, 1}, {{0, 2}, 2, 1}, {{0, 0, 0}, 3, 0}}},
+      // Three levels closing at once: their brackets stay on the deepest row.
+      {"1. d4 d5 (1... Nf6 2. c4 (2. Nf3 g6 (2... d5)) 2... e6) 2. c4 *",
+       {{{0, 1}, 1, 1},
+        {{0, 1, 0}, 1, 1},
+        {{0, 1, 1}, 2, 2},
+        {{0, 1, 1, 0}, 2, 2},
+        {{0, 1, 1, 1}, 3, 3},
+        {{0, 1, 0, 0}, 4, 1},
+        {{0, 0, 0}, 5, 0}}},
+      // A variation of the first move, with a comment of its own.
+      {"1. e4 (1. d4 {The other centre pawn} d5) 1... e5 *",
+       {{{1}, 1, 1}, {{1, 0}, -1, 1}, {{0, 0}, -1, 0}}},
+      // A long variation's rows all keep its indent.
+      {longLine, {{{0, 1}, 1, 1}, {inLong, -1, 1}, {{0, 0, 0}, -1, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Pgn);
+    ASSERT_TRUE(Transfer->Paste(c.Pgn));
+    const model::GameState& root = C().G().Root();
+    const wxRect first = List().PlaceOf(NodeAt(root, {0}));
+    const int mainStart = List().RowStartOf(NodeAt(root, {0}));
+    const auto levelOne = std::find_if(c.Places.begin(), c.Places.end(),
+                                       [](const MovePlace& place) { return place.Level == 1; });
+    const int step = List().RowStartOf(NodeAt(root, levelOne->Path)) - mainStart;
+    ASSERT_GT(step, 0) << "a variation is not indented";
+    for (const MovePlace& place : c.Places) {
+      const model::GameState& node = NodeAt(root, place.Path);
+      const wxRect drawn = List().PlaceOf(node);
+      ASSERT_FALSE(drawn.IsEmpty()) << model::notation::SanOf(node);
+      if (place.Row >= 0) {
+        EXPECT_EQ((drawn.GetY() - first.GetY()) / drawn.GetHeight(), place.Row)
+            << model::notation::SanOf(node);
+      }
+      EXPECT_EQ(List().RowStartOf(node), mainStart + place.Level * step)
+          << model::notation::SanOf(node);
+      EXPECT_LE(drawn.GetRight(), List().GetClientSize().GetWidth());
+    }
+  }
+  EXPECT_GT(List().Rows(), 4) << "the long variation did not wrap";
+}
+
+// The players, their ratings, the event, the site, the date and the result stand above the
+// moves; a study's chapter, which has no players, is named by its chapter's name.
+TEST_F(MoveListTest, AHeaderAboveTheMovesNamesThePlayersOrTheChapter) {
+  ASSERT_TRUE(Transfer->Paste(
+      "[Event \"Wch\"]\n[Site \"Dubai UAE\"]\n[Date \"2021.12.03\"]\n[White \"Carlsen\"]\n"
+      "[Black \"Nepomniachtchi\"]\n[WhiteElo \"2855\"]\n[BlackElo \"2782\"]\n[Result \"1-0\"]\n\n"
+      "1. d4 Nf6 1-0\n"));
+  wxTheApp->ProcessPendingEvents();  // the area lays out the header's height
+  GameHeaderView& header = *Frame->GetGameHeader();
+  ASSERT_TRUE(header.IsShownOnScreen());
+  wxString shown = wxJoin(header.Rows(), ' ', '\0');
+  shown.Replace("  ", " ");  // the result's gap, when it is not wrapped
+  EXPECT_EQ(shown, wxString::FromUTF8("Carlsen (2855) \u2013 Nepomniachtchi (2782) 1-0 Wch, Dubai "
+                                      "UAE, 2021.12.03"));
+  EXPECT_LE(header.GetScreenRect().GetBottom(), List().GetScreenRect().GetTop());
+  EXPECT_EQ(header.GetScreenRect().GetLeft(), List().GetScreenRect().GetLeft());
+
+  ASSERT_TRUE(Transfer->Paste(
+      "[Event \"Openings: Italian\"]\n[Site \"https://lichess.org/study/abcdEFGH/ijklMNOP\"]\n"
+      "[Result \"*\"]\n[StudyName \"Openings\"]\n[ChapterName \"Italian\"]\n"
+      "[ChapterMode \"normal\"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bc4 *\n"));
+  ASSERT_FALSE(header.Rows().IsEmpty());
+  EXPECT_EQ(header.Rows().front(), "Italian");  // the chapter's name, bold
+  EXPECT_EQ(List().Text(), "1. e4 e5 2. Nf3 Nc6 3. Bc4");
+
+  ASSERT_TRUE(Transfer->Paste("1. e4 *"));  // no tags: nothing above the moves
+  EXPECT_FALSE(header.IsShown());
+}
+
 TEST_F(MoveListTest, OpensOneOfSeveralGamesAndSavesWhatItShowsWithItsTags) {
   const std::string path = Write("two.pgn", std::string(kVariations) +
                                                 "\n[White \"Cleo\"]\n[Date \"2020.01.02\"]\n\n"
@@ -195,7 +307,7 @@ TEST_F(MoveListTest, APositionFromAFenIsPlayedFromAndTheViewMenuHidesTheList) {
   wxCommandEvent hide(wxEVT_MENU, ID_ViewMoveList);
   hide.SetInt(0);
   Frame->GetEventHandler()->ProcessEvent(hide);
-  EXPECT_FALSE(List().IsShown());
+  EXPECT_FALSE(List().IsShownOnScreen());
   EXPECT_EQ(Frame->GetBoard()->GetSize().GetWidth(), Frame->GetClientSize().GetWidth());
 }
 

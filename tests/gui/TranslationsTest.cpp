@@ -15,7 +15,6 @@
 #include <wx/textctrl.h>
 #include <wx/translation.h>
 
-#include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <fstream>
@@ -86,12 +85,6 @@ std::vector<std::string> CatalogueTexts(const std::string& file, const std::stri
   return texts;
 }
 
-// A character of a glyph or number, no letter: ASCII's others, and the symbols and
-// mathematical signs the annotation glyphs take ("±", "∞", "⩲").
-bool IsGlyph(wxUniChar::value_type c) {
-  return c < 128 ? !std::isalpha(static_cast<int>(c)) : c == 0xB1 || (c >= 0x2000 && c < 0x2C00);
-}
-
 // A translation as a pattern: its values ("%s", "%1%") stand for any text.
 std::regex PatternOf(const std::string& translation) {
   static const std::regex kSpecial(R"([.^$|()\[\]{}*+?\\])");
@@ -157,14 +150,11 @@ class TranslationsTest : public ::testing::TestWithParam<Language> {
   }
 
   // Whether a text shown is in the language: a translation of the catalogue (with any values in
-  // it, after a leading glyph or number: "!?  Interessanter Zug"), the toolkit's own text of
-  // a stock item, or no words at all ("+", "1", "K").
+  // it, after a glyph or a number and two blanks: "!?  Interessanter Zug"), the toolkit's own
+  // text of a stock item, or no words at all ("+", "1", "K").
   bool IsTranslated(const wxString& text, int id = wxID_ANY) const {
-    std::size_t start = 0;
-    while (start < text.size() && IsGlyph(text[start].GetValue())) {
-      ++start;
-    }
-    const std::string shown = Shown(text.Mid(start).utf8_string());
+    const int gap = text.Find("  ");  // after a glyph or a number
+    const std::string shown = Shown((gap == wxNOT_FOUND ? text : text.Mid(gap + 2)).utf8_string());
     if (shown.size() <= 2 || !std::regex_search(shown, std::regex("[A-Za-z]{2}"))) {
       return true;
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/notation/GameText.hpp"
+#include "model/notation/MoveAnnotation.hpp"
 #include "model/notation/MoveListEntries.hpp"
 #include "model/notation/San.hpp"
 #include "play/GameSession.hpp"
@@ -128,6 +129,50 @@ TEST_F(GameSessionEditsTest, CommentsAndSymbolsAreShownAndSavedAsNags) {
   EXPECT_EQ(List(), "1. e4 e5? {The open game} 2. Nf3");
   Controller.Step(GameSession::STEP_TO_START);
   EXPECT_FALSE(Controller.ToggleNag(1));  // no move to judge
+}
+
+// The editor's words before a move go where PGN has them: before the first move of a
+// variation they are its own, before the first move of the game they are the game's, and
+// elsewhere they are the words after the move before (whose clock's time stays). After the
+// edit the editor reads back what was written, and one undo takes all of it back.
+TEST_F(GameSessionEditsTest, AMoveIsAnnotatedBeforeAndAfterWithItsGlyphsInOneEdit) {
+  const struct {
+    std::vector<std::string> Line;
+    std::string Listed;
+  } cases[] = {
+      {{"e4", "e5", "Nf3"},
+       "1. e4 e5 {Before} 2. Nf3! += {After} (2. f4 {Gambit}) 2... Nc6 (2... d6) 3. Bb5"},
+      {{"e4", "e5", "f4"},
+       "1. e4 e5 2. Nf3 ({Before} 2. f4! += {After}) 2... Nc6 (2... d6) 3. Bb5"},
+      {{"e4"},
+       "{Before} 1. e4! += {After} 1... e5 2. Nf3 (2. f4 {Gambit}) 2... Nc6 (2... d6) 3. Bb5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Line.back());
+    Load(
+        "1. e4 {[%clk 0:05:00]} e5 {[%clk 0:04:58]} 2. Nf3 (2. f4 {Gambit}) Nc6 (2... d6) 3. Bb5 "
+        "*");
+    const std::string before = List();
+    GoTo(c.Line);
+    model::notation::MoveAnnotation annotation;
+    annotation.Before = "Before";
+    annotation.After = "After";
+    annotation.Nags = {1, 14};
+    ASSERT_TRUE(Controller.Annotate(annotation));
+    EXPECT_EQ(List(), c.Listed);
+    const std::string saved = model::notation::PgnText(Controller.GetRecord());
+    EXPECT_NE(saved.find("[%clk 0:05:00]"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("[%clk 0:04:58]"), std::string::npos) << saved;
+    const auto read = model::notation::AnnotationOf(Controller.G().Current());
+    EXPECT_EQ(read.Before, "Before");
+    EXPECT_EQ(read.After, "After");
+    EXPECT_EQ(read.Nags, annotation.Nags);
+    EXPECT_EQ(model::notation::SanOf(Controller.G().Current()), c.Line.back());
+    ASSERT_TRUE(Controller.UndoEdit());
+    EXPECT_EQ(List(), before);
+  }
+  Controller.Step(GameSession::STEP_TO_START);
+  EXPECT_FALSE(Controller.Annotate({}));  // no move to annotate
 }
 
 // The status line tells the analysed move's evaluation, and with the one before it what the

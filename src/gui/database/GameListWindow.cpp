@@ -1,5 +1,6 @@
 #include "gui/database/GameListWindow.hpp"
 
+#include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -26,10 +27,11 @@ std::vector<std::pair<const char*, int>> Columns() {
 }  // namespace
 
 GameListWindow::GameListWindow(wxWindow* parent, std::function<void(std::size_t)> open,
-                               std::function<void()> cancel)
+                               std::function<void()> changed, std::function<void()> cancel)
     : wxFrame(parent, wxID_ANY, _("Games"), wxDefaultPosition, wxSize(1000, 600),
               wxDEFAULT_FRAME_STYLE),  // a window of its own, which the board may cover
-      Open(std::move(open)) {
+      Open(std::move(open)),
+      Changed(std::move(changed)) {
   auto* panel = new wxPanel(this);
   Filter =
       new wxSearchCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
@@ -37,6 +39,10 @@ GameListWindow::GameListWindow(wxWindow* parent, std::function<void(std::size_t)
       _("Filter: player, event, year, result, ECO; or white:, eco:B20-B99, "
         "year:2020-, elo:2500-, moves:-40 ..."));
   Count = new wxStaticText(panel, wxID_ANY, "");
+  Keep = new wxButton(panel, wxID_ANY, _("&Keep as filter"));
+  Keep->SetToolTip(_("The games found stay the list; the box then looks among them"));
+  Clear = new wxButton(panel, wxID_ANY, _("C&lear filter"));
+  Clear->Disable();
   Games = new VirtualList(panel, Columns(), [this](std::size_t row, std::size_t column) {
     if (!Shown || row >= Shown->Count()) {
       return std::string();
@@ -49,6 +55,8 @@ GameListWindow::GameListWindow(wxWindow* parent, std::function<void(std::size_t)
   auto* top = new wxBoxSizer(wxHORIZONTAL);
   top->Add(Filter, 1, wxEXPAND | wxALL, FromDIP(4));
   top->Add(Count, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, FromDIP(8));
+  top->Add(Keep, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(4));
+  top->Add(Clear, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(4));
   sizer->Add(top, 0, wxEXPAND);
   sizer->Add(Games, 1, wxEXPAND);
   sizer->Add(Footer, 0, wxEXPAND);
@@ -63,6 +71,8 @@ GameListWindow::GameListWindow(wxWindow* parent, std::function<void(std::size_t)
   Filter->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
     OpenRow(Games->MarkedRow() >= 0 ? Games->MarkedRow() : 0);
   });
+  Keep->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { KeepFilter(); });
+  Clear->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClearFilter(); });
   Games->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& event) { OpenRow(event.GetIndex()); });
   Games->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) { Sort(event.GetColumn()); });
   HideOnClose(*this);  // kept with its file, for the next and previous game
@@ -79,6 +89,28 @@ void GameListWindow::ShowIndex(std::shared_ptr<const PgnIndex> index, bool compl
   ShowRows();
 }
 
+void GameListWindow::KeepFilter() {
+  if (Shown) {
+    ShowOnly(Shown->ShownGames());
+  }
+}
+
+void GameListWindow::ShowOnly(std::vector<bool> games) {
+  if (Shown) {
+    Filter->ChangeValue("");
+    KeepingMark([this, &games] {
+      Shown->Filter("");
+      Shown->KeepOnly(std::move(games));
+    });
+  }
+}
+
+void GameListWindow::ClearFilter() {
+  if (Shown) {
+    KeepingMark([this] { Shown->ClearKept(); });
+  }
+}
+
 void GameListWindow::ShowRows() {
   Games->ShowRows(Shown->Count());
   if (Shown->SortColumn() == GameColumn::Number && Shown->Ascending()) {
@@ -87,7 +119,11 @@ void GameListWindow::ShowRows() {
     Games->ShowSortIndicator(static_cast<int>(Shown->SortColumn()), Shown->Ascending());
   }
   Count->SetLabel(ShownCountText(Shown->Count(), Index->Games.size()));
+  Clear->Enable(Shown->Keeps());
   Count->GetParent()->Layout();
+  if (Changed) {
+    Changed();
+  }
 }
 
 void GameListWindow::ShowProgress(std::uint64_t done, std::uint64_t total) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/srchctrl.h>
 #include <wx/stattext.h>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gui/database/ProgressRow.hpp"
 #include "gui/database/VirtualList.hpp"
@@ -16,11 +18,14 @@
 namespace tarnel::gui {
 
 // The games of a PGN file in a list with a column per tag, sorted by a click on a heading and
-// narrowed by the filter box as one types; Enter or a double click opens a game.
+// narrowed by the filter box as one types; Enter or a double click opens a game. A search
+// may be kept as the filter, the box then looking among the games it let through, until the
+// filter is cleared.
 class GameListWindow : public wxFrame {
  public:
+  // changed is told whenever the games listed change.
   GameListWindow(wxWindow* parent, std::function<void(std::size_t game)> open,
-                 std::function<void()> cancel);
+                 std::function<void()> changed, std::function<void()> cancel);
 
   // The games of the index, keeping the filter and the order; while complete is false the
   // file is still being read.
@@ -40,10 +45,18 @@ class GameListWindow : public wxFrame {
   // stays marked.
   void Rearrange();
 
+  // Keeps the games the box lets through as the filter, and empties the box.
+  void KeepFilter();
+  void ClearFilter();
+  // Lists only the games marked true, kept as the filter, the box emptied.
+  void ShowOnly(std::vector<bool> games);
+
   const GameRows* Rows() const { return Shown.get(); }
   VirtualList& List() { return *Games; }
   wxSearchCtrl& FilterBox() { return *Filter; }
   const wxStaticText& CountText() const { return *Count; }
+  wxButton& KeepButton() { return *Keep; }
+  wxButton& ClearButton() { return *Clear; }
   const ProgressRow& Progress() const { return *Footer; }
 
  private:
@@ -55,10 +68,13 @@ class GameListWindow : public wxFrame {
   void KeepingMark(const std::function<void()>& change);
 
   std::function<void(std::size_t)> Open;
+  std::function<void()> Changed;
   std::shared_ptr<const PgnIndex> Index;
   std::unique_ptr<GameRows> Shown;
   wxSearchCtrl* Filter;
   wxStaticText* Count;
+  wxButton* Keep;
+  wxButton* Clear;
   VirtualList* Games;
   ProgressRow* Footer;
 };

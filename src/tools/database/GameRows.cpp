@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "base/Translation.hpp"
 #include "tools/database/TextCompare.hpp"
@@ -83,14 +84,16 @@ int CompareIn(TextOrder order, const std::string& a, const std::string& b) {
 }
 
 // What the White column shows, without building its text: the reason a game cannot be
-// read, or its first moves when it has no players.
+// read; for a game without players, its event when it has one (a study's chapter, which
+// lichess names "Study: Chapter" there), else its first moves.
 NameId WhiteShown(const IndexedGame& game) {
   if (game.Error != 0) {
     return game.Error;
   }
   const NameId white = game.Tags[static_cast<std::size_t>(IndexedTag::White)];
   const bool players = white != 0 || game.Tags[static_cast<std::size_t>(IndexedTag::Black)] != 0;
-  return players ? white : game.FirstMoves;
+  const NameId event = game.Tags[static_cast<std::size_t>(IndexedTag::Event)];
+  return players ? white : (event != 0 ? event : game.FirstMoves);
 }
 
 // Sorts the games by their keys, ties in the order they come: a counting sort, as keys are
@@ -180,6 +183,19 @@ void GameRows::Filter(const std::string& text) {
   Arrange();
 }
 
+void GameRows::KeepOnly(std::vector<bool> games) {
+  Kept = std::move(games);
+  Arrange();
+}
+
+std::vector<bool> GameRows::ShownGames() const {
+  std::vector<bool> games(Index.Games.size());
+  for (const std::size_t game : Shown) {
+    games[game] = true;
+  }
+  return games;
+}
+
 void GameRows::SortBy(GameColumn column) { Sort(column, column == Column ? !Rising : true); }
 
 void GameRows::Sort(GameColumn column, bool ascending) {
@@ -195,7 +211,8 @@ void GameRows::Arrange() {
   Shown.reserve(Index.Games.size());
   Chosen.Prepare(Index.Names);
   for (std::size_t game = 0; game < Index.Games.size(); ++game) {
-    if (Chosen.Passes(Index.Games[game])) {
+    const bool kept = Kept.empty() || (game < Kept.size() && Kept[game]);
+    if (kept && Chosen.Passes(Index.Games[game])) {
       Shown.push_back(game);
     }
   }

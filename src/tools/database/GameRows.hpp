@@ -42,6 +42,13 @@ class GameRows {
   // The games the filter's text lets through (GameFilter tells how it reads); empty lets
   // every game through.
   void Filter(const std::string& text);
+  // Only the games marked true are listed from now on, the filter's text looking among
+  // them: a search kept as the filter. Clearing lets every game through again.
+  void KeepOnly(std::vector<bool> games);
+  void ClearKept() { KeepOnly({}); }
+  bool Keeps() const { return !Kept.empty(); }
+  // For each game of the index, whether the list shows it.
+  std::vector<bool> ShownGames() const;
   // Ties keep the file's order; a second sort by the same column turns the order round.
   void SortBy(GameColumn column);
   void Sort(GameColumn column, bool ascending);
@@ -69,6 +76,7 @@ class GameRows {
   GameColumn Column = GameColumn::Number;
   bool Rising = true;
   std::vector<std::size_t> Shown;
+  std::vector<bool> Kept;                                   // empty when the list keeps every game
   mutable std::array<std::vector<std::uint32_t>, 3> Ranks;  // of the names, in each order
 };
 

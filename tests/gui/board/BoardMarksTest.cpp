@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 
+#include <array>
+#include <cmath>
 #include <string>
 #include <thread>
 
@@ -209,6 +211,55 @@ TEST_F(BoardMarksTest, AMarkIsTranslucentAndASecondRightClickRemovesIt) {
   const wxImage cleared = Paint();
   EXPECT_PRED3(Near, CornerOf(cleared, "d4"), SquareColour("d4"), 0);
   EXPECT_PRED3(Near, CornerOf(cleared, "e2"), Under(green, "e2"), 2);
+}
+
+// The distance of two colours as the eye sees it: CIE76, in the L*a*b* space of sRGB seen in
+// daylight (D65). About 2.3 is the least difference one notices; 30 a plain one.
+double ColourDistance(const wxColour& a, const wxColour& b) {
+  const auto lab = [](const wxColour& c) {
+    const auto linear = [](int value) {
+      const double v = value / 255.0;
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const double r = linear(c.Red());
+    const double g = linear(c.Green());
+    const double bl = linear(c.Blue());
+    const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    const double x = f((0.4124 * r + 0.3576 * g + 0.1805 * bl) / 0.95047);
+    const double y = f(0.2126 * r + 0.7152 * g + 0.0722 * bl);
+    const double z = f((0.0193 * r + 0.1192 * g + 0.9505 * bl) / 1.08883);
+    return std::array<double, 3>{116 * y - 16, 500 * (x - y), 200 * (y - z)};
+  };
+  const auto p = lab(a);
+  const auto q = lab(b);
+  return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+// On the default board each mark's colour, on a light square as on a dark one, is plainly
+// apart from both squares' own colours (a green mark on a light square is not taken for a
+// dark square) and from the other marks on the same kind of square.
+TEST_F(BoardMarksTest, EachMarkStandsApartFromBothSquaresAndTheOtherMarks) {
+  const model::MARK_COLOR colors[] = {model::GREEN, model::RED, model::BLUE, model::YELLOW};
+  const char* const lightSquares[] = {"a4", "c4", "e4", "g4"};
+  const char* const darkSquares[] = {"b4", "d4", "f4", "h4"};
+  for (std::size_t k = 0; k < 4; ++k) {
+    Session.ToggleMark(model::SquareMark{Coord(lightSquares[k]), colors[k]});
+    Session.ToggleMark(model::SquareMark{Coord(darkSquares[k]), colors[k]});
+  }
+  const wxImage image = Paint();
+  constexpr double kApart = 30;
+  for (const auto* squares : {lightSquares, darkSquares}) {
+    for (std::size_t k = 0; k < 4; ++k) {
+      const wxColour shown = CornerOf(image, squares[k]);
+      SCOPED_TRACE(std::string(1, model::LookOf(colors[k]).Letter) + " on " + squares[k]);
+      EXPECT_GE(ColourDistance(shown, SquareColour("a8")), kApart) << "the light square";
+      EXPECT_GE(ColourDistance(shown, SquareColour("b8")), kApart) << "the dark square";
+      for (std::size_t other = k + 1; other < 4; ++other) {
+        EXPECT_GE(ColourDistance(shown, CornerOf(image, squares[other])), kApart)
+            << model::LookOf(colors[other]).Letter;
+      }
+    }
+  }
 }
 
 TEST(MarkColorFor, FollowsTheServersModifiers) {

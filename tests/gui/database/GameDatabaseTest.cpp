@@ -9,8 +9,10 @@
 #include "../board/WorkDirectory.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "gui/database/GameDatabase.hpp"
+#include "gui/database/OpeningTreeView.hpp"
 #include "model/notation/San.hpp"
 #include "play/GameSession.hpp"
+#include "support/TempDirectory.hpp"
 
 namespace tarnel::gui {
 namespace {
@@ -138,6 +140,107 @@ TEST_F(GameDatabaseTest, FindsTheBoardsPositionInTheGamesOfTheFile) {
   Database.Search()->GameList().GetEventHandler()->ProcessEvent(open);
   EXPECT_EQ(model::notation::SanOf(*Session.G().Root().NextStates.front()->NextStates.front()),
             "e5");
+}
+
+const char* const kRatedGames =
+    "[White \"Anna\"]\n[Black \"Bert\"]\n[WhiteElo \"2400\"]\n[BlackElo \"2200\"]\n"
+    "[Result \"1-0\"]\n\n1. e4 e5 2. Nf3 1-0\n\n"
+    "[White \"Cleo\"]\n[Black \"Bert\"]\n[WhiteElo \"2000\"]\n[BlackElo \"2200\"]\n"
+    "[Result \"0-1\"]\n\n1. e4 c5 0-1\n\n"
+    "[White \"Anna\"]\n[Black \"Dora\"]\n[Result \"1/2-1/2\"]\n\n1. e4 e5 2. Bc4 1/2-1/2\n\n"
+    "[White \"Dora\"]\n[Black \"Cleo\"]\n[Result \"*\"]\n\n1. d4 d5 *\n";
+
+TEST_F(GameDatabaseTest, TheOpeningTreeFollowsTheBoardAndPlaysTheMoveClicked) {
+  OpeningTreeView tree(*Frame, *Board, Session, Database);
+  const auto shows = [&tree] {
+    tree.Follow();  // as the window does at every step
+    test::WaitWhile([&tree] { return tree.Working(); });
+    return tree.Pane()->GetRows();
+  };
+  EXPECT_FALSE(tree.Pane()->IsShown());  // no file open
+  bool asked = false;
+  Database.OnFindPosition([&asked] { asked = true; });
+  Database.ShowTree();  // Find this position: told why there is no tree
+  ASSERT_EQ(Told.size(), 1u);
+  EXPECT_EQ(Told[0].rfind("No PGN file of several games is open", 0), 0u) << Told[0];
+  EXPECT_FALSE(asked);
+  Open("rated.pgn", kRatedGames);
+  Database.ShowTree();
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(shows(), (std::vector<std::string>{"e4 3 33.3 % 33.3 % 33.3 % 2200 2200",
+                                               "d4 1 0.0 % 0.0 % 0.0 %  "}));
+  EXPECT_TRUE(tree.Pane()->IsShown());
+  EXPECT_EQ(tree.Pane()->GetHeading(), "Opening tree: 4 games reach the position");
+  tree.Pane()->ChooseRow(0);  // a click on e4 plays it
+  EXPECT_EQ(FirstMove(), "e4");
+  EXPECT_EQ(shows(), (std::vector<std::string>{"e5 2 50.0 % 50.0 % 0.0 % 2200 2000",
+                                               "c5 1 0.0 % 0.0 % 100.0 % 2200 2400"}));
+  Database.List()->FilterBox().SetValue("white:anna");
+  tree.Pane()->FilteredBox().SetValue(true);
+  EXPECT_EQ(shows(), (std::vector<std::string>{"e5 2 50.0 % 50.0 % 0.0 % 2200 2000"}));
+  EXPECT_EQ(tree.Pane()->GetHeading(),
+            "Opening tree of the filtered games: 2 games reach the position");
+  tree.Show(false);
+  EXPECT_FALSE(tree.Pane()->IsShown());
+}
+
+TEST_F(GameDatabaseTest, APlayersGamesAndASearchKeptStayTheListUntilCleared) {
+  Open("rated.pgn", kRatedGames);
+  Database.ShowPlayers();
+  ASSERT_NE(Database.Players(), nullptr);
+  VirtualList& players = Database.Players()->PlayerList();
+  ASSERT_EQ(players.GetItemCount(), 4);
+  EXPECT_EQ(players.GetItemText(0, 0).utf8_string(), "Anna");  // most games, then by name
+  EXPECT_EQ(players.GetItemText(1, 0).utf8_string(), "Bert");
+  EXPECT_EQ(players.GetItemText(1, 2).utf8_string(), "50.0 %");
+  EXPECT_EQ(players.GetItemText(1, 4).utf8_string(), "2200");
+  Database.Players()->ChoosePlayer(1);
+  EXPECT_EQ(Database.Players()->ReportText().GetValue().utf8_string(),
+            "Bert: 2 games, +1 =0 -1, 50.0 %\n"
+            "With White: 0 games, +0 =0 -0, 0.0 %\n"
+            "With Black: 2 games, +1 =0 -1, 50.0 %\n"
+            "    B20 Sicilian Defense: 1, +1 =0 -0, 100.0 %\n"
+            "    C40 King's Knight Opening: 1, +0 =0 -1, 0.0 %\n");  // named by their moves
+  Database.Players()->OpenPlayer(1);  // a double click lists Bert's games
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Anna", "Cleo"}));
+  EXPECT_EQ(Database.List()->CountText().GetLabel(), "2 of 4 games");
+  Database.List()->FilterBox().SetValue("cleo");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Cleo"}));
+  Database.List()->ClearFilter();
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Cleo", "Dora"}));  // the box still filters
+  Database.List()->KeepFilter();
+  EXPECT_EQ(Database.List()->FilterBox().GetValue(), "");
+  EXPECT_EQ(Database.List()->CountText().GetLabel(), "2 of 4 games");
+  EXPECT_TRUE(Database.List()->ClearButton().IsEnabled());
+  Database.List()->FilterBox().SetValue("white:dora");  // then the list turned round
+  const auto exported = Work.Path("exported.pgn");
+  Database.ExportFilteredTo(exported.string());
+  EXPECT_EQ(Told.back(), "1 game written to \"" + exported.string() + "\".");
+  EXPECT_EQ(test::ReadFile(exported),
+            "[White \"Dora\"]\n[Black \"Cleo\"]\n[Result \"*\"]\n\n1. d4 d5 *\n\n");
+}
+
+TEST_F(GameDatabaseTest, SeveralFilesStayOpenAndTheOneWhoseListIsUsedComesToTheFront) {
+  Open("three.pgn", kThreeGames);
+  GameListWindow* first = Database.List();
+  Open("rated.pgn", kRatedGames);
+  const std::string three = Work.Path("three.pgn").string();
+  const std::string rated = Work.Path("rated.pgn").string();
+  EXPECT_NE(Database.List(), first);
+  EXPECT_TRUE(first->IsShown());
+  EXPECT_EQ(Database.OpenPaths(), (std::vector<std::string>{rated, three}));
+  wxListEvent open(wxEVT_LIST_ITEM_ACTIVATED, first->List().GetId());
+  open.m_itemIndex = 2;  // 1. c4, a game of the first file only
+  first->List().GetEventHandler()->ProcessEvent(open);
+  EXPECT_EQ(FirstMove(), "c4");
+  EXPECT_EQ(Database.List(), first);
+  EXPECT_EQ(Database.OpenPaths(), (std::vector<std::string>{three, rated}));
+  Database.StepGame(-1);  // the list in front steps: to its unreadable game 2
+  EXPECT_EQ(Told.size(), 1u);
+  Open("rated.pgn", kRatedGames);  // opened again: read again, in front, not twice
+  EXPECT_EQ(Database.OpenPaths(), (std::vector<std::string>{rated, three}));
+  EXPECT_EQ(Database.CompleteIndex()->Games.size(), 4u);
+  EXPECT_FALSE(Database.BringToFront(Work.Path("none.pgn").string()));
 }
 
 }  // namespace

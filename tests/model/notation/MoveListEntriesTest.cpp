@@ -25,7 +25,7 @@ TEST(MoveListEntriesTest, NumbersMovesAndPutsVariationsAndCommentsWhereTheyWereS
            {"{Start} 1. e4 e5 (1... c5 2. Nf3 (2. c3) d6) 2. Nf3 {Develops} Nc6 3. Bb5! a6?! *",
             "{Start} 1. e4 e5 (1... c5 2. Nf3 (2. c3) 2... d6) 2. Nf3 {Develops} 2... Nc6 "
             "3. Bb5! a6?!"},
-           {"1. d4 $10 d5 $5 $16 2. c4 $22 *", "1. d4 = d5!? \u00b1 2. c4 $22"},
+           {"1. d4 $10 d5 $5 $16 2. c4 $40 $146 *", "1. d4 = d5!? \u00b1 2. c4 \u2192 $146"},
            {"1. e4 {[%csl Ge4] [%cal Gd7d5]} e5 {Solid [%cal Rg1f3]} *", "1. e4 e5 {Solid}"},
            // A comment of commands alone shows nothing and breaks no line.
            {"1. e4 {[%eval 0.25] [%clk 0:05:00]} e5 {Even [%eval 0.1]} *", "1. e4 e5 {Even}"},

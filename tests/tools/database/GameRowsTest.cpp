@@ -191,7 +191,23 @@ TEST(GameRowsTest, TheNextAndPreviousGameFollowTheListAsShown) {
   EXPECT_EQ(rows.Neighbour(0, 1), std::nullopt);   // filtered out
 }
 
-TEST(GameRowsTest, CellsShowFirstMovesForAGameWithoutPlayersAndWhyAGameCannotBeRead) {
+TEST(GameRowsTest, ASearchKeptAsTheFilterNarrowsTheNextSearchesUntilCleared) {
+  const PgnIndex index = MakeIndex();
+  GameRows rows(index);
+  rows.Filter("carlsen");
+  rows.KeepOnly(rows.ShownGames());
+  rows.Filter("");  // the box emptied: the games kept stay
+  EXPECT_EQ(Order(rows), (std::vector<std::size_t>{1, 2}));
+  EXPECT_EQ(ShownCountText(rows.Count(), index.Games.size()), "2 of 5 games");
+  rows.Filter("world");  // looks among those kept only
+  EXPECT_EQ(Order(rows), (std::vector<std::size_t>{2}));
+  rows.SortBy(ColumnOf(IndexedTag::Date));
+  rows.ClearKept();
+  EXPECT_EQ(Order(rows), (std::vector<std::size_t>{3, 2}));
+  EXPECT_FALSE(rows.Keeps());
+}
+
+TEST(GameRowsTest, CellsShowFirstMovesOrTheEventOfAGameWithoutPlayersAndWhyAGameCannotBeRead) {
   PgnIndex index = MakeIndex();
   index.SetError(4, "game 5, line 40, move 3. Kd8: illegal");
   EXPECT_EQ(CellText(index, 3, ColumnOf(IndexedTag::White)), "1. e4 e5 2. Nf3 Nc6 3. Bb5");
@@ -203,6 +219,10 @@ TEST(GameRowsTest, CellsShowFirstMovesForAGameWithoutPlayersAndWhyAGameCannotBeR
   GameRows rows(index);
   rows.Filter("blackburne");
   EXPECT_EQ(Order(rows), std::vector<std::size_t>{5});  // still found, still listed
+
+  // A study's chapter has no players: it is named by its event, not by its moves.
+  index.SetTag(3, IndexedTag::Event, "Italian studies: Main line");
+  EXPECT_EQ(CellText(index, 3, ColumnOf(IndexedTag::White)), "Italian studies: Main line");
 }
 
 }  // namespace

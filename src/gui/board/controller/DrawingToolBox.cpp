@@ -130,9 +130,9 @@ wxGraphicsPath ArrowPath(wxGraphicsContext& gc, double thickness, double length)
 // A character of a font is about this many of its points high, at 72 pixels an inch.
 const double CHARACTER_HEIGHT_PER_POINT = 1.164;
 
-wxFont BoldLabelFont(int points) {
-  return wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS).Bold());
-}
+// The coordinates are in the toolkit's own face, regular: a bold face would be one more font
+// file read at every start.
+wxFont LabelFontOfPoints(int points) { return wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS)); }
 
 char PromotionLetter(int pieceID, model::COLOR c) {
   const char letter = PROMOTION_LETTERS[pieceID];
@@ -180,7 +180,7 @@ EdgeLabels LabelsOf(ORIENTATION orientation) {
 wxFont LabelFontOfHeight(int height) {
   wxScreenDC screen;
   const auto charHeight = [&screen](int points) {
-    screen.SetFont(BoldLabelFont(points));
+    screen.SetFont(LabelFontOfPoints(points));
     return screen.GetCharHeight();
   };
   int points = std::max(
@@ -197,7 +197,7 @@ wxFont LabelFontOfHeight(int height) {
     ++points;
     measured = larger;
   }
-  return BoldLabelFont(points);
+  return LabelFontOfPoints(points);
 }
 
 std::vector<std::string> DefaultSheetPaths(const std::string& sheet,

@@ -325,8 +325,8 @@ TEST_F(DrawingToolBoxTest, CoordinatesStandInTheMarginBesideEachFileAndRank) {
   // The margin below the board and left of it is 16 pixels wide (the board spans 116..683
   // and 16..583).
   for (int n = 0; n < 8; ++n) {
-    EXPECT_GT(CountColour(image, wxRect(116 + 71 * n, 584, 71, 16), box->LabelColor), 8) << n;
-    EXPECT_GT(CountColour(image, wxRect(100, 16 + 71 * n, 16, 71), box->LabelColor), 8) << n;
+    EXPECT_GT(CountColour(image, wxRect(116 + 71 * n, 584, 71, 16), box->LabelColor), 4) << n;
+    EXPECT_GT(CountColour(image, wxRect(100, 16 + 71 * n, 16, 71), box->LabelColor), 4) << n;
   }
   EXPECT_EQ(CountColour(image, wxRect(116, 16, 568, 568), box->LabelColor), 0);
   EXPECT_EQ(CountColour(image, wxRect(0, 0, 800, 16), box->LabelColor), 0);  // none above
@@ -344,7 +344,7 @@ struct ArrowCase {
 
 TEST(LabelFontOfHeight, IsTheFontThePixelSizeGives) {
   for (int height = 7; height <= 60; ++height) {  // labels are never drawn smaller
-    const wxFont bySearch(wxFontInfo(wxSize(0, height)).Family(wxFONTFAMILY_SWISS).Bold());
+    const wxFont bySearch(wxFontInfo(wxSize(0, height)).Family(wxFONTFAMILY_SWISS));
     const wxFont font = LabelFontOfHeight(height);
     EXPECT_EQ(font.GetPointSize(), bySearch.GetPointSize()) << height << " pixels";
     EXPECT_EQ(font.GetNativeFontInfoDesc(), bySearch.GetNativeFontInfoDesc()) << height;
