@@ -7,13 +7,16 @@
 #include <atomic>
 #include <boost/filesystem/operations.hpp>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "model/Fen.hpp"
 #include "tools/PgnIndex.hpp"
 #include "tools/database/GameOpenings.hpp"
 #include "tools/database/GameRows.hpp"
 #include "tools/database/IndexFile.hpp"
 #include "tools/database/MainLines.hpp"
+#include "tools/database/MainLinesFile.hpp"
 #include "tools/database/PositionSearch.hpp"
 #include "tools/openings/OpeningNames.hpp"
 
@@ -77,6 +80,33 @@ void ReadMainLines(benchmark::State& state) {
 }
 BENCHMARK(ReadMainLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The main lines read again from the cache, as the first search after the file opens again.
+void LoadMainLinesKept(benchmark::State& state) {
+  if (!Usable(state)) {
+    return;
+  }
+  const boost::filesystem::path file = MainLinesFileOf(
+      boost::filesystem::temp_directory_path() / "tarnel-bench-cache", DatabasePath());
+  SaveMainLines(Lines(), Indexed(), file);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(LoadMainLines(file, Indexed())->Count());
+  }
+}
+BENCHMARK(LoadMainLinesKept)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The index written to the cache, as after the first scan of the file.
+void SaveTheIndex(benchmark::State& state) {
+  if (!Usable(state)) {
+    return;
+  }
+  const boost::filesystem::path file =
+      IndexFileOf(boost::filesystem::temp_directory_path() / "tarnel-bench-cache", DatabasePath());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SaveIndexFile(Indexed(), file));
+  }
+}
+BENCHMARK(SaveTheIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The file opened again, its index kept on disk in a cache folder of the benchmark's.
 void OpenWithTheIndex(benchmark::State& state) {
   if (!Usable(state)) {
@@ -118,6 +148,9 @@ void FindAPosition(benchmark::State& state, const char* fen) {
   }
   state.counters["found"] = static_cast<double>(found);
 }
+BENCHMARK_CAPTURE(FindAPosition, Start, model::kStartFen)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(FindAPosition, AfterE4E5, kAfterE4E5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -147,7 +180,27 @@ void FilterAndSort(benchmark::State& state) {
 }
 BENCHMARK(FilterAndSort)->Unit(benchmark::kMillisecond);
 
-// Every game sorted by a text column and by a number column.
+// Every game sorted by a column for the first time: each game's key in the column's order is
+// made, then the list sorted by them.
+void FirstSort(benchmark::State& state, IndexedTag tag) {
+  if (!Usable(state)) {
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto rows = std::make_unique<GameRows>(Indexed());
+    state.ResumeTiming();
+    rows->Sort(ColumnOf(tag), true);
+    benchmark::DoNotOptimize(rows->Count());
+    state.PauseTiming();
+    rows.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK_CAPTURE(FirstSort, ByWhite, IndexedTag::White)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstSort, ByEvent, IndexedTag::Event)->Unit(benchmark::kMillisecond);
+
+// Every game sorted again by a text column and by a number column.
 void SortAll(benchmark::State& state, IndexedTag tag) {
   if (!Usable(state)) {
     return;

@@ -20,7 +20,7 @@ base=$work/scid
 tarnel_round() {
   rm -rf /tmp/tarnel-bench-cache
   TARNEL_DATABASE=$file "$build/bench/tarnel_database_bench" --benchmark_format=json \
-    --benchmark_filter='^(ScanTheFile|OpenWithTheIndex|SortAll/ByWhite|SortAll/ByEvent|TypeInTheFilter|ReadMainLines|FindAPosition/AfterE4E5Nf3|FindAPosition/Middlegame)' \
+    --benchmark_filter='^(ScanTheFile|OpenWithTheIndex|FirstSort/ByWhite|SortAll/ByWhite|SortAll/ByEvent|TypeInTheFilter|ReadMainLines|LoadMainLinesKept|FindAPosition/AfterE4E5Nf3|FindAPosition/Middlegame)' \
     2>/dev/null | python3 -c '
 import json, sys
 for run in json.load(sys.stdin)["benchmarks"]:

@@ -255,7 +255,8 @@ PgnGameStart ScanFrom(PgnIndex& index, int fd, const PgnGameStart& from, std::ui
 void MeasureLengths(PgnIndex& index, std::uint64_t end) {
   for (std::size_t k = 0; k < index.Games.size(); ++k) {
     const std::uint64_t next = k + 1 < index.Games.size() ? index.Games[k + 1].Offset : end;
-    index.Games[k].Length = next - index.Games[k].Offset;
+    index.Games[k].Length = static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(next - index.Games[k].Offset, ~std::uint32_t{0}));
   }
 }
 
@@ -452,6 +453,7 @@ void ScanInParts(PgnIndex& index, const ScanProgress& progress, const FirstGames
       index.Games.push_back(*game);  // the part started in the middle of a game
       at = after;
     }
+    std::vector<IndexedGame>().swap(found);  // joined: the whole index is not held twice
   }
   if (!index.Cancelled && index.Error.empty()) {
     at = ScanFrom(index, file.Fd, at, kNoEnd, {}, {});  // what no part has joined

@@ -39,7 +39,8 @@ struct IndexedGame {
   // Byte offset of the game's first token: its first tag, or a comment before its tags, or
   // its first move; the notation's reader started there reads this game first.
   std::uint64_t Offset = 0;
-  std::uint64_t Length = 0;  // bytes up to the next game's offset (or the file's end)
+  // Bytes up to the next game's offset (or the file's end), at most 4 GiB - 1.
+  std::uint32_t Length = 0;
   // Bytes of the game's own tokens, up to the end of its result (or its last token): what
   // follows them (line ends, "%" lines) belongs to no game.
   std::uint32_t TextLength = 0;

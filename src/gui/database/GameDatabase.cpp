@@ -14,6 +14,7 @@
 #include "tools/config/XdgFolders.hpp"
 #include "tools/database/GameExport.hpp"
 #include "tools/database/IndexFile.hpp"
+#include "tools/database/MainLinesFile.hpp"
 #include "tools/openings/OpeningNames.hpp"
 
 namespace tarnel::gui {
@@ -484,7 +485,8 @@ void GameDatabase::FindShownPosition() {
       [this, index, lines = Lines, fen = Session.G().GetFen(), &work, generation]() mutable {
         if (!lines) {
           work.Total = index->Games.size();
-          auto read = std::make_shared<MainLines>(MainLines::Read(*index, work.Done, work.Cancel));
+          auto read = std::make_shared<MainLines>(
+              KeptMainLines(*index, UserFolders().Cache, work.Done, work.Cancel));
           if (read->Cancelled()) {
             Post([this, generation] {
               if (generation == SearchGeneration) {

@@ -7,6 +7,8 @@
 
 #include "base/Translation.hpp"
 #include "gui/board/BoardPanel.hpp"
+#include "tools/config/XdgFolders.hpp"
+#include "tools/database/MainLinesFile.hpp"
 
 namespace tarnel::gui {
 
@@ -107,7 +109,8 @@ void OpeningTreeView::Work() {
     if (!request.Lines) {
       StopReading = false;
       std::atomic<std::uint64_t> done{0};
-      read = std::make_shared<const MainLines>(MainLines::Read(*request.Index, done, StopReading));
+      read = std::make_shared<const MainLines>(
+          KeptMainLines(*request.Index, UserFolders().Cache, done, StopReading));
       readFor = request.Index;
       if (read->Cancelled()) {
         read.reset();

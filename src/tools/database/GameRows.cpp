@@ -98,7 +98,7 @@ NameId WhiteShown(const IndexedGame& game) {
 
 // Sorts the games by their keys, ties in the order they come: a counting sort, as keys are
 // ranks of names or counts of moves, far fewer than the games.
-void SortByKeys(std::vector<std::size_t>& games, const std::vector<std::uint32_t>& keys) {
+void SortByKeys(std::vector<std::uint32_t>& games, const std::vector<std::uint32_t>& keys) {
   const std::uint32_t most = keys.empty() ? 0 : *std::max_element(keys.begin(), keys.end());
   std::vector<std::size_t> starts(static_cast<std::size_t>(most) + 2, 0);
   for (const std::uint32_t key : keys) {
@@ -107,7 +107,7 @@ void SortByKeys(std::vector<std::size_t>& games, const std::vector<std::uint32_t
   for (std::size_t k = 1; k < starts.size(); ++k) {
     starts[k] += starts[k - 1];
   }
-  std::vector<std::size_t> sorted(games.size());
+  std::vector<std::uint32_t> sorted(games.size());
   for (std::size_t k = 0; k < games.size(); ++k) {
     sorted[starts[keys[k]]++] = games[k];
   }
@@ -201,19 +201,24 @@ void GameRows::SortBy(GameColumn column) { Sort(column, column == Column ? !Risi
 void GameRows::Sort(GameColumn column, bool ascending) {
   Column = column;
   Rising = ascending;
+  SortShown();
+}
+
+void GameRows::Update() {
+  for (std::vector<std::uint32_t>& keys : Keys) {
+    keys.clear();  // the tags set since may have moved a game in any order
+  }
   Arrange();
 }
 
-void GameRows::Update() { Arrange(); }
-
 void GameRows::Arrange() {
-  Shown.clear();
-  Shown.reserve(Index.Games.size());
+  Passing.clear();
+  Passing.reserve(Index.Games.size());
   Chosen.Prepare(Index.Names);
   for (std::size_t game = 0; game < Index.Games.size(); ++game) {
     const bool kept = Kept.empty() || (game < Kept.size() && Kept[game]);
     if (kept && Chosen.Passes(Index.Games[game])) {
-      Shown.push_back(game);
+      Passing.push_back(static_cast<std::uint32_t>(game));
     }
   }
   SortShown();
@@ -256,16 +261,29 @@ std::uint32_t GameRows::KeyOf(std::size_t game) const {
                                         : indexed.Tags[static_cast<std::size_t>(tag)]];
 }
 
+const std::vector<std::uint32_t>& GameRows::KeysOf(GameColumn column) const {
+  std::vector<std::uint32_t>& keys = Keys[static_cast<std::size_t>(column)];
+  if (keys.size() != Index.Games.size()) {
+    keys.resize(Index.Games.size());
+    for (std::size_t game = 0; game < keys.size(); ++game) {
+      keys[game] = KeyOf(game);
+    }
+  }
+  return keys;
+}
+
 void GameRows::SortShown() {
+  Shown = Passing;
   if (Column == GameColumn::Number) {
     if (!Rising) {
       std::reverse(Shown.begin(), Shown.end());
     }
     return;
   }
+  const std::vector<std::uint32_t>& gameKeys = KeysOf(Column);
   std::vector<std::uint32_t> keys(Shown.size());
   for (std::size_t row = 0; row < Shown.size(); ++row) {
-    keys[row] = KeyOf(Shown[row]);
+    keys[row] = gameKeys[Shown[row]];
   }
   if (!Rising) {
     const std::uint32_t most = keys.empty() ? 0 : *std::max_element(keys.begin(), keys.end());

@@ -52,7 +52,7 @@ class GameRows {
   // Ties keep the file's order; a second sort by the same column turns the order round.
   void SortBy(GameColumn column);
   void Sort(GameColumn column, bool ascending);
-  // Takes in games added to the index since.
+  // Takes in games added to the index since, and tags set since.
   void Update();
 
   std::size_t Count() const { return Shown.size(); }
@@ -68,6 +68,7 @@ class GameRows {
  private:
   void Arrange();
   const std::vector<std::uint32_t>& RanksIn(std::size_t order) const;
+  const std::vector<std::uint32_t>& KeysOf(GameColumn column) const;
   std::uint32_t KeyOf(std::size_t game) const;
   void SortShown();
 
@@ -75,9 +76,12 @@ class GameRows {
   GameFilter Chosen;
   GameColumn Column = GameColumn::Number;
   bool Rising = true;
-  std::vector<std::size_t> Shown;
+  std::vector<std::uint32_t> Passing;  // the games the filter lets through, in the file's order
+  std::vector<std::uint32_t> Shown;
   std::vector<bool> Kept;                                   // empty when the list keeps every game
   mutable std::array<std::vector<std::uint32_t>, 3> Ranks;  // of the names, in each order
+  // Every game's place in a column's order, made at the first sort by it.
+  mutable std::array<std::vector<std::uint32_t>, kGameColumnCount> Keys;
 };
 
 }  // namespace tarnel

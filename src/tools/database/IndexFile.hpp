@@ -5,12 +5,17 @@
 #include <string>
 
 #include "tools/PgnIndex.hpp"
+#include "tools/database/IndexBytes.hpp"
 
 namespace tarnel {
 
 // The index of a PGN file kept on disk, so that the file opens again without a scan: in a
 // folder of the cache, under a name made from the file's path.
 boost::filesystem::path IndexFileOf(const boost::filesystem::path& cache, const std::string& pgn);
+
+// What the files of the cache hold after their first bytes: their version, the machine's byte
+// order, and the PGN file's path, size, time and inode as the index has them.
+void PutFileStamp(ByteWriter& out, std::uint32_t version, const PgnIndex& index);
 
 // Writes the index (a complete one, not cancelled); nothing on success, else the sentence
 // naming the file.

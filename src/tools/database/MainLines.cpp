@@ -5,6 +5,7 @@
 #include <future>
 #include <thread>
 
+#include "model/FenWriter.hpp"
 #include "model/notation/PgnGame.hpp"
 #include "model/notation/PgnReader.hpp"
 #include "tools/database/SanMoves.hpp"
@@ -17,7 +18,7 @@ using model::Position;
 using model::PositionMove;
 using model::notation::PgnAnswer;
 
-constexpr std::size_t kMostThreads = 4;
+constexpr std::size_t kMostThreads = 8;
 constexpr int kWhiteHomeRow = 6;  // rank 2
 constexpr int kBlackHomeRow = 1;  // rank 7
 
@@ -166,6 +167,101 @@ void MainLines::Append(MainLines part) {
   Moves.insert(Moves.end(), part.Moves.begin(), part.Moves.end());
   Starts.insert(Starts.end(), part.Starts.begin(), part.Starts.end());
   Stopped = Stopped || part.Stopped;
+}
+
+namespace {
+
+// How many moves are read between two words to the reader of the bytes.
+constexpr std::uint64_t kMovesTold = 1 << 20;
+constexpr std::uint8_t kReadable = 1;
+constexpr std::uint8_t kFromStart = 2;
+constexpr std::uint8_t kPromotes = 4;
+
+std::uint8_t FlagsOf(const LineSignature& signature) {
+  return static_cast<std::uint8_t>((signature.Readable ? kReadable : 0) |
+                                   (signature.FromStart ? kFromStart : 0) |
+                                   (signature.Promotes ? kPromotes : 0));
+}
+
+}  // namespace
+
+void MainLines::WriteTo(ByteWriter& out) const {
+  out.Put(static_cast<std::uint32_t>(Starts.size()));
+  for (const Position& start : Starts) {
+    out.PutText(model::FenText(start));
+  }
+  out.Put(static_cast<std::uint64_t>(Lines.size()));
+  for (const Line& line : Lines) {
+    out.Put(line.Plies);
+    out.Put(line.StartNumber);
+    out.Put(line.Signature.Departures);
+    out.Put(line.Signature.Departed);
+    out.Put(FlagsOf(line.Signature));
+    out.Put(line.Signature.FinalMaterial);
+    out.Put(static_cast<std::uint8_t>(line.Result));
+  }
+  out.Put(static_cast<std::uint64_t>(Moves.size()));
+  out.PutAll(Moves.data(), Moves.size());
+}
+
+std::optional<MainLines> MainLines::ReadFrom(ByteReader& in,
+                                             const std::function<void(std::size_t)>& read) {
+  const auto tell = [&in, &read] {
+    if (read) {
+      read(in.Read());
+    }
+  };
+  MainLines lines;
+  const auto starts = in.Get<std::uint32_t>();
+  for (std::uint32_t k = 0; k < starts && in.Ok(); ++k) {
+    const model::Fen fen{std::string(in.GetText())};
+    if (!fen.GetIsValid()) {
+      return std::nullopt;
+    }
+    lines.Starts.push_back(fen.GetPosition());
+  }
+  constexpr std::size_t kLineBytes = 4 + 4 + 8 + 1 + 1 + 8 + 1;
+  const auto count = in.Get<std::uint64_t>();
+  if (!in.Ok() || count > in.Left() / kLineBytes) {
+    return std::nullopt;
+  }
+  lines.Lines.resize(count);
+  std::uint64_t first = 0;
+  for (Line& line : lines.Lines) {
+    line.First = first;
+    line.Plies = in.Get<std::uint32_t>();
+    line.StartNumber = in.Get<std::int32_t>();
+    line.Signature.Departures = in.Get<std::uint64_t>();
+    line.Signature.Departed = in.Get<std::uint8_t>();
+    const auto flags = in.Get<std::uint8_t>();
+    line.Signature.Readable = (flags & kReadable) != 0;
+    line.Signature.FromStart = (flags & kFromStart) != 0;
+    line.Signature.Promotes = (flags & kPromotes) != 0;
+    line.Signature.FinalMaterial = in.Get<std::uint64_t>();
+    const auto result = in.Get<std::uint8_t>();
+    if (result > static_cast<std::uint8_t>(Outcome::BlackWins) || line.Signature.Departed > 16 ||
+        line.StartNumber < -1 || line.StartNumber >= static_cast<std::int32_t>(starts) ||
+        line.Signature.FromStart != (line.StartNumber < 0)) {
+      return std::nullopt;
+    }
+    line.Result = static_cast<Outcome>(result);
+    first += line.Plies;
+    if (line.First % kMovesTold > first % kMovesTold) {
+      tell();
+    }
+  }
+  const auto moves = in.Get<std::uint64_t>();
+  if (!in.Ok() || moves != first || moves > in.Left() / 2) {
+    return std::nullopt;
+  }
+  lines.Moves.resize(moves);
+  for (std::uint64_t at = 0; at < moves; at += kMovesTold) {
+    if (!in.GetAll(lines.Moves.data() + at, std::min(moves - at, kMovesTold))) {
+      return std::nullopt;
+    }
+    tell();
+  }
+  return lines;
 }
 
 MainLines MainLines::Read(const PgnIndex& index, std::atomic<std::uint64_t>& done,

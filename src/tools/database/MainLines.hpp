@@ -3,10 +3,13 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "model/position/Position.hpp"
 #include "tools/PgnIndex.hpp"
+#include "tools/database/IndexBytes.hpp"
 
 namespace tarnel {
 
@@ -45,6 +48,12 @@ class MainLines {
     return Unpack(Moves[Lines[game].First + ply]);
   }
   bool Cancelled() const { return Stopped; }
+
+  // The lines as the cache keeps them, and read back: nothing when the bytes are not lines
+  // that this program wrote. read is told now and then how many bytes are read.
+  void WriteTo(ByteWriter& out) const;
+  static std::optional<MainLines> ReadFrom(ByteReader& in,
+                                           const std::function<void(std::size_t)>& read = {});
 
   static std::uint16_t Pack(const model::PositionMove& move);
   static model::PositionMove Unpack(std::uint16_t packed);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
-#include <map>
 #include <optional>
 #include <thread>
 
@@ -34,13 +33,36 @@ std::uint64_t KeyThatCounts(const Position& position) {
   return counts ? position.Key() : position.KeyWithoutEnPassant();
 }
 
+// One side's part of a material signature (shift 20 for White, 0 for Black): its pawns, its
+// pawns and pieces together (the king aside), and whether it has of each kind at most as
+// many as another.
+int PawnsOf(std::uint64_t material, int shift) {
+  return static_cast<int>(material >> (shift + 16) & 15);
+}
+int PiecesOf(std::uint64_t material, int shift) {
+  int pieces = 0;
+  for (int kind = 0; kind < 20; kind += 4) {
+    pieces += static_cast<int>(material >> (shift + kind) & 15);
+  }
+  return pieces;
+}
+bool AtMost(std::uint64_t material, std::uint64_t than, int shift) {
+  for (int kind = 0; kind < 20; kind += 4) {
+    if ((material >> (shift + kind) & 15) > (than >> (shift + kind) & 15)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The position sought, with what a game must still have to reach it: the pawns it has on
 // their first squares and as many pieces of each kind.
 struct Target {
   explicit Target(const Position& sought)
       : Key(KeyThatCounts(sought)),
         Occupied(sought.Occupied()),
-        Pieces(model::CountBits(sought.Occupied())),
+        WhitePieces(model::CountBits(sought.PiecesOf(model::WHITE))),
+        BlackPieces(model::CountBits(sought.PiecesOf(model::BLACK))),
         Home(HomePawnsOf(sought)),
         Moved(static_cast<std::uint16_t>(~Home)),
         MovedCount(16 - model::CountBits(Home)),
@@ -63,11 +85,15 @@ struct Target {
         return false;
       }
     }
-    if (!line.Promotes) {
-      for (int shift = 0; shift < 40; shift += 4) {
-        if ((line.FinalMaterial >> shift & 15) > (Material >> shift & 15)) {
-          return false;  // more of a kind at the end than the position has
-        }
+    // A piece taken never comes back, and a pawn never: a game that ends with more of them
+    // than the position has passed it or never came. A promotion turns a pawn into another
+    // piece, so then only the pawns and the pieces of each side together are compared.
+    for (int side = 0; side < 2; ++side) {
+      const int shift = 20 * side;
+      if (line.Promotes ? PawnsOf(line.FinalMaterial, shift) > PawnsOf(Material, shift) ||
+                              PiecesOf(line.FinalMaterial, shift) > PiecesOf(Material, shift)
+                        : !AtMost(line.FinalMaterial, Material, shift)) {
+        return false;
       }
     }
     return true;
@@ -80,12 +106,14 @@ struct Target {
   // no piece it needs is gone.
   bool StillReachable(const Position& position) const {
     return (HomePawnsOf(position) & Home) == Home &&
-           model::CountBits(position.Occupied()) >= Pieces;
+           model::CountBits(position.PiecesOf(model::WHITE)) >= WhitePieces &&
+           model::CountBits(position.PiecesOf(model::BLACK)) >= BlackPieces;
   }
 
   std::uint64_t Key;
   model::Bitboard Occupied;
-  int Pieces;
+  int WhitePieces;
+  int BlackPieces;
   std::uint16_t Home;
   std::uint16_t Moved;
   int MovedCount;
@@ -95,9 +123,17 @@ struct Target {
 // The ply of the main line at which the game is in the target's position, if it comes.
 std::optional<std::size_t> PlyReaching(const MainLines& lines, std::size_t game,
                                        const Target& target) {
-  Position position = lines.Start(game);
+  const Position& start = lines.Start(game);
   const std::size_t plies = lines.Plies(game);
-  for (std::size_t ply = 0;; ++ply) {
+  if (target.Is(start)) {
+    return 0;  // before a move is played, without a copy of the position
+  }
+  if (plies == 0 || !target.StillReachable(start)) {
+    return std::nullopt;
+  }
+  Position position = start;
+  position.Play(lines.Move(game, 0));
+  for (std::size_t ply = 1;; ++ply) {
     if (target.Is(position)) {
       return ply;
     }
@@ -141,23 +177,50 @@ std::string SanOf(model::Game& game, std::uint16_t packed) {
                                 {model::CoordOf(move.From), model::CoordOf(to), promotion});
 }
 
-std::vector<NextMoveCount> CountMoves(const MainLines& lines, const std::vector<Hit>& hits,
-                                      const std::string& fen) {
-  std::map<std::optional<std::uint16_t>, NextMoveCount> byMove;
+// A slot for each packed move, and slot 0 for the games that end in the position.
+constexpr std::size_t kMoveSlots = (std::size_t{1} << 16) + 1;
+
+std::size_t SlotOf(const std::optional<std::uint16_t>& next) { return next ? *next + 1u : 0u; }
+
+// The moves played from the target, in the order of their slots, each with its SAN, how often
+// and how those games ended; and the place of each slot's move among them.
+struct MoveCounts {
+  std::vector<NextMoveCount> Moves;
+  std::vector<std::uint32_t> Places;
+};
+
+MoveCounts CountMoves(const MainLines& lines, const std::vector<Hit>& hits,
+                      const std::string& fen) {
+  struct Tally {
+    std::uint32_t Games = 0;
+    std::uint32_t WhiteWins = 0;
+    std::uint32_t Draws = 0;
+    std::uint32_t BlackWins = 0;
+  };
+  std::vector<Tally> tallies(kMoveSlots);
   for (const Hit& hit : hits) {
-    NextMoveCount& count = byMove[hit.Next];
-    ++count.Games;
+    Tally& tally = tallies[SlotOf(hit.Next)];
+    ++tally.Games;
     const Outcome outcome = lines.OutcomeOf(hit.Game);
-    count.WhiteWins += outcome == Outcome::WhiteWins ? 1 : 0;
-    count.Draws += outcome == Outcome::Draw ? 1 : 0;
-    count.BlackWins += outcome == Outcome::BlackWins ? 1 : 0;
+    tally.WhiteWins += outcome == Outcome::WhiteWins ? 1 : 0;
+    tally.Draws += outcome == Outcome::Draw ? 1 : 0;
+    tally.BlackWins += outcome == Outcome::BlackWins ? 1 : 0;
   }
   model::Game game(fen);
-  std::vector<NextMoveCount> moves;
-  for (auto& [move, count] : byMove) {
-    count.Move = move ? SanOf(game, *move) : "";
-    moves.push_back(count);
+  MoveCounts counts;
+  counts.Places.assign(kMoveSlots, 0);
+  for (std::size_t slot = 0; slot < kMoveSlots; ++slot) {
+    const Tally& tally = tallies[slot];
+    if (tally.Games != 0) {
+      counts.Places[slot] = static_cast<std::uint32_t>(counts.Moves.size());
+      const std::string san = slot == 0 ? "" : SanOf(game, static_cast<std::uint16_t>(slot - 1));
+      counts.Moves.push_back({san, tally.Games, tally.WhiteWins, tally.Draws, tally.BlackWins});
+    }
   }
+  return counts;
+}
+
+std::vector<NextMoveCount> MostPlayedFirst(std::vector<NextMoveCount> moves) {
   std::stable_sort(moves.begin(), moves.end(), [](const NextMoveCount& a, const NextMoveCount& b) {
     return a.Games > b.Games;
   });
@@ -187,12 +250,13 @@ PositionSearchResult FindPosition(const MainLines& lines, const std::string& fen
     const std::vector<Hit> part = share.get();
     hits.insert(hits.end(), part.begin(), part.end());
   }
+  const MoveCounts counts = CountMoves(lines, hits, fen);
   PositionSearchResult result;
-  model::Game game(fen);
+  result.Games.reserve(hits.size());
   for (const Hit& hit : hits) {
-    result.Games.push_back({hit.Game, hit.Next ? SanOf(game, *hit.Next) : ""});
+    result.Games.push_back({hit.Game, counts.Moves[counts.Places[SlotOf(hit.Next)]].Move});
   }
-  result.Moves = CountMoves(lines, hits, fen);
+  result.Moves = MostPlayedFirst(counts.Moves);
   return result;
 }
 

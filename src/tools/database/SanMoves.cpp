@@ -109,6 +109,29 @@ bool Fits(const PositionMove& move, const MoveText& text) {
          (text.FromRow < 0 || model::RowOf(move.From) == text.FromRow);
 }
 
+// The step of the side's one king that the text names, found without generating every move:
+// onto a square next to it that none of its own pieces holds, not into check. Nothing when
+// there is no such step; none either when the side has no king or several.
+std::optional<PositionMove> KingStep(const Position& position, const MoveText& text) {
+  const model::COLOR us = position.SideToMove();
+  const model::Bitboard kings = position.Pieces(us, model::KING);
+  if (kings == 0 || model::HasMany(kings)) {
+    return std::nullopt;
+  }
+  const int from = model::LowestSquare(kings);
+  const PositionMove step{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(text.To),
+                          model::NO_KIND, false};
+  const bool near = from != text.To &&
+                    std::abs(model::FileOf(from) - model::FileOf(text.To)) <= 1 &&
+                    std::abs(model::RowOf(from) - model::RowOf(text.To)) <= 1;
+  if (!near || (position.PiecesOf(us) & model::Bit(text.To)) != 0 || !Fits(step, text)) {
+    return std::nullopt;
+  }
+  Position after = position;
+  after.Play(step);
+  return after.InCheck(us) ? std::nullopt : std::optional<PositionMove>(step);
+}
+
 }  // namespace
 
 std::optional<PositionMove> MoveOfSan(const Position& position, std::string_view san) {
@@ -133,12 +156,17 @@ std::optional<PositionMove> MoveOfSan(const Position& position, std::string_view
     }
     text->Piece = there;
   }
-  PositionMoves moves;
+  const bool twoFiles =
+      text->FromFile >= 0 && std::abs(text->FromFile - model::FileOf(text->To)) == 2;
   if (text->Piece == model::KING) {
-    model::LegalMoves(position, moves);
-  } else {
-    model::LegalMovesOnto(position, text->To, text->Piece, moves);
+    const std::optional<PositionMove> step = KingStep(position, *text);
+    if (!step && twoFiles) {
+      return Castling(position, model::FileOf(text->To) > text->FromFile);  // "e1g1"
+    }
+    return step;
   }
+  PositionMoves moves;
+  model::LegalMovesOnto(position, text->To, text->Piece, moves);
   std::optional<PositionMove> found;
   for (const PositionMove& move : moves) {
     if (position.KindAt(move.From) == text->Piece && Fits(move, *text)) {
@@ -147,11 +175,6 @@ std::optional<PositionMove> MoveOfSan(const Position& position, std::string_view
       }
       found = move;
     }
-  }
-  const bool twoFiles =
-      text->FromFile >= 0 && std::abs(text->FromFile - model::FileOf(text->To)) == 2;
-  if (!found && text->Piece == model::KING && twoFiles) {
-    return Castling(position, model::FileOf(text->To) > text->FromFile);  // "e1g1"
   }
   return found;
 }

@@ -179,6 +179,23 @@ TEST(GameRowsTest, SortKeysOrderNumbersAsNumbersMissingValuesFirstAndLongTextsWh
   }
 }
 
+TEST(GameRowsTest, AnUpdatedListSortsByTheTagsSetAndTheGamesAddedSince) {
+  PgnIndex index = MakeIndex();
+  GameRows rows(index);
+  rows.Sort(ColumnOf(IndexedTag::ECO), true);
+  EXPECT_EQ(Order(rows), (std::vector<std::size_t>{4, 5, 1, 2, 3}));
+  index.SetTag(3, IndexedTag::ECO, "E60");  // as the openings found are filled in
+  index.SetTag(2, IndexedTag::ECO, "A04");
+  rows.Update();
+  EXPECT_EQ(Order(rows), (std::vector<std::size_t>{3, 5, 1, 2, 4}));
+  index.Games.emplace_back();
+  index.SetTag(5, IndexedTag::ECO, "B00");
+  rows.Update();
+  EXPECT_EQ(Order(rows), (std::vector<std::size_t>{3, 6, 5, 1, 2, 4}));
+  rows.Sort(ColumnOf(IndexedTag::ECO), false);
+  EXPECT_EQ(Order(rows), (std::vector<std::size_t>{4, 2, 1, 5, 6, 3}));
+}
+
 TEST(GameRowsTest, TheNextAndPreviousGameFollowTheListAsShown) {
   const PgnIndex index = MakeIndex();
   GameRows rows(index);

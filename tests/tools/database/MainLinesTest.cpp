@@ -48,6 +48,7 @@ const char* const kKnights = "4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1";
 const char* const kCastles = "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1";
 const char* const kPromotion = "3r3k/4P3/8/8/8/8/8/4K3 w - - 0 1";
 const char* const kEnPassant = "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 2";
+const char* const kRookNear = "4k3/8/8/8/8/8/3r4/4K3 w - - 0 1";
 
 const SanCase kSanCases[] = {
     {kStart, "e4", "e2e4"},
@@ -69,6 +70,11 @@ const SanCase kSanCases[] = {
     {kPromotion, "exd8=q+", "e7d8q"},
     {kPromotion, "e8", ""},  // a pawn that reaches the last rank becomes a piece
     {kEnPassant, "exd6", "e5d6"},
+    {kRookNear, "Kxd2", "e1d2"},
+    {kRookNear, "Kd1", ""},  // into check
+    {kRookNear, "Kf1", "e1f1"},
+    {kRookNear, "Ke3", ""},  // two squares away
+    {kRookNear, "e1f1", "e1f1"},
 };
 
 TEST(MainLinesTest, ReadsMovesAsFilesWriteThem) {
