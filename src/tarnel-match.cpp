@@ -26,6 +26,8 @@ const char* const kUsage =
                     [-tournament round-robin|gauntlet] [-games N] [-rounds N]
                     [-concurrency N] [-openings file=FILE [format=epd|pgn]
                     [order=sequential|random] [seed=N] [plies=N]] [-repeat]
+                    [-book file=BOOK.bin [depth=PLIES] [choice=best|weighted]]
+                    [-tb [gaviota=FOLDER] [syzygy=FOLDER]]
                     [-pgnout FILE] [-resume] [-ratinginterval N] [-event NAME]
                     [-sprt elo0=E0 elo1=E1 alpha=A beta=B [model=normalized|logistic]]
                     [-draw movenumber=N movecount=N score=CP]
@@ -42,8 +44,8 @@ volatile std::sig_atomic_t StopRequested = 0;
 void RequestStop(int) { StopRequested = 1; }
 
 // A program that cannot be run is told before any game starts.
-std::string MissingProgram(const MATCH_OPTIONS& options) {
-  for (const MATCH_ENGINE& engine : options.engines) {
+std::string MissingProgram(const MatchOptions& options) {
+  for (const MatchEngine& engine : options.engines) {
     const boost::filesystem::path program =
         tarnel::engine::ProgramPath(engine.setup.command.program);
     boost::system::error_code error;
@@ -55,11 +57,11 @@ std::string MissingProgram(const MATCH_OPTIONS& options) {
   return "";
 }
 
-std::string OpeningsOf(const MATCH_OPTIONS& options, std::vector<OPENING>& openings) {
+std::string OpeningsOf(const MatchOptions& options, std::vector<MatchOpening>& openings) {
   if (!options.openings) {
     return "";
   }
-  OPENING_SUITE suite =
+  OpeningSuite suite =
       ReadOpenings(options.openings->file, options.openings->format, options.openings->plies);
   openings = std::move(suite.openings);
   return suite.error;
@@ -89,7 +91,7 @@ void ReportProcessorTime(std::ostream& out) {
 int main(int argc, char** argv) {
   boost::log::core::get()->set_logging_enabled(false);
   ::signal(SIGPIPE, SIG_IGN);
-  const MATCH_COMMAND_LINE line =
+  const MatchCommandLine line =
       ReadMatchCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (line.help) {
     std::cout << kUsage;
@@ -100,7 +102,7 @@ int main(int argc, char** argv) {
     std::cerr << "tarnel-match: " << problem << "\n\n" << kUsage;
     return 2;
   }
-  std::vector<OPENING> openings;
+  std::vector<MatchOpening> openings;
   if (const std::string error = OpeningsOf(line.options, openings); !error.empty()) {
     std::cerr << "tarnel-match: " << error << "\n";
     return 2;
@@ -109,18 +111,18 @@ int main(int argc, char** argv) {
   stop.sa_handler = RequestStop;
   ::sigaction(SIGINT, &stop, nullptr);
   ::sigaction(SIGTERM, &stop, nullptr);
-  MATCH_END end = MATCH_END::PLAYED;
+  MatchEnd end = MatchEnd::PLAYED;
   {
     MatchRunner runner(line.options, std::move(openings), std::cout, StopRequested);
     end = runner.Run();
     problem = runner.Failure();
   }
   ReportProcessorTime(std::cout);
-  if (end == MATCH_END::FAILED) {
+  if (end == MatchEnd::FAILED) {
     std::cerr << "tarnel-match: " << problem << "\n";
     return 1;
   }
-  if (end == MATCH_END::STOPPED) {
+  if (end == MatchEnd::STOPPED) {
     std::cout << "Match stopped; the games in progress are dropped"
               << (line.options.pgnOut.empty() ? "" : ", and -resume plays them again") << "\n";
     return 130;

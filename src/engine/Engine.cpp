@@ -65,6 +65,9 @@ GoArguments GoArgs(const SearchLimits& limits) {
   if (limits.moveTime) {
     args.movetime = Count(*limits.moveTime);
   }
+  if (limits.depth) {
+    args.depth = std::to_string(*limits.depth);
+  }
   return args;
 }
 

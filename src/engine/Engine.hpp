@@ -58,6 +58,7 @@ struct SearchLimits {
   std::chrono::milliseconds whiteIncrement{0};
   std::chrono::milliseconds blackIncrement{0};
   std::optional<int> movesToGo;
+  std::optional<int> depth;  // plies to search, alone or beside a time
   bool infinite = false;
 };
 

@@ -28,7 +28,9 @@
 #include "gui/analysis/AnalysisPane.hpp"
 #include "gui/analysis/EvaluationBar.hpp"
 #include "gui/analysis/EvaluationGraph.hpp"
+#include "gui/analysis/GamesReviewRun.hpp"
 #include "gui/analysis/LiveAnalysis.hpp"
+#include "gui/analysis/ReviewDialog.hpp"
 #include "gui/analysis/WholeGameAnalysis.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "gui/book/BookView.hpp"
@@ -36,6 +38,7 @@
 #include "gui/database/OpeningStatus.hpp"
 #include "gui/database/OpeningTreeView.hpp"
 #include "gui/help/HelpMenu.hpp"
+#include "gui/match/MatchView.hpp"
 #include "gui/preferences/PreferencesDialog.hpp"
 #include "gui/setup/SetupDialog.hpp"
 #include "gui/tablebase/TablebaseView.hpp"
@@ -181,10 +184,16 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Progress = new ProgressRow(this, [this] { GameAnalysis->Cancel(); });
   GameAnalysis = std::make_unique<WholeGameAnalysis>(
       *Progress,
-      [this](const GameAnalyst& analyst) {
+      [this](const play::GameAnalyst& analyst) {
+        std::optional<model::ReviewSummary> summary;
         p->Edit([&](play::GameSession& c) {
-          return c.AnnotateMainLine(analyst.GetLine(), analyst.GetResults());
+          summary = c.AnnotateMainLine(analyst.GetLine(), analyst.GetResults(), GameReview,
+                                       analyst.EngineLabel());
+          return summary.has_value();
         });
+        if (summary) {
+          ShowReviewSummary(this, analyst.EngineLabel(), *summary);
+        }
       },
       [this](const std::string& failure) { p->ShowNotice(PrintableText(failure)); });
   // The clocks stand at the board's left edge, level with its top and bottom.
@@ -202,6 +211,11 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   Endings = std::make_unique<TablebaseView>(*this, *p, Session, Dialogs().Tell);
   sizer->Add(Endings->Pane(), 0, wxEXPAND);
   sizer->Add(Progress, 0, wxEXPAND);
+  GamesProgress = new ProgressRow(this, [this] { GamesRun->Cancel(); });
+  GamesRun = std::make_unique<GamesReviewRun>(
+      *GamesProgress,
+      [this](const std::string& sentence, bool) { p->ShowNotice(PrintableText(sentence)); });
+  sizer->Add(GamesProgress, 0, wxEXPAND);
   sizer->Add(Books->Progress(), 0, wxEXPAND);
   sizer->Add(Status, 0, wxEXPAND);
   SetSizer(sizer);
@@ -227,12 +241,17 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   menuBar->Append(new wxMenu, _("&Board"));
   auto* viewMenu = getViewMenu();
   menuBar->Append(viewMenu, _("&View"));
+  Matches = std::make_unique<MatchView>(*this, *p, Session, *Engines, Dialogs().Tell);
+  Matches->OnRunning([this](bool running) { EnableGameCommands(!running); });
   auto* gameMenu = GameMenu();
   menuBar->Append(gameMenu, _("&Game"));
   menuBar->Append(EngineMenu(), _("&Engine"));
   auto* databaseMenu = Database->Menu();
   Books->AddCommands(*databaseMenu);
   Endings->AddCommands(*databaseMenu);
+  databaseMenu->AppendSeparator();
+  databaseMenu->Append(ID_AnnotateGames, _("Annotate game&s..."),
+                       _("The engine reviews the games of the database in the background"));
   menuBar->Append(databaseMenu, _("&Database"));
   menuBar->Append(AnnotationMenu(), _("&Annotate"));
   menuBar->Append(HelpMenu(), _("&Help"));
@@ -342,6 +361,7 @@ void MainFrame::OnRecent(wxCommandEvent& event) {
 MainFrame::~MainFrame() {
   SetLogFailureHandler(nullptr);
   GameAnalysis.reset();
+  GamesRun.reset();
   Live.reset();  // before the board it reads
   ReleasePrimarySelection();
 }
@@ -374,6 +394,7 @@ wxMenu* MainFrame::GameMenu() {
   menu->Append(ID_NewChess960Game, _("New Chess&960 game..."));
   menu->Append(ID_AnalyseGame, _("&Analyse game..."),
                _("The engine searches every position of the game and marks its mistakes"));
+  Matches->AddCommands(*menu);
   return menu;
 }
 
@@ -473,7 +494,20 @@ void MainFrame::OnStrength(wxCommandEvent& event) {
 
 void MainFrame::OnMenuOpen(wxMenuEvent& event) {
   UpdateEngineMenu();
+  if (Matches->IsRunning()) {
+    EnableGameCommands(false);
+  }
   event.Skip();
+}
+
+// While a match plays on the board, the commands that would change its game or its players
+// wait for its end.
+void MainFrame::EnableGameCommands(bool enabled) {
+  auto* bar = GetMenuBar();
+  for (const int id : {ID_NewGame, ID_TakeBack, ID_PlayWhite, ID_PlayBlack, ID_SetUpPosition,
+                       ID_NewChess960Game, ID_AnalyseGame, ID_UseEngine, ID_NoEngine}) {
+    bar->Enable(id, enabled);
+  }
 }
 
 // The marks show the board's state, whatever changed it since the menu was last open.
@@ -713,16 +747,64 @@ void MainFrame::OnAnalyseGame(wxCommandEvent&) {
     p->ShowNotice(Translated("The game has no moves to analyse."));
     return;
   }
-  wxTextEntryDialog dialog(this, _("Seconds for each position:"), _("Analyse game"), "0.5");
+  ReviewDialog dialog(this, _("Analyse game"), Engines->Names(), false);
   if (dialog.ShowModal() != wxID_OK) {
     return;
   }
-  const auto perPosition = ParseSecondsPerPosition(dialog.GetValue().utf8_string());
-  if (!perPosition) {
-    p->ShowNotice(Translated("The time for each position must be a number of seconds above zero."));
+  std::string wrong;
+  const auto choice = dialog.Choice(wrong);
+  if (!choice) {
+    p->ShowNotice(wrong);
     return;
   }
-  GameAnalysis->Start(Session.G(), Session.GetGameNumber(), *perPosition, AnalysisEnginePath());
+  GameReview = choice->Options;
+  GameAnalysis->Start(Session.G(), Session.GetGameNumber(), GameReview,
+                      ReviewEngine(choice->Engine));
+}
+
+void MainFrame::OnAnnotateGames(wxCommandEvent&) {
+  const PgnIndex* index = Database->Index();
+  if (index == nullptr || Database->Scanning() || index->Games.empty()) {
+    p->ShowNotice("Open a database whose games are read to annotate them.");
+    return;
+  }
+  if (GamesRun->IsRunning()) {
+    p->ShowNotice("The games of the database are being annotated already.");
+    return;
+  }
+  ReviewDialog dialog(this, _("Annotate games"), Engines->Names(), true);
+  if (dialog.ShowModal() != wxID_OK) {
+    return;
+  }
+  std::string wrong;
+  const auto choice = dialog.Choice(wrong);
+  if (!choice) {
+    p->ShowNotice(wrong);
+    return;
+  }
+  std::vector<std::size_t> games;
+  const GameRows* rows = Database->List() ? Database->List()->Rows() : nullptr;
+  if (choice->FilteredOnly && rows != nullptr) {
+    for (std::size_t row = 0; row < rows->Count(); ++row) {
+      games.push_back(rows->GameAt(row));
+    }
+  } else {
+    for (std::size_t game = 0; game < index->Games.size(); ++game) {
+      games.push_back(game);
+    }
+  }
+  GamesRun->Start(std::make_unique<play::GamesReview>(*index, std::move(games), choice->Options,
+                                                      choice->OutputPath),
+                  ReviewEngine(choice->Engine), choice->OutputPath.empty());
+}
+
+engine::EngineSetup MainFrame::ReviewEngine(const std::string& name) const {
+  auto chosen = name.empty() ? std::nullopt : Engines->SetupNamed(name);
+  if (!chosen) {
+    return AnalysisEnginePath();
+  }
+  chosen->chess960 = Session.GetRecord().IsChess960();
+  return *chosen;
 }
 
 void MainFrame::OnHint(wxCommandEvent&) { p->AskHint(Live->BestMove(), Live->IsRunning()); }
@@ -1154,6 +1236,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU(ID_Analyse, MainFrame::OnAnalyse)
   EVT_MENU(ID_Hint, MainFrame::OnHint)
   EVT_MENU(ID_AnalyseGame, MainFrame::OnAnalyseGame)
+  EVT_MENU(ID_AnnotateGames, MainFrame::OnAnnotateGames)
   EVT_MENU(wxID_OPEN, MainFrame::OnOpen)
   EVT_MENU(wxID_PREFERENCES, MainFrame::OnPreferences)
   EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, MainFrame::OnRecent)

@@ -31,6 +31,8 @@ class BoardPanel;
 class EvaluationBar;
 class EvaluationGraph;
 class WholeGameAnalysis;
+class GamesReviewRun;
+class MatchView;
 class GameArea;
 class GameHeaderView;
 class StatusLine;
@@ -76,6 +78,7 @@ enum {
   ID_Analyse = 420,
   ID_Hint,
   ID_AnalyseGame,
+  ID_AnnotateGames,
   // The editor and Chess960.
   ID_SetUpPosition = 430,
   ID_NewChess960Game,
@@ -130,12 +133,16 @@ class MainFrame : private SessionHolder, public wxFrame {
   void OnStrength(wxCommandEvent& event);
   void OnMenuOpen(wxMenuEvent& event);
   void UpdateEngineMenu();
+  void EnableGameCommands(bool enabled);
   // Engine > Analyse: the engine chosen for analysis, or else the game's engine, or else
   // Stockfish.
   void OnAnalyse(wxCommandEvent& event);
   void OnHint(wxCommandEvent& event);
   // Game > Analyse game: the time per position asked, then every position searched.
   void OnAnalyseGame(wxCommandEvent& event);
+  void OnAnnotateGames(wxCommandEvent& event);
+  // The engine a review dialog named, or the one that analyses.
+  engine::EngineSetup ReviewEngine(const std::string& name) const;
   engine::EngineSetup AnalysisEnginePath() const;
   // The bar and the pane while an engine analyses, the pane as the View menu says.
   void ShowAnalysisViews();
@@ -210,6 +217,9 @@ class MainFrame : private SessionHolder, public wxFrame {
   EvaluationGraph* Graph = nullptr;
   ProgressRow* Progress = nullptr;  // of the whole-game analysis
   std::unique_ptr<WholeGameAnalysis> GameAnalysis;
+  play::ReviewOptions GameReview;        // of the analysis of the game under way
+  ProgressRow* GamesProgress = nullptr;  // of the annotation of a database's games
+  std::unique_ptr<GamesReviewRun> GamesRun;
   ClockPane* Clocks = nullptr;
   std::unique_ptr<PlayCommands> Play;
   StatusLine* Status = nullptr;
@@ -219,6 +229,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   std::unique_ptr<BookView> Books;
   std::unique_ptr<TablebaseView> Endings;
   std::unique_ptr<OpeningTreeView> Tree;  // after the database it reads
+  std::unique_ptr<MatchView> Matches;
   ConfigManager CM;
   RecoveryFile Recovery;
   int KeptGeneration = -1;

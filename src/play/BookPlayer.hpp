@@ -35,7 +35,10 @@ class BookPlayer : public Player {
   std::vector<int> GetOutputFds() const override { return Inner->GetOutputFds(); }
   // A book's move waits for the next poll, which nothing on a pipe would bring.
   bool NeedsPolling() const override { return BookAnswer.has_value() || Inner->NeedsPolling(); }
+  bool HasAnswer() const override { return BookAnswer.has_value() || Inner->HasAnswer(); }
   EngineSession* Engine() override { return Inner->Engine(); }
+  // The player the book played for, given up by this one, which must not be used again.
+  std::unique_ptr<Player> ReleaseInner() { return std::move(Inner); }
 
  private:
   const std::shared_ptr<const PolyglotBook>& Book;

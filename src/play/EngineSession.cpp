@@ -70,6 +70,16 @@ std::optional<int> EngineSession::LatestScore() const {
   return engine::LatestScore(Process->GetInfos());
 }
 
+std::optional<engine::MoverScore> EngineSession::TakeScore() {
+  std::optional<engine::MoverScore> score;
+  for (const engine::SearchInfo& info : Process->TakeSearchInfos()) {
+    if (info.score && info.multiPv.value_or(1) == 1) {
+      score = info.score;
+    }
+  }
+  return score;
+}
+
 std::vector<engine::EngineStrength> EngineSession::Strengths() const {
   return engine::StrengthLevels(Process->GetOptions());
 }

@@ -64,8 +64,15 @@ class EngineSession {
     return Process->AnswerIn(game);
   }
   std::string BestMove() const { return Process->GetBestMove(); }
+  // What the search has told since the last call, oldest first.
+  std::vector<engine::SearchInfo> TakeSearchInfos() { return Process->TakeSearchInfos(); }
   // The last score the engine gave, in centipawns from the side it searched for.
   std::optional<int> LatestScore() const;
+  // The last score of the principal line the engine gave since this was last asked, from the
+  // side it searched for; none when it gave none (a move it did not search for).
+  std::optional<engine::MoverScore> TakeScore();
+  // Ends the process at once, without waiting for it to quit.
+  void Kill() { Process->Kill(); }
 
   // The strengths the engine offers, and the one to play at: a label it does not offer is
   // logged once it has told what it offers, and full strength is played.

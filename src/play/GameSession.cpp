@@ -139,6 +139,14 @@ void GameSession::SetPlayer(model::COLOR side, std::unique_ptr<Player> player) {
   LetEngineMove();
 }
 
+std::unique_ptr<Player> GameSession::ReleasePlayer(model::COLOR side) {
+  if (Seats[side]->IsThinking()) {
+    LeaveSearch();
+  }
+  ++EngineGeneration;
+  return std::exchange(Seats[side], std::make_unique<HumanPlayer>());
+}
+
 void GameSession::StopEngine() {
   for (auto& seat : Seats) {
     if (seat->MovesByItself()) {
@@ -172,6 +180,8 @@ bool GameSession::IsThinking() const { return AnyPlayer(&Player::IsThinking); }
 bool GameSession::IsEngineStarting() const { return AnyPlayer(&Player::IsStarting); }
 
 bool GameSession::NeedsPolling() const { return AnyPlayer(&Player::NeedsPolling); }
+
+bool GameSession::HasAnswerWaiting() const { return AnyPlayer(&Player::HasAnswer); }
 
 std::string GameSession::GetEngineName() const {
   const Player* opponent = Opponent();
@@ -346,6 +356,10 @@ void GameSession::ResumeGame(std::unique_ptr<model::notation::PgnGame> game) {
   ClockAsRecorded();
 }
 
+void GameSession::PlayOpening(std::unique_ptr<model::notation::PgnGame> opening) {
+  StartGame(std::move(opening));
+}
+
 // A game that was on a clock goes on with its clocks as its moves note them; a tag whose
 // sides differ ("?") was played on the control chosen here.
 void GameSession::ClockAsRecorded() {
@@ -371,9 +385,11 @@ void GameSession::ShowAtEnd(std::unique_ptr<model::notation::PgnGame> game, bool
   TellEngineNewGame();
 }
 
+// Played on from the end of the moves the game holds, if any.
 void GameSession::StartGame(std::unique_ptr<model::notation::PgnGame> game) {
   PlayedHere = true;
   Replace(std::move(game));
+  Cursor.ToEnd(G());
   StartClock();
   TellEngineNewGame();
 }
@@ -436,12 +452,14 @@ void GameSession::TakeBackClock(std::size_t plies) {
   Clock->Start(G().GetState().ActiveColor, Now());
 }
 
+// The flag is looked at before the position, whose end is dearer to find: this runs at
+// every poll.
 bool GameSession::CheckFlag() {
-  if (!Clock || !Clock->IsRunning() || IsGameOver()) {
+  if (!Clock || !Clock->IsRunning()) {
     return false;
   }
   const model::COLOR toMove = G().GetState().ActiveColor;
-  if (!Clock->HasFallen(toMove, Now())) {
+  if (!Clock->HasFallen(toMove, Now()) || IsGameOver()) {
     return false;
   }
   End(model::FlagFall(G(), toMove));

@@ -19,6 +19,7 @@
 #include "model/LineCursor.hpp"
 #include "model/Marks.hpp"
 #include "model/analysis/Evaluation.hpp"
+#include "model/analysis/ReviewSummary.hpp"
 #include "model/book/BookMove.hpp"
 #include "model/clock/GameClock.hpp"
 #include "model/clock/GameEnding.hpp"
@@ -28,6 +29,7 @@
 #include "model/notation/PgnGame.hpp"
 #include "play/Player.hpp"
 #include "play/SessionObserver.hpp"
+#include "play/review/ReviewOptions.hpp"
 #include "tools/book/PolyglotBook.hpp"
 #include "tools/tablebase/Tablebases.hpp"
 
@@ -82,6 +84,7 @@ class GameSession {
   // With tables, a move that reaches a position they hold ends the game with their result;
   // null turns that off. The tables must outlive their use here.
   void AdjudicateBy(const Tablebases* tables) { Adjudicator = tables; }
+  const Tablebases* GetAdjudicator() const { return Adjudicator; }
   void SetTablebaseFolders(std::string gaviota, std::string syzygy) {
     GaviotaFolder = std::move(gaviota);
     SyzygyFolder = std::move(syzygy);
@@ -92,12 +95,15 @@ class GameSession {
   // is two players that move by themselves. It is told the game and moves when due.
   void SetPlayer(model::COLOR side, std::unique_ptr<Player> player);
   const Player& GetPlayer(model::COLOR side) const { return *Seats[side]; }
+  // Gives up the player of the side, which the user plays from now on.
+  std::unique_ptr<Player> ReleasePlayer(model::COLOR side);
   // What follows a player's loss (a crash, a stall, a move that is not legal): the user
   // plays on in its place, as at the board, or the player forfeits the game, as in a match.
   // The opening book the engines play from while the game is in it; none for no book.
   void SetBook(std::shared_ptr<const PolyglotBook> book, const model::BookPolicy& policy);
   enum class LOSS_RULE { PLAY_ON, FORFEIT };
   void SetLossRule(LOSS_RULE rule) { Losses = rule; }
+  LOSS_RULE GetLossRule() const { return Losses; }
   bool HasLiveEngine() const;
   bool IsThinking() const;
   // From the engine's start until it is ready for its first search.
@@ -105,6 +111,8 @@ class GameSession {
   // Whether Poll has work: the engine starts up, confirms what it was told or searches,
   // each against its limit.
   bool NeedsPolling() const;
+  // Whether a player's answer is known and only waits for the next Poll.
+  bool HasAnswerWaiting() const;
   // The engine's name from its "id name" line; empty without an engine.
   std::string GetEngineName() const;
   // What a caller watches to learn that a player has written something: the players'
@@ -141,6 +149,9 @@ class GameSession {
   void LoadGame(std::unique_ptr<model::notation::PgnGame> game);
   // A game played here before, played on from the end of its main line.
   void ResumeGame(std::unique_ptr<model::notation::PgnGame> game);
+  // A new game on the time control from the end of the opening's main line, the opening's
+  // moves and tags kept: a game of a match.
+  void PlayOpening(std::unique_ptr<model::notation::PgnGame> opening);
   // Takes the user's last move out of the game (and the engine's answer to it).
   void TakeBack();
 
@@ -188,6 +199,8 @@ class GameSession {
   bool CheckFlag();
   // The user gives up; without an engine, the side to move does.
   void Resign();
+  // Ends the game as an arbiter decides, such as a match's rule on the engines' scores.
+  void Adjudicate(const model::GameEnding& ending) { End(ending); }
   // Offers the engine a draw, which it takes or declines at once (told in the status);
   // without an engine the players have agreed.
   void OfferDraw();
@@ -267,14 +280,13 @@ class GameSession {
   // already recorded, else as a variation) and shows the position after its first `shown`
   // moves. Stops at the first move that is not legal; an edit like the others.
   bool AddLine(const std::vector<model::ChessMove>& moves, std::size_t shown);
-  // Marks the main line with what a whole-game analysis of `line` (the main line's moves
-  // as they were analysed) found, by ply from the first position: each position's
-  // evaluation in an "[%eval ...]" comment after its move, the glyph of a move whose side
-  // lost enough winning chances ("?!", "?", "??"), and for such a move the engine's better
-  // line as a variation. Where the main line has changed since, it is marked only as far
-  // as it still follows `line`. An edit like the others.
-  bool AnnotateMainLine(const std::vector<model::ChessMove>& line,
-                        const std::vector<std::optional<model::SearchedPosition>>& positions);
+  // Marks the main line with what a review of `line` (the main line's moves as they were
+  // analysed) found, by ply from the first position, as AnnotateReview does, and answers
+  // each side's figures; none when the game cannot be edited now. An edit like the others.
+  std::optional<model::ReviewSummary> AnnotateMainLine(
+      const std::vector<model::ChessMove>& line,
+      const std::vector<std::optional<model::SearchedPosition>>& positions,
+      const ReviewOptions& options, const std::string& engineName);
   // Puts the game back as it was before the last edit, while no move has been played or
   // taken back since.
   bool UndoEdit();

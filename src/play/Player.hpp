@@ -69,6 +69,8 @@ class Player {
 
   virtual std::vector<int> GetOutputFds() const { return {}; }
   virtual bool NeedsPolling() const { return false; }
+  // Whether the answer is known already and only waits for the next poll.
+  virtual bool HasAnswer() const { return false; }
   // The engine behind the player, for hints and strengths; null for other players.
   virtual EngineSession* Engine() { return nullptr; }
 };

@@ -54,14 +54,14 @@ answer d
 expect_board 5 +d2 -d4
 screenshot chess960
 
-# Resign, the tenth item of the Game menu: Cancel goes on with the game, Resign ends it.
+# Resign, the eleventh item of the Game menu: Cancel goes on with the game, Resign ends it.
 play b2b3
 expect_board 5 +b3 -b2
-choose_menu_item "$FRAME" "$MENU_GAME_X" "$(item_y 10)"
+choose_menu_item "$FRAME" "$MENU_GAME_X" "$(item_y 11)"
 answer c
 play b7b6  # the game goes on
 expect_board 5 +b6 -b7
-choose_menu_item "$FRAME" "$MENU_GAME_X" "$(item_y 10)"
+choose_menu_item "$FRAME" "$MENU_GAME_X" "$(item_y 11)"
 answer r
 ended=$(wait_window Info 10)  # "White resigned"
 press "$ended" Return

@@ -9,17 +9,17 @@ using model::BLACK;
 using model::WHITE;
 
 // Scores of the moves from the first, White's first; a blank stands for a move unscored.
-std::vector<MOVE_SCORE> Scores(int firstMove, const std::vector<std::optional<int>>& scores) {
-  std::vector<MOVE_SCORE> moves;
+std::vector<MoveScore> Scores(int firstMove, const std::vector<std::optional<int>>& scores) {
+  std::vector<MoveScore> moves;
   for (std::size_t i = 0; i < scores.size(); ++i) {
     moves.push_back(
-        MOVE_SCORE{i % 2 == 0 ? WHITE : BLACK, firstMove + static_cast<int>(i / 2), scores[i]});
+        MoveScore{i % 2 == 0 ? WHITE : BLACK, firstMove + static_cast<int>(i / 2), scores[i]});
   }
   return moves;
 }
 
 TEST(AdjudicationTest, DrawWhenBothSidesStayLevelLongEnoughAfterTheMoveNumber) {
-  const DRAW_RULE rule{40, 2, 10};
+  const DrawRule rule{40, 2, 10};
   const std::nullopt_t unscored = std::nullopt;
   const struct {
     int firstMove;
@@ -43,12 +43,12 @@ TEST(AdjudicationTest, DrawWhenBothSidesStayLevelLongEnoughAfterTheMoveNumber) {
       EXPECT_EQ(ending->Termination, "adjudication");
     }
   }
-  EXPECT_FALSE(AdjudicateDraw(DRAW_RULE{}, Scores(40, {0, 0, 0, 0})));
+  EXPECT_FALSE(AdjudicateDraw(DrawRule{}, Scores(40, {0, 0, 0, 0})));
 }
 
 TEST(AdjudicationTest, ResignationOfTheSideThatKeepsSeeingItselfLost) {
   const struct {
-    RESIGN_RULE rule;
+    ResignRule rule;
     std::vector<std::optional<int>> scores;
     std::string result;  // empty: no end
   } cases[] = {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LineBook.hpp"
 #include "PollUntil.hpp"
 #include "model/notation/San.hpp"
 #include "play/GameSession.hpp"
@@ -27,18 +28,8 @@ class BookPlayerTest : public ::testing::Test {
     ::setenv("TARNEL_ENGINE_RECORD", Record.c_str(), 1);
     ::setenv("TARNEL_ENGINE_SCRIPT",
              "uci: id name Scripted\nuci: uciok\nisready: readyok\ngo: bestmove d7d6\n", 1);
-    model::Game line(model::kStartFen);
-    std::vector<model::BookEntry> entries;
-    for (const char* lan : {"e2e4", "e7e5", "g1f3", "b8c6"}) {
-      const model::ChessMove move = *model::notation::ReadLan(lan);
-      entries.push_back(
-          {line.GetPosition().Key(), model::BookMoveCode(line.GetPosition(), move), 10, 0});
-      line.Play(move);
-    }
-    std::sort(entries.begin(), entries.end(),
-              [](const auto& a, const auto& b) { return a.Key < b.Key; });
     const std::string path = (Dir.Path() / "small.bin").string();
-    EXPECT_EQ(WriteBook(path, entries), std::nullopt);
+    test::WriteLineBook(path, {"e2e4", "e7e5", "g1f3", "b8c6"});
     std::string problem;
     Book = PolyglotBook::Open(path, &problem);
     EXPECT_NE(Book, nullptr) << problem;

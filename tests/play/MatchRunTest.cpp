@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "LineBook.hpp"
 #include "model/notation/PgnGame.hpp"
 #include "model/notation/PgnReader.hpp"
 #include "support/FileLines.hpp"
@@ -48,22 +49,22 @@ std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> 
   return all;
 }
 
-struct RUN {
+struct MatchRun {
   int status = -1;
   std::string out;
   std::string err;
 };
 
-RUN RunMatch(const TempDirectory& folder, const std::vector<std::string>& arguments) {
+MatchRun RunMatch(const TempDirectory& folder, const std::vector<std::string>& arguments) {
   const auto out = folder.Path() / "stdout";
   const auto err = folder.Path() / "stderr";
   bp::child match(std::string(TARNEL_MATCH), bp::args(arguments), bp::std_out > out.string(),
                   bp::std_err > err.string(), bp::std_in < bp::null);
   match.wait();
-  return RUN{match.exit_code(), ReadFile(out), ReadFile(err)};
+  return MatchRun{match.exit_code(), ReadFile(out), ReadFile(err)};
 }
 
-struct SAVED_GAME {
+struct SavedGame {
   std::string white;
   std::string black;
   std::string result;
@@ -73,18 +74,18 @@ struct SAVED_GAME {
   std::string lastComment;
 };
 
-std::vector<SAVED_GAME> SavedGames(const boost::filesystem::path& pgn) {
-  std::vector<SAVED_GAME> games;
+std::vector<SavedGame> SavedGames(const boost::filesystem::path& pgn) {
+  std::vector<SavedGame> games;
   model::notation::PgnGameBuilder builder(
       [&](model::notation::PgnGame& game, const std::string& error) {
         const model::GameState* node = &game.GetGame().Root();
         while (!node->NextStates.empty()) {
           node = node->NextStates.front();
         }
-        games.push_back(SAVED_GAME{game.TagValue("White"), game.TagValue("Black"),
-                                   game.TagValue("Result"), game.TagValue("Termination"),
-                                   game.TagValue("Round"), error,
-                                   node->Comments.empty() ? "" : node->Comments.back()});
+        games.push_back(SavedGame{game.TagValue("White"), game.TagValue("Black"),
+                                  game.TagValue("Result"), game.TagValue("Termination"),
+                                  game.TagValue("Round"), error,
+                                  node->Comments.empty() ? "" : node->Comments.back()});
       });
   std::ifstream in(pgn.string());
   model::notation::PgnReader reader(in);
@@ -98,7 +99,7 @@ TEST(MatchRunTest, TheRulesEndGamesAndEachOpeningIsPlayedWithBothColours) {
   const auto suite = folder.Path() / "mate.epd";
   WriteFile(suite, std::string(kMateInOne) + "\n");
   const auto pgn = folder.Path() / "games.pgn";
-  const RUN run =
+  const MatchRun run =
       RunMatch(folder, Joined({ScriptedEngine("Alpha", "go: bestmove a1a8"),
                                ScriptedEngine("Beta", "go: bestmove a1a8"),
                                {"-each", "tc=60+0.1", "-games", "2", "-repeat", "-openings",
@@ -107,7 +108,7 @@ TEST(MatchRunTest, TheRulesEndGamesAndEachOpeningIsPlayedWithBothColours) {
   EXPECT_NE(run.out.find("Score of Alpha vs Beta: 1 - 1 - 0  [0.500] 2"), std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("Pentanomial: [0, 0, 1, 0, 0]"), std::string::npos) << run.out;
-  const std::vector<SAVED_GAME> games = SavedGames(pgn);
+  const std::vector<SavedGame> games = SavedGames(pgn);
   ASSERT_EQ(games.size(), 2u);
   for (std::size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(games[i].error, "");
@@ -130,24 +131,25 @@ TEST(MatchRunTest, AnEngineThatCrashesStallsOrMovesIllegallyLosesAndIsStartedAga
     std::string termination;
     std::string why;
   } cases[] = {
-      {"go: !crash", "abandoned", "White's engine has ended"},
+      {"go: !crash", "abandoned", "Failing has ended"},
       {"", "time forfeit", "White lost on time"},  // it never answers "go"
-      {"go: bestmove e2e5", "rules infraction", "White's engine played the illegal move \"e2e5\""},
+      {"go: bestmove e2e5", "rules infraction",
+       "Failing played \"e2e5\", which is not a legal move here"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.termination);
     TempDirectory folder;
     const auto pgn = folder.Path() / "games.pgn";
     const auto record = folder.Path() / "record";
-    const RUN run =
+    const MatchRun run =
         RunMatch(folder, Joined({ScriptedEngine("Failing", c.play, record.string()),
                                  ScriptedEngine("Steady", "go: bestmove e7e5"),
                                  {"-each", "tc=0.2", "-rounds", "2", "-pgnout", pgn.string()}}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Score of Failing vs Steady: 0 - 2 - 0"), std::string::npos) << run.out;
-    const std::vector<SAVED_GAME> games = SavedGames(pgn);
+    const std::vector<SavedGame> games = SavedGames(pgn);
     ASSERT_EQ(games.size(), 2u);
-    for (const SAVED_GAME& game : games) {
+    for (const SavedGame& game : games) {
       EXPECT_EQ(game.white, "Failing");
       EXPECT_EQ(game.result, "0-1");
       EXPECT_EQ(game.termination, c.termination);
@@ -156,6 +158,80 @@ TEST(MatchRunTest, AnEngineThatCrashesStallsOrMovesIllegallyLosesAndIsStartedAga
     const std::vector<std::string> lines = tarnel::test::FileLines(record);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "uci"), 2);
   }
+}
+
+// What else ends a game or plays its moves: the book while the game is in it, the tables
+// once a move reaches them, the rules on the engines' scores.
+TEST(MatchRunTest, TheBookTheTablesAndTheScoresPlayAndEndTheGames) {
+  TempDirectory folder;
+  const auto suite = folder.Path() / "suite.epd";
+  const std::string book = (folder.Path() / "e4e5.bin").string();
+  play::test::WriteLineBook(book, {"e2e4", "e7e5"});
+  const struct {
+    const char* name;
+    std::string opening;  // the suite's one position, none for the initial one
+    std::string whitePlays;
+    std::string blackPlays;
+    std::vector<std::string> options;
+    std::string result;
+    std::string termination;
+    std::string lastComment;
+    std::string movesStart;  // how the saved game's moves begin
+  } cases[] = {
+      {"book",
+       "",
+       "go: bestmove g1f3",
+       "go: bestmove b8c6",
+       {"-book", "file=" + book},
+       "0-1",
+       "rules infraction",
+       "Alpha played \"g1f3\"",
+       "1. e4 {[%clk 0:01:00]} 1... e5 {[%clk 0:01:00]} 2. Nf3"},
+      {"tables",
+       "4k3/8/8/8/8/8/3n4/3RK3 w - - 0 1",
+       "go: bestmove d1d2",
+       "go: bestmove e8e7",
+       {"-tb", "gaviota=/usr/share/gaviotatb/gtb4"},
+       "1-0",
+       "adjudication",
+       "White wins by the tablebase",
+       "1. Rxd2 {[%clk"},
+      {"resignation",
+       "",
+       "go: info score cp 900\ngo: !answers g1f3 b1c3",
+       "go: info score cp -900\ngo: !answers g8f6 b8c6",
+       {"-resign", "movecount=2", "score=500"},
+       "1-0",
+       "adjudication",
+       "White wins by adjudication",
+       "1. Nf3 {[%eval 9.00] [%clk"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> options = c.options;
+    if (!c.opening.empty()) {
+      WriteFile(suite, c.opening + "\n");
+      options.insert(options.end(), {"-openings", "file=" + suite.string()});
+    }
+    const auto pgn = folder.Path() / (std::string(c.name) + ".pgn");
+    const auto record = folder.Path() / (std::string(c.name) + ".record");
+    const MatchRun run =
+        RunMatch(folder, Joined({ScriptedEngine("Alpha", c.whitePlays, record.string()),
+                                 ScriptedEngine("Beta", c.blackPlays),
+                                 {"-each", "tc=60", "-pgnout", pgn.string()},
+                                 options}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<SavedGame> games = SavedGames(pgn);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].result, c.result);
+    EXPECT_EQ(games[0].termination, c.termination);
+    EXPECT_TRUE(boost::starts_with(games[0].lastComment, c.lastComment)) << games[0].lastComment;
+    const std::string text = ReadFile(pgn);
+    EXPECT_NE(text.find(c.movesStart), std::string::npos) << text;
+  }
+  // Out of the book, the engine is told the book's moves.
+  const std::vector<std::string> told = tarnel::test::FileLines(folder.Path() / "book.record");
+  EXPECT_NE(std::find(told.begin(), told.end(), "position startpos moves e2e4 e7e5"), told.end());
 }
 
 TEST(MatchRunTest, AStoppedMatchIsResumedFromItsFile) {
@@ -188,10 +264,10 @@ TEST(MatchRunTest, AStoppedMatchIsResumedFromItsFile) {
     EXPECT_EQ(SavedGames(pgn).size(), 1u);
   }
   TempDirectory runFolder;
-  const RUN resumed = RunMatch(runFolder, Joined({ScriptedEngine("Alpha", "go: bestmove a1a8"),
-                                                  ScriptedEngine("Beta", "go: bestmove a1a8"),
-                                                  match,
-                                                  {"-resume"}}));
+  const MatchRun resumed = RunMatch(runFolder, Joined({ScriptedEngine("Alpha", "go: bestmove a1a8"),
+                                                       ScriptedEngine("Beta", "go: bestmove a1a8"),
+                                                       match,
+                                                       {"-resume"}}));
   ASSERT_EQ(resumed.status, 0) << resumed.err;
   EXPECT_NE(resumed.out.find("Resuming the match: 1 of 2 games already played"), std::string::npos)
       << resumed.out;
@@ -199,7 +275,7 @@ TEST(MatchRunTest, AStoppedMatchIsResumedFromItsFile) {
   EXPECT_NE(resumed.out.find("Finished game 2 "), std::string::npos) << resumed.out;
   EXPECT_NE(resumed.out.find("Score of Alpha vs Beta: 2 - 0 - 0"), std::string::npos)
       << resumed.out;
-  const std::vector<SAVED_GAME> games = SavedGames(pgn);
+  const std::vector<SavedGame> games = SavedGames(pgn);
   ASSERT_EQ(games.size(), 2u);
   EXPECT_EQ(games[1].round, "2.1");
 }
@@ -223,7 +299,7 @@ TEST(MatchRunTest, ABadCommandLineIsToldWithTheUsage) {
       {Joined({engine, engine, {"-each", "tc=fast"}}), "'fast' is no time control"},
   };
   for (const auto& c : cases) {
-    const RUN run = RunMatch(folder, c.arguments);
+    const MatchRun run = RunMatch(folder, c.arguments);
     EXPECT_EQ(run.status, 2) << c.message;
     EXPECT_NE(run.err.find("tarnel-match: "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
@@ -243,35 +319,35 @@ TEST(MatchRunTest, AStockfishMatchIsSavedAsPgnThatPgnExtractReads) {
             "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - c0 \"e4\";\n"
             "rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq - c0 \"d4\";\n");
   const auto pgn = folder.Path() / "games.pgn";
-  const RUN run = RunMatch(folder, {"-engine",
-                                    "cmd=" + stockfish,
-                                    "name=SF1",
-                                    "-engine",
-                                    "cmd=" + stockfish,
-                                    "name=SF2",
-                                    "-each",
-                                    "tc=1+0.01",
-                                    "option.Hash=16",
-                                    "option.Threads=1",
-                                    "-games",
-                                    "2",
-                                    "-repeat",
-                                    "-concurrency",
-                                    "2",
-                                    "-openings",
-                                    "file=" + suite.string(),
-                                    "order=random",
-                                    "seed=3",
-                                    "-pgnout",
-                                    pgn.string(),
-                                    "-sprt",
-                                    "elo0=0",
-                                    "elo1=5"});
+  const MatchRun run = RunMatch(folder, {"-engine",
+                                         "cmd=" + stockfish,
+                                         "name=SF1",
+                                         "-engine",
+                                         "cmd=" + stockfish,
+                                         "name=SF2",
+                                         "-each",
+                                         "tc=1+0.01",
+                                         "option.Hash=16",
+                                         "option.Threads=1",
+                                         "-games",
+                                         "2",
+                                         "-repeat",
+                                         "-concurrency",
+                                         "2",
+                                         "-openings",
+                                         "file=" + suite.string(),
+                                         "order=random",
+                                         "seed=3",
+                                         "-pgnout",
+                                         pgn.string(),
+                                         "-sprt",
+                                         "elo0=0",
+                                         "elo1=5"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("SPRT: llr "), std::string::npos) << run.out;
-  const std::vector<SAVED_GAME> games = SavedGames(pgn);
+  const std::vector<SavedGame> games = SavedGames(pgn);
   ASSERT_EQ(games.size(), 2u);
-  for (const SAVED_GAME& game : games) {
+  for (const SavedGame& game : games) {
     EXPECT_EQ(game.error, "");
     EXPECT_NE(game.termination, "rules infraction");
   }

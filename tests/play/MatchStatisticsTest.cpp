@@ -12,7 +12,7 @@ namespace {
 // the parameter the hypothesis leaves free, instead of solving for the tilt as the program
 // does. A count of zero is taken as 0.001 there too.
 struct STATISTICS_CASE {
-  RESULT_FREQUENCIES results;  // losses, draws, wins; or the five pair scores, 0 first
+  ResultFrequencies results;  // losses, draws, wins; or the five pair scores, 0 first
   double elo;
   double margin;
   double normalizedElo;
@@ -23,8 +23,8 @@ struct STATISTICS_CASE {
   double normalizedMinus3to1;
 };
 
-const RESULT_FREQUENCIES kLopsided = Trinomial({10, 30, 0});
-const RESULT_FREQUENCIES kUnseenPairs = Pentanomial({0, 10, 40, 30, 5});
+const ResultFrequencies kLopsided = Trinomial({10, 30, 0});
+const ResultFrequencies kUnseenPairs = Pentanomial({0, 10, 40, 30, 5});
 
 const STATISTICS_CASE kCases[] = {
     // 40 wins, 100 draws, 60 losses: a score of 45 %.
@@ -49,7 +49,7 @@ class MatchStatisticsTest : public testing::TestWithParam<STATISTICS_CASE> {};
 
 TEST_P(MatchStatisticsTest, EloIntervalAndLikelihoodOfSuperiority) {
   const STATISTICS_CASE& c = GetParam();
-  const ELO_ESTIMATE estimate = EstimateElo(c.results);
+  const EloEstimate estimate = EstimateElo(c.results);
   EXPECT_NEAR(estimate.elo, c.elo, 1e-5);
   EXPECT_NEAR(estimate.margin, c.margin, 1e-5);
   EXPECT_NEAR(estimate.normalizedElo, c.normalizedElo, 1e-5);
@@ -58,16 +58,16 @@ TEST_P(MatchStatisticsTest, EloIntervalAndLikelihoodOfSuperiority) {
 
 TEST_P(MatchStatisticsTest, LogLikelihoodRatioInBothModels) {
   const STATISTICS_CASE& c = GetParam();
-  EXPECT_NEAR(LogLikelihoodRatio(ELO_MODEL::LOGISTIC, 0, 5, c.results), c.logistic0to5, 1e-5);
-  EXPECT_NEAR(LogLikelihoodRatio(ELO_MODEL::NORMALIZED, 0, 5, c.results), c.normalized0to5, 1e-5);
-  EXPECT_NEAR(LogLikelihoodRatio(ELO_MODEL::LOGISTIC, -3, 1, c.results), c.logisticMinus3to1, 1e-5);
-  EXPECT_NEAR(LogLikelihoodRatio(ELO_MODEL::NORMALIZED, -3, 1, c.results), c.normalizedMinus3to1,
+  EXPECT_NEAR(LogLikelihoodRatio(EloModel::LOGISTIC, 0, 5, c.results), c.logistic0to5, 1e-5);
+  EXPECT_NEAR(LogLikelihoodRatio(EloModel::NORMALIZED, 0, 5, c.results), c.normalized0to5, 1e-5);
+  EXPECT_NEAR(LogLikelihoodRatio(EloModel::LOGISTIC, -3, 1, c.results), c.logisticMinus3to1, 1e-5);
+  EXPECT_NEAR(LogLikelihoodRatio(EloModel::NORMALIZED, -3, 1, c.results), c.normalizedMinus3to1,
               1e-5);
 }
 
 // Every game won: the interval reaches a sure win, where Elo has no bound.
 TEST(MatchStatisticsEdgeTest, AnIntervalReachingCertaintyIsUnbounded) {
-  const ELO_ESTIMATE estimate = EstimateElo(Trinomial({5, 0, 0}));
+  const EloEstimate estimate = EstimateElo(Trinomial({5, 0, 0}));
   EXPECT_GT(estimate.elo, 1000);
   EXPECT_TRUE(std::isinf(estimate.margin));
 }
@@ -84,12 +84,12 @@ TEST(SprtBoundsTest, FollowFromTheErrorRates) {
 // Swapping the engines mirrors everything: the ratio of the same hypotheses, seen from the
 // other side, tests the opposite strengths.
 TEST(MatchStatisticsSymmetryTest, TheOtherSideSeesTheMirror) {
-  const ELO_ESTIMATE first = EstimateElo(Pentanomial({5, 60, 120, 80, 10}));
-  const ELO_ESTIMATE second = EstimateElo(Pentanomial({10, 80, 120, 60, 5}));
+  const EloEstimate first = EstimateElo(Pentanomial({5, 60, 120, 80, 10}));
+  const EloEstimate second = EstimateElo(Pentanomial({10, 80, 120, 60, 5}));
   EXPECT_NEAR(first.elo, -second.elo, 1e-9);
   EXPECT_NEAR(first.los, 1 - second.los, 1e-9);
-  EXPECT_NEAR(LogLikelihoodRatio(ELO_MODEL::NORMALIZED, 0, 5, Trinomial({40, 100, 60})),
-              LogLikelihoodRatio(ELO_MODEL::NORMALIZED, 0, -5, Trinomial({60, 100, 40})), 1e-9);
+  EXPECT_NEAR(LogLikelihoodRatio(EloModel::NORMALIZED, 0, 5, Trinomial({40, 100, 60})),
+              LogLikelihoodRatio(EloModel::NORMALIZED, 0, -5, Trinomial({60, 100, 40})), 1e-9);
 }
 
 }  // namespace

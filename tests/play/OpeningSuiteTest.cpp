@@ -25,7 +25,7 @@ TEST(OpeningSuiteTest, EpdLinesTakeTheirCountersFromFieldsOrOperationsOrNone) {
               "\n"
               "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - hmvc 0; fmvn 2;\n"
               "8/8/8/4k3/8/8/4K3/4R3 w - - 12 60\n");
-  const OPENING_SUITE suite = ReadOpenings(path, OPENING_FORMAT::EPD);
+  const OpeningSuite suite = ReadOpenings(path, OpeningFormat::EPD);
   ASSERT_EQ(suite.error, "");
   ASSERT_EQ(suite.openings.size(), 3u);
   EXPECT_EQ(suite.openings[0].fen, "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
@@ -40,7 +40,7 @@ TEST(OpeningSuiteTest, PgnGamesGiveTheirMainLineCutToThePlies) {
                                    "[Event \"a\"]\n\n1. e4 e5 2. Nf3 (2. f4) Nc6 *\n\n"
                                    "[Event \"b\"]\n[SetUp \"1\"]\n"
                                    "[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n\n1. e4 *\n");
-  const OPENING_SUITE suite = ReadOpenings(path, OPENING_FORMAT::PGN, 3);
+  const OpeningSuite suite = ReadOpenings(path, OpeningFormat::PGN, 3);
   ASSERT_EQ(suite.error, "");
   ASSERT_EQ(suite.openings.size(), 2u);
   std::string moves;
@@ -57,20 +57,20 @@ TEST(OpeningSuiteTest, AFileThatCannotBeUsedIsNamedWithTheReason) {
   const struct {
     std::string name;
     std::string text;
-    OPENING_FORMAT format;
+    OpeningFormat format;
     std::string error;
   } cases[] = {
-      {"bad.epd", "8/8/8/8/8/8/8/8 w - -\nnonsense here x y\n", OPENING_FORMAT::EPD,
+      {"bad.epd", "8/8/8/8/8/8/8/8 w - -\nnonsense here x y\n", OpeningFormat::EPD,
        "bad.epd, line 1: not a position: 8/8/8/8/8/8/8/8 w - -"},
-      {"empty.epd", "# nothing\n", OPENING_FORMAT::EPD, "empty.epd: the file holds no opening"},
-      {"illegal.pgn", "[Event \"x\"]\n\n1. e4 e4 *\n", OPENING_FORMAT::PGN, "illegal.pgn: game 1"},
+      {"empty.epd", "# nothing\n", OpeningFormat::EPD, "empty.epd: the file holds no opening"},
+      {"illegal.pgn", "[Event \"x\"]\n\n1. e4 e4 *\n", OpeningFormat::PGN, "illegal.pgn: game 1"},
   };
   for (const auto& c : cases) {
     const std::string path = Written(folder, c.name, c.text);
-    const OPENING_SUITE suite = ReadOpenings(path, c.format);
+    const OpeningSuite suite = ReadOpenings(path, c.format);
     EXPECT_EQ(suite.error.rfind(folder.Path().string() + "/" + c.error, 0), 0u) << suite.error;
   }
-  EXPECT_NE(ReadOpenings((folder.Path() / "none.epd").string(), OPENING_FORMAT::EPD).error, "");
+  EXPECT_NE(ReadOpenings((folder.Path() / "none.epd").string(), OpeningFormat::EPD).error, "");
 }
 
 TEST(OpeningOrderTest, InOrderOrShuffledTheSameWayBySeed) {

@@ -6,10 +6,10 @@ namespace tarnel::play {
 namespace {
 
 TEST(PairingsTest, GauntletAndRoundRobin) {
-  EXPECT_EQ(Pairings(TOURNAMENT::GAUNTLET, 4), (std::vector<PAIRING>{{0, 1}, {0, 2}, {0, 3}}));
-  EXPECT_EQ(Pairings(TOURNAMENT::ROUND_ROBIN, 4),
-            (std::vector<PAIRING>{{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}));
-  EXPECT_EQ(Pairings(TOURNAMENT::ROUND_ROBIN, 2), (std::vector<PAIRING>{{0, 1}}));
+  EXPECT_EQ(Pairings(Tournament::GAUNTLET, 4), (std::vector<Pairing>{{0, 1}, {0, 2}, {0, 3}}));
+  EXPECT_EQ(Pairings(Tournament::ROUND_ROBIN, 4),
+            (std::vector<Pairing>{{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}));
+  EXPECT_EQ(Pairings(Tournament::ROUND_ROBIN, 2), (std::vector<Pairing>{{0, 1}}));
 }
 
 // Each row: round, game in round, white, black, opening, pair.
@@ -22,7 +22,7 @@ struct ROW {
   std::size_t pair;
 };
 
-void ExpectSchedule(const std::vector<SCHEDULED_GAME>& schedule, const std::vector<ROW>& rows) {
+void ExpectSchedule(const std::vector<ScheduledGame>& schedule, const std::vector<ROW>& rows) {
   ASSERT_EQ(schedule.size(), rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE("game " + std::to_string(i));
@@ -51,7 +51,7 @@ TEST(ScheduleTest, WithoutRepeatEveryGameHasTheNextOpening) {
 }
 
 TEST(ScheduleTest, AGauntletRoundHasEveryPairingOnTheRoundsOpenings) {
-  ExpectSchedule(Schedule(Pairings(TOURNAMENT::GAUNTLET, 3), 2, 2, true, {0, 1, 2}),
+  ExpectSchedule(Schedule(Pairings(Tournament::GAUNTLET, 3), 2, 2, true, {0, 1, 2}),
                  {{1, 1, 0, 1, 0, 0},
                   {1, 2, 1, 0, 0, 0},
                   {1, 3, 0, 2, 0, 1},

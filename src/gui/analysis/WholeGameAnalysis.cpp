@@ -10,7 +10,7 @@
 namespace tarnel::gui {
 
 WholeGameAnalysis::WholeGameAnalysis(ProgressRow& progress,
-                                     std::function<void(const GameAnalyst&)> done,
+                                     std::function<void(const play::GameAnalyst&)> done,
                                      std::function<void(const std::string&)> failed,
                                      const engine::EngineLimits& limits)
     : Progress(progress), Done(std::move(done)), Failed(std::move(failed)), Limits(limits) {
@@ -21,10 +21,10 @@ WholeGameAnalysis::WholeGameAnalysis(ProgressRow& progress,
 WholeGameAnalysis::~WholeGameAnalysis() { Timer.Stop(); }
 
 void WholeGameAnalysis::Start(const model::Game& game, int gameNumber,
-                              std::chrono::milliseconds perPosition,
+                              const play::ReviewOptions& options,
                               const engine::EngineSetup& setup) {
   Cancel();
-  Analyst = std::make_unique<GameAnalyst>(game, perPosition, Limits);
+  Analyst = std::make_unique<play::GameAnalyst>(game, options, Limits);
   if (!Analyst->Start(setup)) {
     const std::string failure = Analyst->GetFailure();
     Analyst.reset();
@@ -33,7 +33,7 @@ void WholeGameAnalysis::Start(const model::Game& game, int gameNumber,
   }
   GameNumber = gameNumber;
   BOOST_LOG_TRIVIAL(info) << "The analysis of the game begins: " << Analyst->CountPositions()
-                          << " positions, " << perPosition.count() << " ms each.";
+                          << " positions.";
   ShowProgress();
   Progress.Show();
   Progress.GetParent()->Layout();
@@ -71,7 +71,7 @@ void WholeGameAnalysis::Read() {
 void WholeGameAnalysis::End() {
   Timer.Stop();
   HideProgress();
-  std::unique_ptr<GameAnalyst> finished = std::move(Analyst);
+  std::unique_ptr<play::GameAnalyst> finished = std::move(Analyst);
   if (!finished->GetFailure().empty()) {
     Failed(finished->GetFailure());
     return;

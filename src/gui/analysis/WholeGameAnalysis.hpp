@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "gui/analysis/GameAnalyst.hpp"
 #include "gui/database/ProgressRow.hpp"
+#include "play/review/GameAnalyst.hpp"
 
 namespace tarnel::gui {
 
@@ -27,7 +27,7 @@ class WholeGameAnalysis {
   // The row is shown while the analysis runs, and its Cancel must call Cancel. done is given
   // the finished analyst when every position is searched; failed a sentence when the engine
   // fails.
-  WholeGameAnalysis(ProgressRow& progress, std::function<void(const GameAnalyst&)> done,
+  WholeGameAnalysis(ProgressRow& progress, std::function<void(const play::GameAnalyst&)> done,
                     std::function<void(const std::string&)> failed,
                     const engine::EngineLimits& limits = engine::EngineLimits());
   ~WholeGameAnalysis();
@@ -35,7 +35,7 @@ class WholeGameAnalysis {
   WholeGameAnalysis& operator=(const WholeGameAnalysis&) = delete;
 
   // gameNumber tells the game analysed from the games shown after it.
-  void Start(const model::Game& game, int gameNumber, std::chrono::milliseconds perPosition,
+  void Start(const model::Game& game, int gameNumber, const play::ReviewOptions& options,
              const engine::EngineSetup& setup);
   bool IsRunning() const { return Analyst != nullptr; }
   void Cancel();
@@ -51,10 +51,10 @@ class WholeGameAnalysis {
   void HideProgress();
 
   ProgressRow& Progress;
-  std::function<void(const GameAnalyst&)> Done;
+  std::function<void(const play::GameAnalyst&)> Done;
   std::function<void(const std::string&)> Failed;
   engine::EngineLimits Limits;
-  std::unique_ptr<GameAnalyst> Analyst;
+  std::unique_ptr<play::GameAnalyst> Analyst;
   int GameNumber = 0;
   wxTimer Timer;
 };

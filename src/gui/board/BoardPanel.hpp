@@ -70,6 +70,8 @@ class BoardPanel : public wxPanel, public play::SessionObserver {
   // An edit of the game through the controller (an annotation, a variation promoted or
   // deleted, an undo), shown when it was made.
   void Edit(const std::function<bool(play::GameSession&)>& edit);
+  // Shows what changed in the session from outside the panel, such as a match's next game.
+  void ShowSessionChange() { ShowChange(false); }
   // Called after every change the panel shows: a move, a step, a new game, an edit.
   void OnGameChange(std::function<void()> follower) { FollowChange = std::move(follower); }
 

@@ -82,6 +82,20 @@ std::optional<engine::EngineSetup> EngineChoices::ShowDialog(wxWindow* parent) {
   return SetupNamed(after->name);
 }
 
+std::vector<std::string> EngineChoices::Names() const {
+  std::vector<std::string> names;
+  const std::string& analysing = Store.List().ForAnalysis();
+  if (!analysing.empty()) {
+    names.push_back(analysing);
+  }
+  for (const KeptEngine& kept : Store.List().Engines()) {
+    if (kept.name != analysing) {
+      names.push_back(kept.name);
+    }
+  }
+  return names;
+}
+
 std::optional<engine::EngineSetup> EngineChoices::SetupNamed(const std::string& name) const {
   const KeptEngine* kept = Store.List().Find(name);
   if (kept == nullptr) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.hpp"
 #include "tools/config/EngineStore.hpp"
@@ -35,9 +36,13 @@ class EngineChoices : public wxEvtHandler {
     return SetupNamed(Store.List().ForAnalysis());
   }
   const std::string& GameEngineName() const { return Store.List().ForGames(); }
+  // The names of the engines kept, the one that analyses first.
+  std::vector<std::string> Names() const;
+  // The engines kept, and how the one of the name is started with its options.
+  const EngineList& List() const { return Store.List(); }
+  std::optional<engine::EngineSetup> SetupNamed(const std::string& name) const;
 
  private:
-  std::optional<engine::EngineSetup> SetupNamed(const std::string& name) const;
   void Handed();
   void OnDelay(wxTimerEvent& event);
   void OnPoll(wxTimerEvent& event);

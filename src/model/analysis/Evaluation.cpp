@@ -10,14 +10,6 @@ namespace tarnel::model {
 
 namespace {
 
-// The thresholds in winning chances, worst first, with their glyphs.
-struct Mistake {
-  double loss;
-  int nag;
-};
-constexpr Mistake kMistakes[] = {
-    {30, notation::kBlunder}, {20, notation::kMistake}, {10, notation::kDubiousMove}};
-
 std::string Pawns(int centipawns) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f", std::abs(centipawns) / 100.0);
@@ -108,12 +100,16 @@ std::string MoveScoreText(const std::optional<PositionEvaluation>& before,
 }
 
 std::optional<int> MistakeNag(const PositionEvaluation& before, const PositionEvaluation& after,
-                              COLOR mover) {
+                              COLOR mover, const MistakeThresholds& thresholds) {
   const double lost = WinningChancesLost(before, after, mover);
-  for (const Mistake& mistake : kMistakes) {
-    if (lost >= mistake.loss) {
-      return mistake.nag;
-    }
+  if (lost >= thresholds.Blunder) {
+    return notation::kBlunder;
+  }
+  if (lost >= thresholds.Mistake) {
+    return notation::kMistake;
+  }
+  if (lost >= thresholds.Dubious) {
+    return notation::kDubiousMove;
   }
   return std::nullopt;
 }

@@ -49,11 +49,19 @@ double WinningChancesLost(const PositionEvaluation& before, const PositionEvalua
 std::string MoveScoreText(const std::optional<PositionEvaluation>& before,
                           const PositionEvaluation& after, COLOR mover);
 
+// The winning chances, in points of 100, a move must lose to be dubious ("?!"), a mistake
+// ("?") and a blunder ("??"); lichess's by default.
+struct MistakeThresholds {
+  double Dubious = 10;
+  double Mistake = 20;
+  double Blunder = 30;
+};
+
 // The glyph a move deserves for the winning chances its side lost, from the evaluations
-// before and after it: 6 ("?!") from 10 points, 2 ("?") from 20, 4 ("??") from 30; none
-// below.
+// before and after it: 6 ("?!") from the dubious threshold, 2 ("?") from the mistake's, 4
+// ("??") from the blunder's; none below.
 std::optional<int> MistakeNag(const PositionEvaluation& before, const PositionEvaluation& after,
-                              COLOR mover);
+                              COLOR mover, const MistakeThresholds& thresholds = {});
 
 // What a search of one position found: its evaluation from White's side and the best line.
 struct SearchedPosition {

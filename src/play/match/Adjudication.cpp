@@ -12,7 +12,7 @@ constexpr const char* kAdjudication = "adjudication";
 
 // Whether the last `count` moves of `side` (every second move from the end) are all scored
 // and all pass the test.
-bool LastMovesOf(model::COLOR side, int count, const std::vector<MOVE_SCORE>& scores,
+bool LastMovesOf(model::COLOR side, int count, const std::vector<MoveScore>& scores,
                  const std::function<bool(int)>& passes) {
   int seen = 0;
   for (auto score = scores.rbegin(); score != scores.rend() && seen < count; ++score) {
@@ -29,8 +29,8 @@ bool LastMovesOf(model::COLOR side, int count, const std::vector<MOVE_SCORE>& sc
 
 }  // namespace
 
-std::optional<model::GameEnding> AdjudicateDraw(const DRAW_RULE& rule,
-                                                const std::vector<MOVE_SCORE>& scores) {
+std::optional<model::GameEnding> AdjudicateDraw(const DrawRule& rule,
+                                                const std::vector<MoveScore>& scores) {
   if (rule.moveCount <= 0 || scores.empty() || scores.back().fullMove < rule.moveNumber) {
     return std::nullopt;
   }
@@ -42,8 +42,8 @@ std::optional<model::GameEnding> AdjudicateDraw(const DRAW_RULE& rule,
   return std::nullopt;
 }
 
-std::optional<model::GameEnding> AdjudicateResignation(const RESIGN_RULE& rule,
-                                                       const std::vector<MOVE_SCORE>& scores) {
+std::optional<model::GameEnding> AdjudicateResignation(const ResignRule& rule,
+                                                       const std::vector<MoveScore>& scores) {
   if (rule.moveCount <= 0 || scores.empty()) {
     return std::nullopt;
   }

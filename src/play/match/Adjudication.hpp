@@ -11,7 +11,7 @@ namespace tarnel::play {
 // The score an engine gave for its move, in centipawns from its own side (a mate as a
 // score beyond any material), and the full-move number of the move. A move the engine did
 // not score (a move of the opening, an engine that gives no score) has none.
-struct MOVE_SCORE {
+struct MoveScore {
   model::COLOR mover = model::WHITE;
   int fullMove = 1;
   std::optional<int> centipawns;
@@ -19,7 +19,7 @@ struct MOVE_SCORE {
 
 // A draw once both engines have scored the position within `score` centipawns of level for
 // `moveCount` moves each in a row, from move `moveNumber` on. Off while moveCount is 0.
-struct DRAW_RULE {
+struct DrawRule {
   int moveNumber = 0;
   int moveCount = 0;
   int score = 0;
@@ -28,16 +28,16 @@ struct DRAW_RULE {
 // A loss for an engine that has scored its position at `score` centipawns or worse for
 // `moveCount` moves in a row; with `twoSided`, only while its opponent has scored its own
 // at `score` or better for as long. Off while moveCount is 0.
-struct RESIGN_RULE {
+struct ResignRule {
   int moveCount = 0;
   int score = 0;
   bool twoSided = false;
 };
 
 // The end the rule gives the game after its last move, if any.
-std::optional<model::GameEnding> AdjudicateDraw(const DRAW_RULE& rule,
-                                                const std::vector<MOVE_SCORE>& scores);
-std::optional<model::GameEnding> AdjudicateResignation(const RESIGN_RULE& rule,
-                                                       const std::vector<MOVE_SCORE>& scores);
+std::optional<model::GameEnding> AdjudicateDraw(const DrawRule& rule,
+                                                const std::vector<MoveScore>& scores);
+std::optional<model::GameEnding> AdjudicateResignation(const ResignRule& rule,
+                                                       const std::vector<MoveScore>& scores);
 
 }  // namespace tarnel::play

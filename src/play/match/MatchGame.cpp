@@ -1,9 +1,12 @@
 #include "play/match/MatchGame.hpp"
 
+#include <utility>
+
+#include "base/Contract.hpp"
 #include "engine/SearchScore.hpp"
-#include "model/clock/ClockComment.hpp"
 #include "model/notation/CommentCommands.hpp"
-#include "play/GameSession.hpp"
+#include "play/BookPlayer.hpp"
+#include "play/EngineSession.hpp"
 
 namespace tarnel::play {
 
@@ -11,164 +14,132 @@ namespace {
 
 using model::COLOR;
 
-// A score as adjudication weighs it: a mate beyond any material, nearer mates further.
-int Centipawns(const engine::MoverScore& score) {
-  if (score.Kind == engine::MoverScore::CENTIPAWNS) {
-    return score.Value;
+std::unique_ptr<model::notation::PgnGame> OpeningRecord(const MatchOpening& opening) {
+  auto record = std::make_unique<model::notation::PgnGame>(opening.fen);
+  for (const model::ChessMove& move : opening.moves) {
+    record->GetGame().Play(move);
   }
-  return score.Value > 0 ? engine::kMateScore - score.Value : -engine::kMateScore - score.Value;
+  return record;
 }
 
 }  // namespace
 
-MatchGame::MatchGame(const OPENING& opening, const GAME_RULES& rules,
-                     const std::array<engine::Engine*, 2>& engines)
-    : Played(opening.fen), Rules(rules), Engines(engines), Clocks(rules.control) {
-  model::Game& game = Played.GetGame();
-  for (const model::ChessMove& move : opening.moves) {
-    game.Play(move);
-  }
-  Played.SetTag("TimeControl", model::TimeControlTagText(rules.control));
-  for (engine::Engine* engine : Engines) {
-    engine->NewGame();
-  }
-}
-
-COLOR MatchGame::ToMove() const { return Played.GetGame().GetState().ActiveColor; }
-
-std::optional<MatchGame::Clock::time_point> MatchGame::Deadline() const {
-  if (!Clocks.IsRunning() || IsOver()) {
-    return std::nullopt;
-  }
-  return Clocks.FlagTime();
-}
-
-bool MatchGame::Advance(Clock::time_point now) {
-  if (IsOver()) {
-    return true;
-  }
-  if (!Started) {
-    if (BothReady()) {
-      Started = true;
-      JudgePosition();  // an opening may be over already
-      if (!IsOver()) {
-        Clocks.Start(ToMove(), now);
-        StartSearch(now);
-      }
+MatchGame::MatchGame(GameSession& session, const MatchOpening& opening, const GameRules& rules,
+                     std::array<std::unique_ptr<Player>, 2> engines, std::uint64_t seed)
+    : Game(session), Rules(rules), Opening(OpeningRecord(opening)) {
+  Game.SetLossRule(GameSession::LOSS_RULE::FORFEIT);
+  Game.SetTimeControl(rules.control);
+  Game.AdjudicateBy(rules.tablebases);
+  // Looked at, not played, while the engines start: nobody is asked to move yet.
+  Game.LoadGame(OpeningRecord(opening));
+  Game.AddObserver(*this);
+  for (const COLOR side : {model::WHITE, model::BLACK}) {
+    Engines[side] = engines[side]->Engine();
+    TN_ASSERT(Engines[side] != nullptr);
+    if (rules.book != nullptr) {
+      engines[side] = std::make_unique<BookPlayer>(*rules.book, rules.bookPolicy, seed + side,
+                                                   std::move(engines[side]));
     }
-    return IsOver();
+    Game.SetPlayer(side, std::move(engines[side]));
   }
-  // The engine that waits is looked at first: once the mover's answer is played, it searches.
-  const COLOR mover = ToMove();
-  if (EngineOf(Opposite(mover)).Poll() == engine::SEARCH_STATE::LOST) {
-    Forfeit(Opposite(mover), EngineOf(Opposite(mover)).GetFailure(), "abandoned");
-    return true;
+}
+
+// Engines still seated, in a game dropped before its end, leave the session with it.
+MatchGame::~MatchGame() {
+  Game.RemoveObserver(*this);
+  for (const COLOR side : {model::WHITE, model::BLACK}) {
+    if (Engines[side] != nullptr) {
+      Game.ReleasePlayer(side);
+    }
   }
-  const engine::SEARCH_STATE state = EngineOf(mover).Poll();
-  TakeScores();
-  if (state == engine::SEARCH_STATE::LOST) {
-    Forfeit(mover, EngineOf(mover).GetFailure(), "abandoned");
-  } else if (state == engine::SEARCH_STATE::ANSWERED) {
-    TakeAnswer(now);
-  } else if (Clocks.HasFallen(mover, now)) {
-    Failed[mover] = true;  // an engine that lets its flag fall may never answer
-    Finish(model::FlagFall(Played.GetGame(), mover));
+}
+
+bool MatchGame::BothReady() const { return !Game.IsEngineStarting() && !Game.NeedsPolling(); }
+
+bool MatchGame::Advance() {
+  if (Opening && !Ended && BothReady()) {
+    Game.PlayOpening(std::move(Opening));
+    Ended = EndOfGame(Game.G()).has_value();  // an opening may be over already
+  }
+  if (Ended && !Ending) {
+    Conclude(Game.GetEnding() ? *Game.GetEnding()
+                              : model::GameEnding{Game.G().Result().Text,
+                                                  EndOfGame(Game.G())->status, "normal"});
   }
   return IsOver();
 }
 
-bool MatchGame::BothReady() {
-  for (COLOR side : {model::WHITE, model::BLACK}) {
-    if (EngineOf(side).Poll() == engine::SEARCH_STATE::LOST) {
-      if (!EngineOf(side).IsReady()) {
-        Unstarted = side;
-      }
-      Forfeit(side, EngineOf(side).GetFailure(), "abandoned");
-      return false;
+// The engine's score of its move goes into the move's comment, before its clock.
+void MatchGame::OnMoved() {
+  model::Game& game = Game.G();
+  const COLOR mover = model::Opposite(game.GetState().ActiveColor);
+  const int fullMove = game.GetState().FullMove - (mover == model::BLACK ? 1 : 0);
+  Scores.push_back(MoveScore{mover, fullMove, std::nullopt});
+  if (const std::optional<engine::MoverScore> score = Engines[mover]->TakeScore()) {
+    Scores.back().centipawns = engine::Centipawns(*score);
+    std::vector<std::string> comments = game.Current().Comments;
+    const std::string eval = model::notation::EvalCommandText(model::FromMoverSide(*score, mover));
+    if (comments.empty()) {
+      comments.push_back(eval);
+    } else {
+      comments.front() = eval + " " + comments.front();
     }
+    game.SetComments(std::move(comments));
   }
-  return !EngineOf(model::WHITE).HasWork() && !EngineOf(model::BLACK).HasWork();
-}
-
-void MatchGame::StartSearch(Clock::time_point now) {
-  engine::SearchLimits limits;
-  limits.whiteTime = Clocks.Remaining(model::WHITE, now);
-  limits.blackTime = Clocks.Remaining(model::BLACK, now);
-  limits.whiteIncrement = Clocks.Increment(model::WHITE);
-  limits.blackIncrement = Clocks.Increment(model::BLACK);
-  if (const int movesToGo = Clocks.MovesToGo(ToMove()); movesToGo > 0) {
-    limits.movesToGo = movesToGo;
-  }
-  LastScore.reset();
-  EngineOf(ToMove()).StartSearch(Played.GetGame(), limits);
-}
-
-// The score of the principal line; the engine's other lines do not count.
-void MatchGame::TakeScores() {
-  for (const engine::SearchInfo& info : EngineOf(ToMove()).TakeSearchInfos()) {
-    if (info.score && info.multiPv.value_or(1) == 1) {
-      LastScore = info.score;
-    }
-  }
-}
-
-void MatchGame::TakeAnswer(Clock::time_point now) {
-  const COLOR mover = ToMove();
-  if (!Clocks.Moved(now)) {
-    Finish(model::FlagFall(Played.GetGame(), mover));
+  if (Ended) {
     return;
   }
-  const std::optional<model::ChessMove> move = EngineOf(mover).AnswerIn(Played.GetGame());
-  if (!move) {
-    Forfeit(mover, "played the illegal move \"" + EngineOf(mover).GetBestMove() + "\"",
-            "rules infraction");
-    return;
-  }
-  Note(*move, now);
-  JudgePosition();
-  if (!IsOver()) {
-    StartSearch(now);
-  }
-}
-
-void MatchGame::Note(const model::ChessMove& move, Clock::time_point now) {
-  model::Game& game = Played.GetGame();
-  const COLOR mover = ToMove();
-  Scores.push_back(MOVE_SCORE{mover, game.GetState().FullMove, std::nullopt});
-  game.Play(move);
-  std::string comment;
-  if (LastScore) {
-    Scores.back().centipawns = Centipawns(*LastScore);
-    comment = model::notation::EvalCommandText(model::FromMoverSide(*LastScore, mover)) + " ";
-  }
-  game.AddComment(comment + model::ClockCommentText(Clocks.Remaining(mover, now)));
-}
-
-void MatchGame::JudgePosition() {
-  const model::GameResult result = Played.GetGame().Result();
-  if (result.Reason != model::NOT_OVER) {
-    Finish(model::GameEnding{result.Text, EndOfGame(Played.GetGame())->status, "normal"});
-  } else if (auto resigned = AdjudicateResignation(Rules.resign, Scores)) {
-    Finish(*resigned);
+  if (auto resigned = AdjudicateResignation(Rules.resign, Scores)) {
+    Game.Adjudicate(*resigned);
   } else if (auto drawn = AdjudicateDraw(Rules.draw, Scores)) {
-    Finish(*drawn);
+    Game.Adjudicate(*drawn);
   }
 }
 
-void MatchGame::Forfeit(COLOR side, const std::string& what, const std::string& termination) {
-  Failed[side] = true;
-  Finish(model::GameEnding{model::WinFor(Opposite(side)),
-                           model::ColorName(side) + "'s engine " + what, termination});
+// A player lost before the game began had never started when it is not ready yet.
+void MatchGame::OnEnded() {
+  Ended = true;
+  Game.TakeEndOfGameMessage();
+  for (const COLOR side : {model::WHITE, model::BLACK}) {
+    if (Opening && !Game.GetPlayer(side).IsAlive() && Game.GetPlayer(side).IsStarting()) {
+      Unstarted = side;
+    }
+  }
 }
 
-void MatchGame::Finish(model::GameEnding ending) {
-  for (engine::Engine* engine : Engines) {
-    engine->AbandonSearch();
-  }
-  Played.GetGame().AddComment(ending.Message);
-  Played.RecordResult(ending.Result);
-  Played.SetTag("Termination", ending.Termination);
+// A game lost before it began is saved as its opening.
+void MatchGame::Conclude(model::GameEnding ending) {
+  model::notation::PgnGame& record = Record();
+  record.GetGame().AddComment(ending.Message);
+  record.RecordResult(ending.Result);
+  record.SetTag("Termination", ending.Termination);
   Ending = std::move(ending);
+}
+
+// An engine that is lost, lost on time or named a move that is not legal may not answer
+// again as it should.
+bool MatchGame::HasFailed(COLOR side) const {
+  if (!Game.GetPlayer(side).IsAlive()) {
+    return true;
+  }
+  if (!Ending) {
+    return false;
+  }
+  const std::string& termination = Ending->Termination;
+  if (termination == "time forfeit") {
+    return side == Game.G().GetState().ActiveColor;
+  }
+  return (termination == "abandoned" || termination == "rules infraction") &&
+         Ending->Result == model::WinFor(model::Opposite(side));
+}
+
+std::unique_ptr<Player> MatchGame::ReleaseEngine(COLOR side) {
+  Engines[side] = nullptr;
+  std::unique_ptr<Player> player = Game.ReleasePlayer(side);
+  if (auto* book = dynamic_cast<BookPlayer*>(player.get())) {
+    return book->ReleaseInner();
+  }
+  return player;
 }
 
 }  // namespace tarnel::play

@@ -1,73 +1,82 @@
 #pragma once
 
 #include <array>
-#include <chrono>
+#include <cstdint>
+#include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "engine/Engine.hpp"
-#include "model/clock/GameClock.hpp"
+#include "model/book/BookMove.hpp"
 #include "model/clock/GameEnding.hpp"
+#include "model/clock/TimeControl.hpp"
 #include "model/notation/PgnGame.hpp"
+#include "play/GameSession.hpp"
+#include "play/Player.hpp"
+#include "play/SessionObserver.hpp"
 #include "play/match/Adjudication.hpp"
 #include "play/match/OpeningSuite.hpp"
+#include "tools/book/PolyglotBook.hpp"
+#include "tools/tablebase/Tablebases.hpp"
 
 namespace tarnel::play {
 
-// What a game of the match is played under besides its engines.
-struct GAME_RULES {
+// What a game of the match is played under besides its engines. The book and the tables,
+// when there are any, must outlive the game.
+struct GameRules {
   model::TimeControl control;
-  DRAW_RULE draw;
-  RESIGN_RULE resign;
+  DrawRule draw;
+  ResignRule resign;
+  const std::shared_ptr<const PolyglotBook>* book = nullptr;  // the engines play from it
+  model::BookPolicy bookPolicy;
+  const Tablebases* tablebases = nullptr;  // a position they hold ends the game
 };
 
-// One game between two engines, driven by polls: it waits until both have confirmed the new
-// game, runs the clock of the side to move while its engine searches, plays and notes the
-// move with the engine's score and the clock, and ends the game by the rules, by a flag
-// fall, by adjudication, or by the forfeit of an engine that ends, stalls or moves illegally.
-class MatchGame {
+// One game between two engines, played in a session (the match's own, or the one a window
+// shows) whose two players are the engines, each playing from the book while the game is
+// in it. The session is the referee (clocks, flag falls,
+// forfeits, the rules' endings, the tables); the game waits until both engines have started
+// and confirmed the new game before the clocks run, notes each engine's score with its
+// move, adjudicates on the scores, and ends the record with how the game ended.
+class MatchGame : private SessionObserver {
  public:
-  using Clock = std::chrono::steady_clock;
+  // The players, indexed by colour, are engines; the record holds the opening's moves. The
+  // session outlives the game; it takes the game's rules, time control and players, and
+  // announces no end: the match goes on.
+  MatchGame(GameSession& session, const MatchOpening& opening, const GameRules& rules,
+            std::array<std::unique_ptr<Player>, 2> engines, std::uint64_t seed);
+  ~MatchGame() override;
+  MatchGame(const MatchGame&) = delete;
+  MatchGame& operator=(const MatchGame&) = delete;
 
-  // The record holds the tags given and the opening's moves; the engines, indexed by colour,
-  // must outlive the game.
-  MatchGame(const OPENING& opening, const GAME_RULES& rules,
-            const std::array<engine::Engine*, 2>& engines);
-
-  model::notation::PgnGame& Record() { return Played; }
-  // Takes in what the engines wrote and moves the game on; true once it is over.
-  bool Advance(Clock::time_point now);
+  GameSession& Session() { return Game; }
+  // The game's record, whose tags may be set until the game begins.
+  model::notation::PgnGame& Record() { return Opening ? *Opening : Game.GetRecord(); }
+  // Moves the game on after its session was polled; true once it is over.
+  bool Advance();
   bool IsOver() const { return Ending.has_value(); }
   const std::optional<model::GameEnding>& End() const { return Ending; }
-  // When the game must be looked at though no engine writes: the fall of the running flag.
-  std::optional<Clock::time_point> Deadline() const;
   // Whether the engine of the colour failed in the game and must not play again.
-  bool HasFailed(model::COLOR side) const { return Failed[side]; }
-  // Whether an engine ended before it ever started up: the match cannot go on with it.
+  bool HasFailed(model::COLOR side) const;
+  // Whether an engine was lost before it ever started up: the match cannot go on with it.
   std::optional<model::COLOR> NeverStarted() const { return Unstarted; }
+  // The engine playing the colour, until it is given back.
+  const EngineSession& Engine(model::COLOR side) const { return *Engines[side]; }
+  // The engine that played the colour, given back once the game is over.
+  std::unique_ptr<Player> ReleaseEngine(model::COLOR side);
 
  private:
-  engine::Engine& EngineOf(model::COLOR side) const { return *Engines[side]; }
-  model::COLOR ToMove() const;
-  bool BothReady();
-  void StartSearch(Clock::time_point now);
-  void TakeScores();
-  void TakeAnswer(Clock::time_point now);
-  void Note(const model::ChessMove& move, Clock::time_point now);
-  void JudgePosition();
-  void Forfeit(model::COLOR side, const std::string& what, const std::string& termination);
-  void Finish(model::GameEnding ending);
+  void OnMoved() override;
+  void OnEnded() override;
+  bool BothReady() const;
+  void Conclude(model::GameEnding ending);
 
-  model::notation::PgnGame Played;
-  GAME_RULES Rules;
-  std::array<engine::Engine*, 2> Engines;
-  model::GameClock Clocks;
-  bool Started = false;
-  std::vector<MOVE_SCORE> Scores;
-  std::optional<engine::MoverScore> LastScore;  // of the search running, from the mover's side
+  GameSession& Game;
+  GameRules Rules;
+  std::unique_ptr<model::notation::PgnGame> Opening;  // until the game begins
+  std::array<EngineSession*, 2> Engines;              // by colour, while seated in the session
+  std::vector<MoveScore> Scores;
+  bool Ended = false;  // told by the session, concluded at the next Advance
   std::optional<model::GameEnding> Ending;
-  std::array<bool, 2> Failed{false, false};
   std::optional<model::COLOR> Unstarted;
 };
 

@@ -13,16 +13,16 @@ namespace tarnel::play {
 namespace {
 
 // An option word ("-games") and the words after it up to the next option.
-struct OPTION_GROUP {
+struct OptionGroup {
   std::string name;
   std::vector<std::string> values;
 };
 
-std::vector<OPTION_GROUP> Groups(const std::vector<std::string>& arguments, std::string& error) {
-  std::vector<OPTION_GROUP> groups;
+std::vector<OptionGroup> Groups(const std::vector<std::string>& arguments, std::string& error) {
+  std::vector<OptionGroup> groups;
   for (const std::string& word : arguments) {
     if (word.size() > 1 && word[0] == '-') {
-      groups.push_back(OPTION_GROUP{word, {}});
+      groups.push_back(OptionGroup{word, {}});
     } else if (groups.empty()) {
       error = "'" + word + "' is no option";
       return {};
@@ -35,9 +35,9 @@ std::vector<OPTION_GROUP> Groups(const std::vector<std::string>& arguments, std:
 
 // Reads "key=value" words, each key told by the caller what it sets; throws the sentence
 // for a word it cannot take.
-using KEY_READERS = std::map<std::string, std::function<void(const std::string&)>>;
+using KeyReaders = std::map<std::string, std::function<void(const std::string&)>>;
 
-void ReadKeys(const OPTION_GROUP& group, const KEY_READERS& readers,
+void ReadKeys(const OptionGroup& group, const KeyReaders& readers,
               const std::function<bool(const std::string&, const std::string&)>& other = {}) {
   for (const std::string& word : group.values) {
     const std::size_t equals = word.find('=');
@@ -96,7 +96,7 @@ bool Flag(const std::string& option, const std::string& text) {
   return text == "true";
 }
 
-const std::string& OneValue(const OPTION_GROUP& group) {
+const std::string& OneValue(const OptionGroup& group) {
   if (group.values.size() != 1) {
     throw std::runtime_error(group.name + " takes one value");
   }
@@ -104,7 +104,7 @@ const std::string& OneValue(const OPTION_GROUP& group) {
 }
 
 // What an -engine or -each group says of an engine; unset fields are left to -each.
-struct ENGINE_WORDS {
+struct EngineWords {
   std::optional<std::string> command;
   std::optional<std::string> name;
   std::optional<std::string> folder;
@@ -113,9 +113,9 @@ struct ENGINE_WORDS {
   engine::OptionValues values;
 };
 
-ENGINE_WORDS ReadEngineWords(const OPTION_GROUP& group) {
-  ENGINE_WORDS words;
-  const KEY_READERS readers{
+EngineWords ReadEngineWords(const OptionGroup& group) {
+  EngineWords words;
+  const KeyReaders readers{
       {"cmd", [&](const std::string& v) { words.command = v; }},
       {"name", [&](const std::string& v) { words.name = v; }},
       {"dir", [&](const std::string& v) { words.folder = v; }},
@@ -140,7 +140,7 @@ ENGINE_WORDS ReadEngineWords(const OPTION_GROUP& group) {
   return words;
 }
 
-MATCH_ENGINE MakeEngine(const ENGINE_WORDS& own, const ENGINE_WORDS& each) {
+MatchEngine MakeEngine(const EngineWords& own, const EngineWords& each) {
   const auto command = own.command ? own.command : each.command;
   if (!command) {
     throw std::runtime_error("-engine: an engine needs cmd=PROGRAM");
@@ -154,7 +154,7 @@ MATCH_ENGINE MakeEngine(const ENGINE_WORDS& own, const ENGINE_WORDS& each) {
   for (const auto* words : {&each, &own}) {
     line->arguments.insert(line->arguments.end(), words->arguments.begin(), words->arguments.end());
   }
-  MATCH_ENGINE engine;
+  MatchEngine engine;
   engine.name = own.name.value_or(
       each.name.value_or(boost::filesystem::path(line->program).filename().string()));
   engine::OptionValues values = each.values;
@@ -168,29 +168,17 @@ MATCH_ENGINE MakeEngine(const ENGINE_WORDS& own, const ENGINE_WORDS& each) {
   return engine;
 }
 
-// Engines of the same name are told apart by their place: "stockfish", "stockfish 2".
-void NameApart(std::vector<MATCH_ENGINE>& engines) {
-  for (std::size_t i = 1; i < engines.size(); ++i) {
-    for (std::size_t j = 0; j < i; ++j) {
-      if (engines[j].name == engines[i].name) {
-        engines[i].name += " " + std::to_string(i + 1);
-        break;
-      }
-    }
-  }
-}
-
-OPENINGS_CHOICE ReadOpeningsChoice(const OPTION_GROUP& group) {
-  OPENINGS_CHOICE choice;
-  std::optional<OPENING_FORMAT> format;
-  const KEY_READERS readers{
+OpeningsChoice ReadOpeningsChoice(const OptionGroup& group) {
+  OpeningsChoice choice;
+  std::optional<OpeningFormat> format;
+  const KeyReaders readers{
       {"file", [&](const std::string& v) { choice.file = v; }},
       {"format",
        [&](const std::string& v) {
          if (v != "epd" && v != "pgn") {
            throw std::runtime_error("-openings: format is epd or pgn, not '" + v + "'");
          }
-         format = v == "epd" ? OPENING_FORMAT::EPD : OPENING_FORMAT::PGN;
+         format = v == "epd" ? OpeningFormat::EPD : OpeningFormat::PGN;
        }},
       {"order",
        [&](const std::string& v) {
@@ -212,14 +200,35 @@ OPENINGS_CHOICE ReadOpeningsChoice(const OPTION_GROUP& group) {
   if (choice.file.empty()) {
     throw std::runtime_error("-openings needs file=FILE");
   }
-  choice.format = format.value_or(boost::iends_with(choice.file, ".pgn") ? OPENING_FORMAT::PGN
-                                                                         : OPENING_FORMAT::EPD);
+  choice.format = format.value_or(boost::iends_with(choice.file, ".pgn") ? OpeningFormat::PGN
+                                                                         : OpeningFormat::EPD);
   return choice;
 }
 
-SPRT_TEST ReadSprt(const OPTION_GROUP& group) {
-  SPRT_TEST test;
-  const KEY_READERS readers{
+MatchBook ReadBook(const OptionGroup& group) {
+  MatchBook book;
+  const KeyReaders readers{
+      {"file", [&](const std::string& v) { book.file = v; }},
+      {"depth",
+       [&](const std::string& v) { book.policy.MaxPly = WholeNumber("-book depth", v, 1); }},
+      {"choice",
+       [&](const std::string& v) {
+         if (v != "best" && v != "weighted") {
+           throw std::runtime_error("-book: choice is best or weighted, not '" + v + "'");
+         }
+         book.policy.Choice = v == "best" ? model::BookChoice::BEST : model::BookChoice::WEIGHTED;
+       }},
+  };
+  ReadKeys(group, readers);
+  if (book.file.empty()) {
+    throw std::runtime_error("-book needs file=FILE");
+  }
+  return book;
+}
+
+SprtTest ReadSprt(const OptionGroup& group) {
+  SprtTest test;
+  const KeyReaders readers{
       {"elo0", [&](const std::string& v) { test.elo0 = Number("-sprt elo0", v); }},
       {"elo1", [&](const std::string& v) { test.elo1 = Number("-sprt elo1", v); }},
       {"alpha", [&](const std::string& v) { test.alpha = Number("-sprt alpha", v); }},
@@ -229,7 +238,7 @@ SPRT_TEST ReadSprt(const OPTION_GROUP& group) {
          if (v != "normalized" && v != "logistic") {
            throw std::runtime_error("-sprt: model is normalized or logistic, not '" + v + "'");
          }
-         test.model = v == "normalized" ? ELO_MODEL::NORMALIZED : ELO_MODEL::LOGISTIC;
+         test.model = v == "normalized" ? EloModel::NORMALIZED : EloModel::LOGISTIC;
        }},
   };
   ReadKeys(group, readers);
@@ -240,9 +249,9 @@ SPRT_TEST ReadSprt(const OPTION_GROUP& group) {
   return test;
 }
 
-void ReadGroup(const OPTION_GROUP& group, MATCH_COMMAND_LINE& line,
-               std::vector<ENGINE_WORDS>& engines, ENGINE_WORDS& each) {
-  MATCH_OPTIONS& o = line.options;
+void ReadGroup(const OptionGroup& group, MatchCommandLine& line, std::vector<EngineWords>& engines,
+               EngineWords& each) {
+  MatchOptions& o = line.options;
   const std::string& name = group.name;
   if (name == "-engine") {
     engines.push_back(ReadEngineWords(group));
@@ -261,9 +270,14 @@ void ReadGroup(const OPTION_GROUP& group, MATCH_COMMAND_LINE& line,
     if (kind != "gauntlet" && kind != "round-robin") {
       throw std::runtime_error("-tournament is gauntlet or round-robin, not '" + kind + "'");
     }
-    o.tournament = kind == "gauntlet" ? TOURNAMENT::GAUNTLET : TOURNAMENT::ROUND_ROBIN;
+    o.tournament = kind == "gauntlet" ? Tournament::GAUNTLET : Tournament::ROUND_ROBIN;
   } else if (name == "-openings") {
     o.openings = ReadOpeningsChoice(group);
+  } else if (name == "-book") {
+    o.book = ReadBook(group);
+  } else if (name == "-tb") {
+    ReadKeys(group, {{"gaviota", [&](auto& v) { o.tablebases.Gaviota = v; }},
+                     {"syzygy", [&](auto& v) { o.tablebases.Syzygy = v; }}});
   } else if (name == "-pgnout") {
     o.pgnOut = OneValue(group);
   } else if (name == "-event") {
@@ -293,16 +307,27 @@ void ReadGroup(const OPTION_GROUP& group, MATCH_COMMAND_LINE& line,
 
 }  // namespace
 
-MATCH_COMMAND_LINE ReadMatchCommandLine(const std::vector<std::string>& arguments) {
-  MATCH_COMMAND_LINE line;
-  const std::vector<OPTION_GROUP> groups = Groups(arguments, line.error);
+void NameApart(std::vector<MatchEngine>& engines) {
+  for (std::size_t i = 1; i < engines.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (engines[j].name == engines[i].name) {
+        engines[i].name += " " + std::to_string(i + 1);
+        break;
+      }
+    }
+  }
+}
+
+MatchCommandLine ReadMatchCommandLine(const std::vector<std::string>& arguments) {
+  MatchCommandLine line;
+  const std::vector<OptionGroup> groups = Groups(arguments, line.error);
   if (!line.error.empty()) {
     return line;
   }
   try {
-    std::vector<ENGINE_WORDS> engines;
-    ENGINE_WORDS each;
-    for (const OPTION_GROUP& group : groups) {
+    std::vector<EngineWords> engines;
+    EngineWords each;
+    for (const OptionGroup& group : groups) {
       ReadGroup(group, line, engines, each);
     }
     if (line.help) {
@@ -311,7 +336,7 @@ MATCH_COMMAND_LINE ReadMatchCommandLine(const std::vector<std::string>& argument
     if (engines.size() < 2) {
       throw std::runtime_error("a match needs two -engine options at least");
     }
-    for (const ENGINE_WORDS& words : engines) {
+    for (const EngineWords& words : engines) {
       line.options.engines.push_back(MakeEngine(words, each));
     }
     NameApart(line.options.engines);

@@ -14,7 +14,7 @@
 
 namespace tarnel::play {
 
-std::string RoundTag(const SCHEDULED_GAME& game) {
+std::string RoundTag(const ScheduledGame& game) {
   return std::to_string(game.round) + "." + std::to_string(game.gameInRound);
 }
 
@@ -35,13 +35,13 @@ std::optional<std::string> AppendGame(const std::string& path,
   return std::nullopt;
 }
 
-MATCH_RESULTS ResultsInFile(const std::string& path, const std::vector<SCHEDULED_GAME>& schedule,
-                            const std::vector<std::string>& names) {
-  std::map<std::string, const SCHEDULED_GAME*> byRound;
-  for (const SCHEDULED_GAME& game : schedule) {
+MatchResults ResultsInFile(const std::string& path, const std::vector<ScheduledGame>& schedule,
+                           const std::vector<std::string>& names) {
+  std::map<std::string, const ScheduledGame*> byRound;
+  for (const ScheduledGame& game : schedule) {
     byRound[RoundTag(game)] = &game;
   }
-  MATCH_RESULTS results(schedule.size());
+  MatchResults results(schedule.size());
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     return results;

@@ -11,7 +11,7 @@ namespace tarnel::play {
 
 // The Round tag of a scheduled game: its round and its number within the round ("3.2"),
 // which tell the game again when a match is resumed from its file.
-std::string RoundTag(const SCHEDULED_GAME& game);
+std::string RoundTag(const ScheduledGame& game);
 
 // Adds the game at the end of the file in one write; the sentence naming the file when it
 // cannot be written.
@@ -21,7 +21,7 @@ std::optional<std::string> AppendGame(const std::string& path,
 // The results of the games of the schedule that the file holds, told by their Round, White
 // and Black tags; games of other schedules, unfinished games and games that cannot be read
 // are left out. No file is no game.
-MATCH_RESULTS ResultsInFile(const std::string& path, const std::vector<SCHEDULED_GAME>& schedule,
-                            const std::vector<std::string>& names);
+MatchResults ResultsInFile(const std::string& path, const std::vector<ScheduledGame>& schedule,
+                           const std::vector<std::string>& names);
 
 }  // namespace tarnel::play

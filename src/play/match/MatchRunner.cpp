@@ -1,60 +1,62 @@
 #include "play/match/MatchRunner.hpp"
 
-#include <poll.h>
-
 #include <algorithm>
 #include <ctime>
 #include <exception>
-#include <set>
+#include <random>
 
+#include "play/EnginePlayer.hpp"
+#include "play/SessionPoll.hpp"
 #include "play/match/MatchRecord.hpp"
 
 namespace tarnel::play {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // How often every game is looked at though no engine writes, so that the engines' own
 // limits (start-up, a confirmation) are held.
 constexpr std::chrono::milliseconds kSweepInterval{100};
 
 // Without a suite every game starts from the initial position.
-std::vector<OPENING> OrStart(std::vector<OPENING> openings) {
+std::vector<MatchOpening> OrStart(std::vector<MatchOpening> openings) {
   if (openings.empty()) {
-    openings.push_back(OPENING{model::kStartFen, {}});
+    openings.push_back(MatchOpening{model::kStartFen, {}});
   }
   return openings;
 }
 
 }  // namespace
 
-EnginePool::EnginePool(const std::vector<MATCH_ENGINE>& engines)
+EnginePool::EnginePool(const std::vector<MatchEngine>& engines)
     : Engines(engines), Free(engines.size()) {}
 
 EnginePool::~EnginePool() = default;
 
-std::unique_ptr<engine::Engine> EnginePool::Take(std::size_t engine) {
+std::unique_ptr<Player> EnginePool::Take(std::size_t engine) {
   if (Free[engine].empty()) {
-    return std::make_unique<engine::Engine>(Engines[engine].setup);
+    const engine::EngineSetup& setup = Engines[engine].setup;
+    return std::make_unique<EnginePlayer>(std::make_unique<EngineSession>(
+        std::make_unique<engine::Engine>(setup), engine::ProgramPath(setup.command.program),
+        Engines[engine].name));
   }
-  std::unique_ptr<engine::Engine> instance = std::move(Free[engine].back());
+  std::unique_ptr<Player> instance = std::move(Free[engine].back());
   Free[engine].pop_back();
   return instance;
 }
 
 // An engine that failed is ended at once: one that stalls would keep the match waiting for
 // its "quit".
-void EnginePool::Give(std::size_t engine, std::unique_ptr<engine::Engine> instance, bool failed) {
+void EnginePool::Give(std::size_t engine, std::unique_ptr<Player> instance, bool failed) {
   if (failed || !instance->IsAlive()) {
-    instance->Kill();
+    instance->Engine()->Kill();
     return;
   }
   Free[engine].push_back(std::move(instance));
 }
 
-MatchRunner::MatchRunner(const MATCH_OPTIONS& options, std::vector<OPENING> openings,
-                         std::ostream& report, const volatile std::sig_atomic_t& stop)
+MatchRunner::MatchRunner(const MatchOptions& options, std::vector<MatchOpening> openings,
+                         std::ostream& report, const volatile std::sig_atomic_t& stop,
+                         GameSession* shown)
     : Options(options),
       Openings(OrStart(std::move(openings))),
       Out(report),
@@ -64,19 +66,41 @@ MatchRunner::MatchRunner(const MATCH_OPTIONS& options, std::vector<OPENING> open
                      OpeningOrder(Openings.size(), options.openings && options.openings->random,
                                   options.openings ? options.openings->seed : 0))),
       Results(Games.size()),
-      Pool(options.engines) {}
+      Pool(options.engines),
+      Shown(shown) {}
 
 MatchRunner::~MatchRunner() = default;
 
 std::vector<std::string> MatchRunner::Names() const {
   std::vector<std::string> names;
-  for (const MATCH_ENGINE& engine : Options.engines) {
+  for (const MatchEngine& engine : Options.engines) {
     names.push_back(engine.name);
   }
   return names;
 }
 
-MATCH_END MatchRunner::Run() {
+MatchEnd MatchRunner::Run() {
+  Begin();
+  while (true) {
+    if (const std::optional<MatchEnd> end = Step(true)) {
+      return *end;
+    }
+  }
+}
+
+// The book and the tables are opened before any game starts: a match cannot do without
+// either once they were asked for.
+void MatchRunner::Begin() {
+  if (Options.book) {
+    Book = PolyglotBook::Open(Options.book->file, &Problem);
+  }
+  if (!Options.tablebases.Gaviota.empty() || !Options.tablebases.Syzygy.empty()) {
+    std::vector<std::string> problems;
+    Tables.Open(Options.tablebases, &problems);
+    if (!problems.empty()) {
+      Problem = problems.front();
+    }
+  }
   if (Options.resume) {
     Results = ResultsInFile(Options.pgnOut, Games, Names());
     Finished = static_cast<int>(
@@ -84,122 +108,115 @@ MATCH_END MatchRunner::Run() {
     Out << "Resuming the match: " << Finished << " of " << Games.size()
         << " games already played in " << Options.pgnOut << "\n";
   }
-  MATCH_END end = MATCH_END::PLAYED;
-  while (true) {
-    if (StopRequested) {
-      end = MATCH_END::STOPPED;
-    } else if (!Problem.empty()) {
-      end = MATCH_END::FAILED;
-    } else if (IsDecided()) {
-      end = MATCH_END::DECIDED;
-    }
-    if (end != MATCH_END::PLAYED) {
-      break;
-    }
-    StartGames();
-    if (Running.empty()) {
-      break;
-    }
-    WaitAndAdvance();
+}
+
+std::optional<MatchEnd> MatchRunner::WhyOver() const {
+  if (StopRequested) {
+    return MatchEnd::STOPPED;
   }
+  if (!Problem.empty()) {
+    return MatchEnd::FAILED;
+  }
+  if (IsDecided()) {
+    return MatchEnd::DECIDED;
+  }
+  return std::nullopt;
+}
+
+std::optional<MatchEnd> MatchRunner::Step(bool wait) {
+  if (const std::optional<MatchEnd> end = WhyOver()) {
+    return End(*end);
+  }
+  StartGames();
+  if (Running.empty()) {
+    return End(WhyOver().value_or(MatchEnd::PLAYED));
+  }
+  AdvanceGames(wait);
+  return std::nullopt;
+}
+
+MatchEnd MatchRunner::Stop() { return End(MatchEnd::STOPPED); }
+
+MatchEnd MatchRunner::End(MatchEnd end) {
   Running.clear();  // games in progress are dropped, their engines told to quit
-  if (end != MATCH_END::FAILED) {
+  if (end != MatchEnd::FAILED) {
     Report();
   }
   return end;
 }
 
 void MatchRunner::StartGames() {
-  while (Running.size() < static_cast<std::size_t>(Options.concurrency) &&
-         NextGame < Games.size() && Problem.empty()) {
-    const SCHEDULED_GAME& scheduled = Games[NextGame++];
+  const std::size_t concurrency = Shown ? 1 : static_cast<std::size_t>(Options.concurrency);
+  while (Running.size() < concurrency && NextGame < Games.size() && Problem.empty()) {
+    const ScheduledGame& scheduled = Games[NextGame++];
     if (!Results[scheduled.number]) {
       Start(scheduled);
     }
   }
 }
 
-void MatchRunner::Start(const SCHEDULED_GAME& scheduled) {
-  RUNNING running{scheduled, nullptr, nullptr, nullptr};
+void MatchRunner::Start(const ScheduledGame& scheduled) {
+  // Indexed by colour: Black is 0.
+  std::array<std::unique_ptr<Player>, 2> engines;
   try {
-    running.white = Pool.Take(scheduled.white);
-    running.black = Pool.Take(scheduled.black);
+    engines[model::WHITE] = Pool.Take(scheduled.white);
+    engines[model::BLACK] = Pool.Take(scheduled.black);
   } catch (const std::exception& error) {
-    const std::size_t failed = running.white ? scheduled.black : scheduled.white;
+    const std::size_t failed = engines[model::WHITE] ? scheduled.black : scheduled.white;
     Problem = "engine " + Options.engines[failed].name + " cannot be started: " + error.what();
     return;
   }
-  GAME_RULES rules;
+  GameRules rules;
   rules.control.White = Options.engines[scheduled.white].control;
   rules.control.Black = Options.engines[scheduled.black].control;
   rules.draw = Options.draw;
   rules.resign = Options.resign;
-  const OPENING start =
-      Openings.empty() ? OPENING{model::kStartFen, {}} : Openings[scheduled.opening];
-  // Indexed by colour: Black is 0.
-  running.game = std::make_unique<MatchGame>(
-      Openings[scheduled.opening], rules,
-      std::array<engine::Engine*, 2>{running.black.get(), running.white.get()});
-  model::notation::PgnGame& record = running.game->Record();
+  if (Book) {
+    rules.book = &Book;
+    rules.bookPolicy = Options.book->policy;
+  }
+  rules.tablebases = Tables.Any() ? &Tables : nullptr;
+  auto own = Shown ? nullptr : std::make_unique<GameSession>();
+  auto game = std::make_unique<MatchGame>(Shown ? *Shown : *own, Openings[scheduled.opening], rules,
+                                          std::move(engines), std::random_device()());
+  model::notation::PgnGame& record = game->Record();
   record.SetTag("Event", Options.event);
   record.SetTag("Site", "?");
   record.SetTag("Date", model::notation::PgnDate(std::time(nullptr)));
   record.SetTag("Round", RoundTag(scheduled));
   record.SetTag("White", Options.engines[scheduled.white].name);
   record.SetTag("Black", Options.engines[scheduled.black].name);
-  Running.push_back(std::move(running));
+  Running.push_back(
+      std::make_unique<RunningGame>(RunningGame{scheduled, std::move(own), std::move(game)}));
 }
 
-void MatchRunner::WaitAndAdvance() {
-  std::vector<pollfd> fds;
-  std::vector<std::size_t> owners;
-  Clock::time_point wake = Clock::now() + kSweepInterval;
-  for (std::size_t i = 0; i < Running.size(); ++i) {
-    for (const engine::Engine* engine : {Running[i].white.get(), Running[i].black.get()}) {
-      for (int fd : engine->GetOutputFds()) {
-        fds.push_back(pollfd{fd, POLLIN, 0});
-        owners.push_back(i);
-      }
-    }
-    if (const auto deadline = Running[i].game->Deadline()) {
-      wake = std::min(wake, *deadline);
+void MatchRunner::AdvanceGames(bool wait) {
+  std::vector<GameSession*> sessions;
+  for (const auto& running : Running) {
+    sessions.push_back(&running->game->Session());
+  }
+  if (wait) {
+    AwaitPlayers(sessions, kSweepInterval);
+  } else {
+    for (GameSession* session : sessions) {
+      session->Poll();
     }
   }
-  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now());
-  ::poll(fds.data(), fds.size(), static_cast<int>(std::max<long>(0, wait.count())));
-  const Clock::time_point now = Clock::now();
-  std::set<std::size_t> due;
-  for (std::size_t k = 0; k < fds.size(); ++k) {
-    if (fds[k].revents != 0) {
-      due.insert(owners[k]);
+  for (std::size_t i = Running.size(); i-- > 0;) {
+    if (Running[i]->game->Advance()) {
+      Conclude(*Running[i]);
+      Running.erase(Running.begin() + static_cast<std::ptrdiff_t>(i));
     }
-  }
-  for (std::size_t i = 0; i < Running.size(); ++i) {
-    const auto deadline = Running[i].game->Deadline();
-    if (now >= wake || (deadline && now >= *deadline)) {
-      due.insert(i);
-    }
-  }
-  std::vector<std::size_t> over;
-  for (std::size_t i : due) {
-    if (Running[i].game->Advance(now)) {
-      over.push_back(i);
-    }
-  }
-  for (auto i = over.rbegin(); i != over.rend(); ++i) {
-    Conclude(Running[*i]);
-    Running.erase(Running.begin() + static_cast<std::ptrdiff_t>(*i));
   }
 }
 
-void MatchRunner::Conclude(RUNNING& running) {
+void MatchRunner::Conclude(RunningGame& running) {
   MatchGame& game = *running.game;
-  const SCHEDULED_GAME& scheduled = running.scheduled;
+  const ScheduledGame& scheduled = running.scheduled;
   if (const auto side = game.NeverStarted()) {
     const std::size_t engine = *side == model::WHITE ? scheduled.white : scheduled.black;
-    const engine::Engine& instance = *side == model::WHITE ? *running.white : *running.black;
     Problem = "engine " + Options.engines[engine].name + " could not be started: it " +
-              instance.GetFailure();
+              game.Engine(*side).LossSentence();
   } else {
     Results[scheduled.number] = game.End()->Result;
     ++Finished;
@@ -215,15 +232,19 @@ void MatchRunner::Conclude(RUNNING& running) {
       Report();
     }
   }
-  const bool whiteFailed = game.HasFailed(model::WHITE);
-  const bool blackFailed = game.HasFailed(model::BLACK);
-  running.game.reset();  // the game lets go of its engines before the pool takes them back
-  Pool.Give(scheduled.white, std::move(running.white), whiteFailed);
-  Pool.Give(scheduled.black, std::move(running.black), blackFailed);
+  for (const model::COLOR side : {model::WHITE, model::BLACK}) {
+    const bool failed = game.HasFailed(side);
+    Pool.Give(side == model::WHITE ? scheduled.white : scheduled.black, game.ReleaseEngine(side),
+              failed);
+  }
+}
+
+std::vector<PairingScore> MatchRunner::Scores() const {
+  return PairingScores(Games, Pairs, Results);
 }
 
 void MatchRunner::Report() {
-  const std::vector<PAIRING_SCORE> scores = PairingScores(Games, Pairs, Results);
+  const std::vector<PairingScore> scores = Scores();
   for (std::size_t p = 0; p < Pairs.size(); ++p) {
     Out << PairingReport(Options.engines[Pairs[p].first].name,
                          Options.engines[Pairs[p].second].name, scores[p],
@@ -237,8 +258,7 @@ void MatchRunner::Report() {
 }
 
 bool MatchRunner::IsDecided() const {
-  return Options.sprt &&
-         SprtDecision(*Options.sprt, PairingScores(Games, Pairs, Results)[0], InPairs()) != 0;
+  return Options.sprt && SprtDecision(*Options.sprt, Scores()[0], InPairs()) != 0;
 }
 
 }  // namespace tarnel::play

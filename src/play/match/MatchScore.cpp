@@ -27,16 +27,16 @@ std::string Fixed(double value, int decimals) {
 
 }  // namespace
 
-std::vector<PAIRING_SCORE> PairingScores(const std::vector<SCHEDULED_GAME>& schedule,
-                                         const std::vector<PAIRING>& pairings,
-                                         const MATCH_RESULTS& results) {
-  std::vector<PAIRING_SCORE> scores(pairings.size());
+std::vector<PairingScore> PairingScores(const std::vector<ScheduledGame>& schedule,
+                                        const std::vector<Pairing>& pairings,
+                                        const MatchResults& results) {
+  std::vector<PairingScore> scores(pairings.size());
   std::map<std::size_t, std::vector<int>> pairHalves;
-  for (const SCHEDULED_GAME& game : schedule) {
+  for (const ScheduledGame& game : schedule) {
     if (!results[game.number]) {
       continue;
     }
-    PAIRING_SCORE& score = scores[game.pairing];
+    PairingScore& score = scores[game.pairing];
     const bool firstIsWhite = game.white == pairings[game.pairing].first;
     const int halves = HalfPoints(*results[game.number], firstIsWhite);
     (halves == 2 ? score.games.wins : halves == 1 ? score.games.draws : score.games.losses)++;
@@ -50,22 +50,22 @@ std::vector<PAIRING_SCORE> PairingScores(const std::vector<SCHEDULED_GAME>& sche
 }
 
 // Pairs count once one is complete; until then the games are weighed one by one.
-RESULT_FREQUENCIES SprtResults(const PAIRING_SCORE& score, bool pairs) {
+ResultFrequencies SprtResults(const PairingScore& score, bool pairs) {
   const bool anyPair = std::accumulate(score.pairs.begin(), score.pairs.end(), 0) > 0;
   return pairs && anyPair ? Pentanomial(score.pairs) : Trinomial(score.games);
 }
 
-int SprtDecision(const SPRT_TEST& test, const PAIRING_SCORE& score, bool pairs) {
+int SprtDecision(const SprtTest& test, const PairingScore& score, bool pairs) {
   const double llr =
       LogLikelihoodRatio(test.model, test.elo0, test.elo1, SprtResults(score, pairs));
-  const SPRT_BOUNDS bounds = SprtBounds(test.alpha, test.beta);
+  const SprtLimits bounds = SprtBounds(test.alpha, test.beta);
   return llr >= bounds.upper ? 1 : llr <= bounds.lower ? -1 : 0;
 }
 
 std::string PairingReport(const std::string& first, const std::string& second,
-                          const PAIRING_SCORE& score, const std::optional<SPRT_TEST>& sprt,
+                          const PairingScore& score, const std::optional<SprtTest>& sprt,
                           bool pairs) {
-  const GAME_COUNTS& games = score.games;
+  const GameCounts& games = score.games;
   const int played = games.Games();
   std::ostringstream text;
   text << "Score of " << first << " vs " << second << ": " << games.wins << " - " << games.losses
@@ -75,7 +75,7 @@ std::string PairingReport(const std::string& first, const std::string& second,
   if (played == 0) {
     return text.str();
   }
-  const ELO_ESTIMATE elo = EstimateElo(SprtResults(score, pairs));
+  const EloEstimate elo = EstimateElo(SprtResults(score, pairs));
   text << "Elo difference: " << Fixed(elo.elo, 1) << " +/- " << Fixed(elo.margin, 1)
        << ", LOS: " << Fixed(elo.los * 100, 1)
        << " %, DrawRatio: " << Fixed(100.0 * games.draws / played, 1)
@@ -87,11 +87,11 @@ std::string PairingReport(const std::string& first, const std::string& second,
   if (sprt) {
     const double llr =
         LogLikelihoodRatio(sprt->model, sprt->elo0, sprt->elo1, SprtResults(score, pairs));
-    const SPRT_BOUNDS bounds = SprtBounds(sprt->alpha, sprt->beta);
+    const SprtLimits bounds = SprtBounds(sprt->alpha, sprt->beta);
     text << "SPRT: llr " << Fixed(llr, 2) << " ("
          << Fixed(100 * llr / (llr >= 0 ? bounds.upper : -bounds.lower), 1) << "%), lbound "
          << Fixed(bounds.lower, 2) << ", ubound " << Fixed(bounds.upper, 2) << " ("
-         << (sprt->model == ELO_MODEL::NORMALIZED ? "normalized" : "logistic") << " Elo "
+         << (sprt->model == EloModel::NORMALIZED ? "normalized" : "logistic") << " Elo "
          << Fixed(sprt->elo0, 1) << " to " << Fixed(sprt->elo1, 1) << ", "
          << (pairs ? "pentanomial" : "trinomial") << ")\n";
   }

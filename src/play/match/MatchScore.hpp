@@ -11,26 +11,26 @@
 namespace tarnel::play {
 
 // The results of one pairing from its first engine's side, game by game and pair by pair.
-struct PAIRING_SCORE {
-  GAME_COUNTS games;
-  PENTANOMIAL pairs{};
+struct PairingScore {
+  GameCounts games;
+  PairCounts pairs{};
 };
 
 // The results of the games played, by their number in the schedule ("1-0", "0-1",
 // "1/2-1/2"); none for a game not played yet.
-using MATCH_RESULTS = std::vector<std::optional<std::string>>;
+using MatchResults = std::vector<std::optional<std::string>>;
 
 // Each pairing's score; a pair counts once both of its games are over.
-std::vector<PAIRING_SCORE> PairingScores(const std::vector<SCHEDULED_GAME>& schedule,
-                                         const std::vector<PAIRING>& pairings,
-                                         const MATCH_RESULTS& results);
+std::vector<PairingScore> PairingScores(const std::vector<ScheduledGame>& schedule,
+                                        const std::vector<Pairing>& pairings,
+                                        const MatchResults& results);
 
 // What the estimate and the SPRT weigh: the pairs when the games come in pairs, else the
 // single games.
-RESULT_FREQUENCIES SprtResults(const PAIRING_SCORE& score, bool pairs);
+ResultFrequencies SprtResults(const PairingScore& score, bool pairs);
 
 // The decision of the test on the score: +1 for elo1, -1 for elo0, 0 while it goes on.
-int SprtDecision(const SPRT_TEST& test, const PAIRING_SCORE& score, bool pairs);
+int SprtDecision(const SprtTest& test, const PairingScore& score, bool pairs);
 
 // The standing of a pairing as a few lines:
 //   Score of A vs B: 12 - 8 - 30  [0.540] 50
@@ -38,7 +38,7 @@ int SprtDecision(const SPRT_TEST& test, const PAIRING_SCORE& score, bool pairs);
 //   Pentanomial: [0, 3, 15, 6, 1]
 //   SPRT: llr 0.32 (10.9%), lbound -2.94, ubound 2.94 (normalized Elo, pentanomial)
 std::string PairingReport(const std::string& first, const std::string& second,
-                          const PAIRING_SCORE& score, const std::optional<SPRT_TEST>& sprt,
+                          const PairingScore& score, const std::optional<SprtTest>& sprt,
                           bool pairs);
 
 }  // namespace tarnel::play

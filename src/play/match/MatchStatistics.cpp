@@ -17,18 +17,18 @@ constexpr double kNormal975 = 1.959963984540054;
 const double kNormalizedEloPerT = 800.0 / std::log(10.0);
 
 // A distribution of scores: the value of each result (0 to 1, in steps) and its probability.
-struct DISTRIBUTION {
+struct Distribution {
   std::vector<double> values;
   std::vector<double> probabilities;
 };
 
-struct MOMENTS {
+struct SampleMoments {
   double mean = 0;
   double variance = 0;
 };
 
-MOMENTS Moments(const std::vector<double>& values, const std::vector<double>& probabilities) {
-  MOMENTS moments;
+SampleMoments Moments(const std::vector<double>& values, const std::vector<double>& probabilities) {
+  SampleMoments moments;
   for (std::size_t i = 0; i < values.size(); ++i) {
     moments.mean += probabilities[i] * values[i];
   }
@@ -38,14 +38,14 @@ MOMENTS Moments(const std::vector<double>& values, const std::vector<double>& pr
   return moments;
 }
 
-double Total(const RESULT_FREQUENCIES& results) {
+double Total(const ResultFrequencies& results) {
   return std::accumulate(results.begin(), results.end(), 0.0);
 }
 
-DISTRIBUTION ToDistribution(const RESULT_FREQUENCIES& results) {
+Distribution ToDistribution(const ResultFrequencies& results) {
   TN_ASSERT(results.size() == 3 || results.size() == 5);
   const double total = Total(results);
-  DISTRIBUTION distribution;
+  Distribution distribution;
   for (std::size_t i = 0; i < results.size(); ++i) {
     distribution.values.push_back(static_cast<double>(i) / (results.size() - 1));
     distribution.probabilities.push_back(results[i] / total);
@@ -83,7 +83,7 @@ std::vector<double> Tilted(const std::vector<double>& a, const std::vector<doubl
 }
 
 // The most likely distribution whose mean score is `score`.
-std::vector<double> MostLikelyWithMean(const DISTRIBUTION& observed, double score) {
+std::vector<double> MostLikelyWithMean(const Distribution& observed, double score) {
   std::vector<double> a;
   for (double value : observed.values) {
     a.push_back(value - score);
@@ -94,10 +94,10 @@ std::vector<double> MostLikelyWithMean(const DISTRIBUTION& observed, double scor
 // The most likely distribution whose t-value (mean - reference) / deviation is t: the
 // constraint is linearized around the current guess, from the uniform distribution on,
 // until the guess stays put.
-std::vector<double> MostLikelyWithT(const DISTRIBUTION& observed, double reference, double t) {
+std::vector<double> MostLikelyWithT(const Distribution& observed, double reference, double t) {
   std::vector<double> guess(observed.values.size(), 1.0 / observed.values.size());
   for (int round = 0; round < 100; ++round) {
-    const MOMENTS moments = Moments(observed.values, guess);
+    const SampleMoments moments = Moments(observed.values, guess);
     const double deviation = std::sqrt(moments.variance);
     std::vector<double> a;
     for (double value : observed.values) {
@@ -131,29 +131,29 @@ double NormalCdf(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
 
 }  // namespace
 
-RESULT_FREQUENCIES Trinomial(const GAME_COUNTS& counts) {
-  RESULT_FREQUENCIES results{static_cast<double>(counts.losses), static_cast<double>(counts.draws),
-                             static_cast<double>(counts.wins)};
+ResultFrequencies Trinomial(const GameCounts& counts) {
+  ResultFrequencies results{static_cast<double>(counts.losses), static_cast<double>(counts.draws),
+                            static_cast<double>(counts.wins)};
   std::replace(results.begin(), results.end(), 0.0, kUnseenResult);
   return results;
 }
 
-RESULT_FREQUENCIES Pentanomial(const PENTANOMIAL& pairs) {
-  RESULT_FREQUENCIES results(pairs.begin(), pairs.end());
+ResultFrequencies Pentanomial(const PairCounts& pairs) {
+  ResultFrequencies results(pairs.begin(), pairs.end());
   std::replace(results.begin(), results.end(), 0.0, kUnseenResult);
   return results;
 }
 
 // The score per game and its variance: a pair's score is the mean of its two games, whose
 // variance is half that of the pair's mean over one game.
-ELO_ESTIMATE EstimateElo(const RESULT_FREQUENCIES& results) {
-  const DISTRIBUTION distribution = ToDistribution(results);
-  const MOMENTS moments = Moments(distribution.values, distribution.probabilities);
+EloEstimate EstimateElo(const ResultFrequencies& results) {
+  const Distribution distribution = ToDistribution(results);
+  const SampleMoments moments = Moments(distribution.values, distribution.probabilities);
   const bool pairs = results.size() == 5;
   const double games = Total(results) * (pairs ? 2 : 1);
   const double variancePerGame = moments.variance * (pairs ? 2 : 1);
   const double error = std::sqrt(variancePerGame / games);
-  ELO_ESTIMATE estimate;
+  EloEstimate estimate;
   estimate.elo = LogisticElo(moments.mean);
   estimate.margin = (LogisticElo(moments.mean + kNormal975 * error) -
                      LogisticElo(moments.mean - kNormal975 * error)) /
@@ -163,12 +163,12 @@ ELO_ESTIMATE EstimateElo(const RESULT_FREQUENCIES& results) {
   return estimate;
 }
 
-double LogLikelihoodRatio(ELO_MODEL model, double elo0, double elo1,
-                          const RESULT_FREQUENCIES& results) {
-  const DISTRIBUTION observed = ToDistribution(results);
+double LogLikelihoodRatio(EloModel model, double elo0, double elo1,
+                          const ResultFrequencies& results) {
+  const Distribution observed = ToDistribution(results);
   std::vector<double> under0;
   std::vector<double> under1;
-  if (model == ELO_MODEL::LOGISTIC) {
+  if (model == EloModel::LOGISTIC) {
     under0 = MostLikelyWithMean(observed, LogisticScore(elo0));
     under1 = MostLikelyWithMean(observed, LogisticScore(elo1));
   } else {
@@ -183,8 +183,8 @@ double LogLikelihoodRatio(ELO_MODEL model, double elo0, double elo1,
   return Total(results) * expected;
 }
 
-SPRT_BOUNDS SprtBounds(double alpha, double beta) {
-  return SPRT_BOUNDS{std::log(beta / (1 - alpha)), std::log((1 - beta) / alpha)};
+SprtLimits SprtBounds(double alpha, double beta) {
+  return SprtLimits{std::log(beta / (1 - alpha)), std::log((1 - beta) / alpha)};
 }
 
 }  // namespace tarnel::play

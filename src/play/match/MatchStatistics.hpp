@@ -6,7 +6,7 @@
 namespace tarnel::play {
 
 // The results of one engine against another, from the first engine's side.
-struct GAME_COUNTS {
+struct GameCounts {
   int wins = 0;
   int draws = 0;
   int losses = 0;
@@ -16,12 +16,12 @@ struct GAME_COUNTS {
 
 // Games played in pairs on the same opening, colours swapped, counted by the first engine's
 // score over the pair: 0, ½, 1, 1½ or 2 points (a loss and a win count as a draw and a draw).
-using PENTANOMIAL = std::array<int, 5>;
+using PairCounts = std::array<int, 5>;
 
 // The strength difference the results show, in logistic Elo, with the half-width of its
 // 95 % interval, the normalized Elo (the score's distance from an even match in standard
 // deviations, scaled to Elo near zero) and the likelihood of superiority.
-struct ELO_ESTIMATE {
+struct EloEstimate {
   double elo = 0;
   double margin = 0;
   double normalizedElo = 0;
@@ -31,31 +31,31 @@ struct ELO_ESTIMATE {
 // A frequency of each result, lowest score first: either the three game results (loss,
 // draw, win) or the five pair scores. A result never seen counts 0.001 times, so that the
 // arithmetic stays finite, as fishtest does.
-using RESULT_FREQUENCIES = std::vector<double>;
+using ResultFrequencies = std::vector<double>;
 
-RESULT_FREQUENCIES Trinomial(const GAME_COUNTS& counts);
-RESULT_FREQUENCIES Pentanomial(const PENTANOMIAL& pairs);
+ResultFrequencies Trinomial(const GameCounts& counts);
+ResultFrequencies Pentanomial(const PairCounts& pairs);
 
 // The estimate from the mean and the variance of the score per game.
-ELO_ESTIMATE EstimateElo(const RESULT_FREQUENCIES& results);
+EloEstimate EstimateElo(const ResultFrequencies& results);
 
 // The two models of fishtest's sequential probability ratio test. Logistic: the hypotheses
 // are expected scores 1 / (1 + 10^(-elo/400)). Normalized: the hypotheses are t-values
 // (mean score - ½) / (standard deviation per game), elo / (800 / ln 10), and √2 times that
 // for pairs, whose deviation is that of two games.
-enum class ELO_MODEL { LOGISTIC, NORMALIZED };
+enum class EloModel { LOGISTIC, NORMALIZED };
 
 // The generalized log-likelihood ratio of elo1 against elo0: N times the expected log ratio
 // of the two most likely distributions of results that meet each hypothesis.
-double LogLikelihoodRatio(ELO_MODEL model, double elo0, double elo1,
-                          const RESULT_FREQUENCIES& results);
+double LogLikelihoodRatio(EloModel model, double elo0, double elo1,
+                          const ResultFrequencies& results);
 
 // Where the test stops: below `lower` it accepts elo0, above `upper` elo1, with the error
 // rates alpha (accepting elo1 wrongly) and beta (accepting elo0 wrongly).
-struct SPRT_BOUNDS {
+struct SprtLimits {
   double lower = 0;
   double upper = 0;
 };
-SPRT_BOUNDS SprtBounds(double alpha, double beta);
+SprtLimits SprtBounds(double alpha, double beta);
 
 }  // namespace tarnel::play

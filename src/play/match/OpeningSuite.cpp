@@ -61,8 +61,8 @@ std::string EpdFen(const std::string& line) {
   return reading.GetIsValid() && reading.GetImpossibility().empty() ? reading.GetCanonical() : "";
 }
 
-OPENING_SUITE ReadEpd(std::istream& in, const std::string& path) {
-  OPENING_SUITE suite;
+OpeningSuite ReadEpd(std::istream& in, const std::string& path) {
+  OpeningSuite suite;
   std::string line;
   for (std::size_t number = 1; std::getline(in, line); ++number) {
     boost::algorithm::trim(line);
@@ -74,13 +74,13 @@ OPENING_SUITE ReadEpd(std::istream& in, const std::string& path) {
       suite.error = path + ", line " + std::to_string(number) + ": not a position: " + line;
       return suite;
     }
-    suite.openings.push_back(OPENING{fen, {}});
+    suite.openings.push_back(MatchOpening{fen, {}});
   }
   return suite;
 }
 
-OPENING_SUITE ReadPgn(std::istream& in, const std::string& path, std::size_t mostPlies) {
-  OPENING_SUITE suite;
+OpeningSuite ReadPgn(std::istream& in, const std::string& path, std::size_t mostPlies) {
+  OpeningSuite suite;
   model::notation::PgnGameBuilder builder(
       [&](model::notation::PgnGame& pgn, const std::string& error) {
         if (!error.empty()) {
@@ -88,7 +88,7 @@ OPENING_SUITE ReadPgn(std::istream& in, const std::string& path, std::size_t mos
           return;
         }
         const model::GameState* node = &pgn.GetGame().Root();
-        OPENING opening{model::FenText(node->Reached), {}};
+        MatchOpening opening{model::FenText(node->Reached), {}};
         while (!node->NextStates.empty() && (mostPlies == 0 || opening.moves.size() < mostPlies)) {
           node = node->NextStates.front();
           opening.moves.push_back(*node->Move);
@@ -103,13 +103,13 @@ OPENING_SUITE ReadPgn(std::istream& in, const std::string& path, std::size_t mos
 
 }  // namespace
 
-OPENING_SUITE ReadOpenings(const std::string& path, OPENING_FORMAT format, std::size_t mostPlies) {
+OpeningSuite ReadOpenings(const std::string& path, OpeningFormat format, std::size_t mostPlies) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    return OPENING_SUITE{{}, path + ": the file cannot be read"};
+    return OpeningSuite{{}, path + ": the file cannot be read"};
   }
-  OPENING_SUITE suite =
-      format == OPENING_FORMAT::EPD ? ReadEpd(in, path) : ReadPgn(in, path, mostPlies);
+  OpeningSuite suite =
+      format == OpeningFormat::EPD ? ReadEpd(in, path) : ReadPgn(in, path, mostPlies);
   if (suite.error.empty() && suite.openings.empty()) {
     suite.error = path + ": the file holds no opening";
   }

@@ -10,17 +10,17 @@ namespace tarnel::play {
 
 // Where a game of a match starts: a position and the moves played from it before the
 // engines take over.
-struct OPENING {
+struct MatchOpening {
   std::string fen;
   std::vector<model::ChessMove> moves;
 };
 
-enum class OPENING_FORMAT { EPD, PGN };
+enum class OpeningFormat { EPD, PGN };
 
 // The openings of a file, or the sentence that names the file and says why it cannot be
 // used ("book.epd, line 3: not a position: ...").
-struct OPENING_SUITE {
-  std::vector<OPENING> openings;
+struct OpeningSuite {
+  std::vector<MatchOpening> openings;
   std::string error;
 };
 
@@ -28,8 +28,7 @@ struct OPENING_SUITE {
 // last two fields or from the "hmvc" and "fmvn" operations, and are 0 and 1 otherwise. A PGN
 // file: the main line of each game, from its first position, cut after `mostPlies` moves
 // when that is not 0.
-OPENING_SUITE ReadOpenings(const std::string& path, OPENING_FORMAT format,
-                           std::size_t mostPlies = 0);
+OpeningSuite ReadOpenings(const std::string& path, OpeningFormat format, std::size_t mostPlies = 0);
 
 // The order the openings are taken in, for `count` openings: as they come, or shuffled with
 // the seed, so that the same seed gives the same match.

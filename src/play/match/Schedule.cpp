@@ -4,31 +4,31 @@
 
 namespace tarnel::play {
 
-std::vector<PAIRING> Pairings(TOURNAMENT tournament, std::size_t engines) {
-  std::vector<PAIRING> pairings;
+std::vector<Pairing> Pairings(Tournament tournament, std::size_t engines) {
+  std::vector<Pairing> pairings;
   for (std::size_t first = 0; first < engines; ++first) {
     for (std::size_t second = first + 1; second < engines; ++second) {
-      pairings.push_back(PAIRING{first, second});
+      pairings.push_back(Pairing{first, second});
     }
-    if (tournament == TOURNAMENT::GAUNTLET) {
+    if (tournament == Tournament::GAUNTLET) {
       break;
     }
   }
   return pairings;
 }
 
-std::vector<SCHEDULED_GAME> Schedule(const std::vector<PAIRING>& pairings, int rounds, int games,
-                                     bool repeat, const std::vector<std::size_t>& openingOrder) {
+std::vector<ScheduledGame> Schedule(const std::vector<Pairing>& pairings, int rounds, int games,
+                                    bool repeat, const std::vector<std::size_t>& openingOrder) {
   TN_ASSERT(!openingOrder.empty());
   const int gamesPerOpening = repeat ? 2 : 1;
   const int openingsPerRound = (games + gamesPerOpening - 1) / gamesPerOpening;
-  std::vector<SCHEDULED_GAME> schedule;
+  std::vector<ScheduledGame> schedule;
   std::size_t pairs = 0;
   for (int round = 1; round <= rounds; ++round) {
     int gameInRound = 1;
     for (std::size_t p = 0; p < pairings.size(); ++p, pairs += (games + 1) / 2) {
       for (int game = 0; game < games; ++game) {
-        SCHEDULED_GAME scheduled;
+        ScheduledGame scheduled;
         scheduled.number = schedule.size();
         scheduled.round = round;
         scheduled.gameInRound = gameInRound++;

@@ -74,6 +74,31 @@ TEST(Evaluation, MistakesByTheWinningChancesLost) {
   }
 }
 
+// Thresholds of the user's own, as drops of winning chances: each boundary belongs to the
+// worse glyph, and a drop past every threshold is a blunder whatever lies between.
+TEST(Evaluation, MistakesByThresholdsOfTheUsersOwn) {
+  const MistakeThresholds strict{5, 8, 12};
+  struct Case {
+    PositionEvaluation after;  // from level, White to move
+    std::optional<int> nag;
+  };
+  const Case cases[] = {
+      {Cp(-50), std::nullopt},  // 4.6 points
+      {Cp(-55), 6},             // 5.1 points: "?!"
+      {Cp(-90), 2},             // 8.3 points: "?"
+      {Cp(-140), 4},            // 12.8 points: "??"
+      {Mate(-3), 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(EvaluationText(c.after));
+    EXPECT_EQ(MistakeNag(Cp(0), c.after, WHITE, strict), c.nag);
+  }
+  // Thresholds at one point: a drop of exactly a point is marked.
+  const MistakeThresholds even{10, 10, 10};
+  EXPECT_EQ(MistakeNag(Cp(0), Cp(-120), WHITE, even), 4);
+  EXPECT_EQ(MistakeNag(Cp(0), Cp(-100), WHITE, even), std::nullopt);
+}
+
 TEST(Evaluation, AMovesScoreTellsWhatItsSideLost) {
   struct Case {
     std::optional<PositionEvaluation> before;

@@ -132,7 +132,9 @@ const double CHARACTER_HEIGHT_PER_POINT = 1.164;
 
 // The coordinates are in the toolkit's own face, regular: a bold face would be one more font
 // file read at every start.
-wxFont LabelFontOfPoints(int points) { return wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS)); }
+wxFont LabelFontOfPoints(int points) {
+  return wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS));
+}
 
 char PromotionLetter(int pieceID, model::COLOR c) {
   const char letter = PROMOTION_LETTERS[pieceID];

@@ -1,18 +1,20 @@
-#include "gui/analysis/GameAnalyst.hpp"
+#include "play/review/GameAnalyst.hpp"
 
 #include "base/Translation.hpp"
 #include "base/log.hpp"
-#include "engine/Engine.hpp"
 #include "engine/SearchInfo.hpp"
-#include "gui/analysis/Analyst.hpp"
 #include "model/FenWriter.hpp"
 
-namespace tarnel::gui {
+namespace tarnel::play {
 
-GameAnalyst::GameAnalyst(const model::Game& game, std::chrono::milliseconds perPosition,
+GameAnalyst::GameAnalyst(const model::Game& game, const ReviewOptions& options,
                          const engine::EngineLimits& limits)
-    : FirstFen(model::FenText(game.Root().Reached)), PerPosition(perPosition), Limits(limits) {
+    : FirstFen(model::FenText(game.Root().Reached)),
+      PerPosition(options.PerPosition),
+      Limits(limits) {
   for (const model::GameState* node = &game.Root(); !node->NextStates.empty();) {
+    const model::PositionState before = node->Reached.State();
+    Judged.push_back(options.Judges(before.ActiveColor, before.FullMove));
     node = node->NextStates.front();
     Moves.push_back(*node->Move);
   }
@@ -21,28 +23,39 @@ GameAnalyst::GameAnalyst(const model::Game& game, std::chrono::milliseconds perP
 GameAnalyst::~GameAnalyst() = default;
 
 bool GameAnalyst::Start(const engine::EngineSetup& setup) {
-  EnginePath = setup.command.program;
-  Searcher = StartAnalysingEngine(setup, Limits, Failure);
-  if (!Searcher) {
+  auto started = EngineSession::Start(setup, Limits);
+  if (!started.Session) {
+    Failure = EngineProgramLabel(setup.command.program) + " " + started.Failure +
+              "; the game cannot be analysed.";
+    BOOST_LOG_TRIVIAL(error) << Failure << " " << started.Detail;
     return false;
   }
-  Replay = std::make_unique<model::Game>(FirstFen);
-  SearchNext();
+  started.Session->NewGame(setup.chess960);
+  Start(std::move(started.Session));
   return true;
 }
 
-// Positions where the game is over are passed by, unsearched.
+void GameAnalyst::Start(std::unique_ptr<EngineSession> engine) {
+  Engine = std::move(engine);
+  Replay = std::make_unique<model::Game>(FirstFen);
+  SearchNext();
+}
+
+// A position is searched when a judged move leads to it or leaves it.
+bool GameAnalyst::IsWanted(std::size_t ply) const {
+  return (ply > 0 && Judged[ply - 1]) || (ply < Judged.size() && Judged[ply]);
+}
+
+// Positions where the game is over, and those no judged move touches, are passed by.
 void GameAnalyst::SearchNext() {
   while (Results.size() < CountPositions()) {
     if (Results.size() > 0) {
       Replay->Play(Moves[Results.size() - 1]);
     }
-    if (Replay->Result().Reason == model::NOT_OVER) {
-      engine::SearchLimits limits;
-      limits.moveTime = PerPosition;
+    if (IsWanted(Results.size()) && Replay->Result().Reason == model::NOT_OVER) {
       Latest.reset();
       LatestIsExact = false;
-      Searcher->StartSearch(*Replay, limits);
+      Engine->StartSearch(*Replay, PerPosition);
       Searching = true;
       return;
     }
@@ -52,20 +65,18 @@ void GameAnalyst::SearchNext() {
 }
 
 bool GameAnalyst::Poll() {
-  if (!Searcher || !Searching) {
+  if (!Engine || !Searching) {
     return true;
   }
-  const engine::SEARCH_STATE state = Searcher->Poll();
-  for (const engine::SearchInfo& info : Searcher->TakeSearchInfos()) {
+  const engine::SEARCH_STATE state = Engine->Poll();
+  for (const engine::SearchInfo& info : Engine->TakeSearchInfos()) {
     TakeIn(info);
   }
   if (state == engine::SEARCH_STATE::LOST) {
-    Failure =
-        Filled(Translated("Engine \"%1%\" %2%; the analysis of the game has stopped."),
-               {EnginePath.string(),
-                Searcher->GetFailure().empty() ? Translated("has ended") : Searcher->GetFailure()});
+    Failure = Filled(Translated("%1% %2%; the analysis of the game has stopped."),
+                     {Engine->Label(), Engine->LossSentence()});
     BOOST_LOG_TRIVIAL(error) << Failure;
-    Searcher.reset();
+    Engine.reset();
     Searching = false;
     return true;
   }
@@ -94,7 +105,7 @@ void GameAnalyst::TakeIn(const engine::SearchInfo& info) {
 
 // The best move stands at the head of the line, whatever the last line said.
 void GameAnalyst::TakeAnswer() {
-  const auto best = Searcher->AnswerIn(*Replay);
+  const auto best = Engine->AnswerIn(*Replay);
   if (Latest && best && (Latest->BestLine.empty() || Latest->BestLine.front() != *best)) {
     Latest->BestLine = {*best};
   }
@@ -102,7 +113,7 @@ void GameAnalyst::TakeAnswer() {
 }
 
 std::vector<int> GameAnalyst::GetOutputFds() const {
-  return Searcher ? Searcher->GetOutputFds() : std::vector<int>();
+  return Engine ? Engine->GetOutputFds() : std::vector<int>();
 }
 
-}  // namespace tarnel::gui
+}  // namespace tarnel::play

@@ -1,21 +1,20 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <wx/frame.h>
 
 #include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
 
-#include "gui/analysis/GameAnalyst.hpp"
-#include "gui/analysis/WholeGameAnalysis.hpp"
 #include "model/notation/CommentCommands.hpp"
 #include "model/notation/GameText.hpp"
 #include "model/notation/San.hpp"
 #include "play/GameSession.hpp"
+#include "play/review/GameAnalyst.hpp"
 #include "support/SourceDirectory.hpp"
+#include "support/TempDirectory.hpp"
 
-namespace tarnel::gui {
+namespace tarnel::play {
 namespace {
 
 const std::string kEngine = TARNEL_SCRIPTED_ENGINE;
@@ -34,6 +33,19 @@ const std::string kScript = std::string(
                             ": info depth 5 multipv 2 score cp -500 pv a7a6\n" + kBeforeNf6 +
                             " g8f6: info depth 5 score mate 1 pv h5f7\n" + "go: bestmove 0000\n";
 
+ReviewOptions InTime(int milliseconds) {
+  ReviewOptions options;
+  options.PerPosition.moveTime = std::chrono::milliseconds(milliseconds);
+  return options;
+}
+
+ReviewOptions WithBetterLines() {
+  ReviewOptions options = InTime(50);
+  options.BetterLinePlies = 12;
+  options.AddSummary = false;
+  return options;
+}
+
 class GameAnalystTest : public ::testing::Test {
  protected:
   GameAnalystTest() {
@@ -50,11 +62,11 @@ class GameAnalystTest : public ::testing::Test {
     }
   }
 
-  play::GameSession Controller;
+  GameSession Controller;
 };
 
 TEST_F(GameAnalystTest, SearchesEveryPositionOfTheMainLineButTheMate) {
-  GameAnalyst analyst(Controller.G(), std::chrono::milliseconds(50));
+  GameAnalyst analyst(Controller.G(), InTime(50));
   ASSERT_TRUE(analyst.Start(kEngine));
   EXPECT_EQ(analyst.CountPositions(), 8u);
   Finish(analyst);
@@ -68,7 +80,8 @@ TEST_F(GameAnalystTest, SearchesEveryPositionOfTheMainLineButTheMate) {
   ASSERT_FALSE(results[5]->BestLine.empty());
   EXPECT_EQ(model::notation::ToLan(results[5]->BestLine.front()), "g7g6");
 
-  ASSERT_TRUE(Controller.AnnotateMainLine(analyst.GetLine(), results));
+  ASSERT_TRUE(
+      Controller.AnnotateMainLine(analyst.GetLine(), results, WithBetterLines(), "Scripted"));
   const std::string pgn = model::notation::PgnText(Controller.GetRecord());
   std::string movetext = pgn;
   std::replace(movetext.begin(), movetext.end(), '\n', ' ');
@@ -89,6 +102,31 @@ TEST_F(GameAnalystTest, SearchesEveryPositionOfTheMainLineButTheMate) {
   EXPECT_EQ(nf6->Nags, std::vector<int>{4});
 }
 
+// Only the positions a judged move leaves or reaches are searched, each to the depth asked.
+TEST_F(GameAnalystTest, SearchesOnlyAroundTheMovesJudgedAndToTheDepthAsked) {
+  const test::TempDirectory folder;
+  const std::string record = (folder.Path() / "received.txt").string();
+  ::setenv("TARNEL_ENGINE_RECORD", record.c_str(), 1);
+  ReviewOptions options;
+  options.PerPosition.depth = 7;
+  options.Sides = ReviewedSides::White;
+  options.FirstMove = 2;
+  options.LastMove = 2;  // 2. Qh5 alone
+  GameAnalyst analyst(Controller.G(), options);
+  ASSERT_TRUE(analyst.Start(kEngine));
+  Finish(analyst);
+  ::unsetenv("TARNEL_ENGINE_RECORD");
+  const auto& results = analyst.GetResults();
+  ASSERT_EQ(results.size(), 8u);
+  for (std::size_t ply = 0; ply < results.size(); ++ply) {
+    EXPECT_EQ(results[ply].has_value(), ply == 2 || ply == 3) << ply;
+  }
+  const std::string received = test::ReadFile(record);
+  EXPECT_NE(received.find("position startpos moves e2e4 e7e5\ngo depth 7\n"), std::string::npos)
+      << received;
+  EXPECT_EQ(received.find("movetime"), std::string::npos) << received;
+}
+
 // The better line recorded for a position is the engine's last exact line, whole, not the
 // move or two of a bound that came after it.
 TEST_F(GameAnalystTest, RecordsTheLastExactLineOfEachPosition) {
@@ -100,7 +138,7 @@ TEST_F(GameAnalystTest, RecordsTheLastExactLineOfEachPosition) {
            "position startpos: info depth 10 score cp 40 lowerbound pv d2d4\n"
            "go: bestmove 0000\n",
            1);
-  GameAnalyst analyst(Controller.G(), std::chrono::milliseconds(50));
+  GameAnalyst analyst(Controller.G(), InTime(50));
   ASSERT_TRUE(analyst.Start(kEngine));
   Finish(analyst);
   const auto& first = analyst.GetResults().at(0);
@@ -115,7 +153,7 @@ TEST_F(GameAnalystTest, RecordsTheLastExactLineOfEachPosition) {
 
 TEST_F(GameAnalystTest, AnEngineLostOnTheWayEndsTheAnalysisWithTheReason) {
   ::setenv("TARNEL_ENGINE_SCRIPT", "uci: uciok\nisready: readyok\ngo: !exit 2\n", 1);
-  GameAnalyst analyst(Controller.G(), std::chrono::milliseconds(50));
+  GameAnalyst analyst(Controller.G(), InTime(50));
   ASSERT_TRUE(analyst.Start(kEngine));
   Finish(analyst);
   EXPECT_NE(analyst.GetFailure().find("the analysis of the game has stopped"), std::string::npos)
@@ -124,105 +162,31 @@ TEST_F(GameAnalystTest, AnEngineLostOnTheWayEndsTheAnalysisWithTheReason) {
 }
 
 // The movetext of the controller's game on one line.
-std::string Movetext(play::GameSession& controller) {
+std::string Movetext(GameSession& controller) {
   std::string pgn = model::notation::PgnText(controller.GetRecord());
   std::replace(pgn.begin(), pgn.end(), '\n', ' ');
   return pgn;
 }
 
 TEST_F(GameAnalystTest, AMainLineChangedMeanwhileIsMarkedOnlyAsFarAsItFollowsTheLineAnalysed) {
-  GameAnalyst analyst(Controller.G(), std::chrono::milliseconds(50));
+  GameAnalyst analyst(Controller.G(), InTime(50));
   ASSERT_TRUE(analyst.Start(kEngine));
   // The user takes 3. Bc4 out and plays 3. Bb5 while the engine searches.
-  ASSERT_TRUE(Controller.Step(play::GameSession::STEP_TO_START));
+  ASSERT_TRUE(Controller.Step(GameSession::STEP_TO_START));
   for (int ply = 0; ply < 5; ++ply) {
-    ASSERT_TRUE(Controller.Step(play::GameSession::STEP_FORWARD));
+    ASSERT_TRUE(Controller.Step(GameSession::STEP_FORWARD));
   }
   ASSERT_TRUE(Controller.DeleteFromHere());
   ASSERT_TRUE(Controller.Move(model::Coord("f1"), model::Coord("b5")));
   Finish(analyst);
   ASSERT_EQ(analyst.GetFailure(), "");
 
-  ASSERT_TRUE(Controller.AnnotateMainLine(analyst.GetLine(), analyst.GetResults()));
+  ASSERT_TRUE(Controller.AnnotateMainLine(analyst.GetLine(), analyst.GetResults(),
+                                          WithBetterLines(), "Scripted"));
   const std::string movetext = Movetext(Controller);
   EXPECT_NE(movetext.find("2... Nc6 {[%eval 0.00]} 3. Bb5 1-0"), std::string::npos) << movetext;
   EXPECT_EQ(movetext.find("Nf6"), std::string::npos) << movetext;
 }
 
-// The progress row of a frame never shown, and the results or the failure handed over.
-class WholeGameAnalysisTest : public GameAnalystTest {
- protected:
-  WholeGameAnalysisTest()
-      : Frame(new wxFrame(nullptr, wxID_ANY, "analysis")),
-        Progress(new ProgressRow(Frame, [this] { Analysis.Cancel(); })),
-        Analysis(
-            *Progress, [this](const GameAnalyst& analyst) { Searched = analyst.CountDone(); },
-            [this](const std::string& failure) { Failure = failure; }) {}
-  ~WholeGameAnalysisTest() override {
-    Analysis.Cancel();
-    delete Frame;
-  }
-
-  // Reads the engine until the analysis is over, for at most a minute.
-  void AwaitEnd() {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (Analysis.IsRunning() && std::chrono::steady_clock::now() < end) {
-      Analysis.Read();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-
-  wxFrame* Frame;
-  ProgressRow* Progress;
-  std::optional<std::size_t> Searched;
-  std::string Failure;
-  WholeGameAnalysis Analysis;
-};
-
-TEST_F(WholeGameAnalysisTest, TheRowShowsTheProgressAndGoesOnceTheResultsAreHandedOver) {
-  EXPECT_FALSE(Progress->IsShown());
-  Analysis.Start(Controller.G(), Controller.GetGameNumber(), std::chrono::milliseconds(20),
-                 kEngine);
-  ASSERT_TRUE(Analysis.IsRunning());
-  EXPECT_TRUE(Progress->IsShown());
-  EXPECT_EQ(Progress->Text(), "Analysing the game: position 1 of 8");
-  EXPECT_FALSE(Analysis.Follow(Controller.GetGameNumber()));  // the same game goes on
-  AwaitEnd();
-  EXPECT_EQ(Failure, "");
-  EXPECT_EQ(Searched, 8u);
-  EXPECT_FALSE(Progress->IsShown());
-}
-
-TEST_F(WholeGameAnalysisTest, CancelOrAnotherGameEndsTheAnalysisWithoutResults) {
-  for (const bool anotherGame : {false, true}) {
-    Analysis.Start(Controller.G(), Controller.GetGameNumber(), std::chrono::milliseconds(20),
-                   kEngine);
-    ASSERT_TRUE(Analysis.IsRunning());
-    if (anotherGame) {
-      Controller.NewGame();
-      EXPECT_TRUE(Analysis.Follow(Controller.GetGameNumber()));
-    } else {
-      wxWindow* cancel = Progress->FindWindow(wxID_CANCEL);
-      ASSERT_NE(cancel, nullptr);
-      wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
-      click.SetEventObject(cancel);
-      cancel->ProcessWindowEvent(click);
-    }
-    EXPECT_FALSE(Analysis.IsRunning()) << anotherGame;
-    EXPECT_FALSE(Progress->IsShown()) << anotherGame;
-    Analysis.Read();
-    EXPECT_FALSE(Searched) << anotherGame;
-  }
-}
-
-TEST_F(WholeGameAnalysisTest, AnEngineThatCannotStartIsToldWithoutResults) {
-  Analysis.Start(Controller.G(), Controller.GetGameNumber(), std::chrono::milliseconds(20),
-                 "/nonexistent/engine");
-  AwaitEnd();
-  EXPECT_FALSE(Progress->IsShown());
-  EXPECT_FALSE(Searched);
-  EXPECT_NE(Failure.find("/nonexistent/engine"), std::string::npos) << Failure;
-}
-
 }  // namespace
-}  // namespace tarnel::gui
+}  // namespace tarnel::play
