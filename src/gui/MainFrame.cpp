@@ -63,7 +63,7 @@ struct ViewSwitch {
   const char* Label;
   const char* Help;
 };
-const std::array<ViewSwitch, 8> kViewSwitches{{
+const std::array<ViewSwitch, 9> kViewSwitches{{
     {ID_ViewCoordinates, "Coordinates", wxTRANSLATE("&Coordinates"),
      wxTRANSLATE("File letters and rank numbers along the board's edges")},
     {ID_ViewAnimation, "Animation", wxTRANSLATE("&Animation"),
@@ -80,6 +80,8 @@ const std::array<ViewSwitch, 8> kViewSwitches{{
      wxTRANSLATE("The endgame tablebase's result of the position shown and of every move")},
     {ID_ViewOpeningTree, "OpeningTree", wxTRANSLATE("&Opening tree"),
      wxTRANSLATE("The moves played in the position shown, in the games of the file opened")},
+    {ID_ViewSpokenWords, "SpokenMoveWords", wxTRANSLATE("Moves &spoken in words"),
+     wxTRANSLATE("A screen reader hears \"White knight moves from g1 to f3\"; else \"Nf3\"")},
 }};
 
 constexpr model::SOUND kSounds[] = {model::SOUND::MOVE, model::SOUND::CAPTURE, model::SOUND::CHECK,
@@ -169,6 +171,8 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
   notationSizer->Add(Moves, 1, wxEXPAND);
   notation->SetSizer(notationSizer);
   Area->Hold(p, notation);
+  Access = std::make_unique<GameAccessibility>(
+      *p, *Moves, [this] { return Moves->Text(); }, Session);
   Status = new StatusLine(this);
   Bar = new EvaluationBar(this);
   Pane = new AnalysisPane(this);
@@ -668,6 +672,10 @@ void MainFrame::ApplyView(int id, bool on) {
     case ID_ViewOpeningTree:
       Tree->Show(on);
       break;
+    case ID_ViewSpokenWords:
+      Access->SetFormat(on ? model::notation::SPOKEN_FORMAT::WORDS
+                           : model::notation::SPOKEN_FORMAT::SAN);
+      break;
     default:
       break;
   }
@@ -823,6 +831,7 @@ void MainFrame::ShowAnalysisViews() {
 void MainFrame::FollowGame() {
   RememberEngine();  // for the Engine menu to start it again should it end
   Moves->Follow(Session.G(), Session.GetHistoryGeneration());
+  Access->Follow();
   Header->ShowHeader(model::notation::HeaderOf(Session.GetRecord()));
   Clocks->Follow();
   if (Play) {
@@ -1232,7 +1241,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
   EVT_MENU_OPEN(MainFrame::OnMenuOpen)
   EVT_MENU_RANGE(ID_FirstPiecesTheme, ID_LastPiecesTheme, MainFrame::ChangePieces)
   EVT_MENU_RANGE(ID_FirstBoardTheme, ID_LastBoardTheme, MainFrame::ChangeSquares)
-  EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewOpeningTree, MainFrame::ToggleView)
+  EVT_MENU_RANGE(ID_ViewCoordinates, ID_ViewSpokenWords, MainFrame::ToggleView)
   EVT_MENU(ID_Analyse, MainFrame::OnAnalyse)
   EVT_MENU(ID_Hint, MainFrame::OnHint)
   EVT_MENU(ID_AnalyseGame, MainFrame::OnAnalyseGame)

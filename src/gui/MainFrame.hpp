@@ -16,6 +16,7 @@
 #include "gui/StartOptions.hpp"
 #include "gui/ThemeSettings.hpp"
 #include "gui/WindowSettings.hpp"
+#include "gui/access/GameAccessibility.hpp"
 #include "gui/engines/EngineChoices.hpp"
 #include "gui/preferences/PreferenceSettings.hpp"
 #include "gui/setup/SetupDialog.hpp"
@@ -71,6 +72,7 @@ enum {
   ID_ViewScores,
   ID_ViewTablebase,
   ID_ViewOpeningTree,
+  ID_ViewSpokenWords,
   // Games and positions in and out.
   ID_CopyPgn = 410,
   ID_CopyFen,
@@ -230,6 +232,7 @@ class MainFrame : private SessionHolder, public wxFrame {
   std::unique_ptr<TablebaseView> Endings;
   std::unique_ptr<OpeningTreeView> Tree;  // after the database it reads
   std::unique_ptr<MatchView> Matches;
+  std::unique_ptr<GameAccessibility> Access;
   ConfigManager CM;
   RecoveryFile Recovery;
   int KeptGeneration = -1;

@@ -4,27 +4,43 @@
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 
+#include <vector>
+
+#include "gui/access/AccessibleText.hpp"
+
 namespace tarnel::gui {
 
 namespace {
 
-// Room around the text, on each side.
+// Room around the text, on each side, and the rows of text the line keeps room for.
 constexpr int kMargin = 4;
+constexpr int kRows = 2;
+const wxString kEllipsis = wxString::FromUTF8("\u2026");
 
-// The words of the text in lines no wider than `width` pixels (a longer word stands alone).
-wxString WrapToWidth(const wxString& text, int width, const wxWindow& window) {
-  wxString wrapped;
+// The words of the text in rows no wider than `width` pixels (a longer word stands alone).
+std::vector<wxString> WrapToWidth(const wxString& text, int width, const wxWindow& window) {
+  std::vector<wxString> rows;
   wxString line;
   for (const wxString& word : wxSplit(text, ' ', '\0')) {
     const wxString longer = line.empty() ? word : line + ' ' + word;
     if (!line.empty() && window.GetTextExtent(longer).x > width) {
-      wrapped += line + '\n';
+      rows.push_back(line);
       line = word;
     } else {
       line = longer;
     }
   }
-  return wrapped + line;
+  rows.push_back(line);
+  return rows;
+}
+
+// The row, shortened until it fits with an ellipsis after it.
+wxString Ellipsized(wxString row, int width, const wxWindow& window) {
+  while (!row.empty() && window.GetTextExtent(row + kEllipsis).x > width) {
+    row.RemoveLast();
+  }
+  row.Trim();
+  return row + kEllipsis;
 }
 
 StatusLine* FindIn(wxWindow& parent) {
@@ -42,7 +58,9 @@ StatusLine::StatusLine(wxWindow* parent)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
-  SetMinSize(wxSize(-1, GetCharHeight() + 2 * kMargin));
+  SetMinSize(wxSize(-1, kRows * GetCharHeight() + 2 * kMargin));
+  SetAccessibleName(*this, "Status");
+  SetAccessibleRole(*this, ACCESSIBLE_ROLE::STATUS_BAR);
   Bind(wxEVT_PAINT, &StatusLine::OnPaint, this);
   Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     if (GetClientSize().x != WrappedWidth) {
@@ -67,22 +85,18 @@ void StatusLine::EndHelp() {
   Rewrap();
 }
 
-std::string StatusLine::GetText() const {
-  wxString joined = Wrapped;
-  joined.Replace("\n", " ");
-  return joined.utf8_string();
-}
-
-// A new height is the sizer's to give: the parent lays out again once this event is over.
 void StatusLine::Rewrap() {
   WrappedWidth = GetClientSize().x;
-  Wrapped = WrapToWidth(Shown(), WrappedWidth - 2 * kMargin, *this);
-  const int lines = static_cast<int>(Wrapped.Freq('\n')) + 1;
-  const int height = lines * GetCharHeight() + 2 * kMargin;
-  if (GetMinSize().y != height) {
-    SetMinSize(wxSize(-1, height));
-    CallAfter([this] { GetParent()->Layout(); });
+  const int width = WrappedWidth - 2 * kMargin;
+  std::vector<wxString> rows = WrapToWidth(Shown(), width, *this);
+  const bool cut = rows.size() > static_cast<std::size_t>(kRows);
+  if (cut) {
+    rows.resize(kRows);
+    rows.back() = Ellipsized(rows.back(), width, *this);
   }
+  Wrapped = wxJoin(wxArrayString(rows.size(), rows.data()), '\n', '\0');
+  SetToolTip(cut ? Shown() : wxString());
+  SetAccessibleText(*this, Shown().utf8_string());
   Refresh();
 }
 

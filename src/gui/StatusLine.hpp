@@ -6,10 +6,12 @@
 
 namespace tarnel::gui {
 
-// The line of text along the bottom of the window, whose words wrap to its width: it grows
-// by the lines the text needs and shrinks again, so that no sentence is cut. It is a row of
-// its parent's sizer rather than the frame's status bar, so that its height is the sizer's
-// to keep whatever the window manager does with the frame.
+// The lines of text along the bottom of the window, whose words wrap to its width. It keeps
+// the height of two lines whatever it shows, so that the board above it stays in its place
+// when a sentence wraps; a sentence longer than two lines ends its second with an ellipsis,
+// and the whole of it is the line's tooltip. It is a row of its parent's sizer rather than
+// the frame's status bar, so that its height is the sizer's to keep whatever the window
+// manager does with the frame.
 class StatusLine : public wxWindow {
  public:
   explicit StatusLine(wxWindow* parent);
@@ -21,8 +23,8 @@ class StatusLine : public wxWindow {
 
   // The text shown, one line per row as it is drawn.
   wxString GetShownText() const { return Wrapped; }
-  // The text shown, its rows joined again by spaces.
-  std::string GetText() const;
+  // The whole sentence shown, however much of it the rows hold.
+  std::string GetText() const { return Shown().utf8_string(); }
 
  private:
   void Rewrap();

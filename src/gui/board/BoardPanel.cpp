@@ -324,7 +324,7 @@ void BoardPanel::AnimateMoves(bool animated) {
 
 // The skin is scaled to a new size while the window goes on towards its paint.
 void BoardPanel::OnSize(wxSizeEvent& event) {
-  DTB.Prepare(GetClientSize());
+  DTB.Prepare(GetClientSize(), GetContentScaleFactor());
   event.Skip();
 }
 
@@ -370,9 +370,11 @@ void BoardPanel::render(wxDC& dc) {
       dtb.DrawPieceOnMouse(*piece);
     }
   }
+  std::vector<BoardArrow> arrows;
   for (const model::ArrowMark& arrow : Session.Marks().Arrows) {
-    dtb.DrawArrow(arrow.From.i, arrow.From.j, arrow.To.i, arrow.To.j, ArrowMarkTint(arrow.Color));
+    arrows.push_back({arrow.From, arrow.To, ArrowMarkTint(arrow.Color)});
   }
+  dtb.DrawArrows(arrows);
   if (const auto hint = Session.GetHint()) {
     dtb.DrawArrow(hint->From.i, hint->From.j, hint->To.i, hint->To.j, EngineArrowTint());
   }

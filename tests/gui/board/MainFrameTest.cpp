@@ -13,6 +13,8 @@
 #include "WorkDirectory.hpp"
 #include "gui/AnnotationMenu.hpp"
 #include "gui/MainFrame.hpp"
+#include "gui/StatusLine.hpp"
+#include "gui/board/BoardPanel.hpp"
 #include "tools/TarnelInstance.hpp"
 
 namespace tarnel::gui {
@@ -84,6 +86,36 @@ TEST_F(ThemeMenusTest, AnnotationKeysAreDistinctAndLeaveTakeBacksAlone) {
   }
   const std::unique_ptr<wxAcceleratorEntry> undoKey(bar->FindItem(ID_UndoEdit)->GetAccel());
   EXPECT_EQ(undoKey->GetKeyCode(), WXK_BACK);
+}
+
+BoardPanel* FindBoard(wxWindow& window) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (auto* board = dynamic_cast<BoardPanel*>(child)) {
+      return board;
+    }
+    if (BoardPanel* board = FindBoard(*child)) {
+      return board;
+    }
+  }
+  return nullptr;
+}
+
+// A sentence that needs a second row leaves the board where it stood, as large as it was.
+TEST_F(ThemeMenusTest, TheBoardKeepsItsPlaceWhenTheStatusLineWraps) {
+  Frame->Show();
+  Frame->Layout();
+  wxTheApp->ProcessPendingEvents();
+  BoardPanel* board = FindBoard(*Frame);
+  ASSERT_NE(board, nullptr);
+  const wxRect before(board->GetParent()->GetPosition(), board->GetSize());
+  ShowInStatusBar(
+      Frame,
+      "Engine \"/usr/games/an-engine\" played \"e8e6\", which is not a legal move here. "
+      "Last move: e2e4. Black to move.");
+  ASSERT_GE(FindStatusLine(Frame)->GetShownText().Freq('\n'), 1u) << "the sentence wraps";
+  wxTheApp->ProcessPendingEvents();
+  Frame->Layout();
+  EXPECT_EQ(wxRect(board->GetParent()->GetPosition(), board->GetSize()), before);
 }
 
 }  // namespace

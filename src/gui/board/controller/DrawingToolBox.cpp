@@ -31,7 +31,6 @@ namespace {
 const char DEFAULT_PIECES[] = "assets/pieces/cburnett.png";
 const char DEFAULT_SQUARES[] = "assets/boards/mirel_green.png";
 const char PROMOTION_LETTERS[] = "qnrb";  // by distance from the pawn's square
-const double SQRT_3 = 1.7320508075688767;
 // Shares of a square: the radius of a legal move's dot, and the width of a capture's ring.
 const double TARGET_DOT_RADIUS = 0.16;
 const double TARGET_RING_WIDTH = 0.09;
@@ -106,25 +105,6 @@ Sheet TakeSheet(ReadSheets& read, const std::string& path, SheetKind kind) {
   Sheet sheet = std::move(found->second);
   read.erase(found);
   return sheet;
-}
-
-// An arrow's outline, its tail at the origin and its tip length along the x axis: a shaft
-// 1/2.1 of the thickness wide, then an equilateral head as wide as the thickness. One
-// outline, so that a translucent arrow has no darker seam.
-wxGraphicsPath ArrowPath(wxGraphicsContext& gc, double thickness, double length) {
-  const double head = thickness / 2 * SQRT_3;
-  const double shaft = thickness / 2.1 / 2;
-  const double neck = std::max(0.0, length - head);
-  wxGraphicsPath path = gc.CreatePath();
-  path.MoveToPoint(0, -shaft);
-  path.AddLineToPoint(neck, -shaft);
-  path.AddLineToPoint(neck, -thickness / 2);
-  path.AddLineToPoint(length, 0);
-  path.AddLineToPoint(neck, thickness / 2);
-  path.AddLineToPoint(neck, shaft);
-  path.AddLineToPoint(0, shaft);
-  path.CloseSubpath();
-  return path;
 }
 
 // A character of a font is about this many of its points high, at 72 pixels an inch.
@@ -246,10 +226,12 @@ DrawingToolBox::DrawingToolBox(const std::vector<fs::path>& roots)
 
 void DrawingToolBox::RefreshDC(wxDC& dc) {
   DC = &dc;
+  Scale = dc.GetContentScaleFactor();
   FitInto(dc.GetSize());
 }
 
-void DrawingToolBox::Prepare(wxSize size) {
+void DrawingToolBox::Prepare(wxSize size, double scale) {
+  Scale = scale;
   FitInto(size);
   if (HasBoard()) {
     ActiveSkin->ScaleAhead();
@@ -265,9 +247,10 @@ void DrawingToolBox::FitInto(wxSize size) {
 
 // The tolerance on the pieces absorbs the larger king and the truncation to whole pixels.
 bool DrawingToolBox::SkinMatchesLayout() {
-  return SquareSize == ActiveSkin->GetSquaresSizes() &&
-         boost::math::relative_difference(PiecesRatio * SquareSize, ActiveSkin->GetPiecesSizes()) <=
-             0.1;
+  const double squarePixels = SquareSize * Scale;
+  return ActiveSkin->GetScaleFactor() == Scale && squarePixels == ActiveSkin->GetSquaresSizes() &&
+         boost::math::relative_difference(PiecesRatio * squarePixels,
+                                          ActiveSkin->GetPiecesSizes()) <= 0.1;
 }
 
 void DrawingToolBox::Layout(wxSize size) {
@@ -282,8 +265,11 @@ void DrawingToolBox::Layout(wxSize size) {
   if (!HasBoard()) {
     return;
   }
-  ActiveSkin->ResizePieces(static_cast<int>(PiecesRatio * SquareSize));
-  ActiveSkin->ResizeSquares(SquareSize);
+  // The bitmaps have the screen's pixels: sharp where it has two or more to a pixel.
+  const double squarePixels = SquareSize * Scale;
+  ActiveSkin->SetScaleFactor(Scale);
+  ActiveSkin->ResizePieces(static_cast<int>(PiecesRatio * squarePixels));
+  ActiveSkin->ResizeSquares(static_cast<int>(std::lround(squarePixels)));
 }
 
 bool DrawingToolBox::HasBoard() const { return SquareSize >= 1; }
@@ -321,7 +307,8 @@ void DrawingToolBox::DrawSquare(int i, int j, char c) {
 void DrawingToolBox::DrawBitmapCentredAt(char c, wxPoint centre) {
   const wxBitmap* bitmap = ActiveSkin->Get(c);
   if (bitmap != nullptr) {
-    DrawBitmapAt(c, centre.x - bitmap->GetWidth() / 2, centre.y - bitmap->GetHeight() / 2);
+    const wxSize size = bitmap->GetLogicalSize();
+    DrawBitmapAt(c, centre.x - size.x / 2, centre.y - size.y / 2);
   }
 }
 
@@ -476,26 +463,68 @@ void DrawingToolBox::DrawLabel(const std::string& text, wxPoint centre) {
 }
 
 void DrawingToolBox::DrawArrow(int src_i, int src_j, int dst_i, int dst_j, const wxColour& colour) {
-  const wxPoint src = GetSquareCentre(src_i, src_j);
-  const wxPoint dst = GetSquareCentre(dst_i, dst_j);
-  if (!CanDraw() || src == dst) {
+  if (!CanDraw()) {
     return;
   }
-  const double thickness = SquareSize / ArrowThickness;
-  if (thickness < 1) {
-    return;  // too thin for a pixel
-  }
-  // Filled as a shape on the paint's own surface: no picture to make and turn, so that a
-  // position with thousands of arrows paints at once.
+  const auto outline =
+      PlacedArrow(model::Coord(static_cast<short>(src_i), static_cast<short>(src_j)),
+                  model::Coord(static_cast<short>(dst_i), static_cast<short>(dst_j)));
+  // Filled as a shape on the paint's own surface: no picture to make and turn.
   std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(*DC));
-  if (!gc) {
+  if (!outline || !gc) {
     return;
   }
-  gc->Translate(src.x, src.y);
-  gc->Rotate(std::atan2(dst.y - src.y, dst.x - src.x));
+  wxGraphicsPath path = gc->CreatePath();
+  path.MoveToPoint((*outline)[0]);
+  for (std::size_t n = 1; n < outline->size(); ++n) {
+    path.AddLineToPoint((*outline)[n]);
+  }
+  path.CloseSubpath();
   gc->SetPen(*wxTRANSPARENT_PEN);
   gc->SetBrush(wxBrush(colour));
-  gc->FillPath(ArrowPath(*gc, thickness, std::hypot(dst.x - src.x, dst.y - src.y)));
+  gc->FillPath(path);
+}
+
+boost::optional<ArrowCorners> DrawingToolBox::PlacedArrow(const model::Coord& from,
+                                                          const model::Coord& to) {
+  const wxPoint src = GetSquareCentre(from.i, from.j);
+  const wxPoint dst = GetSquareCentre(to.i, to.j);
+  const double thickness = SquareSize / ArrowThickness;
+  if (src == dst || thickness < 1) {
+    return boost::none;  // no length, or too thin for a pixel
+  }
+  return ArrowOutline(src, dst, thickness);
+}
+
+void DrawingToolBox::DrawArrows(const std::vector<BoardArrow>& arrows) {
+  if (!CanDraw() || arrows.empty()) {
+    return;
+  }
+  const wxRect board = GetBoardRect();
+  if (ArrowsDrawn.Arrows != arrows || ArrowsDrawn.Board != board ||
+      ArrowsDrawn.Orientation != Orientation || ArrowsDrawn.Scale != Scale ||
+      !ArrowsDrawn.Bitmap.IsOk()) {
+    ArrowsDrawn = ArrowLayer{arrows, board, Orientation, Scale, PaintArrowLayer(arrows)};
+  }
+  DC->DrawBitmap(ArrowsDrawn.Bitmap, board.x, board.y, true);
+}
+
+// The board's extent, holding the arrows of each colour in the order the colours first come.
+wxBitmap DrawingToolBox::PaintArrowLayer(const std::vector<BoardArrow>& arrows) {
+  std::vector<ArrowInk> inks;
+  for (const BoardArrow& arrow : arrows) {
+    const auto outline = PlacedArrow(arrow.From, arrow.To);
+    if (!outline) {
+      continue;
+    }
+    auto ink = std::find_if(inks.begin(), inks.end(),
+                            [&arrow](const ArrowInk& each) { return each.Colour == arrow.Colour; });
+    if (ink == inks.end()) {
+      ink = inks.insert(inks.end(), ArrowInk{arrow.Colour, {}});
+    }
+    ink->Outlines.push_back(*outline);
+  }
+  return wxBitmap(PaintArrowInks(GetBoardRect(), Scale, inks), -1, Scale);
 }
 
 void DrawingToolBox::DrawPromote(int i, int j, model::COLOR c) {

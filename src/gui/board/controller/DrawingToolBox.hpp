@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/board/controller/ArrowOutlines.hpp"
 #include "gui/board/controller/Skin.hpp"
 #include "model/Color.hpp"
 #include "model/Coord.hpp"
@@ -57,6 +58,16 @@ std::vector<std::string> DefaultSheetPaths(const std::string& sheet,
 // On the main thread.
 void PreloadDefaultSheets(const std::vector<boost::filesystem::path>& roots);
 
+// An arrow as the board draws it: from the centre of one square to another's.
+struct BoardArrow {
+  model::Coord From;
+  model::Coord To;
+  wxColour Colour;
+  bool operator==(const BoardArrow& other) const {
+    return From == other.From && To == other.To && Colour == other.Colour;
+  }
+};
+
 // The board's screen geometry and all of its drawing. Every drawing operation draws into the
 // device context handed to the last RefreshDC, which must belong to the paint in progress.
 // A canvas too small for squares of one pixel holds no board: nothing is drawn on it, the
@@ -72,8 +83,9 @@ class DrawingToolBox {
   // skin when the size of the canvas or of the skin's images changed.
   void RefreshDC(wxDC& dc);
   // Fits the board into a canvas of that size ahead of its next paint, the skin's bitmaps
-  // being scaled to it meanwhile on threads of their own.
-  void Prepare(wxSize size);
+  // being scaled to it meanwhile on threads of their own; scale is the screen's device
+  // pixels per pixel of the canvas (2 on a screen that GTK doubles).
+  void Prepare(wxSize size, double scale = 1);
   // Finds the coordinates' font for the board as it is laid out, which the next paint
   // would otherwise look for itself.
   void PrepareLabels();
@@ -98,6 +110,11 @@ class DrawingToolBox {
   void DrawCoordinates();
   // Centre to centre, in a colour whose alpha lets the pieces under it show.
   void DrawArrow(int src_i, int src_j, int dst_i, int dst_j, const wxColour& colour);
+  // The arrows as DrawArrow draws each, but the arrows of one colour as one shape: where
+  // they cross, the ink is laid once. The layer they make is kept, and drawn again as it
+  // is, until the arrows, the board's size, its orientation or the screen's scale change:
+  // a position with thousands of arrows repaints at once.
+  void DrawArrows(const std::vector<BoardArrow>& arrows);
   // The picker for the pawn of colour c on its last rank (i, j): queen, knight, rook and
   // bishop on the pawn's square and the three squares behind it.
   void DrawPromote(int i, int j, model::COLOR c);
@@ -137,8 +154,22 @@ class DrawingToolBox {
   int LabelMargin() const;
   int LabelHeightInLayout() const;  // 0 when the labels are left out
   void DrawBitmapAt(char c, int x, int y);
+  // The arrow's outline where it stands on the board; none when it has none to draw.
+  boost::optional<ArrowCorners> PlacedArrow(const model::Coord& from, const model::Coord& to);
+  wxBitmap PaintArrowLayer(const std::vector<BoardArrow>& arrows);
+
+  // The arrows' layer as it was last painted, and what it was painted for.
+  struct ArrowLayer {
+    std::vector<BoardArrow> Arrows;
+    wxRect Board;
+    ORIENTATION Orientation = NORTH;
+    double Scale = 1;
+    wxBitmap Bitmap;
+  };
+  ArrowLayer ArrowsDrawn;
 
   wxDC* DC = nullptr;
+  double Scale = 1;  // device pixels per pixel of the canvas
   int SquareSize = 100;
   int CanvasWidth = 100;
   int CanvasHeight = 100;

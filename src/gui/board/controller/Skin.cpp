@@ -415,7 +415,7 @@ void Skin::ScaleAhead() {
 void Skin::CollectScaled() {
   for (auto& [kind, running] : scaling) {
     for (const auto& [letter, image] : running.get()) {
-      skin_scaled[letter] = std::make_unique<wxBitmap>(image);
+      skin_scaled[letter] = std::make_unique<wxBitmap>(image, -1, ScaleFactor);
     }
   }
   scaling.clear();
@@ -425,8 +425,18 @@ void Skin::CollectScaled() {
 // that loads the default sheets never draws one.
 void Skin::ScaleStandIn(char letter) {
   const int edge = edges.at(letter);
-  skin_scaled[letter] =
-      std::make_unique<wxBitmap>(StandInTile(letter).Scale(edge, edge, wxIMAGE_QUALITY_HIGH));
+  skin_scaled[letter] = std::make_unique<wxBitmap>(
+      StandInTile(letter).Scale(edge, edge, wxIMAGE_QUALITY_HIGH), -1, ScaleFactor);
+}
+
+// The bitmaps are made anew with the new factor.
+void Skin::SetScaleFactor(double scale) {
+  if (scale == ScaleFactor) {
+    return;
+  }
+  CollectScaled();
+  ScaleFactor = scale;
+  skin_scaled.clear();
 }
 
 void Skin::ResizePieces(int width) {

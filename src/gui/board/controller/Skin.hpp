@@ -66,6 +66,10 @@ class Skin {
   // Null for a letter that has no image. Valid until the next rescale of that letter.
   wxBitmap* Get(char c);
 
+  // The bitmaps' device pixels per pixel of the window they are drawn in; their widths
+  // below are in device pixels. 1 unless set.
+  void SetScaleFactor(double scale);
+  double GetScaleFactor() const { return ScaleFactor; }
   // Queens and kings are scaled to width times their enlargement, truncated.
   void ResizePieces(int width);
   void ResizeSquares(int width);
@@ -94,6 +98,7 @@ class Skin {
   std::string LoadError;
   std::string PiecesPath;
   std::string SquaresPath;
+  double ScaleFactor = 1;
 };
 
 }  // namespace tarnel::gui

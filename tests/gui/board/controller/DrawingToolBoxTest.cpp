@@ -410,6 +410,45 @@ TEST_F(DrawingToolBoxTest, ATranslucentArrowLetsThePieceUnderItShow) {
   EXPECT_PRED3(Near, PixelAt(image, e3.x, e3.y), Blend(translucent, SquareColour(5, 4)), 3);
 }
 
+// The arrows' layer is kept from one paint to the next: each paint must still show the arrows,
+// the orientation and the size it is asked for, not the ones the layer was made for.
+TEST_F(DrawingToolBoxTest, TheArrowsLayerShowsTheArrowsOfEachPaint) {
+  const wxColour translucent(0, 48, 136, 170);
+  const std::vector<BoardArrow> up{{Coord("e2"), Coord("e4"), translucent}};
+  const std::vector<BoardArrow> along{{Coord("a1"), Coord("h1"), translucent}};
+  struct Step {
+    const std::vector<BoardArrow>* arrows;
+    ORIENTATION orientation;
+    const char* inked;
+    const char* bare;
+  };
+  for (const Step& step : {Step{&up, NORTH, "e3", "d1"}, Step{&along, NORTH, "d1", "e3"},
+                           Step{&along, SOUTH, "d1", "e3"}, Step{&up, SOUTH, "e3", "d1"}}) {
+    SCOPED_TRACE(std::string(step.inked) + (step.orientation == SOUTH ? " turned" : ""));
+    box->SetOrientation(step.orientation);
+    const wxImage image = Paint(800, 600, [&] {
+      DrawSquares();
+      box->DrawArrows(*step.arrows);
+    });
+    const auto at = [&](const char* name) {
+      const DisplayCell cell = CellOf(step.orientation, Coord(name).i, Coord(name).j);
+      return Centre800(cell.r, cell.c);
+    };
+    const Coord inked(step.inked);
+    const Coord bare(step.bare);
+    EXPECT_PRED3(Near, PixelAt(image, at(step.inked).x, at(step.inked).y),
+                 Blend(translucent, SquareColour(inked.i, inked.j)), 3);
+    EXPECT_PRED3(Near, PixelAt(image, at(step.bare).x, at(step.bare).y),
+                 SquareColour(bare.i, bare.j), 0);
+  }
+  box->SetOrientation(NORTH);
+  // On 400 × 300: squares of 33 pixels, the board's corner at (68, 18), e3's centre at
+  // (216, 199).
+  const wxImage smaller = Paint(400, 300, [&] { box->DrawArrows(up); });
+  EXPECT_PRED3(Near, PixelAt(smaller, 216, 199), Blend(translucent, BACKGROUND), 3)
+      << "the arrow at the new size";
+}
+
 TEST(CellOf, MapsSquaresByOrientation) {
   struct Case {
     ORIENTATION orientation;
