@@ -14,6 +14,7 @@
 #include <iostream>
 #include <string>
 
+#include "base/Translation.hpp"
 #include "base/log.hpp"
 #include "engine/EngineGroups.hpp"
 #include "gui/CommandLine.hpp"
@@ -22,6 +23,7 @@
 #include "gui/ModalDialogs.hpp"
 #include "gui/ProgramIcon.hpp"
 #include "gui/StartOptions.hpp"
+#include "gui/Translations.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "gui/board/controller/DrawingToolBox.hpp"
 #include "tools/TarnelInstance.hpp"
@@ -31,15 +33,17 @@ namespace {
 // A sentence for the person who started the program. File-system errors name their file
 // already; a parser error is told with its file, its message and its line.
 std::string StartupErrorText(const std::exception& error) {
-  const std::string intro = "Tarnel cannot start: ";
+  const std::string intro = tarnel::Translated("Tarnel cannot start:") + " ";
   const auto* parser = dynamic_cast<const boost::property_tree::file_parser_error*>(&error);
   if (parser == nullptr) {
     return intro + error.what();
   }
-  std::string text = intro + "the configuration file \"" + parser->filename() +
-                     "\" cannot be read: " + parser->message();
+  std::string text = intro + tarnel::Filled(tarnel::Translated("the configuration file \"%1%\" "
+                                                               "cannot be read: %2%"),
+                                            {parser->filename(), parser->message()});
   if (parser->line() > 0) {
-    text += " (line " + std::to_string(parser->line()) + ")";
+    text +=
+        " " + tarnel::Filled(tarnel::Translated("(line %1%)"), {std::to_string(parser->line())});
   }
   return text + ".";
 }
@@ -111,6 +115,7 @@ class TarnelApp : public wxApp {
 
 bool TarnelApp::OnInit() {
   try {
+    tarnel::gui::UseTranslations();
     tarnel::TN_INIT_LOG(tarnel::TarnelInstance::GetConfigManager().GetLogPath());
     const auto& roots = tarnel::TarnelInstance::GetConfigManager().GetRoots();
     tarnel::gui::PreloadDefaultSheets(roots);
@@ -133,7 +138,7 @@ bool TarnelApp::OnInit() {
   } catch (const std::exception& error) {
     const std::string text = StartupErrorText(error);
     std::cerr << text << std::endl;
-    wxMessageBox(text, "Tarnel cannot start", wxOK | wxICON_ERROR);
+    wxMessageBox(wxString::FromUTF8(text), _("Tarnel cannot start"), wxOK | wxICON_ERROR);
     return false;
   }
 }

@@ -5,6 +5,7 @@
 #include <boost/algorithm/string/split.hpp>
 
 #include "base/Contract.hpp"
+#include "base/Translation.hpp"
 #include "base/log.hpp"
 #include "engine/EngineOption.hpp"
 #include "engine/GameMoves.hpp"
@@ -281,7 +282,7 @@ SEARCH_STATE Engine::SearchState() {
     return SEARCH_STATE::THINKING;
   }
   if (StopSent) {
-    GiveUp("gave no move in time and is ended");
+    GiveUp(Translated("gave no move in time and is ended"));
     return EndSearch(SEARCH_STATE::LOST);
   }
   BOOST_LOG_TRIVIAL(warning) << "Engine " << GetPath()

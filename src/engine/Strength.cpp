@@ -60,7 +60,7 @@ std::vector<EngineStrength> StrengthLevels(const std::vector<EngineOption>& opti
     levels.front().options.emplace_back("Skill Level", std::to_string(skillRange->second));
     for (const long value : LevelValues(*skillRange, 1)) {
       levels.push_back(
-          {"Skill level " + std::to_string(value), {{"Skill Level", std::to_string(value)}}});
+          {kSkillLevel + std::to_string(value), {{"Skill Level", std::to_string(value)}}});
     }
   }
   return levels;

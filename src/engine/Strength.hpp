@@ -15,6 +15,8 @@ struct EngineStrength {
 };
 
 inline const char* const kFullStrength = "Full strength";
+// The start of the label of a skill level: "Skill level 3".
+inline const char* const kSkillLevel = "Skill level ";
 
 // The strengths the announced options allow: full strength first, then a few levels by
 // "UCI_LimitStrength" with "UCI_Elo" ("Elo 1350"), or else by "Skill Level" ("Skill level

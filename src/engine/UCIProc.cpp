@@ -29,6 +29,7 @@
 #include <thread>
 
 #include "base/Contract.hpp"
+#include "base/Translation.hpp"
 #include "base/log.hpp"
 #include "engine/EngineGroups.hpp"
 #include "engine/EngineText.hpp"
@@ -316,7 +317,7 @@ void UCIProc::Sync() {
     return;
   }
   if (!ProcessRunning()) {
-    GiveUp("has ended");
+    GiveUp(Translated("has ended"));
     return;
   }
   if (!Send("isready")) {
@@ -344,7 +345,7 @@ void UCIProc::Sync() {
       TakeSyncLine(line);
     }
   }
-  GiveUp("has ended");
+  GiveUp(Translated("has ended"));
 }
 
 std::vector<int> UCIProc::GetOutputFds() const {
@@ -488,7 +489,7 @@ void UCIProc::GiveUpEnded() {
 
 std::string UCIProc::EndFailure() {
   if (Phase != PHASE::STARTING) {
-    return "has ended";
+    return Translated("has ended");
   }
   if (!SpokeUci && !FirstForeignLine.empty()) {
     return "is not a UCI engine: it answered '" + FirstForeignLine + "'";
@@ -542,7 +543,7 @@ bool UCIProc::Send(const std::string& command) {
   if (Phase == PHASE::STARTING) {
     GiveUpEnded();
   } else {
-    GiveUp("no longer reads its input and is ended");
+    GiveUp(Translated("no longer reads its input and is ended"));
   }
   return false;
 }

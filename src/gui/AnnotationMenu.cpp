@@ -18,20 +18,20 @@ struct SymbolLabel {
 };
 
 const SymbolLabel kSymbolLabels[] = {
-    {1, "&Good move"},
-    {2, "&Mistake"},
-    {3, "&Brilliant move"},
-    {4, "B&lunder"},
-    {5, "&Interesting move"},
-    {6, "&Dubious move"},
-    {10, "&Equal position"},
-    {14, "&White is slightly better"},
-    {15, "&Black is slightly better"},
-    {16, "W&hite is better"},
-    {17, "B&lack is better"},
-    {18, "White &is winning"},
-    {19, "Blac&k is winning"},
-    {13, "&Unclear position"},
+    {1, wxTRANSLATE("&Good move")},
+    {2, wxTRANSLATE("&Mistake")},
+    {3, wxTRANSLATE("&Brilliant move")},
+    {4, wxTRANSLATE("B&lunder")},
+    {5, wxTRANSLATE("&Interesting move")},
+    {6, wxTRANSLATE("&Dubious move")},
+    {10, wxTRANSLATE("&Equal position")},
+    {14, wxTRANSLATE("&White is slightly better")},
+    {15, wxTRANSLATE("&Black is slightly better")},
+    {16, wxTRANSLATE("W&hite is better")},
+    {17, wxTRANSLATE("B&lack is better")},
+    {18, wxTRANSLATE("White &is winning")},
+    {19, wxTRANSLATE("Blac&k is winning")},
+    {13, wxTRANSLATE("&Unclear position")},
 };
 
 const char* LabelOf(int nag) {
@@ -58,8 +58,8 @@ wxMenu* SymbolMenu(std::size_t first, std::size_t count, const std::vector<NagSy
   for (std::size_t n = first; n < first + count; ++n) {
     const std::string key = modifier + "+" + std::to_string(n - first + 1);
     menu->Append(ID_FirstSymbol + static_cast<int>(n),
-                 wxString::FromUTF8(std::string(symbols[n].Text) + "  " + LabelOf(symbols[n].Nag) +
-                                    "\t" + key));
+                 wxString::FromUTF8(std::string(symbols[n].Text) + "  ") +
+                     wxGetTranslation(LabelOf(symbols[n].Nag)) + "\t" + key);
   }
   return menu;
 }
@@ -70,18 +70,19 @@ wxMenu* AnnotationMenu(const play::GameSession* greyFor) {
   const std::vector<NagSymbol> symbols = AllSymbols();
   const std::size_t moves = model::notation::MoveSymbols().size();
   auto* menu = new wxMenu;
-  menu->Append(ID_Comment, "&Comment...\tCtrl+E", "Write or change the comment on this move");
-  menu->AppendSubMenu(SymbolMenu(0, moves, symbols, "Ctrl"), "&Move symbol");
+  menu->Append(ID_Comment, _("&Comment...\tCtrl+E"), _("Write or change the comment on this move"));
+  menu->AppendSubMenu(SymbolMenu(0, moves, symbols, "Ctrl"), _("&Move symbol"));
   menu->AppendSubMenu(SymbolMenu(moves, symbols.size() - moves, symbols, "Alt"),
-                      "&Position symbol");
-  menu->Append(ID_ClearMarks, "Cle&ar marks", "Take the squares and arrows off this position");
+                      _("&Position symbol"));
+  menu->Append(ID_ClearMarks, _("Cle&ar marks"),
+               _("Take the squares and arrows off this position"));
   menu->AppendSeparator();
-  menu->Append(ID_PromoteVariation, "P&romote variation", "This line becomes the main line");
-  menu->Append(ID_DeleteVariation, "&Delete variation");
-  menu->Append(ID_DeleteFromHere, "Delete the moves &from here");
-  menu->Append(ID_CopyLine, "Copy this &line as PGN");
+  menu->Append(ID_PromoteVariation, _("P&romote variation"), _("This line becomes the main line"));
+  menu->Append(ID_DeleteVariation, _("&Delete variation"));
+  menu->Append(ID_DeleteFromHere, _("Delete the moves &from here"));
+  menu->Append(ID_CopyLine, _("Copy this &line as PGN"));
   menu->AppendSeparator();
-  menu->Append(ID_UndoEdit, "&Undo edit\tAlt+Back", "Undo the last edit of the game");
+  menu->Append(ID_UndoEdit, _("&Undo edit\tAlt+Back"), _("Undo the last edit of the game"));
   if (greyFor != nullptr) {
     const model::GameState& node = greyFor->G().Current();
     const bool inVariation = model::VariationStart(node) != nullptr;

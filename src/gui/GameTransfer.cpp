@@ -5,6 +5,7 @@
 #include <boost/filesystem/operations.hpp>
 #include <ctime>
 
+#include "base/Translation.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "play/GameSession.hpp"
 #include "tools/openings/OpeningNames.hpp"
@@ -35,7 +36,7 @@ std::string SummaryLine(std::size_t index, const GameSummary& game) {
                      OrUnknown(game.Black) + ", " + OrUnknown(game.Result) + ", " +
                      OrUnknown(game.Date);
   if (!game.Error.empty()) {
-    line += " (cannot be read)";
+    line += " " + Translated("(cannot be read)");
   }
   return line;
 }
@@ -57,7 +58,8 @@ bool GameTransfer::MayDiscard() {
   if (!IsModified()) {
     return true;
   }
-  switch (Ask.Choose("Save the current game?", {"Save", "Discard", "Cancel"})) {
+  switch (Ask.Choose(Translated("Save the current game?"),
+                     {Translated("Save"), Translated("Discard"), Translated("Cancel")})) {
     case 0:
       return Save();
     case 1:
@@ -68,7 +70,7 @@ bool GameTransfer::MayDiscard() {
 }
 
 bool GameTransfer::Confirm(const std::string& question, const std::string& action) {
-  return Ask.Choose(question, {action, "Cancel"}) == 0;
+  return Ask.Choose(question, {action, Translated("Cancel")}) == 0;
 }
 
 bool GameTransfer::Open(const std::string& path) {
@@ -145,10 +147,12 @@ bool GameTransfer::Save() {
     return SaveAs();
   }
   if (ChangedSinceOpened(*Place)) {
-    const std::string question = "The file \"" + Place->Path +
-                                 "\" has changed since the game was read from it. Save the "
-                                 "game to another file?";
-    return Ask.Choose(question, {"Save As\u2026", "Cancel"}) == 0 && SaveAs();
+    const std::string question = Filled(Translated("The file \"%1%\" has changed since the game "
+                                                   "was read from it. Save the game to another "
+                                                   "file?"),
+                                        {Place->Path});
+    return Ask.Choose(question, {Translated("Save As\u2026"), Translated("Cancel")}) == 0 &&
+           SaveAs();
   }
   FillTags();
   if (const auto problem = ReplacePgnGame(*Place, Session.GetRecord())) {
@@ -167,10 +171,12 @@ bool GameTransfer::WriteTo(const std::string& path) {
   FillTags();
   boost::system::error_code error;
   if (boost::filesystem::exists(path, error)) {
-    const std::string question = "The file \"" + path +
-                                 "\" exists. Add the game at its end, or "
-                                 "replace the file and every game in it?";
-    switch (Ask.Choose(question, {"Add at the end", "Replace", "Cancel"})) {
+    const std::string question = Filled(Translated("The file \"%1%\" exists. Add the game at its "
+                                                   "end, or replace the file and every game in "
+                                                   "it?"),
+                                        {path});
+    switch (Ask.Choose(
+        question, {Translated("Add at the end"), Translated("Replace"), Translated("Cancel")})) {
       case 0: {
         AddedGame added = AddPgnGame(path, Session.GetRecord());
         if (!added.Place) {

@@ -14,7 +14,9 @@
 #include <chrono>
 
 #include "base/DisplayText.hpp"
+#include "base/Translation.hpp"
 #include "base/log.hpp"
+#include "engine/Strength.hpp"
 #include "gui/AnnotationMenu.hpp"
 #include "gui/CommentDialog.hpp"
 #include "gui/GameArea.hpp"
@@ -63,21 +65,24 @@ struct ViewSwitch {
   const char* Help;
 };
 const std::array<ViewSwitch, 9> kViewSwitches{{
-    {ID_ViewCoordinates, "Coordinates", "&Coordinates",
-     "File letters and rank numbers along the board's edges"},
-    {ID_ViewAnimation, "Animation", "&Animation",
-     "The engine's moves and steps through the game slide to their squares"},
-    {ID_ViewMoveList, "MoveList", "&Move list", "The game's moves beside the board"},
-    {ID_ViewAnalysis, "Analysis", "Ana&lysis", "The engine's lines under the move list"},
-    {ID_ViewBook, "Book", "&Book", "The opening book's moves for the position shown"},
-    {ID_ViewScores, "MoveListScores", "&Evaluations in the move list",
-     "Each analysed move's evaluation beside it"},
-    {ID_ViewTablebase, "Tablebase", "&Tablebase",
-     "The endgame tablebase's result of the position shown and of every move"},
-    {ID_ViewOpeningTree, "OpeningTree", "&Opening tree",
-     "The moves played in the position shown, in the games of the file opened"},
-    {ID_ViewSpokenWords, "SpokenMoveWords", "Moves &spoken in words",
-     "A screen reader hears \"White knight moves from g1 to f3\"; else \"Nf3\""},
+    {ID_ViewCoordinates, "Coordinates", wxTRANSLATE("&Coordinates"),
+     wxTRANSLATE("File letters and rank numbers along the board's edges")},
+    {ID_ViewAnimation, "Animation", wxTRANSLATE("&Animation"),
+     wxTRANSLATE("The engine's moves and steps through the game slide to their squares")},
+    {ID_ViewMoveList, "MoveList", wxTRANSLATE("&Move list"),
+     wxTRANSLATE("The game's moves beside the board")},
+    {ID_ViewAnalysis, "Analysis", wxTRANSLATE("Ana&lysis"),
+     wxTRANSLATE("The engine's lines under the move list")},
+    {ID_ViewBook, "Book", wxTRANSLATE("&Book"),
+     wxTRANSLATE("The opening book's moves for the position shown")},
+    {ID_ViewScores, "MoveListScores", wxTRANSLATE("&Evaluations in the move list"),
+     wxTRANSLATE("Each analysed move's evaluation beside it")},
+    {ID_ViewTablebase, "Tablebase", wxTRANSLATE("&Tablebase"),
+     wxTRANSLATE("The endgame tablebase's result of the position shown and of every move")},
+    {ID_ViewOpeningTree, "OpeningTree", wxTRANSLATE("&Opening tree"),
+     wxTRANSLATE("The moves played in the position shown, in the games of the file opened")},
+    {ID_ViewSpokenWords, "SpokenMoveWords", wxTRANSLATE("Moves &spoken in words"),
+     wxTRANSLATE("A screen reader hears \"White knight moves from g1 to f3\"; else \"Nf3\"")},
 }};
 
 constexpr model::SOUND kSounds[] = {model::SOUND::MOVE, model::SOUND::CAPTURE, model::SOUND::CHECK,
@@ -90,7 +95,7 @@ constexpr const char* kAnalysisEngine = "/usr/games/stockfish";
 constexpr int kBarMargin = 4;
 
 const char* const kNoEngineFound =
-    "No chess engine found: install stockfish, or add one in Engine > Engines\u2026";
+    wxTRANSLATE("No chess engine found: install stockfish, or add one in Engine > Engines\u2026");
 
 // A file name typed without an extension gets ".pgn", as the dialog's filter suggests.
 std::string WithPgnExtension(const std::string& path) {
@@ -100,6 +105,18 @@ std::string WithPgnExtension(const std::string& path) {
 // The name the user gave the engine, else its program's.
 std::string EngineLabel(const engine::EngineSetup& setup) {
   return setup.name.empty() ? setup.command.program.filename().string() : setup.name;
+}
+
+// A strength as the menu shows it, in the reader's language; the settings keep the label.
+wxString StrengthText(const std::string& label) {
+  const std::string skill = engine::kSkillLevel;
+  if (label == engine::kFullStrength) {
+    return _("Full strength");
+  }
+  if (label.rfind(skill, 0) == 0) {
+    return wxString::Format(_("Skill level %s"), label.substr(skill.size()));
+  }
+  return wxString::FromUTF8(label);
 }
 
 // Numbered, so that each has an access key.
@@ -116,24 +133,25 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
       CM(TarnelInstance::GetConfigManager()),
       Recovery(CM.GetStateFolder()) {
   auto* menuFile = new wxMenu;
-  menuFile->Append(wxID_OPEN, "&Open...\tCtrl+O", "Open a game from a PGN file");
+  menuFile->Append(wxID_OPEN, _("&Open...\tCtrl+O"), _("Open a game from a PGN file"));
   auto* recentMenu = new wxMenu;
-  menuFile->AppendSubMenu(recentMenu, "Open &Recent", "The files last opened or saved");
+  menuFile->AppendSubMenu(recentMenu, _("Open &Recent"), _("The files last opened or saved"));
   Recent = std::make_unique<RecentFiles>(*recentMenu);
-  menuFile->Append(wxID_SAVE, "&Save\tCtrl+S",
-                   "Save the game, in its place in the file it came from");
-  menuFile->Append(wxID_SAVEAS, "Save &As...\tCtrl+Shift+S",
-                   "Save the game to a new file, or add it at the end of one");
+  menuFile->Append(wxID_SAVE, _("&Save\tCtrl+S"),
+                   _("Save the game, in its place in the file it came from"));
+  menuFile->Append(wxID_SAVEAS, _("Save &As...\tCtrl+Shift+S"),
+                   _("Save the game to a new file, or add it at the end of one"));
   menuFile->AppendSeparator();
-  menuFile->Append(ID_CopyPgn, "Copy &PGN\tCtrl+C", "The game as PGN, to the clipboard");
-  menuFile->Append(ID_CopyFen, "Copy &FEN\tCtrl+Shift+C", "The position as FEN, to the clipboard");
-  menuFile->Append(wxID_PASTE, "Pas&te\tCtrl+V",
-                   "A FEN sets up its position, a PGN game is loaded");
+  menuFile->Append(ID_CopyPgn, _("Copy &PGN\tCtrl+C"), _("The game as PGN, to the clipboard"));
+  menuFile->Append(ID_CopyFen, _("Copy &FEN\tCtrl+Shift+C"),
+                   _("The position as FEN, to the clipboard"));
+  menuFile->Append(wxID_PASTE, _("Pas&te\tCtrl+V"),
+                   _("A FEN sets up its position, a PGN game is loaded"));
   menuFile->AppendSeparator();
-  menuFile->Append(wxID_PREFERENCES, "Pr&eferences...",
-                   "Your name, the sounds, the coordinates and the animation");
+  menuFile->Append(wxID_PREFERENCES, _("Pr&eferences..."),
+                   _("Your name, the sounds, the board, the moves' notation"));
   menuFile->AppendSeparator();
-  menuFile->Append(wxID_EXIT);
+  menuFile->Append(wxID_EXIT, _("&Quit"), _("Close the window and end the program"));
 
   Area = new GameArea(this, [this](int width) { TellProblem(Window.KeepBoardLimit(width)); });
   p = new BoardPanel(Area, Session, options);
@@ -226,25 +244,25 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
       [this](const engine::EngineSetup& setup) { p->PreferEngine(setup); });
 
   auto* menuBar = new wxMenuBar;
-  menuBar->Append(menuFile, "&File");
-  menuBar->Append(new wxMenu, "&Pieces");  // the theme lists come after the first paint
-  menuBar->Append(new wxMenu, "&Board");
+  menuBar->Append(menuFile, _("&File"));
+  menuBar->Append(new wxMenu, _("&Pieces"));  // the theme lists come after the first paint
+  menuBar->Append(new wxMenu, _("&Board"));
   auto* viewMenu = getViewMenu();
-  menuBar->Append(viewMenu, "&View");
+  menuBar->Append(viewMenu, _("&View"));
   Matches = std::make_unique<MatchView>(*this, *p, Session, *Engines, Dialogs().Tell);
   Matches->OnRunning([this](bool running) { EnableGameCommands(!running); });
   auto* gameMenu = GameMenu();
-  menuBar->Append(gameMenu, "&Game");
-  menuBar->Append(EngineMenu(), "&Engine");
+  menuBar->Append(gameMenu, _("&Game"));
+  menuBar->Append(EngineMenu(), _("&Engine"));
   auto* databaseMenu = Database->Menu();
   Books->AddCommands(*databaseMenu);
   Endings->AddCommands(*databaseMenu);
   databaseMenu->AppendSeparator();
   databaseMenu->Append(ID_AnnotateGames, _("Annotate game&s..."),
                        _("The engine reviews the games of the database in the background"));
-  menuBar->Append(databaseMenu, "&Database");
-  menuBar->Append(AnnotationMenu(), "&Annotate");
-  menuBar->Append(HelpMenu(), "&Help");
+  menuBar->Append(databaseMenu, _("&Database"));
+  menuBar->Append(AnnotationMenu(), _("&Annotate"));
+  menuBar->Append(HelpMenu(), _("&Help"));
   SetMenuBar(menuBar);
   Play = std::make_unique<PlayCommands>(*this, *p, Session, *Transfer, *gameMenu, *viewMenu,
                                         [this] { FollowGame(); });
@@ -288,6 +306,9 @@ void MainFrame::UpdateTitle() {
 
 void MainFrame::ApplyPreferences() {
   Transfer->SetPlayerName(Prefs.PlayerName());
+  p->PromoteToQueen(Prefs.AutoQueen());
+  p->ShowLegalTargets(Prefs.LegalMoveDots());
+  Moves->ShowPieceNames(Prefs.Notation());
   for (const model::SOUND sound : kSounds) {
     Play->HearSound(sound, Prefs.Heard(sound));
   }
@@ -302,6 +323,9 @@ void MainFrame::OnPreferences(wxCommandEvent&) {
   }
   shown.Coordinates = GetMenuBar()->IsChecked(ID_ViewCoordinates);
   shown.Animation = GetMenuBar()->IsChecked(ID_ViewAnimation);
+  shown.AutoQueen = Prefs.AutoQueen();
+  shown.LegalMoveDots = Prefs.LegalMoveDots();
+  shown.Notation = Prefs.Notation();
   PreferenceChanges changes;
   changes.PlayerName = [this](const std::string& name) {
     Transfer->SetPlayerName(name);
@@ -320,6 +344,18 @@ void MainFrame::OnPreferences(wxCommandEvent&) {
   };
   changes.Coordinates = viewSwitch(ID_ViewCoordinates, "Coordinates");
   changes.Animation = viewSwitch(ID_ViewAnimation, "Animation");
+  changes.AutoQueen = [this](bool on) {
+    p->PromoteToQueen(on);
+    TellProblem(Prefs.KeepAutoQueen(on));
+  };
+  changes.LegalMoveDots = [this](bool on) {
+    p->ShowLegalTargets(on);
+    TellProblem(Prefs.KeepLegalMoveDots(on));
+  };
+  changes.Notation = [this](model::notation::PIECE_NAMES names) {
+    Moves->ShowPieceNames(names);
+    TellProblem(Prefs.KeepNotation(names));
+  };
   PreferencesDialog(this, shown, changes).ShowModal();
 }
 
@@ -353,18 +389,20 @@ void MainFrame::ReleasePrimarySelection() {
 
 wxMenu* MainFrame::GameMenu() {
   auto* menu = new wxMenu;
-  menu->Append(ID_NewGame, "&New game\tCtrl+N");
-  menu->Append(ID_TakeBack, "&Take back\tCtrl+Z");
+  menu->Append(ID_NewGame, _("&New game\tCtrl+N"));
+  menu->Append(ID_TakeBack, _("&Take back\tCtrl+Z"));
   menu->AppendSeparator();
-  menu->Append(ID_PlayWhite, "Play &White", "Play White against the engine from this position");
-  menu->Append(ID_PlayBlack, "Play &Black", "Play Black against the engine from this position");
+  menu->Append(ID_PlayWhite, _("Play &White"),
+               _("Play White against the engine from this position"));
+  menu->Append(ID_PlayBlack, _("Play &Black"),
+               _("Play Black against the engine from this position"));
   menu->AppendSeparator();
-  menu->Append(ID_FlipBoard, "&Flip board\tCtrl+F");
+  menu->Append(ID_FlipBoard, _("&Flip board\tCtrl+F"));
   menu->AppendSeparator();
-  menu->Append(ID_SetUpPosition, "Set &up position...");
-  menu->Append(ID_NewChess960Game, "New Chess&960 game...");
-  menu->Append(ID_AnalyseGame, "&Analyse game...",
-               "The engine searches every position of the game and marks its mistakes");
+  menu->Append(ID_SetUpPosition, _("Set &up position..."));
+  menu->Append(ID_NewChess960Game, _("New Chess&960 game..."));
+  menu->Append(ID_AnalyseGame, _("&Analyse game..."),
+               _("The engine searches every position of the game and marks its mistakes"));
   Matches->AddCommands(*menu);
   return menu;
 }
@@ -373,24 +411,24 @@ wxMenu* MainFrame::GameMenu() {
 // the one last used.
 wxMenu* MainFrame::EngineMenu() {
   auto* menu = new wxMenu;
-  menu->AppendCheckItem(ID_Analyse, "&Analyse\tCtrl+Shift+A",
-                        "The engine searches the position shown and shows its best lines");
-  menu->Append(ID_Hint, "&Hint\tCtrl+Shift+H",
-               "The best move of the position shown: the analysis's, or in a game the engine's");
+  menu->AppendCheckItem(ID_Analyse, _("&Analyse\tCtrl+Shift+A"),
+                        _("The engine searches the position shown and shows its best lines"));
+  menu->Append(ID_Hint, _("&Hint\tCtrl+Shift+H"),
+               _("The best move of the position shown: the analysis's, or in a game the engine's"));
   menu->AppendSeparator();
-  menu->Append(ID_ChooseEngine, "&Engines...",
-               "The engines you keep, their options, and those for games and for analysis");
+  menu->Append(ID_ChooseEngine, _("&Engines..."),
+               _("The engines you keep, their options, and those for games and for analysis"));
   menu->AppendSeparator();
-  menu->AppendRadioItem(ID_UseEngine, "&Play against an engine", "Play against this engine");
-  menu->AppendRadioItem(ID_NoEngine, "&No engine", "You move both sides");
+  menu->AppendRadioItem(ID_UseEngine, _("&Play against an engine"), _("Play against this engine"));
+  menu->AppendRadioItem(ID_NoEngine, _("&No engine"), _("You move both sides"));
   menu->AppendSeparator();
   for (std::size_t n = 0; n < kMoveTimes.size(); ++n) {
     menu->AppendCheckItem(ID_FirstMoveTime + static_cast<int>(n), MoveTimeLabel(n, kMoveTimes[n]),
-                          "The time the engine takes for a move, in games with no clock");
+                          _("The time the engine takes for a move, in games with no clock"));
   }
   menu->AppendSeparator();
   Strengths = new wxMenu;
-  menu->AppendSubMenu(Strengths, "&Strength");
+  menu->AppendSubMenu(Strengths, _("&Strength"));
   menu->AppendSeparator();
   menu->Append(ID_SecondAnalysis, _("Second anal&ysis engine..."),
                _("Another engine analyses the position shown, in a pane of its own"));
@@ -498,10 +536,10 @@ void MainFrame::UpdateEngineMenu() {
   const std::string label = !name.empty() ? name
                             : chosen      ? Engines->GameEngineName()
                             : LastEngine  ? EngineLabel(*LastEngine)
-                                          : std::string("No engine chosen");
-  wxString shown = wxString::FromUTF8(PrintableText(label));
+                                          : std::string();
+  wxString shown = label.empty() ? _("No engine chosen") : wxString::FromUTF8(PrintableText(label));
   shown.Replace("&", "&&");  // a name, not a mnemonic
-  bar->SetLabel(ID_UseEngine, "&Play against " + shown);
+  bar->SetLabel(ID_UseEngine, wxString::Format(_("&Play against %s"), shown));
   bar->Enable(ID_UseEngine, chosen || LastEngine.has_value());
   bar->Check(Session.HasLiveEngine() ? ID_UseEngine : ID_NoEngine, true);
   // A game on a clock gives the engine no time per move: none is checked then.
@@ -516,7 +554,7 @@ void MainFrame::UpdateEngineMenu() {
   const auto labels = Session.GetStrengths();
   for (std::size_t n = 0; n < labels.size() && ID_FirstStrength + n <= ID_LastStrength; ++n) {
     const int id = ID_FirstStrength + static_cast<int>(n);
-    Strengths->AppendRadioItem(id, wxString::FromUTF8(labels[n]));
+    Strengths->AppendRadioItem(id, StrengthText(labels[n]));
     if (labels[n] == Session.GetStrength()) {
       Strengths->Check(id, true);
     }
@@ -540,7 +578,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 void MainFrame::FillThemeMenus() {
   wxMenuBar* bar = GetMenuBar();
   for (const auto& [title, menu] :
-       {std::pair("&Pieces", getPiecesMenu()), std::pair("&Board", getSquaresMenu())}) {
+       {std::pair(_("&Pieces"), getPiecesMenu()), std::pair(_("&Board"), getSquaresMenu())}) {
     delete bar->Replace(bar->FindMenu(wxStripMenuCodes(title)), menu, title);
   }
   CheckThemesInUse();
@@ -607,7 +645,7 @@ void MainFrame::CheckThemesInUse() {
 wxMenu* MainFrame::getViewMenu() {
   auto* menu = new wxMenu;
   for (const ViewSwitch& view : kViewSwitches) {
-    menu->AppendCheckItem(view.Id, view.Label, view.Help);
+    menu->AppendCheckItem(view.Id, wxGetTranslation(view.Label), wxGetTranslation(view.Help));
     menu->Check(view.Id, true);
   }
   return menu;
@@ -727,7 +765,7 @@ engine::EngineSetup MainFrame::AnalysisEnginePath() const {
 
 void MainFrame::OnAnalyseGame(wxCommandEvent&) {
   if (Session.G().Root().NextStates.empty()) {
-    p->ShowNotice("The game has no moves to analyse.");
+    p->ShowNotice(Translated("The game has no moves to analyse."));
     return;
   }
   ReviewDialog dialog(this, _("Analyse game"), Engines->Names(), false);
@@ -834,7 +872,7 @@ void MainFrame::FollowGame() {
     Tree->Follow();
   }
   if (GameAnalysis && GameAnalysis->Follow(Session.GetGameNumber())) {
-    p->ShowNotice("The analysis of the game stopped: another game is shown.");
+    p->ShowNotice(Translated("The analysis of the game stopped: another game is shown."));
   }
   if (Graph && Graph->Follow(Session.G()) != Graph->IsShown()) {
     Graph->Show(!Graph->IsShown());
@@ -876,9 +914,10 @@ void MainFrame::PlayFoundEngine() {
   const auto found = Engines->ForGames();
   std::string sentence;
   if (!found) {
-    sentence = Session.HasLiveEngine() ? "" : kNoEngineFound;
+    sentence = Session.HasLiveEngine() ? "" : Translated(kNoEngineFound);
   } else if (p->PlayFoundEngine(*found)) {
-    sentence = found->name + " plays against you; choose another in Engine > Engines\u2026";
+    sentence = Filled(Translated("%1% plays against you; choose another in Engine > Engines\u2026"),
+                      {found->name});
   }
   if (!sentence.empty()) {
     BOOST_LOG_TRIVIAL(info) << sentence;
@@ -908,7 +947,8 @@ void MainFrame::OfferRecovery() {
     }
     ++offered;
     const std::size_t answer =
-        Dialogs().Choose(RecoveryQuestion(offered, readable), {"Restore", "Discard", "Later"});
+        Dialogs().Choose(RecoveryQuestion(offered, readable),
+                         {Translated("Restore"), Translated("Discard"), Translated("Later")});
     if (answer == 1) {
       leftGames[n]->Remove();
       continue;
@@ -937,11 +977,13 @@ void MainFrame::OfferRecovery() {
 
 std::string MainFrame::RecoveryQuestion(std::size_t number, std::size_t count) {
   if (count == 1) {
-    return "Tarnel ended last time without the game in progress being saved. Restore that game?";
+    return Translated(
+        "Tarnel ended last time without the game in progress being saved. Restore that game?");
   }
-  return "Tarnel ended without " + std::to_string(count) +
-         " games in progress being saved, each in a window of its own. Restore game " +
-         std::to_string(number) + " of them? (Discard offers the next.)";
+  return Filled(Translated("Tarnel ended without %1% games in progress being saved, each in a "
+                           "window of its own. Restore game %2% of them? (Discard offers the "
+                           "next.)"),
+                {std::to_string(count), std::to_string(number)});
 }
 
 GameTransfer::Asker MainFrame::Dialogs() {
@@ -954,16 +996,16 @@ GameTransfer::Asker MainFrame::Dialogs() {
     for (std::size_t n = 0; n < games.size(); ++n) {
       lines.Add(wxString::FromUTF8(PrintableText(SummaryLine(n, games[n]))));
     }
-    wxSingleChoiceDialog dialog(this, "The file holds several games. Which one?", "Open a game",
-                                lines);
+    wxSingleChoiceDialog dialog(this, _("The file holds several games. Which one?"),
+                                _("Open a game"), lines);
     if (dialog.ShowModal() != wxID_OK) {
       return std::nullopt;
     }
     return static_cast<std::size_t>(dialog.GetSelection());
   };
   asker.ChooseSavePath = [this](const std::string& suggested) -> std::optional<std::string> {
-    wxFileDialog dialog(this, "Save the game", "", wxString::FromUTF8(suggested),
-                        "PGN files (*.pgn)|*.pgn|All files|*", wxFD_SAVE);
+    wxFileDialog dialog(this, _("Save the game"), "", wxString::FromUTF8(suggested),
+                        _("PGN files (*.pgn)|*.pgn|All files|*"), wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK) {
       return std::nullopt;
     }
@@ -999,7 +1041,8 @@ std::size_t MainFrame::AskQuestion(const std::string& question,
 
 // The database asks before a game of the file replaces the one on the board.
 void MainFrame::OnOpen(wxCommandEvent&) {
-  wxFileDialog dialog(this, "Open a game", "", "", "PGN files (*.pgn)|*.pgn;*.PGN|All files|*",
+  wxFileDialog dialog(this, _("Open a game"), "", "",
+                      _("PGN files (*.pgn)|*.pgn;*.PGN|All files|*"),
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() == wxID_OK) {
     Database->Open(dialog.GetPath().utf8_string());
@@ -1012,7 +1055,8 @@ void MainFrame::OnSave(wxCommandEvent& event) {
     Recovery.Clear();
     TellProblem(Recent->Add(Transfer->GetPath()));
     UpdateTitle();
-    Status->ShowText("The game has been saved to \"" + PrintableText(Transfer->GetPath()) + "\".");
+    Status->ShowText(Filled(Translated("The game has been saved to \"%1%\"."),
+                            {PrintableText(Transfer->GetPath())}));
   }
 }
 
@@ -1022,7 +1066,7 @@ void MainFrame::OnCopy(wxCommandEvent& event) {
 
 void MainFrame::CopyToClipboard(const std::string& text) {
   if (!PutOnClipboard(wxString::FromUTF8(text))) {
-    Dialogs().Tell("The clipboard could not be opened; nothing was copied.");
+    Dialogs().Tell(Translated("The clipboard could not be opened; nothing was copied."));
   }
 }
 
@@ -1073,9 +1117,9 @@ void MainFrame::PlayChess960(int number, SETUP_DONE done) {
 
 void MainFrame::OnNewChess960Game(wxCommandEvent&) {
   wxTextEntryDialog dialog(this,
-                           "The number of the starting position, from 0 to 959 (518 is the usual "
-                           "one); leave it empty for a random one.",
-                           "New Chess960 game");
+                           _("The number of the starting position, from 0 to 959 (518 is the usual "
+                             "one); leave it empty for a random one."),
+                           _("New Chess960 game"));
   if (dialog.ShowModal() != wxID_OK) {
     return;
   }
@@ -1088,9 +1132,9 @@ void MainFrame::OnNewChess960Game(wxCommandEvent&) {
     Transfer->StartNew([this, number] { p->NewChess960Game(*number); });
     return;
   }
-  Dialogs().Tell(
-      "\"" + text +
-      "\" is not the number of a Chess960 starting position: it is a whole number from 0 to 959.");
+  Dialogs().Tell(Filled(Translated("\"%1%\" is not the number of a Chess960 starting position: it "
+                                   "is a whole number from 0 to 959."),
+                        {text}));
 }
 
 // The clipboard, for Paste in other programs, and the primary selection, for a middle click.
@@ -1182,21 +1226,23 @@ wxIcon MainFrame::AboutIcon() const {
 }
 
 void MainFrame::OnAbout(wxCommandEvent&) {
-  const std::string engine = Session.HasLiveEngine()
-                                 ? "Engine in use: " + PrintableText(Session.GetEngineName()) + "."
-                                 : std::string("No engine plays: you move both sides.");
+  const std::string engine =
+      Session.HasLiveEngine()
+          ? Filled(Translated("Engine in use: %1%."), {PrintableText(Session.GetEngineName())})
+          : Translated("No engine plays: you move both sides.");
   wxAboutDialogInfo info;
   info.SetName("Tarnel");
   info.SetVersion(TARNEL_VERSION);
-  info.SetDescription("A chess board for the Linux desktop that plays against a UCI engine.\n\n" +
-                      wxString::FromUTF8(engine));
+  info.SetDescription(_("A chess board for the Linux desktop that plays against a UCI engine.") +
+                      "\n\n" + wxString::FromUTF8(engine));
   info.SetLicence(
-      "Tarnel is free software: you can redistribute it and/or modify it under the terms of the "
-      "GNU General Public License as published by the Free Software Foundation, either version 3 "
-      "of the License, or (at your option) any later version (GPL-3.0-or-later).\n\n"
-      "Tarnel is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; "
-      "without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. "
-      "See the GNU General Public License for more details.");
+      _("Tarnel is free software: you can redistribute it and/or modify it under the terms of the "
+        "GNU General Public License as published by the Free Software Foundation, either version "
+        "3 of the License, or (at your option) any later version (GPL-3.0-or-later).") +
+      "\n\n" +
+      _("Tarnel is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; "
+        "without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR "
+        "PURPOSE. See the GNU General Public License for more details."));
   info.SetWebSite(kHomepage);
   info.SetIcon(AboutIcon());
   wxAboutBox(info, this);

@@ -39,9 +39,15 @@ wxString ShownComment(const std::string& text) {
   return end < text.size() ? shown + wxString::FromUTF8("\u2026") : shown;
 }
 
-wxString ShownText(const MoveListEntry& entry) {
-  return entry.Kind == MoveListEntry::COMMENT ? ShownComment(entry.Text)
-                                              : wxString::FromUTF8(entry.Text);
+wxString ShownText(const MoveListEntry& entry, const model::notation::PieceNameSet& names) {
+  switch (entry.Kind) {
+    case MoveListEntry::COMMENT:
+      return ShownComment(entry.Text);
+    case MoveListEntry::MOVE:
+      return wxString::FromUTF8(model::notation::WithPieceNames(entry.Text, names));
+    default:
+      return wxString::FromUTF8(entry.Text);
+  }
 }
 
 }  // namespace
@@ -119,6 +125,13 @@ void MoveList::LoadFonts() {
   MainFont = VariationFont.Bold();
   CommentFont = VariationFont.Italic();
   ScoreFont = VariationFont.Smaller();
+}
+
+void MoveList::ShowPieceNames(model::notation::PIECE_NAMES names) {
+  PieceNames = model::notation::NamesOf(names);
+  LaidOutWidth = -1;
+  LayOut();
+  Refresh();
 }
 
 void MoveList::ShowScores(bool shown) {
@@ -258,7 +271,7 @@ void MoveList::PlaceEntry(std::size_t n, wxDC& dc) {
     PlaceComment(n, dc, LaidOutWidth);
     return;
   }
-  const wxString text = ShownText(entry);
+  const wxString text = ShownText(entry, PieceNames);
   const bool sticks =
       entry.Kind == MoveListEntry::CLOSE || (n > 0 && Entries[n - 1].Kind == MoveListEntry::OPEN);
   const int textWidth = WidthOf(dc, text, entry);
@@ -299,7 +312,7 @@ void MoveList::PlaceComment(std::size_t entry, wxDC& dc, int width) {
       Pen.x = rowStart + rowWidth;
     }
   };
-  wxString text = ShownText(Entries[entry]);
+  wxString text = ShownText(Entries[entry], PieceNames);
   text.Replace("\n", " \n ");
   for (const wxString& word : wxSplit(text, ' ', '\0')) {
     if (word == "\n") {  // a comment's own line break

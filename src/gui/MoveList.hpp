@@ -12,6 +12,7 @@
 
 #include "model/Game.hpp"
 #include "model/notation/MoveListEntries.hpp"
+#include "model/notation/PieceNames.hpp"
 
 namespace tarnel::gui {
 
@@ -53,6 +54,8 @@ class MoveList : public wxScrolledCanvas {
   // Whether each analysed move's evaluation is drawn beside it, small and grey.
   void ShowScores(bool shown);
   bool ScoresAreShown() const { return ScoresShown; }
+  // How the moves name their pieces: SAN's letters at the start.
+  void ShowPieceNames(model::notation::PIECE_NAMES names);
   // The rows of text the list takes, and how many entries its last layout measured.
   int Rows() const;
   std::size_t LastMeasured() const { return Measured; }
@@ -123,6 +126,8 @@ class MoveList : public wxScrolledCanvas {
   wxFont CommentFont;
   wxFont ScoreFont;
   bool ScoresShown = true;
+  model::notation::PieceNameSet PieceNames =
+      model::notation::NamesOf(model::notation::PIECE_NAMES::LETTERS);
   // The width of each text laid out, in the comments', the main line's, the variations' and
   // the scores' font.
   static constexpr std::size_t kScoreWidths = 3;

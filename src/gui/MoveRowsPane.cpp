@@ -35,7 +35,7 @@ void MoveRowsPane::MakeList() {
   Moves = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 110),
                          wxLC_REPORT | wxLC_SINGLE_SEL);
   for (const Column& column : Columns) {
-    Moves->AppendColumn(column.Title, column.Format, column.Width);
+    Moves->AppendColumn(wxGetTranslation(column.Title), column.Format, column.Width);
   }
   Moves->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
     ChooseRow(static_cast<std::size_t>(event.GetIndex()));

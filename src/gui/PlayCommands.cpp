@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/Translation.hpp"
 #include "gui/StatusLine.hpp"
 #include "gui/TimeControlDialog.hpp"
 #include "gui/board/BoardPanel.hpp"
@@ -27,12 +28,13 @@ PlayCommands::PlayCommands(wxFrame& frame, BoardPanel& board, play::GameSession&
                }) {
   // After the menu's own items, whose places stay as they were.
   gameMenu.AppendSeparator();
-  gameMenu.Append(ID_NewGameWith, wxString::FromUTF8("New game wit&h\u2026\tCtrl+Shift+N"),
-                  "A new game on a clock, or with the engine's time per move");
-  gameMenu.Append(ID_Resign, "&Resign", "Give up the game");
-  gameMenu.Append(ID_OfferDraw, "&Offer draw", "Offer the opponent a draw");
-  gameMenu.Append(ID_ClaimDraw, "&Claim draw",
-                  "Claim a draw by repetition or the fifty-move rule with your next move");
+  gameMenu.Append(ID_NewGameWith,
+                  wxString::FromUTF8(Translated("New game wit&h\u2026\tCtrl+Shift+N")),
+                  _("A new game on a clock, or with the engine's time per move"));
+  gameMenu.Append(ID_Resign, _("&Resign"), _("Give up the game"));
+  gameMenu.Append(ID_OfferDraw, _("&Offer draw"), _("Offer the opponent a draw"));
+  gameMenu.Append(ID_ClaimDraw, _("&Claim draw"),
+                  _("Claim a draw by repetition or the fifty-move rule with your next move"));
   frame.Bind(
       wxEVT_MENU, [this](wxCommandEvent&) { NewGameWith(); }, ID_NewGameWith);
   frame.Bind(
@@ -60,7 +62,7 @@ bool PlayCommands::IsOver() { return Session.GetEnding() || play::EndOfGame(Sess
 
 void PlayCommands::Resign() {
   if (Session.IsPlayedHere() && !IsOver() &&
-      Transfer.Confirm("Resign the game? It is lost then.", "Resign")) {
+      Transfer.Confirm(Translated("Resign the game? It is lost then."), Translated("Resign"))) {
     Board.Resign();
   }
 }

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/Translation.hpp"
+
 namespace tarnel::gui {
 
 namespace {
@@ -27,12 +29,13 @@ struct Field {
   int Max;
   int Initial;
 };
-constexpr std::array<Field, 6> kFields{{{"White: minutes", 600, 5},
-                                        {"White: seconds added per move", 600, 3},
-                                        {"Black: minutes", 600, 5},
-                                        {"Black: seconds added per move", 600, 3},
-                                        {"Moves in the first period (0: the whole game)", 200, 0},
-                                        {"Then minutes added for the rest", 600, 0}}};
+constexpr std::array<Field, 6> kFields{
+    {{wxTRANSLATE("White: minutes"), 600, 5},
+     {wxTRANSLATE("White: seconds added per move"), 600, 3},
+     {wxTRANSLATE("Black: minutes"), 600, 5},
+     {wxTRANSLATE("Black: seconds added per move"), 600, 3},
+     {wxTRANSLATE("Moves in the first period (0: the whole game)"), 200, 0},
+     {wxTRANSLATE("Then minutes added for the rest"), 600, 0}}};
 
 model::SideControl SideOf(int baseMinutes, int incrementSeconds, int periodMoves, int restMinutes) {
   const model::TimePeriod first{periodMoves, minutes(baseMinutes), seconds(incrementSeconds)};
@@ -57,11 +60,12 @@ void ShowEveryChoice(wxDialog& dialog, std::size_t rows) {
 }
 
 std::optional<model::TimeControl> AskCustom(wxWindow* parent) {
-  wxDialog dialog(parent, wxID_ANY, "Custom time control");
+  wxDialog dialog(parent, wxID_ANY, _("Custom time control"));
   auto* grid = new wxFlexGridSizer(2, wxSize(12, 6));
   std::array<wxSpinCtrl*, kFields.size()> spins{};
   for (std::size_t n = 0; n < kFields.size(); ++n) {
-    grid->Add(new wxStaticText(&dialog, wxID_ANY, kFields[n].Label), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxStaticText(&dialog, wxID_ANY, wxGetTranslation(kFields[n].Label)), 0,
+              wxALIGN_CENTER_VERTICAL);
     spins[n] =
         new wxSpinCtrl(&dialog, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
                        n % 2 == 0 && n < 4 ? 1 : 0, kFields[n].Max, kFields[n].Initial);
@@ -95,13 +99,14 @@ std::optional<model::TimeControl> AskTimeControl(wxWindow* parent,
     }
   }
   const model::TimeControl moveTime = model::MoveTimeControl(current.MoveTime);
-  labels.Add("Engine: " + wxString::FromUTF8(model::TimeControlLabel(moveTime)) + ", no clock");
-  labels.Add(wxString::FromUTF8("Custom\u2026"));
+  labels.Add(wxString::Format(_("Engine: %s, no clock"),
+                              wxString::FromUTF8(model::TimeControlLabel(moveTime))));
+  labels.Add(wxString::FromUTF8(Translated("Custom\u2026")));
   if (current.FixedMoveTime) {
     chosen = static_cast<int>(standard.size());
   }
-  wxSingleChoiceDialog dialog(parent, "The time each side has for the game:",
-                              wxString::FromUTF8("New game with\u2026"), labels);
+  wxSingleChoiceDialog dialog(parent, _("The time each side has for the game:"),
+                              wxString::FromUTF8(Translated("New game with\u2026")), labels);
   dialog.SetSelection(chosen);
   ShowEveryChoice(dialog, labels.size());
   if (dialog.ShowModal() != wxID_OK) {

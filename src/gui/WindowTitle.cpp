@@ -3,6 +3,7 @@
 #include <boost/filesystem/path.hpp>
 
 #include "base/DisplayText.hpp"
+#include "base/Translation.hpp"
 
 namespace tarnel::gui {
 
@@ -22,7 +23,7 @@ std::string WindowTitle(const ShownGame& game) {
     title += boost::filesystem::path(game.Path).filename().string() + " \u2014 ";
   }
   if (title.empty()) {
-    title = "New game \u2014 ";
+    title = Translated("New game") + " \u2014 ";
   }
   return PrintableText((game.Modified ? "*" : "") + title + "Tarnel");
 }

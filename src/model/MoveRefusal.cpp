@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "base/Translation.hpp"
 #include "model/Game.hpp"
 #include "model/position/Position.hpp"
 
@@ -9,7 +10,13 @@ namespace tarnel::model {
 
 namespace {
 
-const char* const kKindNames[] = {"pawn", "knight", "bishop", "rook", "queen", "king"};
+// By kind, each a sentence of its own, since languages give the pieces genders.
+const char* const kWrongMoves[] = {ToTranslate("a pawn does not move like that"),
+                                   ToTranslate("a knight does not move like that"),
+                                   ToTranslate("a bishop does not move like that"),
+                                   ToTranslate("a rook does not move like that"),
+                                   ToTranslate("a queen does not move like that"),
+                                   ToTranslate("a king does not move like that")};
 
 // The position the move was tried in, read square by square.
 class RefusalAnalysis {
@@ -20,25 +27,25 @@ class RefusalAnalysis {
   std::string Refusal(int from, int to) const {
     const Kind kind = P.KindAt(from);
     if (kind == NO_KIND) {
-      return "there is no piece on " + CoordOf(from).GetXY();
+      return Filled(Translated("there is no piece on %1%"), {CoordOf(from).GetXY()});
     }
     if (!(P.PiecesOf(Us) & Bit(from))) {
-      return Us == WHITE ? "it is White's turn" : "it is Black's turn";
+      return (Us == WHITE ? Translated("it is White's turn") : Translated("it is Black's turn"));
     }
     if (kind == KING && IsCastlingStep(from, to)) {
       return CastlingRefusal(from, to);
     }
     if (P.PiecesOf(Us) & Bit(to)) {
-      return "you cannot take your own piece";
+      return Translated("you cannot take your own piece");
     }
     if (kind == PAWN) {
       return PawnRefusal(from, to);
     }
     if (!(Position::Reach(kind, from, 0) & Bit(to))) {
-      return std::string("a ") + kKindNames[kind] + " does not move like that";
+      return Translated(kWrongMoves[kind]);
     }
     if (!(Position::Reach(kind, from, P.Occupied()) & Bit(to))) {
-      return "a piece stands in the way";
+      return Translated("a piece stands in the way");
     }
     return CheckRefusal();
   }
@@ -59,20 +66,20 @@ class RefusalAnalysis {
     const int rook = P.CastlingRookOf(Us, to > king);
     const bool ontoRook = (P.Pieces(Us, ROOK) & Bit(to)) != 0;
     if (rook < 0 || !(P.Pieces(Us, ROOK) & Bit(rook)) || (ontoRook && rook != to)) {
-      return "your king or that rook has already moved";
+      return Translated("your king or that rook has already moved");
     }
     if (P.InCheck(Us)) {
-      return "you cannot castle out of check";
+      return Translated("you cannot castle out of check");
     }
     switch (P.CastlingBarOf(king, rook)) {
       case CastlingBar::PIECE_BETWEEN:
-        return "a piece stands between your king and the rook";
+        return Translated("a piece stands between your king and the rook");
       case CastlingBar::PIECE_BEYOND:
-        return "a piece stands where your king or the rook must go";
+        return Translated("a piece stands where your king or the rook must go");
       case CastlingBar::CROSSED_SQUARE_ATTACKED:
-        return "you cannot castle through check";
+        return Translated("you cannot castle through check");
       default:
-        return "your king would be in check";
+        return Translated("your king would be in check");
     }
   }
 
@@ -83,25 +90,26 @@ class RefusalAnalysis {
     const bool single = to == from + forward;
     const bool twice = to == from + 2 * forward && RowOf(from) == BackRow(Us) + forward / 8;
     if (!diagonal && !single && !twice) {
-      return "a pawn does not move like that";
+      return Translated("a pawn does not move like that");
     }
     const Bitboard occupied = P.Occupied();
     if (diagonal) {
       const bool takes = (P.PiecesOf(Opposite(Us)) & Bit(to)) || to == P.EnPassantSquare();
-      return takes ? CheckRefusal() : "a pawn moves diagonally only to take";
+      return takes ? CheckRefusal() : Translated("a pawn moves diagonally only to take");
     }
     if (occupied & Bit(to)) {
-      return "a pawn cannot take straight ahead";
+      return Translated("a pawn cannot take straight ahead");
     }
     if (twice && (occupied & Bit(from + forward))) {
-      return "a piece stands in the way";
+      return Translated("a piece stands in the way");
     }
     return CheckRefusal();
   }
 
   // A move the pieces allow that the game refused leaves the own king attacked.
   std::string CheckRefusal() const {
-    return P.InCheck(Us) ? "your king is in check" : "your king would be in check";
+    return P.InCheck(Us) ? Translated("your king is in check")
+                         : Translated("your king would be in check");
   }
 
   const Position& P;
@@ -115,7 +123,8 @@ boost::optional<std::string> MoveRefusal(const Position& position, Coord src, Co
   if (trial.Move(src, dst)) {
     return boost::none;
   }
-  return "Illegal move: " + RefusalAnalysis(position).Refusal(SquareOf(src), SquareOf(dst));
+  return Translated("Illegal move:") + " " +
+         RefusalAnalysis(position).Refusal(SquareOf(src), SquareOf(dst));
 }
 
 }  // namespace tarnel::model

@@ -4,6 +4,7 @@
 #include <boost/filesystem/operations.hpp>
 #include <exception>
 
+#include "base/Translation.hpp"
 #include "base/log.hpp"
 #include "engine/SearchScore.hpp"
 
@@ -50,7 +51,7 @@ engine::SEARCH_STATE EngineSession::Poll() {
 }
 
 std::string EngineSession::LossSentence() const {
-  return Process->GetFailure().empty() ? "has ended" : Process->GetFailure();
+  return Process->GetFailure().empty() ? Translated("has ended") : Process->GetFailure();
 }
 
 void EngineSession::NewGame(bool chess960) {

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "base/Contract.hpp"
+#include "base/Translation.hpp"
 #include "base/log.hpp"
 #include "engine/Strength.hpp"
 #include "model/Chess960.hpp"
@@ -59,18 +60,21 @@ boost::optional<GameEnd> EndOfGame(model::Game& game) {
   switch (result.Reason) {
     case model::CHECKMATE: {
       const bool whiteLost = result.Text == model::kBlackWins;
-      return GameEnd{
-          whiteLost ? "Whites lost" : "Blacks lost",
-          std::string(whiteLost ? "Black" : "White") + " wins by checkmate (" + result.Text + ")."};
+      return GameEnd{(whiteLost ? Translated("Whites lost") : Translated("Blacks lost")),
+                     (whiteLost ? Translated("Black wins by checkmate (0-1).")
+                                : Translated("White wins by checkmate (1-0)."))};
     }
     case model::STALEMATE:
-      return GameEnd{"Draw by StaleMate", "Draw by stalemate (1/2-1/2)."};
+      return GameEnd{Translated("Draw by StaleMate"), Translated("Draw by stalemate (1/2-1/2).")};
     case model::THREEFOLD_REPETITION:
-      return GameEnd{"Draw by threefold repetition", "Draw by threefold repetition (1/2-1/2)."};
+      return GameEnd{Translated("Draw by threefold repetition"),
+                     Translated("Draw by threefold repetition (1/2-1/2).")};
     case model::FIFTY_MOVE_RULE:
-      return GameEnd{"Draw by the fifty-move rule", "Draw by the fifty-move rule (1/2-1/2)."};
+      return GameEnd{Translated("Draw by the fifty-move rule"),
+                     Translated("Draw by the fifty-move rule (1/2-1/2).")};
     case model::INSUFFICIENT_MATERIAL:
-      return GameEnd{"Draw by insufficient material", "Draw by insufficient material (1/2-1/2)."};
+      return GameEnd{Translated("Draw by insufficient material"),
+                     Translated("Draw by insufficient material (1/2-1/2).")};
     case model::NOT_OVER:
       break;
   }
@@ -481,7 +485,7 @@ void GameSession::OfferDraw() {
     End(model::DrawAgreed());
     return;
   }
-  Notice = GetEngineName() + " declines the draw.";
+  Notice = Filled(Translated("%1% declines the draw."), {GetEngineName()});
 }
 
 void GameSession::ClaimDraw() {
@@ -490,9 +494,9 @@ void GameSession::ClaimDraw() {
   }
   const auto moves = model::DrawClaimingMoves(G());
   if (moves.empty()) {
-    Notice =
+    Notice = Translated(
         "No draw can be claimed: no move here repeats a position for the third time or "
-        "completes fifty moves.";
+        "completes fifty moves.");
     return;
   }
   std::string names;
@@ -500,7 +504,7 @@ void GameSession::ClaimDraw() {
     names += (names.empty() ? "" : ", ") + model::notation::ToSan(G().GetPosition(), move);
   }
   ClaimPending = true;
-  Notice = "Play the move the draw is claimed with: " + names + ".";
+  Notice = Filled(Translated("Play the move the draw is claimed with: %1%."), {names});
 }
 
 // The search in progress is dropped and the clocks stop.
@@ -584,17 +588,18 @@ void GameSession::PlayPremove() {
 
 std::string GameSession::PlayTyped(const std::string& text) {
   if (IsGameOver()) {
-    return "The game is over.";
+    return Translated("The game is over.");
   }
   if (IsThinking()) {
-    return "It is " + GetEngineName() + "'s move; drag or click a move to premove it.";
+    return Filled(Translated("It is %1%'s move; drag or click a move to premove it."),
+                  {GetEngineName()});
   }
   const model::TypedMove typed = model::ReadTypedMove(G(), text);
   if (!typed.Move) {
     return typed.Refusal;
   }
   if (!Move(typed.Move->From, typed.Move->To)) {
-    return "\"" + text + "\" cannot be played now.";
+    return Filled(Translated("\"%1%\" cannot be played now."), {text});
   }
   if (typed.Move->Promotion != 0) {
     Promote(typed.Move->Promotion);
@@ -709,25 +714,27 @@ std::string GameSession::StatusText() {
     return text + end->status;
   }
   if (G().Current().Move) {
-    text += "Last move: " + LastMoveText(G()) + ScoreOfLastMove(G()) + ". ";
+    text += Filled(Translated("Last move: %1%."), {LastMoveText(G()) + ScoreOfLastMove(G())}) + " ";
     text += OpeningName ? OpeningName(G().Current()) : std::string();
   }
   if (PendingPromotion) {
-    return text + "Choose the piece the pawn becomes.";
+    return text + Translated("Choose the piece the pawn becomes.");
   }
-  text += ColorName(G().GetState().ActiveColor) + " to move.";
+  text += G().GetState().ActiveColor == model::WHITE ? Translated("White to move.")
+                                                     : Translated("Black to move.");
   if (G().IsCheck()) {
-    text += " Check.";
+    text += " " + Translated("Check.");
   }
   if (IsEngineStarting()) {
     const std::string name = GetEngineName();
-    text += " Starting " + (name.empty() ? EnginePath.filename().string() : name) + "\u2026";
+    text += " " + Filled(Translated("Starting %1%\u2026"),
+                         {name.empty() ? EnginePath.filename().string() : name});
   } else if (IsThinking()) {
-    text += " " + GetEngineName() + " is thinking\u2026";
+    text += " " + Filled(Translated("%1% is thinking\u2026"), {GetEngineName()});
   } else if (HasLiveEngine() && !PlayedHere) {
-    text += " Looking at the game: you move both sides.";
+    text += " " + Translated("Looking at the game: you move both sides.");
   } else if (HasLiveEngine()) {
-    text += " Opponent: " + GetEngineName() + ".";
+    text += " " + Filled(Translated("Opponent: %1%."), {GetEngineName()});
   }
   return text;
 }
@@ -829,8 +836,9 @@ void GameSession::PlayerLost(model::COLOR side, const PlayerAnswer& loss) {
 
 void GameSession::EndEngine(model::COLOR side, const std::string& what, const std::string& detail) {
   const model::COLOR toMove = G().GetState().ActiveColor;
-  const std::string consequence =
-      toMove == UserColor ? "you move both sides" : "you move " + ColorName(toMove);
+  const std::string consequence = toMove == UserColor      ? Translated("you move both sides")
+                                  : toMove == model::WHITE ? Translated("you move White")
+                                                           : Translated("you move Black");
   const std::string label = Seats[side]->Engine() ? Seats[side]->Engine()->Label() : EngineLabel();
   Notice = label + " " + what + "; " + consequence + ".";
   BOOST_LOG_TRIVIAL(error) << label << " " << what << (detail.empty() ? "" : " (" + detail + ")")

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "base/AtomicFile.hpp"
+#include "base/Translation.hpp"
 #include "model/notation/PgnGame.hpp"
 #include "model/notation/PgnReader.hpp"
 
@@ -19,7 +20,7 @@ using model::notation::Sentence;
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
 std::string HoldsNoGame(const std::string& path) {
-  return "The file " + Quoted(path) + " holds no PGN game.";
+  return Filled(Translated("The file %1% holds no PGN game."), {Quoted(path)});
 }
 
 // The reader started at a game's offset counts games and lines from there: its "game 1,
@@ -86,16 +87,18 @@ PgnFileSummary SummarizePgnFile(const std::string& path) {
 GameReading ReadIndexedGame(const PgnIndex& index, std::size_t number) {
   GameReading reading;
   if (number >= index.Games.size()) {
-    reading.Error =
-        "The file " + Quoted(index.Path) + " holds no game " + std::to_string(number + 1) + ".";
+    reading.Error = Filled(Translated("The file %1% holds no game %2%."),
+                           {Quoted(index.Path), std::to_string(number + 1)});
   } else if (index.IsStale()) {
-    reading.Error = "The file " + Quoted(index.Path) +
-                    " has changed since it was opened; open it again to read its games.";
+    reading.Error = Filled(Translated("The file %1% has changed since it was opened; open it again "
+                                      "to read its games."),
+                           {Quoted(index.Path)});
   } else {
     std::string reason;
     reading.Game = ReadGameAt(index.Path, index.Games[number], number, &reason);
     if (!reading.Game) {
-      reading.Error = "The file " + Quoted(index.Path) + " cannot be read: " + reason;
+      reading.Error =
+          Filled(Translated("The file %1% cannot be read: %2%"), {Quoted(index.Path), reason});
     }
   }
   return reading;
@@ -146,7 +149,8 @@ std::string PgnFileProblem(const std::string& path) {
     return HoldsNoGame(path);
   }
   if (const std::optional<std::string> reason = NoReadableGame(index)) {
-    return "The file " + Quoted(path) + " holds no game that can be read: " + *reason;
+    return Filled(Translated("The file %1% holds no game that can be read: %2%"),
+                  {Quoted(path), *reason});
   }
   return "";
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/AtomicFile.hpp"
+#include "base/Translation.hpp"
 #include "model/notation/GameText.hpp"
 #include "tools/database/FileEncoding.hpp"
 
@@ -21,8 +22,9 @@ constexpr std::size_t kCopyBlock = 1 << 20;
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
 std::string ChangedSentence(const std::string& path) {
-  return "The file " + Quoted(path) +
-         " has changed on disk since the game was read from it; it is left as it is.";
+  return Filled(Translated("The file %1% has changed on disk since the game was read from it; it "
+                           "is left as it is."),
+                {Quoted(path)});
 }
 
 // The file open for reading, closed when it ends.
@@ -85,8 +87,8 @@ bool TouchesNextToken(int fd, std::uint64_t offset) {
          !std::isspace(static_cast<unsigned char>(next));
 }
 
-std::string Failure(const std::string& verb, const std::string& path, const std::string& reason) {
-  return "The file " + Quoted(path) + " cannot be " + verb + ": " + reason + ".";
+std::string ReadFailure(const std::string& path, const std::string& reason) {
+  return Filled(Translated("The file %1% cannot be read: %2%."), {Quoted(path), reason});
 }
 
 }  // namespace
@@ -111,7 +113,7 @@ bool ChangedSinceOpened(const GamePlace& place) {
 std::optional<std::string> ReplacePgnGame(GamePlace& place, const model::notation::PgnGame& game) {
   const OpenFile in(place.Path);
   if (in.Fd < 0) {
-    return Failure("read", place.Path, std::strerror(errno));
+    return ReadFailure(place.Path, std::strerror(errno));
   }
   // The very bytes copied are those of the file as it was read: checked on the open file.
   const std::optional<FileStamp> now = FileStamp::Of(in.Fd);
@@ -133,11 +135,11 @@ std::optional<std::string> ReplacePgnGame(GamePlace& place, const model::notatio
     problem = std::strerror(errno);
   }
   if (problem) {
-    return Failure("read", place.Path, *problem);
+    return ReadFailure(place.Path, *problem);
   }
   out.Write(*text + parting);
   if (const auto copyProblem = Copy(in.Fd, out, std::nullopt, &last)) {
-    return Failure("read", place.Path, *copyProblem);
+    return ReadFailure(place.Path, *copyProblem);
   }
   if (const auto writeProblem = out.Commit()) {
     return CannotWrite(place.Path, *writeProblem);
@@ -155,7 +157,7 @@ AddedGame AddPgnGame(const std::string& path, const model::notation::PgnGame& ga
   if (in.Fd >= 0) {
     char last = '\n';
     if (const auto problem = Copy(in.Fd, out, std::nullopt, &last)) {
-      added.Error = Failure("read", path, *problem);
+      added.Error = ReadFailure(path, *problem);
       return added;
     }
     size = FileStamp::Of(in.Fd).value_or(FileStamp()).Size;
@@ -165,7 +167,7 @@ AddedGame AddPgnGame(const std::string& path, const model::notation::PgnGame& ga
       size += parting.size();
     }
   } else if (errno != ENOENT) {
-    added.Error = Failure("read", path, std::strerror(errno));
+    added.Error = ReadFailure(path, std::strerror(errno));
     return added;
   }
   std::string unwritable;

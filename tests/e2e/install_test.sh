@@ -3,6 +3,7 @@
 # and --help without a display, refuses a bad option with status 2, draws its board from
 # the installed sheets in a window with its icon, starts from the position --fen gives,
 # lists the installed themes, and lets Stockfish play Black when started with --engine. The desktop entry and the AppStream metadata are valid.
+# Under LANG=fr_FR.UTF-8 it speaks French from the installed catalogue.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
@@ -16,7 +17,8 @@ for file in bin/tarnel share/tarnel/config share/tarnel/pieces/mirel_bases.png \
   share/tarnel/boards/mirel_green.png share/applications/tarnel.desktop \
   share/metainfo/org.tarnel.Tarnel.metainfo.xml share/icons/hicolor/scalable/apps/tarnel.svg \
   share/icons/hicolor/{48x48,128x128,256x256}/apps/tarnel.png share/man/man6/tarnel.6.gz \
-  share/doc/tarnel/copyright share/doc/tarnel/changelog.gz; do
+  share/doc/tarnel/copyright share/doc/tarnel/changelog.gz \
+  share/locale/{de,fr,es}/LC_MESSAGES/tarnel.mo; do
   [ -f "$prefix/$file" ] || fail "the install has no $file"
 done
 for tool in tarnel-pgn tarnel-match; do
@@ -111,4 +113,15 @@ about=$(wait_window "About Tarnel" 5)
 screenshot about
 press "$about" Escape
 wait_window_gone "About Tarnel"
+kill -TERM "$TARNEL_PID"  # the game played is kept, in a home the next start does not see
+wait_exit
+
+# The installed catalogues are found beside the installed program.
+new_home
+LANG=fr_FR.UTF-8 start_tarnel "$elsewhere"
+FRAME=$(wait_window Tarnel)
+title=$(main_title "$FRAME")
+[ "$title" = "Nouvelle partie — Tarnel" ] || fail "the installed program in French is titled \"$title\""
+press "$FRAME" ctrl+q
+wait_exit
 echo "install test passed: squares of $SQUARE pixels, Stockfish answered $answer"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "base/Translation.hpp"
 #include "gui/PaintTrace.hpp"
 #include "model/analysis/LineText.hpp"
 
@@ -34,7 +35,7 @@ std::string RowHead(const AnalysisLine& line) {
 }  // namespace
 
 AnalysisPane::AnalysisPane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
-  Heading = new wxStaticText(this, wxID_ANY, "Analysis is off.");
+  Heading = new wxStaticText(this, wxID_ANY, _("Analysis is off."));
   // A choice rather than a spin button: the spin button's icons would load the whole icon
   // theme at the start, for five numbers.
   wxArrayString counts;
@@ -43,7 +44,7 @@ AnalysisPane::AnalysisPane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   }
   Count = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, counts);
   Count->SetSelection(0);
-  Count->SetToolTip("How many of the engine's best lines are shown");
+  Count->SetToolTip(_("How many of the engine's best lines are shown"));
   Count->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) {
     if (LineCountChosen) {
       LineCountChosen(event.GetSelection() + 1);
@@ -57,7 +58,7 @@ AnalysisPane::AnalysisPane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
 
   auto* top = new wxBoxSizer(wxHORIZONTAL);
   top->Add(Heading, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, kMargin);
-  top->Add(new wxStaticText(this, wxID_ANY, "Lines"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
+  top->Add(new wxStaticText(this, wxID_ANY, _("Lines")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
            kMargin);
   top->Add(Count, 0);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -68,7 +69,7 @@ AnalysisPane::AnalysisPane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
 
 void AnalysisPane::ShowAnalysis(const std::string& engineName, const ShownAnalysis& analysis) {
   ++Redraws;
-  std::string heading = "Analysis is off.";
+  std::string heading = Translated("Analysis is off.");
   if (!engineName.empty()) {
     heading = engineName;
     if (analysis.NodesPerSecond > 0) {

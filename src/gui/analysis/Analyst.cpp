@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Translation.hpp"
 #include "base/log.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SearchInfo.hpp"
@@ -17,12 +18,13 @@ Analyst::~Analyst() = default;
 bool Analyst::Start(const engine::EngineSetup& setup) {
   Stop();
   Failure.clear();
-  EngineLabel = play::EngineProgramLabel(setup.command.program);
+  EngineProgram = setup.command.program.string();
   play::EngineSession::Started started = play::EngineSession::Start(setup, Limits);
   if (!started.Session) {
-    BOOST_LOG_TRIVIAL(error) << EngineLabel << " " << started.Failure << " (" << started.Detail
-                             << ")";
-    Fail(EngineLabel + " could not be started for the analysis.");
+    BOOST_LOG_TRIVIAL(error) << play::EngineProgramLabel(EngineProgram) << " " << started.Failure
+                             << " (" << started.Detail << ")";
+    Fail(Filled(Translated("Engine \"%1%\" could not be started for the analysis."),
+                {EngineProgram}));
     return false;
   }
   Analyser = std::move(started.Session);
@@ -90,7 +92,8 @@ bool Analyst::Poll() {
   }
   const engine::SEARCH_STATE state = Analyser->Poll();
   if (state == engine::SEARCH_STATE::LOST) {
-    Fail(EngineLabel + " " + Analyser->LossSentence() + "; the analysis has stopped.");
+    Fail(Filled(Translated("Engine \"%1%\" %2%; the analysis has stopped."),
+                {EngineProgram, Analyser->LossSentence()}));
     return true;
   }
   if (FollowShown()) {

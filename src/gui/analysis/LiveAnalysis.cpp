@@ -1,5 +1,6 @@
 #include "gui/analysis/LiveAnalysis.hpp"
 
+#include "base/Translation.hpp"
 #include "gui/board/BoardPanel.hpp"
 
 namespace tarnel::gui {
@@ -62,8 +63,8 @@ void LiveAnalysis::Redraw() {
   const ShownAnalysis& shown = Analysis.Take();
   std::string name;
   if (Analysis.IsRunning()) {
-    name =
-        Analysis.GetEngineName().empty() ? "Starting the engine\u2026" : Analysis.GetEngineName();
+    name = Analysis.GetEngineName().empty() ? Translated("Starting the engine\u2026")
+                                            : Analysis.GetEngineName();
   }
   Pane.ShowAnalysis(name, shown);
   if (Bar == nullptr) {

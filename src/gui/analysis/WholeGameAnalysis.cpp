@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/Translation.hpp"
 #include "base/log.hpp"
 
 namespace tarnel::gui {
@@ -83,10 +84,10 @@ void WholeGameAnalysis::End() {
 void WholeGameAnalysis::ShowProgress() {
   const std::size_t positions = Analyst->CountPositions();
   const std::size_t done = Analyst->CountDone();
-  Progress.ShowProgress("Analysing the game: position " +
-                            std::to_string(std::min(done + 1, positions)) + " of " +
-                            std::to_string(positions),
-                        done, positions);
+  Progress.ShowProgress(
+      Filled(Translated("Analysing the game: position %1% of %2%"),
+             {std::to_string(std::min(done + 1, positions)), std::to_string(positions)}),
+      done, positions);
 }
 
 void WholeGameAnalysis::HideProgress() {

@@ -5,6 +5,7 @@
 #include <exception>
 #include <map>
 
+#include "base/Translation.hpp"
 #include "base/log.hpp"
 #include "gui/PaintTrace.hpp"
 #include "gui/StatusLine.hpp"
@@ -25,7 +26,7 @@ const wxColour kPremoveColor{200, 40, 120, 120};
 
 // The skin's sentence names the file and what is wrong with it.
 void ReportUnloadableSheet(const Skin& skin) {
-  wxMessageBox(wxString::FromUTF8(skin.GetLoadError()), "Theme not loaded", wxOK | wxICON_ERROR);
+  wxMessageBox(wxString::FromUTF8(skin.GetLoadError()), _("Theme not loaded"), wxOK | wxICON_ERROR);
 }
 
 }  // namespace
@@ -306,6 +307,13 @@ void BoardPanel::ShowCoordinates(bool shown) {
   Refresh();
 }
 
+void BoardPanel::ShowLegalTargets(bool shown) {
+  LegalTargetsShown = shown;
+  Refresh();
+}
+
+void BoardPanel::PromoteToQueen(bool always) { AlwaysQueen = always; }
+
 void BoardPanel::AnimateMoves(bool animated) {
   MovesAnimated = animated;
   if (!animated) {
@@ -427,6 +435,9 @@ void BoardPanel::DrawChoice() {
 }
 
 void BoardPanel::DrawTargets(const model::Coord& dragged) {
+  if (!LegalTargetsShown) {
+    return;
+  }
   const LegalTargets& targets = Marks.TargetsFrom(Session.G(), dragged);
   for (const model::Coord& square : targets.Empty) {
     DTB.DrawTargetDot(square.i, square.j);
@@ -543,11 +554,11 @@ void BoardPanel::HandleChar(wxKeyEvent& event) {
     PlayTyped();
   } else if (key == WXK_BACK && !Typed.empty()) {
     Typed.pop_back();
-    ShowInStatusBar(GetParent(), "Your move: " + Typed);
+    ShowInStatusBar(GetParent(), Translated("Your move:") + " " + Typed);
   } else if (key < 128 && !event.HasModifiers() && key != ' ' &&
              std::isgraph(static_cast<unsigned char>(key)) != 0 && Typed.size() < 16) {
     Typed += static_cast<char>(key);
-    ShowInStatusBar(GetParent(), "Your move: " + Typed);
+    ShowInStatusBar(GetParent(), Translated("Your move:") + " " + Typed);
   } else {
     event.Skip();
   }
@@ -611,6 +622,9 @@ void BoardPanel::MakeMove(const model::Coord& from, const model::Coord& to) {
   }
   NoteDrop(from, to);
   Session.Move(from, to);
+  if (AlwaysQueen && Session.GetPendingPromotion()) {
+    Session.Promote('q');
+  }
   ShowChange(true);
 }
 
@@ -688,7 +702,7 @@ void BoardPanel::AnnounceEndOfGame() {
   if (const auto message = Session.TakeEndOfGameMessage()) {
     BOOST_LOG_TRIVIAL(info) << "Announced: " << *message;
     Update();  // the final position stands behind the message
-    wxMessageBox(*message, "Info", wxOK | wxICON_INFORMATION);
+    wxMessageBox(*message, _("Info"), wxOK | wxICON_INFORMATION);
   }
 }
 

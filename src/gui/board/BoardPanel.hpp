@@ -123,6 +123,10 @@ class BoardPanel : public wxPanel, public play::SessionObserver {
   // The View menu's choices, both on at the start.
   void ShowCoordinates(bool shown);
   void AnimateMoves(bool animated);
+  // The preferences: dots and rings on the squares the piece dragged or chosen may go to,
+  // and a pawn that reaches the last rank made a queen without the picker.
+  void ShowLegalTargets(bool shown);
+  void PromoteToQueen(bool always);
   // The time slides are drawn at: the steady clock unless a test gives its own.
   void SetSlideClock(std::function<PieceSlide::Clock::time_point()> clock) {
     SlideClock = std::move(clock);
@@ -184,6 +188,8 @@ class BoardPanel : public wxPanel, public play::SessionObserver {
   boost::optional<MoveSquares> DroppedByHand;
   bool CoordinatesShown = true;
   bool MovesAnimated = true;
+  bool LegalTargetsShown = true;
+  bool AlwaysQueen = false;
   std::string Refusal;  // why the rules refused the move just dropped
   boost::optional<MoveSquares> EngineArrow;
   boost::optional<model::Coord> Chosen;  // the piece a first click chose

@@ -9,9 +9,9 @@ std::string ShareText(double percent) { return wxString::Format("%.1f %%", perce
 }  // namespace
 
 BookPane::BookPane(wxWindow* parent)
-    : MoveRowsPane(parent, {{"Move", wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE},
-                            {"Share", wxLIST_FORMAT_RIGHT, wxLIST_AUTOSIZE},
-                            {"Weight", wxLIST_FORMAT_RIGHT, wxLIST_AUTOSIZE}}) {}
+    : MoveRowsPane(parent, {{wxTRANSLATE("Move"), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE},
+                            {wxTRANSLATE("Share"), wxLIST_FORMAT_RIGHT, wxLIST_AUTOSIZE},
+                            {wxTRANSLATE("Weight"), wxLIST_FORMAT_RIGHT, wxLIST_AUTOSIZE}}) {}
 
 void BookPane::ShowMoves(const std::string& heading, const std::vector<BookRow>& rows) {
   std::vector<std::vector<std::string>> texts;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/DisplayText.hpp"
+#include "base/Translation.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "model/notation/San.hpp"
 
@@ -21,9 +22,9 @@ std::string FileName(const std::string& path) {
 }
 
 // The number the user gives, from least to most, starting from value; none when cancelled.
-std::optional<int> AskNumber(wxWindow* parent, const char* what, const char* prompt, int value,
-                             int least, int most) {
-  const long given = wxGetNumberFromUser(what, prompt, "Make book", value, least, most, parent);
+std::optional<int> AskNumber(wxWindow* parent, const wxString& what, const wxString& prompt,
+                             int value, int least, int most) {
+  const long given = wxGetNumberFromUser(what, prompt, _("Make book"), value, least, most, parent);
   return given < 0 ? std::nullopt : std::optional<int>(static_cast<int>(given));
 }
 
@@ -50,20 +51,22 @@ BookView::~BookView() {
 }
 
 void BookView::AddCommands(wxMenu& menu) {
-  const auto add = [this, &menu](const char* label, const char* help, void (BookView::*run)()) {
+  const auto add = [this, &menu](const wxString& label, const wxString& help,
+                                 void (BookView::*run)()) {
     const int id = wxWindow::NewControlId();
     menu.Append(id, label, help);
     Frame.Bind(
         wxEVT_MENU, [this, run](wxCommandEvent&) { (this->*run)(); }, id);
   };
   menu.AppendSeparator();
-  add("Choose &book...", "The Polyglot opening book whose moves the book pane lists",
+  add(_("Choose &book..."), _("The Polyglot opening book whose moves the book pane lists"),
       &BookView::ChooseBook);
-  add("&Make book...", "A Polyglot opening book of the games of a PGN file", &BookView::AskAndMake);
+  add(_("&Make book..."), _("A Polyglot opening book of the games of a PGN file"),
+      &BookView::AskAndMake);
   const int play = wxWindow::NewControlId();
   EnginePlayItem = menu.AppendCheckItem(
-      play, "&Engine plays from the book",
-      "In games, the engine's moves come from the book while the game is in it");
+      play, _("&Engine plays from the book"),
+      _("In games, the engine's moves come from the book while the game is in it"));
   EnginePlayItem->Check(Settings.EnginePlaysFromBook());
   Frame.Bind(
       wxEVT_MENU, [this](wxCommandEvent& event) { ToggleEnginePlay(event.IsChecked()); }, play);
@@ -111,7 +114,7 @@ void BookView::Follow() {
         {model::notation::ToSan(game.GetPosition(), move.Move), move.Percent, move.Weight});
   }
   const std::string name = FileName(Opened->Path());
-  Moves->ShowMoves(Listed.empty() ? name + ": out of book" : name, rows);
+  Moves->ShowMoves(Listed.empty() ? Filled(Translated("%1%: out of book"), {name}) : name, rows);
 }
 
 void BookView::PlayRow(std::size_t row) {
@@ -151,8 +154,9 @@ void BookView::Reopen() {
 }
 
 void BookView::ChooseBook() {
-  wxFileDialog dialog(&Frame, "Choose an opening book", "", "",
-                      "Polyglot books (*.bin)|*.bin|All files|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  wxFileDialog dialog(&Frame, _("Choose an opening book"), "", "",
+                      _("Polyglot books (*.bin)|*.bin|All files|*"),
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() == wxID_OK) {
     Open(dialog.GetPath().utf8_string());
   }
@@ -160,27 +164,27 @@ void BookView::ChooseBook() {
 
 void BookView::AskAndMake() {
   if (Work) {
-    TellUser("A book is being made already.");
+    TellUser(Translated("A book is being made already."));
     return;
   }
-  wxFileDialog games(&Frame, "The games to make the book of", "", "",
-                     "PGN files (*.pgn)|*.pgn|All files|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  wxFileDialog games(&Frame, _("The games to make the book of"), "", "",
+                     _("PGN files (*.pgn)|*.pgn|All files|*"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (games.ShowModal() != wxID_OK) {
     return;
   }
   const boost::filesystem::path pgn = games.GetPath().utf8_string();
-  wxFileDialog book(&Frame, "Save the book as", pgn.parent_path().string(),
-                    pgn.stem().string() + ".bin", "Polyglot books (*.bin)|*.bin",
+  wxFileDialog book(&Frame, _("Save the book as"), pgn.parent_path().string(),
+                    pgn.stem().string() + ".bin", _("Polyglot books (*.bin)|*.bin"),
                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (book.ShowModal() != wxID_OK) {
     return;
   }
   BookMaking making;
-  const auto maxPly = AskNumber(&Frame, "Moves made after this many half-moves are left out.",
-                                "Half-moves", making.MaxPly, 1, 1024);
+  const auto maxPly = AskNumber(&Frame, _("Moves made after this many half-moves are left out."),
+                                _("Half-moves"), making.MaxPly, 1, 1024);
   const auto minGames =
-      maxPly ? AskNumber(&Frame, "A move made fewer times in its position is left out.", "Games",
-                         making.MinGames, 1, 100000)
+      maxPly ? AskNumber(&Frame, _("A move made fewer times in its position is left out."),
+                         _("Games"), making.MinGames, 1, 100000)
              : std::nullopt;
   if (minGames) {
     Make(pgn.string(), book.GetPath().utf8_string(), {*maxPly, *minGames});
@@ -219,7 +223,8 @@ void BookView::ShowProgress() {
     Finish();
     return;
   }
-  Row->ShowProgress("Making the book " + FileName(MadePath) + "...", Work->Done, Work->Total);
+  Row->ShowProgress(Filled(Translated("Making the book %1%..."), {FileName(MadePath)}), Work->Done,
+                    Work->Total);
 }
 
 void BookView::Finish() {
@@ -227,13 +232,14 @@ void BookView::Finish() {
   Work->Worker.join();
   Work.reset();
   if (Made.Cancelled) {
-    Row->ShowDone("The book was not made: cancelled.");
+    Row->ShowDone(Translated("The book was not made: cancelled."));
   } else if (Made.Problem) {
     Row->ShowDone(*Made.Problem);
     TellUser(*Made.Problem);
   } else {
-    Row->ShowDone("Made the book " + FileName(MadePath) + ": " + std::to_string(Made.Entries) +
-                  " moves from " + std::to_string(Made.Games) + " games.");
+    Row->ShowDone(
+        Filled(Translated("Made the book %1%: %2% moves from %3% games."),
+               {FileName(MadePath), std::to_string(Made.Entries), std::to_string(Made.Games)}));
     Open(MadePath);
   }
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/Translation.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "play/GameSession.hpp"
 #include "tools/PgnFiles.hpp"
@@ -23,10 +24,6 @@ namespace {
 constexpr int kProgressMilliseconds = 100;
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
-
-std::string GamesText(std::size_t count) {
-  return std::to_string(count) + (count == 1 ? " game" : " games");
-}
 
 }  // namespace
 
@@ -51,13 +48,13 @@ wxMenu* GameDatabase::Menu() {
     Frame.Bind(
         wxEVT_MENU, [run](wxCommandEvent&) { run(); }, id);
   };
-  add("Game &list\tCtrl+L", "The games of the file opened", [this] { ShowList(); });
+  add(_("Game &list\tCtrl+L"), _("The games of the file opened"), [this] { ShowList(); });
   Chooser = new wxMenu;
   menu->AppendSubMenu(Chooser, _("&Databases"),
                       _("The files open; the one chosen comes to the front"));
   FillChooser();
-  add("&Next game\tCtrl+PgDn", "The next game of the list", [this] { StepGame(1); });
-  add("&Previous game\tCtrl+PgUp", "The previous game of the list", [this] { StepGame(-1); });
+  add(_("&Next game\tCtrl+PgDn"), _("The next game of the list"), [this] { StepGame(1); });
+  add(_("&Previous game\tCtrl+PgUp"), _("The previous game of the list"), [this] { StepGame(-1); });
   menu->AppendSeparator();
   add(_("Pla&yers and events"),
       _("The players and events of the file opened, and a player's report"),
@@ -65,7 +62,7 @@ wxMenu* GameDatabase::Menu() {
   add(_("E&xport filtered games..."), _("The games of the list, as filtered, to a new PGN file"),
       [this] { ExportFiltered(); });
   menu->AppendSeparator();
-  add("&Find this position\tCtrl+Shift+F",
+  add(_("&Find this position\tCtrl+Shift+F"),
       _("The opening tree: the moves played in the position shown, in the games of the file"),
       [this] { ShowTree(); });
   add(_("&Games with this position"), _("The games of the file that reach the position shown"),
@@ -161,7 +158,7 @@ void GameDatabase::Take(std::shared_ptr<PgnIndex> index, bool complete) {
     return;
   }
   if (complete && index->Games.empty() && !index->Cancelled) {
-    TellUser("The file " + Quoted(index->Path) + " holds no PGN game.");
+    TellUser(Filled(Translated("The file %1% holds no PGN game."), {Quoted(index->Path)}));
     return;
   }
   Scanned = std::move(index);
@@ -178,9 +175,17 @@ void GameDatabase::Take(std::shared_ptr<PgnIndex> index, bool complete) {
   }
   Games->ShowIndex(Scanned, complete);
   if (complete) {
-    Summary = Scanned->Cancelled ? "The reading was cancelled: the first " +
-                                       GamesText(Scanned->Games.size()) + " of the file are listed."
-                                 : GamesText(Scanned->Games.size()) + " in the file.";
+    const std::size_t count = Scanned->Games.size();
+    const std::string games = std::to_string(count);
+    Summary = Scanned->Cancelled
+                  ? Filled(count == 1 ? Translated("The reading was cancelled: the first %1% game "
+                                                   "of the file is listed.")
+                                      : Translated("The reading was cancelled: the first %1% games "
+                                                   "of the file are listed."),
+                           {games})
+                  : Filled(count == 1 ? Translated("%1% game in the file.")
+                                      : Translated("%1% games in the file."),
+                           {games});
     Games->ShowDone(Summary);
     NameOpenings();
     FillChooser();
@@ -260,10 +265,11 @@ void GameDatabase::ExportFilteredTo(const std::string& path) {
     chosen.push_back(rows->GameAt(row));
   }
   const std::string failure = ExportGames(*Scanned, chosen, path);
-  TellUser(failure.empty() ? wxString::Format(_("%s written to %s."), GamesText(chosen.size()),
-                                              wxString::FromUTF8(Quoted(path)))
-                                 .utf8_string()
-                           : failure);
+  const std::string count = std::to_string(chosen.size());
+  TellUser(!failure.empty() ? failure
+           : chosen.size() == 1
+               ? Filled(Translated("%1% game written to %2%."), {count, Quoted(path)})
+               : Filled(Translated("%1% games written to %2%."), {count, Quoted(path)}));
 }
 
 GameListWindow* GameDatabase::NewList() {
@@ -384,8 +390,9 @@ void GameDatabase::OpenGame(std::size_t game) {
     return;
   }
   if (Scanned->IsStale()) {
-    TellUser("The file " + Quoted(Scanned->Path) +
-             " has changed since it was opened; its games are read again.");
+    TellUser(Filled(Translated("The file %1% has changed since it was opened; its games are read "
+                               "again."),
+                    {Quoted(Scanned->Path)}));
     Open(Scanned->Path);
     return;
   }
@@ -427,7 +434,8 @@ void GameDatabase::ShowList() {
     Games->Show();
     Games->Raise();
   } else {
-    TellUser("No PGN file of several games is open: File, Open shows the games of a file.");
+    TellUser(
+        Translated("No PGN file of several games is open: File, Open shows the games of a file."));
   }
 }
 
@@ -439,7 +447,8 @@ bool GameDatabase::ReadyForSearch() {
     return false;
   }
   if (Scan) {
-    TellUser("The file is still being read; look for the position when all its games are listed.");
+    TellUser(Translated(
+        "The file is still being read; look for the position when all its games are listed."));
     return false;
   }
   return true;

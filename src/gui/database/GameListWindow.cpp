@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/Translation.hpp"
+
 namespace tarnel::gui {
 
 namespace {
@@ -26,7 +28,7 @@ std::vector<std::pair<const char*, int>> Columns() {
 
 GameListWindow::GameListWindow(wxWindow* parent, std::function<void(std::size_t)> open,
                                std::function<void()> changed, std::function<void()> cancel)
-    : wxFrame(parent, wxID_ANY, "Games", wxDefaultPosition, wxSize(1000, 600),
+    : wxFrame(parent, wxID_ANY, _("Games"), wxDefaultPosition, wxSize(1000, 600),
               wxDEFAULT_FRAME_STYLE),  // a window of its own, which the board may cover
       Open(std::move(open)),
       Changed(std::move(changed)) {
@@ -34,8 +36,8 @@ GameListWindow::GameListWindow(wxWindow* parent, std::function<void(std::size_t)
   Filter =
       new wxSearchCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
   Filter->SetDescriptiveText(
-      "Filter: player, event, year, result, ECO; or white:, eco:B20-B99, "
-      "year:2020-, elo:2500-, moves:-40 ...");
+      _("Filter: player, event, year, result, ECO; or white:, eco:B20-B99, "
+        "year:2020-, elo:2500-, moves:-40 ..."));
   Count = new wxStaticText(panel, wxID_ANY, "");
   Keep = new wxButton(panel, wxID_ANY, _("&Keep as filter"));
   Keep->SetToolTip(_("The games found stay the list; the box then looks among them"));
@@ -83,7 +85,7 @@ void GameListWindow::ShowIndex(std::shared_ptr<const PgnIndex> index, bool compl
   Shown = std::make_unique<GameRows>(*Index);
   Shown->Filter(Filter->GetValue().utf8_string());
   Shown->Sort(column, ascending);
-  SetTitle(wxString::FromUTF8(Index->Path) + (complete ? "" : " (reading)"));
+  SetTitle(wxString::FromUTF8(Index->Path) + (complete ? "" : _(" (reading)")));
   ShowRows();
 }
 
@@ -126,14 +128,16 @@ void GameListWindow::ShowRows() {
 
 void GameListWindow::ShowProgress(std::uint64_t done, std::uint64_t total) {
   const std::size_t found = Index ? Index->Games.size() : 0;
-  Footer->ShowProgress(
-      "Reading the file: the first " + std::to_string(found) + " games are listed.", done, total);
+  Footer->ShowProgress(Filled(Translated("Reading the file: the first %1% games are listed."),
+                              {std::to_string(found)}),
+                       done, total);
 }
 
 void GameListWindow::ShowNamingProgress(std::uint64_t done, std::uint64_t total) {
   const std::size_t found = Index ? Index->Games.size() : 0;
-  Footer->ShowProgress(std::to_string(found) + " games in the file; naming their openings.", done,
-                       total);
+  Footer->ShowProgress(
+      Filled(Translated("%1% games in the file; naming their openings."), {std::to_string(found)}),
+      done, total);
 }
 
 void GameListWindow::ShowDone(const std::string& sentence) { Footer->ShowDone(sentence); }

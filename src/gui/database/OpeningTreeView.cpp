@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "base/Translation.hpp"
 #include "gui/board/BoardPanel.hpp"
 #include "tools/config/XdgFolders.hpp"
 #include "tools/database/MainLinesFile.hpp"
@@ -14,7 +15,9 @@ namespace tarnel::gui {
 namespace {
 
 std::string TreeHeading(const OpeningTree& tree, bool filtered) {
-  const std::string games = GroupedCount(tree.Games) + (tree.Games == 1 ? " game" : " games");
+  const std::string games =
+      Filled(tree.Games == 1 ? Translated("%1% game") : Translated("%1% games"),
+             {GroupedCount(tree.Games)});
   return wxString::Format(filtered ? _("Opening tree of the filtered games: %s reach the position")
                                    : _("Opening tree: %s reach the position"),
                           wxString::FromUTF8(games))

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "base/Translation.hpp"
+
 namespace tarnel::gui {
 
 namespace {
@@ -18,10 +20,9 @@ std::string RangeText(int low, int high) {
   return low == high ? std::to_string(low) : std::to_string(low) + "-" + std::to_string(high);
 }
 
-std::string OpeningLines(const char* heading, const Results& results,
+std::string OpeningLines(const std::string& heading, const Results& results,
                          const std::vector<OpeningRecord>& openings) {
-  std::string text =
-      heading + std::to_string(results.Games) + " games, " + ResultsText(results) + "\n";
+  std::string text = Filled(heading, {std::to_string(results.Games), ResultsText(results)}) + "\n";
   for (const OpeningRecord& opening : openings) {
     text += "    " +
             (opening.Opening.empty() ? _("(no opening named)").utf8_string() : opening.Opening) +
@@ -39,10 +40,14 @@ std::string ResultsText(const Results& results) {
 }
 
 std::string ReportText(const PlayerReport& report) {
-  return report.Player.Name + ": " + std::to_string(report.Player.Record.Games) + " games, " +
-         ResultsText(report.Player.Record) + "\n" +
-         OpeningLines("With White: ", report.AsWhite, report.WhiteOpenings) +
-         OpeningLines("With Black: ", report.AsBlack, report.BlackOpenings);
+  return Filled(Translated("%1%: %2% games, %3%"),
+                {report.Player.Name, std::to_string(report.Player.Record.Games),
+                 ResultsText(report.Player.Record)}) +
+         "\n" +
+         OpeningLines(Translated("With White: %1% games, %2%"), report.AsWhite,
+                      report.WhiteOpenings) +
+         OpeningLines(Translated("With Black: %1% games, %2%"), report.AsBlack,
+                      report.BlackOpenings);
 }
 
 PlayersWindow::PlayersWindow(wxWindow* parent, ShowGames show)
@@ -52,10 +57,19 @@ PlayersWindow::PlayersWindow(wxWindow* parent, ShowGames show)
   auto* book = new wxNotebook(panel, wxID_ANY);
   Players = new VirtualList(
       book,
-      {{"Player", 220}, {"Games", 70}, {"Score", 80}, {"+ = -", 110}, {"Elo", 100}, {"Years", 100}},
+      {{wxTRANSLATE("Player"), 220},
+       {wxTRANSLATE("Games"), 70},
+       {wxTRANSLATE("Score"), 80},
+       {"+ = -", 110},
+       {"Elo", 100},
+       {wxTRANSLATE("Years"), 100}},
       [this](std::size_t row, std::size_t column) { return PlayerCell(row, column); });
   Events = new VirtualList(
-      book, {{"Event", 260}, {"Games", 70}, {"Players", 70}, {"Years", 100}},
+      book,
+      {{wxTRANSLATE("Event"), 260},
+       {wxTRANSLATE("Games"), 70},
+       {wxTRANSLATE("Players"), 70},
+       {wxTRANSLATE("Years"), 100}},
       [this](std::size_t row, std::size_t column) { return EventCell(row, column); });
   book->AddPage(Players, _("Players"));
   book->AddPage(Events, _("Events"));

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "base/Translation.hpp"
+
 namespace tarnel::gui {
 
 namespace {
@@ -21,24 +23,26 @@ std::string Percent(double value) {
 
 }  // namespace
 
-std::string NextMoveText(const std::string& move) { return move.empty() ? "(game ends)" : move; }
+std::string NextMoveText(const std::string& move) {
+  return move.empty() ? Translated("(game ends)") : move;
+}
 
 PositionSearchWindow::PositionSearchWindow(wxWindow* parent, std::function<void(std::size_t)> open,
                                            std::function<void()> cancel)
-    : wxFrame(parent, wxID_ANY, "Games with this position", wxDefaultPosition, wxSize(760, 600),
+    : wxFrame(parent, wxID_ANY, _("Games with this position"), wxDefaultPosition, wxSize(760, 600),
               wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT),
       Open(std::move(open)) {
   auto* panel = new wxPanel(this);
   Moves = new VirtualList(
       panel,
-      {{"Next move", 110},
-       {"Games", 80},
-       {"White's score", 110},
-       {"White wins", 90},
-       {"Draws", 70},
-       {"Black wins", 90}},
+      {{wxTRANSLATE("Next move"), 110},
+       {wxTRANSLATE("Games"), 80},
+       {wxTRANSLATE("White's score"), 110},
+       {wxTRANSLATE("White wins"), 90},
+       {wxTRANSLATE("Draws"), 70},
+       {wxTRANSLATE("Black wins"), 90}},
       [this](std::size_t row, std::size_t column) { return MoveCell(row, column); });
-  std::vector<std::pair<const char*, int>> gameColumns{{"Next move", 90}};
+  std::vector<std::pair<const char*, int>> gameColumns{{wxTRANSLATE("Next move"), 90}};
   for (GameColumn column : kGameColumns) {
     gameColumns.emplace_back(ColumnHeading(column), column == GameColumn::Number ? 60 : 140);
   }
@@ -69,19 +73,27 @@ void PositionSearchWindow::Begin(std::shared_ptr<const PgnIndex> index) {
 }
 
 void PositionSearchWindow::ShowProgress(std::uint64_t done, std::uint64_t total) {
-  Footer->ShowProgress("Looking for the position in " + std::to_string(total) + " games.", done,
-                       total);
+  Footer->ShowProgress(
+      Filled(Translated("Looking for the position in %1% games."), {std::to_string(total)}), done,
+      total);
 }
 
 void PositionSearchWindow::ShowResult(PositionSearchResult result) {
   Found = std::move(result);
   Moves->ShowRows(Found.Moves.size());
   Games->ShowRows(Found.Games.size());
-  const std::string games = std::to_string(Found.Games.size()) +
-                            (Found.Games.size() == 1 ? " game reaches" : " games reach");
-  Footer->ShowDone(Found.Cancelled ? "The search was cancelled: " + games +
-                                         " the position in the games looked at."
-                                   : games + " the position.");
+  const std::string count = std::to_string(Found.Games.size());
+  const bool one = Found.Games.size() == 1;
+  Footer->ShowDone(
+      Found.Cancelled
+          ? Filled(one ? Translated("The search was cancelled: %1% game reaches the position in "
+                                    "the games looked at.")
+                       : Translated("The search was cancelled: %1% games reach the position in "
+                                    "the games looked at."),
+                   {count})
+          : Filled(one ? Translated("%1% game reaches the position.")
+                       : Translated("%1% games reach the position."),
+                   {count}));
 }
 
 std::string PositionSearchWindow::MoveCell(std::size_t row, std::size_t column) const {

@@ -16,7 +16,7 @@ ProgressRow::ProgressRow(wxWindow* parent, std::function<void()> cancel)
     : wxPanel(parent),
       Label(new wxStaticText(this, wxID_ANY, "")),
       Bar(new wxGauge(this, wxID_ANY, kBarRange)),
-      Cancel(new wxButton(this, wxID_CANCEL, "Cancel")) {
+      Cancel(new wxButton(this, wxID_CANCEL, _("Cancel"))) {
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
   sizer->Add(Label, 1, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(4));
   sizer->Add(Bar, 1, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(4));

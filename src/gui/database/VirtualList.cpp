@@ -10,7 +10,7 @@ VirtualList::VirtualList(wxWindow* parent, const std::vector<std::pair<const cha
                  wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL),
       Cell(std::move(cell)) {
   for (const auto& [heading, width] : columns) {
-    AppendColumn(heading, wxLIST_FORMAT_LEFT, FromDIP(width));
+    AppendColumn(wxGetTranslation(heading), wxLIST_FORMAT_LEFT, FromDIP(width));
   }
 }
 

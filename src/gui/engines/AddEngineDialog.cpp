@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 
 #include "base/DisplayText.hpp"
+#include "base/Translation.hpp"
 #include "base/log.hpp"
 #include "engine/EngineCommandLine.hpp"
 #include "gui/engines/DialogLayout.hpp"
@@ -11,21 +12,21 @@
 namespace tarnel::gui {
 
 AddEngineDialog::AddEngineDialog(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, "Add engine"),
+    : wxDialog(parent, wxID_ANY, _("Add engine")),
       Check([this](const engine::EngineCheck& check) { Checked(check); }) {
   auto* fields = new wxFlexGridSizer(2, wxSize(8, 8));
   fields->AddGrowableCol(1);
-  fields->Add(new wxStaticText(this, wxID_ANY, "Command line:"), 0, wxALIGN_CENTER_VERTICAL);
+  fields->Add(new wxStaticText(this, wxID_ANY, _("Command line:")), 0, wxALIGN_CENTER_VERTICAL);
   CommandLine =
       new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(360, -1), wxTE_PROCESS_ENTER);
-  CommandLine->SetHint("/usr/games/stockfish, or ssh bighost stockfish");
+  CommandLine->SetHint(_("/usr/games/stockfish, or ssh bighost stockfish"));
   fields->Add(CommandLine, 1, wxEXPAND);
-  fields->Add(new wxStaticText(this, wxID_ANY, "Working folder:"), 0, wxALIGN_CENTER_VERTICAL);
+  fields->Add(new wxStaticText(this, wxID_ANY, _("Working folder:")), 0, wxALIGN_CENTER_VERTICAL);
   Folder = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
-  Folder->SetHint("the program's own");
+  Folder->SetHint(_("the program's own"));
   fields->Add(Folder, 1, wxEXPAND);
   Verdict = new wxStaticText(this, wxID_ANY, "");
-  AddButton = new wxButton(this, wxID_ANY, "Add");
+  AddButton = new wxButton(this, wxID_ANY, _("Add"));
   LayOutWithVerdict(*this, fields, 0, Verdict, AddButton)->SetSizeHints(this);
   AddButton->SetDefault();
   AddButton->Bind(wxEVT_BUTTON, &AddEngineDialog::OnAdd, this);
@@ -45,7 +46,8 @@ void AddEngineDialog::OnAdd(wxCommandEvent&) {
     Tell(refusal);
     return;
   }
-  Tell("Asking " + command->program.string() + " whether it is a UCI engine\u2026");
+  Tell(Filled(Translated("Asking %1% whether it is a UCI engine\u2026"),
+              {command->program.string()}));
   AddButton->Disable();
   Check.Start(*command);
 }

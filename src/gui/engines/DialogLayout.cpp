@@ -7,7 +7,7 @@ wxBoxSizer* LayOutWithVerdict(wxDialog& dialog, wxSizer* body, int bodyProportio
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   buttons->AddStretchSpacer();
   buttons->Add(affirmative);
-  buttons->Add(new wxButton(&dialog, wxID_CANCEL, "Cancel"), 0, wxLEFT, 8);
+  buttons->Add(new wxButton(&dialog, wxID_CANCEL, _("Cancel")), 0, wxLEFT, 8);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(body, bodyProportion, wxEXPAND | wxALL, 12);
   sizer->Add(verdict, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);

@@ -69,7 +69,7 @@ std::optional<engine::EngineSetup> EngineChoices::ShowDialog(wxWindow* parent) {
   EnginesDialog dialog(parent, Store.List());
   dialog.ShowModal();
   if (const auto failure = Store.Save()) {
-    wxMessageBox(wxString::FromUTF8(PrintableText(*failure)), "Engines not saved",
+    wxMessageBox(wxString::FromUTF8(PrintableText(*failure)), _("Engines not saved"),
                  wxOK | wxICON_ERROR, parent);
   }
   const KeptEngine* after = Store.List().Find(GameEngineName());

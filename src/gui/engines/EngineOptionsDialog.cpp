@@ -11,6 +11,7 @@
 #include <climits>
 
 #include "base/DisplayText.hpp"
+#include "base/Translation.hpp"
 #include "base/log.hpp"
 #include "gui/engines/DialogLayout.hpp"
 
@@ -32,13 +33,13 @@ std::string ValueOf(const engine::OptionValues& values, const engine::EngineOpti
 }  // namespace
 
 EngineOptionsDialog::EngineOptionsDialog(wxWindow* parent, const KeptEngine& kept)
-    : wxDialog(parent, wxID_ANY, Text("Options of " + kept.name), wxDefaultPosition,
-               wxSize(520, 560), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : wxDialog(parent, wxID_ANY, wxString::Format(_("Options of %s"), Text(kept.name)),
+               wxDefaultPosition, wxSize(520, 560), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       Kept(kept),
       Check([this](const engine::EngineCheck& check) { Announced(check); }) {
   Verdict = new wxStaticText(this, wxID_ANY, "");
   Body = new wxBoxSizer(wxVERTICAL);
-  OkButton = new wxButton(this, wxID_ANY, "&OK");
+  OkButton = new wxButton(this, wxID_ANY, _("&OK"));
   OkButton->Disable();
   LayOutWithVerdict(*this, Body, 1, Verdict, OkButton);
   OkButton->Bind(wxEVT_BUTTON, &EngineOptionsDialog::OnOk, this);
@@ -48,7 +49,7 @@ EngineOptionsDialog::EngineOptionsDialog(wxWindow* parent, const KeptEngine& kep
     Tell(refusal);
     return;
   }
-  Tell("Asking " + kept.name + " for its options\u2026");
+  Tell(Filled(Translated("Asking %1% for its options\u2026"), {kept.name}));
   Check.Start(setup->command);
 }
 
@@ -65,7 +66,7 @@ void EngineOptionsDialog::Announced(const engine::EngineCheck& check) {
   }
   if (Options.size() > kRowsShown) {
     Finder = new wxTextCtrl(this, wxID_ANY);
-    Finder->SetHint(wxString::Format("Find among the %zu options by name", Options.size()));
+    Finder->SetHint(wxString::Format(_("Find among the %zu options by name"), Options.size()));
     Finder->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { ShowRows(Finder->GetValue()); });
     Body->Add(Finder, 0, wxEXPAND | wxBOTTOM, 6);
   }
@@ -103,12 +104,15 @@ void EngineOptionsDialog::ShowRows(const wxString& found) {
   Rows->FitInside();
   Rows->Thaw();
   if (Options.empty()) {
-    Tell(Kept.name + " announces no options you set.");
+    Tell(Filled(Translated("%1% announces no options you set."), {Kept.name}));
   } else if (matching > kRowsShown) {
-    Tell("The first " + std::to_string(kRowsShown) + " of " + std::to_string(matching) +
-         " options are shown; type a part of a name to find the others.");
+    Tell(Filled(Translated("The first %1% of %2% options are shown; type a part of a name to "
+                           "find the others."),
+                {std::to_string(kRowsShown), std::to_string(matching)}));
   } else {
-    Tell(matching == 0 ? "No option's name holds \"" + found.utf8_string() + "\"." : "");
+    Tell(matching == 0
+             ? Filled(Translated("No option's name holds \"%1%\"."), {found.utf8_string()})
+             : "");
   }
   Layout();
 }
@@ -166,7 +170,7 @@ void EngineOptionsDialog::AddField(wxWindow* parent, wxFlexGridSizer* grid, std:
     case engine::EngineOption::BUTTON: {
       auto* button = new wxButton(parent, wxID_ANY, Text(option.name));
       button->Disable();
-      button->SetToolTip("Pressed in a running engine");
+      button->SetToolTip(_("Pressed in a running engine"));
       control = button;
       break;
     }

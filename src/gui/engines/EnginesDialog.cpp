@@ -6,6 +6,7 @@
 #include <wx/textdlg.h>
 
 #include "base/DisplayText.hpp"
+#include "base/Translation.hpp"
 #include "gui/engines/AddEngineDialog.hpp"
 #include "gui/engines/EngineOptionsDialog.hpp"
 
@@ -19,35 +20,38 @@ wxString Text(const std::string& utf8) { return wxString::FromUTF8(PrintableText
 std::string UseOf(const EngineList& engines, const std::string& name) {
   const bool games = engines.ForGames() == name;
   const bool analysis = engines.ForAnalysis() == name;
-  return games && analysis ? "games, analysis" : games ? "games" : analysis ? "analysis" : "";
+  return games && analysis ? Translated("games, analysis")
+         : games           ? Translated("games")
+         : analysis        ? Translated("analysis")
+                           : "";
 }
 
 }  // namespace
 
 EnginesDialog::EnginesDialog(wxWindow* parent, EngineList& engines)
-    : wxDialog(parent, wxID_ANY, "Engines", wxDefaultPosition, wxSize(780, 360),
+    : wxDialog(parent, wxID_ANY, _("Engines"), wxDefaultPosition, wxSize(780, 360),
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       Engines(engines) {
   Rows = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                         wxLC_REPORT | wxLC_SINGLE_SEL);
-  Rows->AppendColumn("Name", wxLIST_FORMAT_LEFT, 200);
-  Rows->AppendColumn("Command line", wxLIST_FORMAT_LEFT, 260);
-  Rows->AppendColumn("Used for", wxLIST_FORMAT_LEFT, 120);
+  Rows->AppendColumn(_("Name"), wxLIST_FORMAT_LEFT, 200);
+  Rows->AppendColumn(_("Command line"), wxLIST_FORMAT_LEFT, 260);
+  Rows->AppendColumn(_("Used for"), wxLIST_FORMAT_LEFT, 120);
   auto* buttons = new wxBoxSizer(wxVERTICAL);
   const std::pair<const char*, void (EnginesDialog::*)(wxCommandEvent&)> actions[] = {
-      {"&Add...", &EnginesDialog::OnAdd},
-      {"&Remove", &EnginesDialog::OnRemove},
-      {"Re&name...", &EnginesDialog::OnRename},
-      {"&Options...", &EnginesDialog::OnOptions},
-      {"&Play against it", &EnginesDialog::OnForGames},
-      {"Analyse &with it", &EnginesDialog::OnForAnalysis}};
+      {wxTRANSLATE("&Add..."), &EnginesDialog::OnAdd},
+      {wxTRANSLATE("&Remove"), &EnginesDialog::OnRemove},
+      {wxTRANSLATE("Re&name..."), &EnginesDialog::OnRename},
+      {wxTRANSLATE("&Options..."), &EnginesDialog::OnOptions},
+      {wxTRANSLATE("&Play against it"), &EnginesDialog::OnForGames},
+      {wxTRANSLATE("Analyse &with it"), &EnginesDialog::OnForAnalysis}};
   for (const auto& [label, handler] : actions) {
-    auto* button = new wxButton(this, wxID_ANY, label);
+    auto* button = new wxButton(this, wxID_ANY, wxGetTranslation(label));
     button->Bind(wxEVT_BUTTON, handler, this);
     buttons->Add(button, 0, wxEXPAND | wxBOTTOM, 6);
   }
   buttons->AddStretchSpacer();
-  buttons->Add(new wxButton(this, wxID_CANCEL, "&Close"), 0, wxEXPAND);
+  buttons->Add(new wxButton(this, wxID_CANCEL, _("&Close")), 0, wxEXPAND);
   SetEscapeId(wxID_CANCEL);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(Rows, 1, wxEXPAND | wxRIGHT, 8);
@@ -87,7 +91,7 @@ std::string EnginesDialog::Selected() const {
 std::string EnginesDialog::SelectedOrTell() {
   const std::string name = Selected();
   if (name.empty()) {
-    Tell("Choose an engine in the list first.");
+    Tell(Translated("Choose an engine in the list first."));
   }
   return name;
 }
@@ -97,7 +101,7 @@ void EnginesDialog::OnAdd(wxCommandEvent&) {
   if (dialog.ShowModal() == wxID_OK && dialog.GetAdded()) {
     const std::string name = Engines.Add(*dialog.GetAdded());
     Fill(name);
-    Tell(name + " has been added.");
+    Tell(Filled(Translated("%1% has been added."), {name}));
   }
 }
 
@@ -106,15 +110,16 @@ void EnginesDialog::OnRemove(wxCommandEvent&) {
   if (name.empty()) {
     return;
   }
-  wxMessageDialog question(this, Text("Remove " + name + " and the values you gave its options?"),
-                           "Tarnel", wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
-  question.SetYesNoLabels("&Remove", "&Cancel");
+  wxMessageDialog question(
+      this, Text(Filled(Translated("Remove %1% and the values you gave its options?"), {name})),
+      "Tarnel", wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+  question.SetYesNoLabels(_("&Remove"), _("&Cancel"));
   if (question.ShowModal() != wxID_YES) {
     return;
   }
   Engines.Remove(name);
   Fill("");
-  Tell(name + " has been removed.");
+  Tell(Filled(Translated("%1% has been removed."), {name}));
 }
 
 void EnginesDialog::OnRename(wxCommandEvent&) {
@@ -122,7 +127,7 @@ void EnginesDialog::OnRename(wxCommandEvent&) {
   if (name.empty()) {
     return;
   }
-  wxTextEntryDialog dialog(this, "New name:", "Rename engine", Text(name));
+  wxTextEntryDialog dialog(this, _("New name:"), _("Rename engine"), Text(name));
   if (dialog.ShowModal() != wxID_OK) {
     return;
   }
@@ -143,7 +148,8 @@ void EnginesDialog::OnOptions(wxCommandEvent&) {
   EngineOptionsDialog dialog(this, *kept);
   if (dialog.ShowModal() == wxID_OK) {
     Engines.KeepValues(kept->name, dialog.GetValues());
-    Tell("The options of " + kept->name + " are kept; they are sent at its next start.");
+    Tell(Filled(Translated("The options of %1% are kept; they are sent at its next start."),
+                {kept->name}));
   }
 }
 

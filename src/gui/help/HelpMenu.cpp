@@ -8,20 +8,25 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include "base/Translation.hpp"
+
 namespace tarnel::gui {
 
 namespace {
 
 // The board's own keys, which work while the board or the move list has the focus.
 const Shortcut kBoardKeys[] = {
-    {"Left, Right", "Board: one position back or forward along the line"},
-    {"Home, End", "Board: the line's start or end"},
-    {"Up, Down", "Board: the line before or after at a branch"},
-    {"Letters, digits", "Board: type a move (Nf3, g1f3, O-O), then Enter"},
-    {"Backspace", "Board: take back a letter typed"},
-    {"Escape", "Board: forget the move typed, the piece chosen or the premove"},
-    {"Shift+arrows", "Board: move the square cursor"},
-    {"Space", "Board: choose the piece under the square cursor, or move the one chosen there"},
+    {wxTRANSLATE("Left, Right"), wxTRANSLATE("Board: one position back or forward along the line")},
+    {wxTRANSLATE("Home, End"), wxTRANSLATE("Board: the line's start or end")},
+    {wxTRANSLATE("Up, Down"), wxTRANSLATE("Board: the line before or after at a branch")},
+    {wxTRANSLATE("Letters, digits"),
+     wxTRANSLATE("Board: type a move (Nf3, g1f3, O-O), then Enter")},
+    {wxTRANSLATE("Backspace"), wxTRANSLATE("Board: take back a letter typed")},
+    {wxTRANSLATE("Escape"),
+     wxTRANSLATE("Board: forget the move typed, the piece chosen or the premove")},
+    {wxTRANSLATE("Shift+arrows"), wxTRANSLATE("Board: move the square cursor")},
+    {wxTRANSLATE("Space"),
+     wxTRANSLATE("Board: choose the piece under the square cursor, or move the one chosen there")},
 };
 
 void AddMenuShortcuts(const wxMenu& menu, const wxString& path, std::vector<Shortcut>& shortcuts) {
@@ -43,10 +48,10 @@ void AddMenuShortcuts(const wxMenu& menu, const wxString& path, std::vector<Shor
 
 wxMenu* HelpMenu() {
   auto* menu = new wxMenu;
-  menu->Append(ID_HelpContents, "&Contents\tF1", "The user guide, one page for each task");
-  menu->Append(ID_KeyboardShortcuts, "&Keyboard shortcuts", "Every key and what it does");
+  menu->Append(ID_HelpContents, _("&Contents\tF1"), _("The user guide, one page for each task"));
+  menu->Append(ID_KeyboardShortcuts, _("&Keyboard shortcuts"), _("Every key and what it does"));
   menu->AppendSeparator();
-  menu->Append(wxID_ABOUT, "&About Tarnel", "The program, its licence and the engine in use");
+  menu->Append(wxID_ABOUT, _("&About Tarnel"), _("The program, its licence and the engine in use"));
   return menu;
 }
 
@@ -65,14 +70,14 @@ std::optional<boost::filesystem::path> FindUserGuide(
 void ShowUserGuide(wxWindow* parent, const std::vector<boost::filesystem::path>& roots) {
   const auto guide = FindUserGuide(roots);
   if (!guide) {
-    wxMessageBox("The user guide is not installed: no data folder holds \"help/index.html\".",
+    wxMessageBox(_("The user guide is not installed: no data folder holds \"help/index.html\"."),
                  "Tarnel", wxOK | wxICON_ERROR, parent);
     return;
   }
   const wxString address = "file://" + wxString::FromUTF8(guide->string());
   if (!wxLaunchDefaultBrowser(address)) {
-    wxMessageBox("No browser could be started to show the user guide \"" +
-                     wxString::FromUTF8(guide->string()) + "\".",
+    wxMessageBox(wxString::Format(_("No browser could be started to show the user guide \"%s\"."),
+                                  wxString::FromUTF8(guide->string())),
                  "Tarnel", wxOK | wxICON_ERROR, parent);
   }
 }
@@ -82,17 +87,19 @@ std::vector<Shortcut> KeyboardShortcuts(const wxMenuBar& menus) {
   for (std::size_t n = 0; n < menus.GetMenuCount(); ++n) {
     AddMenuShortcuts(*menus.GetMenu(n), menus.GetMenuLabelText(n), shortcuts);
   }
-  shortcuts.insert(shortcuts.end(), std::begin(kBoardKeys), std::end(kBoardKeys));
+  for (const Shortcut& key : kBoardKeys) {
+    shortcuts.push_back({Translated(key.Keys.c_str()), Translated(key.Does.c_str())});
+  }
   return shortcuts;
 }
 
 void ShowKeyboardShortcuts(wxWindow* parent, const std::vector<Shortcut>& shortcuts) {
-  wxDialog dialog(parent, wxID_ANY, "Keyboard shortcuts", wxDefaultPosition, wxSize(560, 520),
+  wxDialog dialog(parent, wxID_ANY, _("Keyboard shortcuts"), wxDefaultPosition, wxSize(560, 520),
                   wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
   auto* list = new wxListCtrl(&dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                               wxLC_REPORT | wxLC_SINGLE_SEL);
-  list->AppendColumn("Keys", wxLIST_FORMAT_LEFT, 150);
-  list->AppendColumn("What they do", wxLIST_FORMAT_LEFT, 380);
+  list->AppendColumn(_("Keys"), wxLIST_FORMAT_LEFT, 150);
+  list->AppendColumn(_("What they do"), wxLIST_FORMAT_LEFT, 380);
   for (const Shortcut& shortcut : shortcuts) {
     const long row = list->InsertItem(list->GetItemCount(), wxString::FromUTF8(shortcut.Keys));
     list->SetItem(row, 1, wxString::FromUTF8(shortcut.Does));

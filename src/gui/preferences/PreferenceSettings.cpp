@@ -20,6 +20,22 @@ const char* SoundKey(model::SOUND sound) {
   return "Move";
 }
 
+namespace {
+
+const char* NotationKey(model::notation::PIECE_NAMES names) {
+  switch (names) {
+    case model::notation::PIECE_NAMES::FIGURINES:
+      return "figurines";
+    case model::notation::PIECE_NAMES::LANGUAGE:
+      return "language";
+    case model::notation::PIECE_NAMES::LETTERS:
+      break;
+  }
+  return "letters";
+}
+
+}  // namespace
+
 PreferenceSettings::PreferenceSettings(std::function<void()> apply)
     : RegisteredSettings("Preferences", std::move(apply)) {}
 
@@ -29,6 +45,37 @@ std::string PreferenceSettings::PlayerName() const {
 
 bool PreferenceSettings::Heard(model::SOUND sound) const {
   return Settings.get<std::string>(std::string("Sounds.") + SoundKey(sound), "on") != "off";
+}
+
+bool PreferenceSettings::AutoQueen() const {
+  return Settings.get<std::string>("AutoQueen", "off") == "on";
+}
+
+bool PreferenceSettings::LegalMoveDots() const {
+  return Settings.get<std::string>("LegalMoveDots", "on") != "off";
+}
+
+model::notation::PIECE_NAMES PreferenceSettings::Notation() const {
+  const std::string stored = Settings.get<std::string>("Notation", "letters");
+  for (const auto names :
+       {model::notation::PIECE_NAMES::FIGURINES, model::notation::PIECE_NAMES::LANGUAGE}) {
+    if (stored == NotationKey(names)) {
+      return names;
+    }
+  }
+  return model::notation::PIECE_NAMES::LETTERS;
+}
+
+std::optional<std::string> PreferenceSettings::KeepAutoQueen(bool on) {
+  return Keep("AutoQueen", on ? "on" : "off");
+}
+
+std::optional<std::string> PreferenceSettings::KeepLegalMoveDots(bool on) {
+  return Keep("LegalMoveDots", on ? "on" : "off");
+}
+
+std::optional<std::string> PreferenceSettings::KeepNotation(model::notation::PIECE_NAMES names) {
+  return Keep("Notation", NotationKey(names));
 }
 
 std::optional<std::string> PreferenceSettings::KeepPlayerName(const std::string& name) {

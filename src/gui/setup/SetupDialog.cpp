@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/Translation.hpp"
 #include "gui/setup/SetupBoard.hpp"
 #include "model/Chess960.hpp"
 
@@ -15,13 +16,12 @@ namespace tarnel::gui {
 
 namespace {
 
-constexpr const char* kNoEnPassant = "none";
 constexpr int kLastMoveNumber = 9999;
 
 }  // namespace
 
 SetupDialog::SetupDialog(wxWindow* parent, const std::string& fen, const std::string& piecesSheet)
-    : wxDialog(parent, wxID_ANY, "Set up position") {
+    : wxDialog(parent, wxID_ANY, _("Set up position")) {
   Setup.ReadFen(fen);
   Board = new SetupBoard(this, Setup, piecesSheet);
   Board->OnChange([this] { FollowPosition(true); });
@@ -39,7 +39,7 @@ SetupDialog::SetupDialog(wxWindow* parent, const std::string& fen, const std::st
   ProblemText->SetForegroundColour(wxColour(170, 20, 20));
 
   auto* fenRow = new wxBoxSizer(wxHORIZONTAL);
-  fenRow->Add(new wxStaticText(this, wxID_ANY, "FEN"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+  fenRow->Add(new wxStaticText(this, wxID_ANY, _("FEN")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
   fenRow->Add(FenText, 1, wxEXPAND);
   auto* all = new wxBoxSizer(wxVERTICAL);
   all->Add(top, 0, wxEXPAND);
@@ -52,7 +52,7 @@ SetupDialog::SetupDialog(wxWindow* parent, const std::string& fen, const std::st
 
 wxSizer* SetupDialog::EditButtons() {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  const auto add = [&](const char* label, auto action) {
+  const auto add = [&](const wxString& label, auto action) {
     auto* button = new wxButton(this, wxID_ANY, label);
     button->Bind(wxEVT_BUTTON, [this, action](wxCommandEvent&) {
       action();
@@ -60,28 +60,28 @@ wxSizer* SetupDialog::EditButtons() {
     });
     row->Add(button, 0, wxRIGHT, 4);
   };
-  add("&Clear", [this] { Setup.Clear(); });
-  add("&Start position", [this] { Setup.SetStartPosition(); });
-  add("Fl&ip", [this] { Board->Flip(); });
+  add(_("&Clear"), [this] { Setup.Clear(); });
+  add(_("&Start position"), [this] { Setup.SetStartPosition(); });
+  add(_("Fl&ip"), [this] { Board->Flip(); });
   return row;
 }
 
 wxSizer* SetupDialog::PositionFields() {
   auto* fields = new wxBoxSizer(wxVERTICAL);
-  const wxString sides[] = {"White", "Black"};
-  SideToMove =
-      new wxRadioBox(this, wxID_ANY, "Side to move", wxDefaultPosition, wxDefaultSize, 2, sides, 2);
+  const wxString sides[] = {_("White"), _("Black")};
+  SideToMove = new wxRadioBox(this, wxID_ANY, _("Side to move"), wxDefaultPosition, wxDefaultSize,
+                              2, sides, 2);
   SideToMove->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) {
     Setup.SetSideToMove(SideToMove->GetSelection() == 0 ? model::WHITE : model::BLACK);
     FollowPosition(true);
   });
   fields->Add(SideToMove, 0, wxEXPAND | wxBOTTOM, 8);
 
-  auto* castling = new wxStaticBoxSizer(wxVERTICAL, this, "Castling");
+  auto* castling = new wxStaticBoxSizer(wxVERTICAL, this, _("Castling"));
   for (std::size_t n = 0; n < Castling.size(); ++n) {
     const model::CASTLING_RIGHT right = model::kCastlingRights[n].Right;
-    Castling[n] =
-        new wxCheckBox(castling->GetStaticBox(), wxID_ANY, model::kCastlingRights[n].Label);
+    Castling[n] = new wxCheckBox(castling->GetStaticBox(), wxID_ANY,
+                                 wxString::FromUTF8(Translated(model::kCastlingRights[n].Label)));
     Castling[n]->Bind(wxEVT_CHECKBOX, [this, n, right](wxCommandEvent&) {
       Setup.SetCastling(right, Castling[n]->GetValue());
       FollowPosition(true);
@@ -94,8 +94,8 @@ wxSizer* SetupDialog::PositionFields() {
   EnPassant = new wxChoice(this, wxID_ANY);
   EnPassant->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
     const std::string chosen = EnPassant->GetStringSelection().utf8_string();
-    Setup.SetEnPassant(chosen == kNoEnPassant ? boost::optional<model::Coord>()
-                                              : model::Coord(chosen));
+    Setup.SetEnPassant(EnPassant->GetSelection() == 0 ? boost::optional<model::Coord>()
+                                                      : model::Coord(chosen));
     FollowPosition(true);
   });
   MoveNumber = new wxSpinCtrl(this, wxID_ANY, "1", wxDefaultPosition, wxDefaultSize,
@@ -104,9 +104,9 @@ wxSizer* SetupDialog::PositionFields() {
     Setup.SetMoveNumber(MoveNumber->GetValue());
     FollowPosition(true);
   });
-  grid->Add(new wxStaticText(this, wxID_ANY, "En passant"), 0, wxALIGN_CENTER_VERTICAL);
+  grid->Add(new wxStaticText(this, wxID_ANY, _("En passant")), 0, wxALIGN_CENTER_VERTICAL);
   grid->Add(EnPassant, 0, wxEXPAND);
-  grid->Add(new wxStaticText(this, wxID_ANY, "Move number"), 0, wxALIGN_CENTER_VERTICAL);
+  grid->Add(new wxStaticText(this, wxID_ANY, _("Move number")), 0, wxALIGN_CENTER_VERTICAL);
   grid->Add(MoveNumber, 0, wxEXPAND);
   fields->Add(grid, 0, wxEXPAND | wxBOTTOM, 8);
   fields->Add(Chess960Row(), 0, wxEXPAND);
@@ -116,14 +116,14 @@ wxSizer* SetupDialog::PositionFields() {
 // Chess960: a starting position by its number, or one at random. The editor shows its
 // pieces; its castling, king onto rook, is the game's once it is played.
 wxSizer* SetupDialog::Chess960Row() {
-  auto* box = new wxStaticBoxSizer(wxHORIZONTAL, this, "Chess960");
+  auto* box = new wxStaticBoxSizer(wxHORIZONTAL, this, _("Chess960"));
   Chess960Number =
       new wxSpinCtrl(box->GetStaticBox(), wxID_ANY, "518", wxDefaultPosition, wxDefaultSize,
                      wxSP_ARROW_KEYS, 0, model::kChess960Positions - 1, 518);
-  auto* byNumber = new wxButton(box->GetStaticBox(), wxID_ANY, "Set &up");
+  auto* byNumber = new wxButton(box->GetStaticBox(), wxID_ANY, _("Set &up"));
   byNumber->Bind(wxEVT_BUTTON,
                  [this](wxCommandEvent&) { SetUpChess960(Chess960Number->GetValue()); });
-  auto* random = new wxButton(box->GetStaticBox(), wxID_ANY, "&Random");
+  auto* random = new wxButton(box->GetStaticBox(), wxID_ANY, _("&Random"));
   random->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     const int number = model::RandomChess960Number();
     Chess960Number->SetValue(number);
@@ -158,16 +158,16 @@ std::string SetupDialog::GetFen() const {
 
 wxSizer* SetupDialog::DoneButtons() {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  const auto add = [&](const char* label, SETUP_DONE done) {
+  const auto add = [&](const wxString& label, SETUP_DONE done) {
     auto* button = new wxButton(this, wxID_ANY, label);
     button->Bind(wxEVT_BUTTON, [this, done](wxCommandEvent&) { Finish(done); });
     row->Add(button, 0, wxLEFT, 4);
   };
-  add("Play &White", SETUP_DONE::PLAY_WHITE);
-  add("Play &Black", SETUP_DONE::PLAY_BLACK);
-  add("&Look at it", SETUP_DONE::LOOK);
-  add("Copy &FEN", SETUP_DONE::COPY_FEN);
-  row->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxLEFT, 4);
+  add(_("Play &White"), SETUP_DONE::PLAY_WHITE);
+  add(_("Play &Black"), SETUP_DONE::PLAY_BLACK);
+  add(_("&Look at it"), SETUP_DONE::LOOK);
+  add(_("Copy &FEN"), SETUP_DONE::COPY_FEN);
+  row->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0, wxLEFT, 4);
   return row;
 }
 
@@ -180,7 +180,7 @@ void SetupDialog::FollowPosition(bool rewriteFen) {
     Castling[n]->SetValue(Setup.HasCastling(right));
   }
   EnPassant->Clear();
-  EnPassant->Append(kNoEnPassant);
+  EnPassant->Append(_("none"));  // the first choice
   for (const model::Coord& square : Setup.OfferedEnPassant()) {
     EnPassant->Append(square.GetXY());
   }
@@ -207,8 +207,9 @@ void SetupDialog::OnFenTyped() {
 void SetupDialog::Finish(SETUP_DONE done) {
   const std::string problem = FenError.empty() ? Setup.Problem() : FenError;
   if (!problem.empty() && done != SETUP_DONE::COPY_FEN) {
-    wxMessageBox(wxString::FromUTF8("This position cannot be played: " + problem),
-                 "Position refused", wxOK | wxICON_WARNING, this);
+    wxMessageBox(
+        wxString::Format(_("This position cannot be played: %s"), wxString::FromUTF8(problem)),
+        _("Position refused"), wxOK | wxICON_WARNING, this);
     return;
   }
   Done = done;

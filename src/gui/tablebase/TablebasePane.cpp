@@ -9,8 +9,8 @@ constexpr int kResultWidth = 200;
 }  // namespace
 
 TablebasePane::TablebasePane(wxWindow* parent)
-    : MoveRowsPane(parent, {{"Move", wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE},
-                            {"Result", wxLIST_FORMAT_LEFT, kResultWidth}}) {}
+    : MoveRowsPane(parent, {{wxTRANSLATE("Move"), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE},
+                            {wxTRANSLATE("Result"), wxLIST_FORMAT_LEFT, kResultWidth}}) {}
 
 void TablebasePane::ShowMoves(const std::string& heading, const std::vector<TablebaseRow>& rows) {
   std::vector<std::vector<std::string>> texts;

@@ -19,11 +19,11 @@ namespace {
 constexpr int kMargin = 6;
 
 // A folder picker with its label, added to the dialog's rows.
-wxDirPickerCtrl* AddFolderRow(wxDialog& dialog, wxFlexGridSizer& rows, const char* label,
+wxDirPickerCtrl* AddFolderRow(wxDialog& dialog, wxFlexGridSizer& rows, const wxString& label,
                               const std::string& folder) {
   rows.Add(new wxStaticText(&dialog, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
   auto* picker = new wxDirPickerCtrl(&dialog, wxID_ANY, wxString::FromUTF8(folder),
-                                     "Choose the folder of the tables", wxDefaultPosition,
+                                     _("Choose the folder of the tables"), wxDefaultPosition,
                                      wxSize(360, -1), wxDIRP_USE_TEXTCTRL);
   rows.Add(picker, 1, wxEXPAND);
   return picker;
@@ -32,11 +32,11 @@ wxDirPickerCtrl* AddFolderRow(wxDialog& dialog, wxFlexGridSizer& rows, const cha
 // The folders the user gives, starting from those chosen; none when cancelled.
 std::optional<TablebaseFolders> AskTablebaseFolders(wxWindow* parent,
                                                     const TablebaseFolders& chosen) {
-  wxDialog dialog(parent, wxID_ANY, "Tablebase folders");
+  wxDialog dialog(parent, wxID_ANY, _("Tablebase folders"));
   auto* rows = new wxFlexGridSizer(2, kMargin, kMargin);
   rows->AddGrowableCol(1);
-  auto* gaviota = AddFolderRow(dialog, *rows, "Gaviota tables:", chosen.Gaviota);
-  auto* syzygy = AddFolderRow(dialog, *rows, "Syzygy tables:", chosen.Syzygy);
+  auto* gaviota = AddFolderRow(dialog, *rows, _("Gaviota tables:"), chosen.Gaviota);
+  auto* syzygy = AddFolderRow(dialog, *rows, _("Syzygy tables:"), chosen.Syzygy);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(rows, 1, wxEXPAND | wxALL, kMargin);
   sizer->Add(dialog.CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, kMargin);
@@ -64,13 +64,13 @@ TablebaseView::~TablebaseView() { Session.AdjudicateBy(nullptr); }
 
 void TablebaseView::AddCommands(wxMenu& menu) {
   const int folders = wxWindow::NewControlId();
-  menu.Append(folders, "&Tablebase folders...",
-              "The folders of the Gaviota and Syzygy endgame tables the tablebase pane probes");
+  menu.Append(folders, _("&Tablebase folders..."),
+              _("The folders of the Gaviota and Syzygy endgame tables the tablebase pane probes"));
   Frame.Bind(
       wxEVT_MENU, [this](wxCommandEvent&) { AskFolders(); }, folders);
   const int adjudicate = wxWindow::NewControlId();
-  menu.AppendCheckItem(adjudicate, "&Adjudicate by tablebase",
-                       "A move into a position of the tables ends the game with their result");
+  menu.AppendCheckItem(adjudicate, _("&Adjudicate by tablebase"),
+                       _("A move into a position of the tables ends the game with their result"));
   Frame.Bind(
       wxEVT_MENU,
       [this](wxCommandEvent& event) {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "base/Translation.hpp"
+
 namespace tarnel::model {
 
 namespace {
@@ -26,23 +28,28 @@ std::unique_ptr<Game> Replay(const Game& game) {
 GameEnding FlagFall(const Game& game, COLOR flagged) {
   const COLOR opponent = Opposite(flagged);
   if (!game.GetPosition().CanCheckmate(opponent)) {
-    return {kDrawn,
-            "Draw: " + ColorName(flagged) + "'s time ran out but " + ColorName(opponent) +
-                " cannot checkmate",
-            "time forfeit"};
+    return {
+        kDrawn,
+        (flagged == WHITE ? Translated("Draw: White's time ran out but Black cannot checkmate")
+                          : Translated("Draw: Black's time ran out but White cannot checkmate")),
+        "time forfeit"};
   }
-  return {WinFor(opponent), ColorName(flagged) + " lost on time", "time forfeit"};
+  return {WinFor(opponent),
+          (flagged == WHITE ? Translated("White lost on time") : Translated("Black lost on time")),
+          "time forfeit"};
 }
 
 GameEnding Resignation(COLOR resigning) {
-  return {WinFor(Opposite(resigning)), ColorName(resigning) + " resigned", "normal"};
+  return {WinFor(Opposite(resigning)),
+          (resigning == WHITE ? Translated("White resigned") : Translated("Black resigned")),
+          "normal"};
 }
 
 GameEnding Forfeit(COLOR loser, const std::string& message, bool infraction) {
   return {WinFor(Opposite(loser)), message, infraction ? "rules infraction" : "abandoned"};
 }
 
-GameEnding DrawAgreed() { return {kDrawn, "Draw by agreement", "normal"}; }
+GameEnding DrawAgreed() { return {kDrawn, Translated("Draw by agreement"), "normal"}; }
 
 bool AcceptsDrawOffer(int centipawns, int fullMove) {
   constexpr int kLevelCentipawns = 25;
@@ -56,10 +63,10 @@ boost::optional<GameEnding> DrawClaim(const Game& game, const ChessMove& move) {
     return boost::none;
   }
   if (replay->IsDrawByThreefold()) {
-    return GameEnding{kDrawn, "Draw claimed: threefold repetition", "normal"};
+    return GameEnding{kDrawn, Translated("Draw claimed: threefold repetition"), "normal"};
   }
   if (replay->GetState().HalfMove >= kFiftyMovePlies) {
-    return GameEnding{kDrawn, "Draw claimed: fifty-move rule", "normal"};
+    return GameEnding{kDrawn, Translated("Draw claimed: fifty-move rule"), "normal"};
   }
   return boost::none;
 }

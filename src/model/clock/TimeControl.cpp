@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <sstream>
 
+#include "base/Translation.hpp"
+
 namespace tarnel::model {
 
 namespace {
@@ -100,7 +102,7 @@ std::string PeriodLabel(const TimePeriod& period) {
   const auto increment = std::chrono::duration_cast<seconds>(period.Increment).count();
   std::string base = MinutesText(period.Base);
   if (period.Moves > 0) {
-    base = std::to_string(period.Moves) + " moves in " + base;
+    base = Filled(Translated("%1% moves in %2%"), {std::to_string(period.Moves), base});
   }
   return increment == 0 ? base : base + " + " + std::to_string(increment) + " s";
 }
@@ -114,7 +116,8 @@ std::string SideLabel(const SideControl& side) {
   }
   std::string label;
   for (const TimePeriod& period : side) {
-    label += (label.empty() ? "" : ", then ") + PeriodLabel(period);
+    label = label.empty() ? PeriodLabel(period)
+                          : Filled(Translated("%1%, then %2%"), {label, PeriodLabel(period)});
   }
   return label;
 }
@@ -188,11 +191,11 @@ std::string TimeControlLabel(const TimeControl& control) {
   if (control.FixedMoveTime) {
     std::ostringstream seconds;
     seconds << control.MoveTime.count() / 1000.0;
-    return seconds.str() + " s per move";
+    return Filled(Translated("%1% s per move"), {seconds.str()});
   }
   const std::string white = SideLabel(control.White);
   const std::string black = SideLabel(control.Black);
-  return white == black ? white : "White " + white + ", Black " + black;
+  return white == black ? white : Filled(Translated("White %1%, Black %2%"), {white, black});
 }
 
 }  // namespace tarnel::model

@@ -2,6 +2,7 @@
 
 #include <boost/algorithm/string/trim.hpp>
 
+#include "base/Translation.hpp"
 #include "model/MoveRefusal.hpp"
 #include "model/notation/San.hpp"
 
@@ -10,7 +11,7 @@ namespace tarnel::model {
 namespace {
 
 TypedMove Refused(const std::string& text, const std::string& why) {
-  return {boost::none, "\"" + text + "\" cannot be played: " + why + "."};
+  return {boost::none, Filled(Translated("\"%1%\" cannot be played: %2%."), {text, why})};
 }
 
 TypedMove ReadLongAlgebraic(Game& game, const std::string& text, const ChessMove& move) {
@@ -20,8 +21,8 @@ TypedMove ReadLongAlgebraic(Game& game, const std::string& text, const ChessMove
   ChessMove played = move;
   const bool promotes = game.IsPromotion(move.From, move.To);
   if (promotes && played.Promotion == 0) {
-    return Refused(text, "name the piece the pawn becomes, as in \"" +
-                             notation::ToLan(ChessMove{move.From, move.To, 'q'}) + "\"");
+    return Refused(text, Filled(Translated("name the piece the pawn becomes, as in \"%1%\""),
+                                {notation::ToLan(ChessMove{move.From, move.To, 'q'})}));
   }
   if (!promotes) {
     played.Promotion = 0;
@@ -34,7 +35,7 @@ TypedMove ReadLongAlgebraic(Game& game, const std::string& text, const ChessMove
 TypedMove ReadTypedMove(Game& game, std::string_view typed) {
   const std::string text = boost::algorithm::trim_copy(std::string(typed));
   if (text.empty()) {
-    return {boost::none, "Type a move, such as \"Nf3\" or \"g1f3\", then Enter."};
+    return {boost::none, Translated("Type a move, such as \"Nf3\" or \"g1f3\", then Enter.")};
   }
   if (const auto move = notation::ReadLan(text); move && move->From != move->To) {
     return ReadLongAlgebraic(game, text, *move);

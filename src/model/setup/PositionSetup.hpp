@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Translation.hpp"
 #include "model/Color.hpp"
 #include "model/Coord.hpp"
 #include "model/Fen.hpp"
@@ -18,10 +19,10 @@ struct CastlingRightName {
   CASTLING_RIGHT Right;
   const char* Label;
 };
-constexpr CastlingRightName kCastlingRights[] = {{WHITE_KING_SIDE, "White O-O"},
-                                                 {WHITE_QUEEN_SIDE, "White O-O-O"},
-                                                 {BLACK_KING_SIDE, "Black O-O"},
-                                                 {BLACK_QUEEN_SIDE, "Black O-O-O"}};
+constexpr CastlingRightName kCastlingRights[] = {{WHITE_KING_SIDE, ToTranslate("White O-O")},
+                                                 {WHITE_QUEEN_SIDE, ToTranslate("White O-O-O")},
+                                                 {BLACK_KING_SIDE, ToTranslate("Black O-O")},
+                                                 {BLACK_QUEEN_SIDE, ToTranslate("Black O-O-O")}};
 
 // A position being set up by hand: pieces put, moved and taken off one by one, the side to
 // move, the castling rights, the en passant square and the move number. A change of the

@@ -1,5 +1,6 @@
 #include "play/review/GameAnalyst.hpp"
 
+#include "base/Translation.hpp"
 #include "base/log.hpp"
 #include "engine/SearchInfo.hpp"
 #include "model/FenWriter.hpp"
@@ -72,8 +73,8 @@ bool GameAnalyst::Poll() {
     TakeIn(info);
   }
   if (state == engine::SEARCH_STATE::LOST) {
-    Failure =
-        Engine->Label() + " " + Engine->LossSentence() + "; the analysis of the game has stopped.";
+    Failure = Filled(Translated("%1% %2%; the analysis of the game has stopped."),
+                     {Engine->Label(), Engine->LossSentence()});
     BOOST_LOG_TRIVIAL(error) << Failure;
     Engine.reset();
     Searching = false;

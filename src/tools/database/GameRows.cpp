@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "base/Translation.hpp"
 #include "tools/database/TextCompare.hpp"
 
 namespace tarnel {
@@ -129,8 +130,11 @@ std::string Grouped(std::size_t number) {
 }  // namespace
 
 std::string ShownCountText(std::size_t shown, std::size_t all) {
-  const std::string games = all == 1 ? " game" : " games";
-  return shown == all ? Grouped(all) + games : Grouped(shown) + " of " + Grouped(all) + games;
+  if (shown == all) {
+    return Filled(all == 1 ? Translated("%1% game") : Translated("%1% games"), {Grouped(all)});
+  }
+  return Filled(all == 1 ? Translated("%1% of %2% game") : Translated("%1% of %2% games"),
+                {Grouped(shown), Grouped(all)});
 }
 
 std::optional<IndexedTag> TagOf(GameColumn column) {
@@ -142,13 +146,17 @@ std::optional<IndexedTag> TagOf(GameColumn column) {
 
 const char* ColumnHeading(GameColumn column) {
   static const char* const kTagHeadings[kIndexedTagCount] = {
-      "White", "White Elo", "Black", "Black Elo", "Result", "Date",
-      "Event", "Site",      "Round", "ECO",       "Opening"};
+      ToTranslate("White"),  ToTranslate("White Elo"),
+      ToTranslate("Black"),  ToTranslate("Black Elo"),
+      ToTranslate("Result"), ToTranslate("Date"),
+      ToTranslate("Event"),  ToTranslate("Site"),
+      ToTranslate("Round"),  "ECO",
+      ToTranslate("Opening")};
   const std::optional<IndexedTag> tag = TagOf(column);
   if (tag) {
     return kTagHeadings[static_cast<std::size_t>(*tag)];
   }
-  return column == GameColumn::Number ? "#" : "Moves";
+  return column == GameColumn::Number ? "#" : ToTranslate("Moves");
 }
 
 std::string CellText(const PgnIndex& index, std::size_t number, GameColumn column) {
@@ -163,7 +171,7 @@ std::string CellText(const PgnIndex& index, std::size_t number, GameColumn colum
     return index.Tag(number, *TagOf(column));
   }
   if (game.Error != 0) {
-    return "Cannot be read: " + index.Names.Text(game.Error);
+    return Translated("Cannot be read:") + " " + index.Names.Text(game.Error);
   }
   return index.Names.Text(WhiteShown(game));
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "base/DisplayText.hpp"
+#include "base/Translation.hpp"
 #include "base/log.hpp"
 
 namespace tarnel::gui {
@@ -32,7 +33,8 @@ struct Tile {
 
 struct SheetLayout {
   const char* name;  // "piece sheet"
-  const char* kept;  // what stays in use when the sheet is refused
+  // The sentence of a sheet refused, with its path and the problem: what stays in use.
+  const char* refusal;
   int width;
   int height;
   const char* widthCheck;
@@ -43,7 +45,8 @@ struct SheetLayout {
 namespace {
 
 const SheetLayout PIECE_SHEET{"piece sheet",
-                              "the current pieces are kept",
+                              ToTranslate("Cannot load the piece sheet \"%1%\": %2%; the current "
+                                          "pieces are kept."),
                               SKIN_PIECES_WIDTH,
                               SKIN_PIECES_HEIGHT,
                               "iskin.GetWidth() == SKIN_PIECES_WIDTH",
@@ -62,7 +65,8 @@ const SheetLayout PIECE_SHEET{"piece sheet",
                                {'P', 200, 1000}}};
 
 const SheetLayout SQUARE_SHEET{"square sheet",
-                               "the current squares are kept",
+                               ToTranslate("Cannot load the square sheet \"%1%\": %2%; the "
+                                           "current squares are kept."),
                                SKIN_SQUARES_WIDTH,
                                SKIN_SQUARES_HEIGHT,
                                "iskin.GetWidth() == SKIN_SQUARES_WIDTH",
@@ -120,14 +124,14 @@ boost::optional<std::string> FileProblem(const std::string& path, std::uintmax_t
   namespace fs = boost::filesystem;
   boost::system::error_code error;
   if (!fs::exists(path, error)) {
-    return std::string("the file does not exist");
+    return Translated("the file does not exist");
   }
   if (!fs::is_regular_file(path, error)) {
-    return std::string("it is not a file");
+    return Translated("it is not a file");
   }
   size = fs::file_size(path, error);
   if (error) {
-    return std::string("the file cannot be read");
+    return Translated("the file cannot be read");
   }
   if (size > MAX_SHEET_BYTES) {
     return (boost::format("it is %1% bytes long, more than the %2% bytes a sheet may take") % size %
@@ -227,15 +231,15 @@ Sheet ReadAndDecode(const std::string& path, const SheetLayout& layout) {
   std::ifstream in(path, std::ios::binary);
   auto bytes = std::make_shared<std::vector<char>>(size);
   if (!in.read(bytes->data(), static_cast<std::streamsize>(size))) {
-    return {nullptr, wxImage(), "the file cannot be read"};
+    return {nullptr, wxImage(), Translated("the file cannot be read")};
   }
   if (bytes->size() < PNG_SIGNATURE_SIZE ||
       std::memcmp(bytes->data(), PNG_SIGNATURE, PNG_SIGNATURE_SIZE) != 0) {
-    return {nullptr, wxImage(), "it is not a PNG image"};
+    return {nullptr, wxImage(), Translated("it is not a PNG image")};
   }
   if (bytes->size() < PNG_HEADER_SIZE ||
       std::memcmp(bytes->data() + PNG_SIGNATURE_SIZE + 4, "IHDR", 4) != 0) {
-    return {nullptr, wxImage(), "the PNG image is damaged and cannot be decoded"};
+    return {nullptr, wxImage(), Translated("the PNG image is damaged and cannot be decoded")};
   }
   const std::size_t sizeAt = PNG_SIGNATURE_SIZE + 8;
   if (auto problem =
@@ -244,7 +248,7 @@ Sheet ReadAndDecode(const std::string& path, const SheetLayout& layout) {
   }
   wxImage image = Decode(*bytes);
   if (!image.IsOk()) {
-    return {nullptr, wxImage(), "the PNG image is damaged and cannot be decoded"};
+    return {nullptr, wxImage(), Translated("the PNG image is damaged and cannot be decoded")};
   }
   if (auto problem = SizeProblem(image.GetWidth(), image.GetHeight(), layout)) {
     return {nullptr, wxImage(), *problem};
@@ -329,8 +333,7 @@ Skin::Skin(std::string piecesSkinName, std::string squaresSkinName) : Skin() {
 bool Skin::UseSheet(const std::string& path, SheetKind kind, Sheet sheet) {
   const SheetLayout& layout = LayoutOf(kind);
   if (!sheet.Problem.empty()) {
-    LoadError = "Cannot load the " + std::string(layout.name) + " \"" + PrintableText(path) +
-                "\": " + sheet.Problem + "; " + layout.kept + ".";
+    LoadError = Filled(Translated(layout.refusal), {PrintableText(path), sheet.Problem});
     BOOST_LOG_TRIVIAL(error) << LoadError;
     return false;
   }
