@@ -15,13 +15,14 @@ namespace tarnel::gui {
 namespace {
 
 std::string TreeHeading(const OpeningTree& tree, bool filtered) {
-  const std::string games =
-      Filled(tree.Games == 1 ? Translated("%1% game") : Translated("%1% games"),
-             {GroupedCount(tree.Games)});
-  return wxString::Format(filtered ? _("Opening tree of the filtered games: %s reach the position")
-                                   : _("Opening tree: %s reach the position"),
-                          wxString::FromUTF8(games))
-      .utf8_string();
+  const bool one = tree.Games == 1;
+  const std::string pattern =
+      filtered
+          ? (one ? Translated("Opening tree of the filtered games: %1% game reaches the position")
+                 : Translated("Opening tree of the filtered games: %1% games reach the position"))
+          : (one ? Translated("Opening tree: %1% game reaches the position")
+                 : Translated("Opening tree: %1% games reach the position"));
+  return Filled(pattern, {GroupedCount(tree.Games)});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <map>
+#include <utility>
 
 #include "model/Fen.hpp"
 #include "tools/database/PositionSearch.hpp"
@@ -81,23 +81,26 @@ std::vector<GameElo> EloOfGames(const PgnIndex& index) {
 OpeningTree TreeOf(const MainLines& lines, const std::vector<GameElo>& elos, const std::string& fen,
                    const std::vector<bool>& chosen) {
   const bool whiteMoves = model::Fen(fen).GetPosition().SideToMove() == model::WHITE;
-  std::map<std::string, TreeMove> byMove;
+  const PositionHits found = FindPositionHits(lines, fen);
+  std::vector<TreeMove> moves(found.Moves.size());
   OpeningTree tree;
-  for (const PositionMatch& match : FindPosition(lines, fen).Games) {
-    if (!chosen.empty() && (match.Game >= chosen.size() || !chosen[match.Game])) {
+  for (const PositionHit& hit : found.Games) {
+    if (!chosen.empty() && (hit.Game >= chosen.size() || !chosen[hit.Game])) {
       continue;
     }
     ++tree.Games;
-    TreeMove& move = byMove[match.NextMove];
-    Count(move, match.Game < elos.size() ? elos[match.Game] : GameElo{},
-          lines.OutcomeOf(match.Game), whiteMoves);
+    Count(moves[hit.Move], hit.Game < elos.size() ? elos[hit.Game] : GameElo{},
+          lines.OutcomeOf(hit.Game), whiteMoves);
   }
-  for (auto& [san, move] : byMove) {
-    move.Move = san;
-    tree.Moves.push_back(move);
+  for (std::size_t place = 0; place < moves.size(); ++place) {
+    if (moves[place].Games != 0) {
+      moves[place].Move = found.Moves[place].Move;
+      tree.Moves.push_back(std::move(moves[place]));
+    }
   }
-  std::stable_sort(tree.Moves.begin(), tree.Moves.end(),
-                   [](const TreeMove& a, const TreeMove& b) { return a.Games > b.Games; });
+  std::sort(tree.Moves.begin(), tree.Moves.end(), [](const TreeMove& a, const TreeMove& b) {
+    return a.Games != b.Games ? a.Games > b.Games : a.Move < b.Move;
+  });
   return tree;
 }
 

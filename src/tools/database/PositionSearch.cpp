@@ -144,24 +144,22 @@ std::optional<std::size_t> PlyReaching(const MainLines& lines, std::size_t game,
   }
 }
 
-struct Hit {
-  std::size_t Game;
-  std::optional<std::uint16_t> Next;  // packed
-};
+// A slot for each packed move, and slot 0 for the games that end in the position.
+constexpr std::size_t kMoveSlots = (std::size_t{1} << 16) + 1;
 
-// The games from begin to end whose main line reaches the target.
-std::vector<Hit> SearchShare(const MainLines& lines, const Target& target, std::size_t begin,
-                             std::size_t end) {
-  std::vector<Hit> hits;
+// The games from begin to end whose main line reaches the target, each with the slot of the
+// move it plays there.
+std::vector<PositionHit> SearchShare(const MainLines& lines, const Target& target,
+                                     std::size_t begin, std::size_t end) {
+  std::vector<PositionHit> hits;
   for (std::size_t game = begin; game < end; ++game) {
     if (!target.MayReach(lines.Signature(game))) {
       continue;
     }
     if (const std::optional<std::size_t> ply = PlyReaching(lines, game, target)) {
       const bool more = *ply < lines.Plies(game);
-      hits.push_back(
-          {game, more ? std::optional<std::uint16_t>(MainLines::Pack(lines.Move(game, *ply)))
-                      : std::nullopt});
+      hits.push_back({static_cast<std::uint32_t>(game),
+                      more ? MainLines::Pack(lines.Move(game, *ply)) + 1u : 0u});
     }
   }
   return hits;
@@ -177,20 +175,10 @@ std::string SanOf(model::Game& game, std::uint16_t packed) {
                                 {model::CoordOf(move.From), model::CoordOf(to), promotion});
 }
 
-// A slot for each packed move, and slot 0 for the games that end in the position.
-constexpr std::size_t kMoveSlots = (std::size_t{1} << 16) + 1;
-
-std::size_t SlotOf(const std::optional<std::uint16_t>& next) { return next ? *next + 1u : 0u; }
-
-// The moves played from the target, in the order of their slots, each with its SAN, how often
-// and how those games ended; and the place of each slot's move among them.
-struct MoveCounts {
-  std::vector<NextMoveCount> Moves;
-  std::vector<std::uint32_t> Places;
-};
-
-MoveCounts CountMoves(const MainLines& lines, const std::vector<Hit>& hits,
-                      const std::string& fen) {
+// The moves played from the target, each with its SAN, how often and how those games ended,
+// in the order of their slots; each hit's slot becomes the move's place among them.
+std::vector<NextMoveCount> CountMoves(const MainLines& lines, std::vector<PositionHit>& hits,
+                                      const std::string& fen) {
   struct Tally {
     std::uint32_t Games = 0;
     std::uint32_t WhiteWins = 0;
@@ -198,8 +186,8 @@ MoveCounts CountMoves(const MainLines& lines, const std::vector<Hit>& hits,
     std::uint32_t BlackWins = 0;
   };
   std::vector<Tally> tallies(kMoveSlots);
-  for (const Hit& hit : hits) {
-    Tally& tally = tallies[SlotOf(hit.Next)];
+  for (const PositionHit& hit : hits) {
+    Tally& tally = tallies[hit.Move];
     ++tally.Games;
     const Outcome outcome = lines.OutcomeOf(hit.Game);
     tally.WhiteWins += outcome == Outcome::WhiteWins ? 1 : 0;
@@ -207,17 +195,20 @@ MoveCounts CountMoves(const MainLines& lines, const std::vector<Hit>& hits,
     tally.BlackWins += outcome == Outcome::BlackWins ? 1 : 0;
   }
   model::Game game(fen);
-  MoveCounts counts;
-  counts.Places.assign(kMoveSlots, 0);
+  std::vector<NextMoveCount> moves;
+  std::vector<std::uint32_t> places(kMoveSlots, 0);
   for (std::size_t slot = 0; slot < kMoveSlots; ++slot) {
     const Tally& tally = tallies[slot];
     if (tally.Games != 0) {
-      counts.Places[slot] = static_cast<std::uint32_t>(counts.Moves.size());
+      places[slot] = static_cast<std::uint32_t>(moves.size());
       const std::string san = slot == 0 ? "" : SanOf(game, static_cast<std::uint16_t>(slot - 1));
-      counts.Moves.push_back({san, tally.Games, tally.WhiteWins, tally.Draws, tally.BlackWins});
+      moves.push_back({san, tally.Games, tally.WhiteWins, tally.Draws, tally.BlackWins});
     }
   }
-  return counts;
+  for (PositionHit& hit : hits) {
+    hit.Move = places[hit.Move];
+  }
+  return moves;
 }
 
 std::vector<NextMoveCount> MostPlayedFirst(std::vector<NextMoveCount> moves) {
@@ -234,29 +225,34 @@ double NextMoveCount::WhiteScore() const {
   return decided == 0 ? 0.0 : 100.0 * (WhiteWins + 0.5 * Draws) / decided;
 }
 
-PositionSearchResult FindPosition(const MainLines& lines, const std::string& fen) {
+PositionHits FindPositionHits(const MainLines& lines, const std::string& fen) {
   const model::Fen text(fen);
   const Target target{text.GetPosition()};
   const std::size_t threads =
       std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kSearchThreads);
-  std::vector<std::future<std::vector<Hit>>> shares;
+  std::vector<std::future<std::vector<PositionHit>>> shares;
   const std::size_t games = lines.Count();
   for (std::size_t k = 0; k < threads; ++k) {
     shares.push_back(std::async(std::launch::async, SearchShare, std::cref(lines),
                                 std::cref(target), games * k / threads, games * (k + 1) / threads));
   }
-  std::vector<Hit> hits;
+  PositionHits found;
   for (auto& share : shares) {
-    const std::vector<Hit> part = share.get();
-    hits.insert(hits.end(), part.begin(), part.end());
+    const std::vector<PositionHit> part = share.get();
+    found.Games.insert(found.Games.end(), part.begin(), part.end());
   }
-  const MoveCounts counts = CountMoves(lines, hits, fen);
+  found.Moves = CountMoves(lines, found.Games, fen);
+  return found;
+}
+
+PositionSearchResult FindPosition(const MainLines& lines, const std::string& fen) {
+  const PositionHits found = FindPositionHits(lines, fen);
   PositionSearchResult result;
-  result.Games.reserve(hits.size());
-  for (const Hit& hit : hits) {
-    result.Games.push_back({hit.Game, counts.Moves[counts.Places[SlotOf(hit.Next)]].Move});
+  result.Games.reserve(found.Games.size());
+  for (const PositionHit& hit : found.Games) {
+    result.Games.push_back({hit.Game, found.Moves[hit.Move].Move});
   }
-  result.Moves = MostPlayedFirst(counts.Moves);
+  result.Moves = MostPlayedFirst(found.Moves);
   return result;
 }
 

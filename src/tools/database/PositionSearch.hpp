@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,26 @@ struct PositionSearchResult {
   bool Cancelled = false;
 };
 
+// A game whose main line reaches the position, with the place of the move played there among
+// the moves found.
+struct PositionHit {
+  std::uint32_t Game = 0;  // from 0, as in the index
+  std::uint32_t Move = 0;
+};
+
+// The games found, and each move played from the position once, with its SAN: what a count
+// over the games needs without a text for each game.
+struct PositionHits {
+  std::vector<PositionHit> Games;    // in the file's order
+  std::vector<NextMoveCount> Moves;  // in no order that means anything
+};
+
 // The games whose main line reaches the position of fen: the same placement, side to move,
 // castling rights and en passant square that counts. Each game's signature rules most games
 // out without a move played; the others are replayed on a few threads, their positions
 // compared by their keys.
 PositionSearchResult FindPosition(const MainLines& lines, const std::string& fen);
+PositionHits FindPositionHits(const MainLines& lines, const std::string& fen);
 
 // The same over the games of an index, their main lines read first (on a few threads);
 // progress is called on the caller's thread, with games read and all games, and cancels the
