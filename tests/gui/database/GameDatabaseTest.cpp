@@ -180,6 +180,10 @@ TEST_F(GameDatabaseTest, TheOpeningTreeFollowsTheBoardAndPlaysTheMoveClicked) {
   EXPECT_EQ(shows(), (std::vector<std::string>{"e5 2 50.0 % 50.0 % 0.0 % 2200 2000"}));
   EXPECT_EQ(tree.Pane()->GetHeading(),
             "Opening tree of the filtered games: 2 games reach the position");
+  Database.List()->FilterBox().SetValue("white:cleo");
+  EXPECT_EQ(shows(), (std::vector<std::string>{"c5 1 0.0 % 0.0 % 100.0 % 2200 2400"}));
+  EXPECT_EQ(tree.Pane()->GetHeading(),
+            "Opening tree of the filtered games: 1 game reaches the position");
   tree.Show(false);
   EXPECT_FALSE(tree.Pane()->IsShown());
 }
