@@ -47,6 +47,9 @@ class MainLines {
   model::PositionMove Move(std::size_t game, std::size_t ply) const {
     return Unpack(Moves[Lines[game].First + ply]);
   }
+  // Asks the processor for the game's first moves ahead of their use: the moves of a million
+  // games are too many for its caches, and a search wants them one game after another.
+  void Prefetch(std::size_t game) const { __builtin_prefetch(&Moves[Lines[game].First]); }
   bool Cancelled() const { return Stopped; }
 
   // The lines as the cache keeps them, and read back: nothing when the bytes are not lines

@@ -1,6 +1,7 @@
 #include "tools/database/PositionSearch.hpp"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <future>
 #include <optional>
@@ -147,21 +148,38 @@ std::optional<std::size_t> PlyReaching(const MainLines& lines, std::size_t game,
 // A slot for each packed move, and slot 0 for the games that end in the position.
 constexpr std::size_t kMoveSlots = (std::size_t{1} << 16) + 1;
 
+// How many games the signature lets through are fetched ahead of their replay.
+constexpr std::size_t kFetchedAhead = 32;
+
 // The games from begin to end whose main line reaches the target, each with the slot of the
-// move it plays there.
+// move it plays there. The games that the signatures let through are replayed in batches, the
+// moves of a batch asked for while the next games' signatures are read.
 std::vector<PositionHit> SearchShare(const MainLines& lines, const Target& target,
                                      std::size_t begin, std::size_t end) {
   std::vector<PositionHit> hits;
-  for (std::size_t game = begin; game < end; ++game) {
-    if (!target.MayReach(lines.Signature(game))) {
-      continue;
+  std::array<std::size_t, kFetchedAhead> batch{};
+  std::size_t batched = 0;
+  const auto replay = [&] {
+    for (std::size_t k = 0; k < batched; ++k) {
+      const std::size_t game = batch[k];
+      if (const std::optional<std::size_t> ply = PlyReaching(lines, game, target)) {
+        const bool more = *ply < lines.Plies(game);
+        hits.push_back({static_cast<std::uint32_t>(game),
+                        more ? MainLines::Pack(lines.Move(game, *ply)) + 1u : 0u});
+      }
     }
-    if (const std::optional<std::size_t> ply = PlyReaching(lines, game, target)) {
-      const bool more = *ply < lines.Plies(game);
-      hits.push_back({static_cast<std::uint32_t>(game),
-                      more ? MainLines::Pack(lines.Move(game, *ply)) + 1u : 0u});
+    batched = 0;
+  };
+  for (std::size_t game = begin; game < end; ++game) {
+    if (target.MayReach(lines.Signature(game))) {
+      lines.Prefetch(game);
+      batch[batched++] = game;
+      if (batched == kFetchedAhead) {
+        replay();
+      }
     }
   }
+  replay();
   return hits;
 }
 
