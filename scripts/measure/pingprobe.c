@@ -1,5 +1,5 @@
 /* Times how soon a window's program answers, as a window manager learns whether a program
- * hangs: it sends the window the _NET_WM_PING message of the window manager specification,
+ * hangs: it sends the window the _NET_WM_PING message window managers send (EWMH),
  * which the toolkit answers from its event loop, whatever it is drawing or reading.
  *   pingprobe WINDOW COUNT INTERVAL_MS   pings COUNT times, INTERVAL_MS apart, and prints
  *                                        the longest answer and the median, in ms

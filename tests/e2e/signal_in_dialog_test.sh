@@ -10,12 +10,26 @@ start_xvfb
 new_home
 work=$(new_workdir work)
 
-# signal, the keys that open the dialog, the dialog's title
+# The first window of tarnel's other than the frame: New game with…, whose title holds an
+# ellipsis, has no WM_NAME for a search by name.
+wait_other_window() {  # wait_other_window SECONDS
+  local id=""
+  for ((n = 0; n < $1 * 10; n++)); do
+    id=$(xdotool search --onlyvisible --pid "$TARNEL_PID" 2>/dev/null | grep -vx "$FRAME" | head -n1 || true)
+    [ -n "$id" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# signal, the keys that open the dialog, the dialog's title ("*": found by its program)
 cases=(
   "TERM|ctrl+e|Comment"
   "INT|ctrl+n|Tarnel"
   "HUP|ctrl+shift+s|Save the game"
   "TERM|alt+g u|Set up position"
+  "INT|alt+g 9|New Chess960 game"
+  "HUP|ctrl+shift+n|*"
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r signal keys title <<<"$row"
@@ -25,7 +39,11 @@ for row in "${cases[@]}"; do
   expect_board 5 +e4
   # shellcheck disable=SC2086
   press "$FRAME" $keys
-  wait_dialog "$title" 10 >/dev/null
+  if [ "$title" = "*" ]; then
+    wait_other_window 10 || fail "the dialog of $keys did not open"
+  else
+    wait_dialog "$title" 10 >/dev/null
+  fi
   kill -s "$signal" "$TARNEL_PID"
   wait_exit 20
   [ "$TARNEL_STATUS" -eq 0 ] ||

@@ -105,7 +105,7 @@ class Analyst : public play::WatchedEngine {
 
   std::function<const model::Game&()> Shown_;
   engine::EngineLimits Limits;
-  std::string EngineProgram;  // as failures name it: "/usr/games/stockfish"
+  std::string EngineProgram;                      // as failures name it: "/usr/games/stockfish"
   std::unique_ptr<play::EngineSession> Analyser;  // null while no analysis runs
   std::vector<std::future<void>> Ending;          // engines being ended, waited for at the end
   int Generation = 0;
