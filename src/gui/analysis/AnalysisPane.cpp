@@ -76,12 +76,20 @@ void AnalysisPane::ShowAnalysis(const std::string& engineName, const ShownAnalys
       heading += "  " + model::SpeedText(analysis.NodesPerSecond);
     }
   }
-  Heading->SetLabel(wxString::FromUTF8(heading));
-  Rows.clear();
-  for (const AnalysisLine& line : analysis.Lines) {
-    Rows.push_back(line.Evaluation ? RowHead(line) + " " + line.Text : std::string());
+  // A label set anew lays the window out again, even with the same text.
+  const wxString label = wxString::FromUTF8(heading);
+  if (label != Heading->GetLabel()) {
+    Heading->SetLabel(label);
   }
-  Lines->Refresh();
+  std::vector<std::string> rows;
+  rows.reserve(analysis.Lines.size());
+  for (const AnalysisLine& line : analysis.Lines) {
+    rows.push_back(line.Evaluation ? RowHead(line) + " " + line.Text : std::string());
+  }
+  if (rows != Rows) {
+    Rows = std::move(rows);
+    Lines->Refresh();
+  }
 }
 
 // Each line: the score and depth, then the moves, wrapped at the pane's edge. The lines
@@ -109,25 +117,45 @@ void AnalysisPane::DrawLines() {
     const int lastY = y + (rowsPerLine - 1) * rowHeight;
     int x = kMargin;
     std::size_t moves = 0;
-    const std::vector<std::string> words = Words(Rows[line]);
+    const std::vector<Word>& words = MeasuredWords(dc, line);
     for (std::size_t n = 0; n < words.size(); ++n) {
-      const wxString word = wxString::FromUTF8(words[n]);
-      const wxSize extent = dc.GetTextExtent(word);
-      if (x > kMargin && x + extent.x > right) {
+      const Word& word = words[n];
+      if (x > kMargin && x + word.Width > right) {
         if (y == lastY) {
           break;
         }
         y += rowHeight;
         x = kMargin + 2 * space;  // a line's further rows are indented
       }
-      dc.DrawText(word, x, y);
-      if (n >= 2 && IsMoveWord(words[n])) {
-        Spots.push_back({wxRect(x, y, extent.x, rowHeight), line, ++moves});
+      dc.DrawText(word.Text, x, y);
+      if (n >= 2 && word.IsMove) {
+        Spots.push_back({wxRect(x, y, word.Width, rowHeight), line, ++moves});
       }
-      x += extent.x + space;
+      x += word.Width + space;
     }
     y += rowHeight;
   }
+}
+
+const std::vector<AnalysisPane::Word>& AnalysisPane::MeasuredWords(wxDC& dc, std::size_t row) {
+  if (MeasuredFont != dc.GetFont()) {
+    MeasuredFont = dc.GetFont();
+    Measured.clear();
+  }
+  if (Measured.size() <= row) {
+    Measured.resize(row + 1);
+  }
+  MeasuredRow& measured = Measured[row];
+  if (measured.Text == Rows[row] && !measured.Words.empty()) {
+    return measured.Words;
+  }
+  measured.Text = Rows[row];
+  measured.Words.clear();
+  for (const std::string& text : Words(Rows[row])) {
+    const wxString word = wxString::FromUTF8(text);
+    measured.Words.push_back({word, dc.GetTextExtent(word).x, IsMoveWord(text)});
+  }
+  return measured.Words;
 }
 
 void AnalysisPane::OnClick(wxMouseEvent& event) {

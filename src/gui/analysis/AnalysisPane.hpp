@@ -42,9 +42,20 @@ class AnalysisPane : public wxPanel {
     std::size_t Line;
     std::size_t Moves;  // how many of the line's moves lead to the position after it
   };
+  // A word of a row as drawn, measured once for as long as its row's text stays.
+  struct Word {
+    wxString Text;
+    int Width;
+    bool IsMove;
+  };
+  struct MeasuredRow {
+    std::string Text;
+    std::vector<Word> Words;
+  };
 
   void OnPaint(wxPaintEvent& event);
   void DrawLines();
+  const std::vector<Word>& MeasuredWords(wxDC& dc, std::size_t row);
   void OnClick(wxMouseEvent& event);
   void OnRightClick(wxMouseEvent& event);
   int LineAt(int y) const;
@@ -53,6 +64,8 @@ class AnalysisPane : public wxPanel {
   wxChoice* Count;
   wxWindow* Lines;
   std::vector<std::string> Rows;
+  std::vector<MeasuredRow> Measured;
+  wxFont MeasuredFont;
   std::vector<MoveSpot> Spots;
   int Redraws = 0;
   std::function<void(int)> LineCountChosen;

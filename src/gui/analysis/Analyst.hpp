@@ -48,7 +48,7 @@ struct ShownAnalysis {
 class Analyst : public play::WatchedEngine {
  public:
   static constexpr int kMaxLines = 5;
-  static constexpr std::chrono::milliseconds kRedrawInterval{100};
+  static constexpr std::chrono::milliseconds kRedrawInterval{250};
 
   // shown answers the game whose current position is on the board.
   Analyst(std::function<const model::Game&()> shown,

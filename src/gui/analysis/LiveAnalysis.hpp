@@ -17,10 +17,12 @@ class BoardPanel;
 
 // Live analysis of the position on the board: the engine's lines in the pane, the first
 // line's score in the bar and its move as an arrow on the board. The engine is read
-// whenever it has written, and at a steady interval while it searches; the views are
-// redrawn when the analyst says they are due.
+// whenever it has written, at most once a read rest, and at a steady interval while it
+// searches; the views are redrawn when the analyst says they are due.
 class LiveAnalysis {
  public:
+  static constexpr std::chrono::milliseconds kReadRest{100};
+
   // bar: the bar and the board's arrow follow this analysis's first line; null for a second
   // analysis, shown in its pane alone.
   LiveAnalysis(BoardPanel& board, play::GameSession& session, AnalysisPane& pane,
@@ -54,7 +56,7 @@ class LiveAnalysis {
   AnalysisPane& Pane;
   EvaluationBar* Bar;
   Analyst Analysis;
-  EngineWatch Watch{Analysis, [this] { Read(); }};
+  EngineWatch Watch{Analysis, [this] { Read(); }, EngineWatch::kPollInterval, kReadRest};
   std::function<void()> RunningChanged;
 };
 

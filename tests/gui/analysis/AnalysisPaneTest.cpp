@@ -13,7 +13,7 @@ namespace tarnel::gui {
 namespace {
 
 // A long line in a narrow pane wraps: the moves of its second row are drawn, and a click
-// on one enters the line up to it.
+// on one enters the line up to it; a shorter line in its place no longer wraps.
 TEST(AnalysisPaneTest, ALongLineWrapsAtThePanesEdge) {
   auto* frame = new wxFrame(nullptr, wxID_ANY, "pane", wxDefaultPosition, wxSize(260, 200));
   auto* pane = new AnalysisPane(frame);
@@ -64,6 +64,19 @@ TEST(AnalysisPaneTest, ALongLineWrapsAtThePanesEdge) {
   }
   ASSERT_EQ(clickRow(0), 1u);
   EXPECT_GT(clickRow(1), 3u);  // a move past the first row's
+
+  // The line replaced by a short one: its words are measured again, and the second row
+  // holds no move any more.
+  analysis.Lines[0].Text = "1. d4";
+  pane->ShowAnalysis("Scripted", analysis);
+  const auto shortEnd = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (clickRow(1) != 0 && std::chrono::steady_clock::now() < shortEnd) {
+    lines->Refresh();
+    lines->Update();
+    wxTheApp->Yield();
+  }
+  EXPECT_EQ(clickRow(1), 0u);
+  EXPECT_EQ(clickRow(0), 1u);
   frame->Destroy();
 }
 

@@ -3,6 +3,7 @@
 #include <wx/app.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -71,6 +72,41 @@ TEST_F(EngineWatchTest, AnEndedPipeDoesNotKeepWakingTheLoop) {
     wxTheApp->Yield(true);
   }
   EXPECT_LT(Reads - readsWhenIdle, 10);
+}
+
+// An engine that writes without pause from its start, watched with a rest: reads come once
+// a rest, not at each line.
+class RestingWatchTest : public EngineWatchTest {
+ protected:
+  void StartChattyEngine() {
+    ::setenv("TARNEL_ENGINE_SCRIPT", "uci: !repeat 1000000 info string chatter #\n", 1);
+    Controller.StartEngine(TARNEL_SCRIPTED_ENGINE);
+  }
+
+  std::function<void()> CountedRead() {
+    return [this] {
+      ++Reads;
+      Controller.Poll();
+    };
+  }
+};
+
+TEST_F(RestingWatchTest, NoReadComesBeforeTheRestEnds) {
+  StartChattyEngine();
+  EngineWatch resting(Controller, CountedRead(), std::chrono::hours(1), std::chrono::hours(1));
+  resting.Follow();
+  ASSERT_TRUE(RunUntil([&] { return Reads > 0; }));
+  for (int turn = 0; turn < 200; ++turn) {
+    wxTheApp->Yield(true);
+  }
+  EXPECT_EQ(Reads, 1);
+}
+
+TEST_F(RestingWatchTest, ReadsGoOnAfterEachRest) {
+  StartChattyEngine();
+  EngineWatch resting(Controller, CountedRead(), std::chrono::hours(1), milliseconds(5));
+  resting.Follow();
+  EXPECT_TRUE(RunUntil([&] { return Reads >= 5; }));
 }
 
 }  // namespace
