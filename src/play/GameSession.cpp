@@ -568,6 +568,7 @@ bool GameSession::SetPremove(model::Coord src, model::Coord dst) {
     return false;
   }
   Premove = model::ChessMove{src, dst, 0};
+  BOOST_LOG_TRIVIAL(info) << "Premove set: " << model::notation::ToLan(*Premove);
   return true;
 }
 

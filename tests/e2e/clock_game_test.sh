@@ -10,6 +10,24 @@ source "$(dirname "$0")/board.sh"
 PGN_EXTRACT=/usr/games/pgn-extract
 require_program "$PGN_EXTRACT"
 new_stockfish_session player
+# Stockfish whose second answer waits until the premove is set, so that the premove is made
+# while the engine thinks however busy the machine is.
+cat >"$work/player" <<ENGINE
+#!/bin/sh
+tee -a "$work/received.txt" | $STOCKFISH | {
+  answers=0
+  while IFS= read -r line; do
+    case "\$line" in
+      bestmove*)
+        answers=\$((answers + 1))
+        if [ "\$answers" -eq 2 ]; then
+          until grep -q 'Premove set' "$HOME/.local/state/tarnel/logs/tarnel.txt"; do sleep 0.05; done
+        fi ;;
+    esac
+    printf '%s\n' "\$line"
+  done
+} | tee -a "$work/answered.txt"
+ENGINE
 write_config "{ \"BoardPanel\": { \"EnginePath\": \"$work/player\" }, \"Play\": { \"Kind\": \"clock\", \"White\": \"60\", \"Black\": \"300\" } }"
 log=$HOME/.local/state/tarnel/logs/tarnel.txt
 traces=$HOME/.local/state/tarnel/logs/engines_traces.txt
@@ -36,6 +54,7 @@ expect_board 5 +f3 -g1
 wait_for 5 bash -c "[ \$(grep -c '^go ' '$work/received.txt') -ge 2 ]" || fail "no second search"
 (($(answers) < 2)) || fail "Stockfish answered before the premove could be made"
 drag 1 b1 c3
+wait_for 10 grep -q 'Premove set: b1c3' "$log" || fail "the premove was not taken"
 wait_for 30 grep -q 'Premove played: b1c3' "$log" || fail "the premove was not played"
 expect_board 5 +c3 -b1
 screenshot premove

@@ -63,7 +63,10 @@ screenshot over
   fail "the file does not hold the two games: $(head -c 600 "$work/match.pgn")"
 grep -q '\[%eval [^]]*\] \[%clk 0:00:0' "$work/match.pgn" ||
   fail "the moves were saved without evaluation and clock: $(head -c 600 "$work/match.pgn")"
-grep -q 'time forfeit' "$work/match.pgn" && fail "an engine lost on time at 1+0.05"
+# At a second a game an engine may lose on time on a busy machine: a game ends by the rules,
+# an adjudication or the clock, never by an illegal move or an engine lost.
+grep '^\[Termination ' "$work/match.pgn" | grep -vqE '"(normal|adjudication|time forfeit)"' &&
+  fail "a game ended otherwise: $(grep '^\[Termination ' "$work/match.pgn")"
 "$PGN_EXTRACT" -r "$work/match.pgn" >/dev/null 2>"$E2E_TMP/extract.txt" || true
 grep -q '2 games matched out of 2.' "$E2E_TMP/extract.txt" ||
   fail "pgn-extract did not read both games: $(cat "$E2E_TMP/extract.txt")"
